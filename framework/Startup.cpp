@@ -1,0 +1,9 @@
+#include "framework/Startup.h"
+
+namespace lhp {
+
+void StartupFramework()
+{
+}
+
+}  // namespace lhp

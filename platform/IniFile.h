@@ -1,0 +1,64 @@
+// Ini files with the semantics of Windows private profiles: sections and keys
+// without regard to case, a missing file or key gives the default, writing
+// creates the file. Files are read as UTF-8, or as Windows-1250 when they are
+// not valid UTF-8, and written back in the encoding read with every line that
+// was not changed kept as it was; new files are UTF-8.
+//
+// Every write goes to disk at once, as the profile API did, through a
+// temporary file renamed over the old one.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/TextCodec.h"
+
+namespace lhp {
+
+class IniFile {
+public:
+    explicit IniFile(const QString& fileName);
+
+    const QString& FileName() const { return fileName_; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    bool ReadBool(const QString& section, const QString& key, bool def) const;
+    double ReadFloat(const QString& section, const QString& key, double def) const;
+
+    // False when the file could not be written.
+    bool WriteString(const QString& section, const QString& key, const QString& value);
+    bool WriteInteger(const QString& section, const QString& key, int value);
+    bool WriteBool(const QString& section, const QString& key, bool value);
+
+    QStringList ReadSection(const QString& section) const;        // keys
+    QStringList ReadSections() const;                             // section names
+    QStringList ReadSectionValues(const QString& section) const;  // "key=value"
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    bool EraseSection(const QString& section);
+    bool DeleteKey(const QString& section, const QString& key);
+
+    // Reads the file again (another program may have changed it).
+    void Reload();
+
+    Codepage Encoding() const { return codepage_; }
+
+private:
+    struct Line {
+        QString text;   // without the line end
+        QString end;    // "\r\n", "\n" or "" for the last line
+    };
+    int FindSection(const QString& section) const;        // index of "[..]" line or -1
+    int SectionEnd(int sectionLine) const;                // index after the section's last line
+    int FindKey(int sectionLine, const QString& key) const;
+    bool Save();
+    QString LineEnd() const;
+
+    QString fileName_;
+    QList<Line> lines_;
+    Codepage codepage_ = Codepage::Utf8;
+    bool bom_ = false;
+};
+
+}  // namespace lhp

@@ -1,0 +1,42 @@
+// Paths. The program holds native paths. Paths written by the Windows
+// programs into ini and data files ("C:\DATA\Lhc.db", "\\server\share\x")
+// go through NativePath: "\" becomes "/", a drive letter maps to a folder
+// through the drive table (every letter maps to "/" unless set otherwise),
+// and existing files and folders are found without regard to case, because
+// forest data comes from Windows machines with any mix of letter case.
+#pragma once
+
+#include <QString>
+
+namespace lhp {
+
+// Drive table: "C:" -> folder. Letters are case-insensitive.
+void SetDriveMapping(QChar letter, const QString& folder);
+void ClearDriveMappings();
+QString DriveFolder(QChar letter);
+
+// Windows form to native form, without looking at the disk.
+QString ToNativeForm(const QString& path);
+
+// Finds an existing file or folder for `path` component by component without
+// regard to case. Components that exist nowhere are kept as written.
+QString ResolveCase(const QString& path);
+
+// ToNativeForm followed by ResolveCase.
+QString NativePath(const QString& path);
+
+// The entry of `folder` whose name equals `name` without regard to case;
+// empty when none exists. An exact match wins.
+QString FindEntryNoCase(const QString& folder, const QString& name);
+
+bool IsAbsolutePath(const QString& path);
+
+// The folder of the running program, without a trailing separator. Tests
+// point it elsewhere with SetProgramFolder.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);
+
+// The native separator as a character.
+inline constexpr QChar kPathSeparator = QLatin1Char('/');
+
+}  // namespace lhp

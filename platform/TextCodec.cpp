@@ -1,0 +1,170 @@
+// ICU-backed code page conversions.
+#include "platform/TextCodec.h"
+
+#include <unicode/ucnv.h>
+
+#include <memory>
+
+namespace lhp {
+
+namespace {
+
+const char* IcuName(Codepage cp)
+{
+    switch (cp) {
+    case Codepage::Utf8: return "UTF-8";
+    case Codepage::Windows1250: return "windows-1250";
+    case Codepage::Cp852: return "ibm-852";
+    case Codepage::Utf16LE: return "UTF-16LE";
+    case Codepage::Utf16BE: return "UTF-16BE";
+    case Codepage::Latin1: return "ISO-8859-1";
+    }
+    return "UTF-8";
+}
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+ConverterPtr OpenConverter(Codepage cp)
+{
+    UErrorCode err = U_ZERO_ERROR;
+    ConverterPtr conv(ucnv_open(IcuName(cp), &err));
+    if (U_FAILURE(err))
+        return nullptr;
+    return conv;
+}
+
+}  // namespace
+
+QString Decode(const QByteArray& bytes, Codepage cp)
+{
+    if (bytes.isEmpty())
+        return QString();
+    switch (cp) {
+    case Codepage::Utf8: return QString::fromUtf8(bytes);
+    case Codepage::Latin1: return QString::fromLatin1(bytes);
+    default: break;
+    }
+    ConverterPtr conv = OpenConverter(cp);
+    if (!conv)
+        return QString::fromLatin1(bytes);
+    QString out(bytes.size() * 2 + 2, Qt::Uninitialized);
+    UErrorCode err = U_ZERO_ERROR;
+    const int32_t n = ucnv_toUChars(conv.get(), reinterpret_cast<UChar*>(out.data()),
+                                    static_cast<int32_t>(out.size()), bytes.constData(),
+                                    static_cast<int32_t>(bytes.size()), &err);
+    if (U_FAILURE(err))
+        return QString::fromLatin1(bytes);
+    out.truncate(n);
+    return out;
+}
+
+QByteArray Encode(const QString& text, Codepage cp)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    switch (cp) {
+    case Codepage::Utf8: return text.toUtf8();
+    case Codepage::Latin1: return text.toLatin1();
+    default: break;
+    }
+    ConverterPtr conv = OpenConverter(cp);
+    if (!conv)
+        return text.toLatin1();
+    // Characters the code page lacks become "?", as the Windows conversion did.
+    UErrorCode err = U_ZERO_ERROR;
+    ucnv_setSubstChars(conv.get(), "?", 1, &err);
+    err = U_ZERO_ERROR;
+    QByteArray out(text.size() * 4 + 4, Qt::Uninitialized);
+    const int32_t n = ucnv_fromUChars(conv.get(), out.data(), static_cast<int32_t>(out.size()),
+                                      reinterpret_cast<const UChar*>(text.constData()),
+                                      static_cast<int32_t>(text.size()), &err);
+    if (U_FAILURE(err))
+        return text.toLatin1();
+    out.truncate(n);
+    return out;
+}
+
+bool IsValidUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        int extra = 0;
+        unsigned int cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000)
+            || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+TextFileContent DecodeTextFile(const QByteArray& bytes, Codepage fallback)
+{
+    TextFileContent c;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        c.codepage = Codepage::Utf8;
+        c.bom = true;
+        c.text = QString::fromUtf8(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        c.codepage = Codepage::Utf16LE;
+        c.bom = true;
+        c.text = Decode(bytes.mid(2), Codepage::Utf16LE);
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        c.codepage = Codepage::Utf16BE;
+        c.bom = true;
+        c.text = Decode(bytes.mid(2), Codepage::Utf16BE);
+    } else if (IsValidUtf8(bytes)) {
+        c.codepage = Codepage::Utf8;
+        c.text = QString::fromUtf8(bytes);
+    } else {
+        c.codepage = fallback;
+        c.text = Decode(bytes, fallback);
+    }
+    return c;
+}
+
+QByteArray EncodeTextFile(const QString& text, Codepage cp, bool bom)
+{
+    QByteArray out;
+    if (bom) {
+        switch (cp) {
+        case Codepage::Utf8: out = "\xEF\xBB\xBF"; break;
+        case Codepage::Utf16LE: out = "\xFF\xFE"; break;
+        case Codepage::Utf16BE: out = "\xFE\xFF"; break;
+        default: break;
+        }
+    }
+    out += Encode(text, cp);
+    return out;
+}
+
+}  // namespace lhp

@@ -1,0 +1,157 @@
+// The service registry, the console fallback and the recording implementation.
+#include "platform/UserInteraction.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace lhp {
+
+namespace {
+
+class ConsoleUserInteraction : public UserInteraction {
+public:
+    void ShowMessage(const QString& text, MessageKind, const QString& caption) override
+    {
+        std::fprintf(stderr, "%s%s\n", caption.isEmpty() ? "" : (caption + QStringLiteral(": ")).toUtf8().constData(),
+                     text.toUtf8().constData());
+    }
+    bool AskYesNo(const QString& text, const QString& caption) override
+    {
+        ShowMessage(text + QStringLiteral(" [ne]"), MessageKind::Confirmation, caption);
+        return false;
+    }
+    Answer AskYesNoAll(const QString& text, const QString& caption) override
+    {
+        ShowMessage(text + QStringLiteral(" [ne]"), MessageKind::Confirmation, caption);
+        return Answer::No;
+    }
+    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+    void ProcessPendingMessages() override
+    {
+        RunPendingMessageHooks();
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+    void ProgressStart(const QString&, int) override {}
+    void ProgressStep(int, const QString&) override {}
+    void ProgressEnd() override {}
+};
+
+std::shared_ptr<UserInteraction>& Current()
+{
+    static std::shared_ptr<UserInteraction> current = std::make_shared<ConsoleUserInteraction>();
+    return current;
+}
+
+std::vector<std::function<void()>>& Hooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+UserInteraction& UI()
+{
+    return *Current();
+}
+
+std::shared_ptr<UserInteraction> InstallUserInteraction(std::shared_ptr<UserInteraction> service)
+{
+    std::shared_ptr<UserInteraction> previous = Current();
+    Current() = service ? std::move(service) : std::make_shared<ConsoleUserInteraction>();
+    return previous;
+}
+
+void AddPendingMessageHook(std::function<void()> hook)
+{
+    Hooks().push_back(std::move(hook));
+}
+
+void ClearPendingMessageHooks()
+{
+    Hooks().clear();
+}
+
+void RunPendingMessageHooks()
+{
+    // A hook may add hooks; iterate over a copy.
+    const auto hooks = Hooks();
+    for (const auto& h : hooks)
+        h();
+}
+
+void RecordingUserInteraction::ShowMessage(const QString& text, MessageKind, const QString& caption)
+{
+    history_.push_back({QStringLiteral("message"), text, caption});
+}
+
+Answer RecordingUserInteraction::NextAnswer()
+{
+    if (answers_.empty())
+        return defaultAnswer_;
+    const Answer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+bool RecordingUserInteraction::AskYesNo(const QString& text, const QString& caption)
+{
+    history_.push_back({QStringLiteral("yesno"), text, caption});
+    const Answer a = NextAnswer();
+    return a == Answer::Yes || a == Answer::YesToAll || a == Answer::Ok;
+}
+
+Answer RecordingUserInteraction::AskYesNoAll(const QString& text, const QString& caption)
+{
+    history_.push_back({QStringLiteral("yesnoall"), text, caption});
+    return NextAnswer();
+}
+
+bool RecordingUserInteraction::InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    history_.push_back({QStringLiteral("input"), prompt, caption});
+    if (inputs_.empty())
+        return false;
+    value = inputs_.front();
+    inputs_.pop_front();
+    return true;
+}
+
+void RecordingUserInteraction::ProcessPendingMessages()
+{
+    ++pendingRuns_;
+    RunPendingMessageHooks();
+}
+
+void RecordingUserInteraction::ProgressStart(const QString& caption, int)
+{
+    history_.push_back({QStringLiteral("progress"), QString(), caption});
+}
+
+void RecordingUserInteraction::ProgressStep(int, const QString&) {}
+
+void RecordingUserInteraction::ProgressEnd() {}
+
+QStringList RecordingUserInteraction::Messages() const
+{
+    QStringList out;
+    for (const Shown& s : history_)
+        if (s.kind == QLatin1String("message"))
+            out << s.text;
+    return out;
+}
+
+ScopedRecordingUI::ScopedRecordingUI()
+    : rec_(std::make_shared<RecordingUserInteraction>())
+{
+    previous_ = InstallUserInteraction(rec_);
+}
+
+ScopedRecordingUI::~ScopedRecordingUI()
+{
+    InstallUserInteraction(previous_);
+}
+
+}  // namespace lhp

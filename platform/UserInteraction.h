@@ -1,0 +1,112 @@
+// The user-interaction service: every message box, question, text prompt,
+// progress window and "let pending messages run" of the program goes through
+// it. The program installs a Qt implementation with its first window; tests
+// install the recording implementation, which keeps the exact texts shown and
+// answers questions from a script. Without an installed service messages go
+// to standard error and questions take their default answer.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace lhp {
+
+enum class MessageKind { Information, Warning, Error, Confirmation };
+
+// Answers of the yes / no / yes to all / no to all question.
+enum class Answer { Yes, No, YesToAll, NoToAll, Cancel, Ok };
+
+class UserInteraction {
+public:
+    virtual ~UserInteraction() = default;
+
+    // A message box with an OK button.
+    virtual void ShowMessage(const QString& text, MessageKind kind = MessageKind::Information,
+                             const QString& caption = QString()) = 0;
+    // Yes/no question; true for yes.
+    virtual bool AskYesNo(const QString& text, const QString& caption = QString()) = 0;
+    // Yes / no / yes to all / no to all.
+    virtual Answer AskYesNoAll(const QString& text, const QString& caption = QString()) = 0;
+    // Text prompt; false when cancelled, `value` holds the default on entry.
+    virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
+    // Lets pending window messages and posted events run.
+    virtual void ProcessPendingMessages() = 0;
+
+    // Progress window: shown with a caption, updated with a position out of a
+    // maximum and a line of text, hidden at the end. Abort is asked with
+    // ProgressAborted.
+    virtual void ProgressStart(const QString& caption, int maximum) = 0;
+    virtual void ProgressStep(int position, const QString& text) = 0;
+    virtual void ProgressEnd() = 0;
+    virtual bool ProgressAborted() { return false; }
+};
+
+// The service in force (never null: a console fallback without a display).
+UserInteraction& UI();
+// Installs a service; returns the previous one. Passing null restores the fallback.
+std::shared_ptr<UserInteraction> InstallUserInteraction(std::shared_ptr<UserInteraction> service);
+
+// Hooks that let "process pending messages" drain queues of the core
+// (framework messages) even without a window.
+void AddPendingMessageHook(std::function<void()> hook);
+void ClearPendingMessageHooks();
+void RunPendingMessageHooks();
+
+// The recording implementation for tests.
+class RecordingUserInteraction : public UserInteraction {
+public:
+    struct Shown {
+        QString kind;      // "message", "yesno", "yesnoall", "input", "progress"
+        QString text;
+        QString caption;
+    };
+
+    void ShowMessage(const QString& text, MessageKind kind, const QString& caption) override;
+    bool AskYesNo(const QString& text, const QString& caption) override;
+    Answer AskYesNoAll(const QString& text, const QString& caption) override;
+    bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    void ProcessPendingMessages() override;
+    void ProgressStart(const QString& caption, int maximum) override;
+    void ProgressStep(int position, const QString& text) override;
+    void ProgressEnd() override;
+    bool ProgressAborted() override { return abort_; }
+
+    // Script of answers, taken in order; when empty, questions answer
+    // `defaultAnswer` and prompts keep their default text.
+    void QueueAnswer(Answer a) { answers_.push_back(a); }
+    void QueueInput(const QString& text) { inputs_.push_back(text); }
+    void SetDefaultAnswer(Answer a) { defaultAnswer_ = a; }
+    void SetAbort(bool abort) { abort_ = abort; }
+
+    const std::vector<Shown>& History() const { return history_; }
+    QStringList Messages() const;  // texts of message boxes only, in order
+    int PendingRuns() const { return pendingRuns_; }
+    void Clear() { history_.clear(); }
+
+private:
+    Answer NextAnswer();
+    std::vector<Shown> history_;
+    std::deque<Answer> answers_;
+    std::deque<QString> inputs_;
+    Answer defaultAnswer_ = Answer::No;
+    bool abort_ = false;
+    int pendingRuns_ = 0;
+};
+
+// Installs a recording service for the lifetime of the object (tests).
+class ScopedRecordingUI {
+public:
+    ScopedRecordingUI();
+    ~ScopedRecordingUI();
+    RecordingUserInteraction& operator*() { return *rec_; }
+    RecordingUserInteraction* operator->() { return rec_.get(); }
+private:
+    std::shared_ptr<RecordingUserInteraction> rec_;
+    std::shared_ptr<UserInteraction> previous_;
+};
+
+}  // namespace lhp

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/IniFile.h"
+#include "tests/support/TempDir.h"
+
+using namespace lhp;
+
+TEST(IniFile, Windows1250FileKeepsEveryUnchangedByte)
+{
+    test::TempDir tmp;
+    // "Adresář" and "Číselníky" in Windows-1250, CRLF line ends, a comment.
+    const QByteArray original =
+        "; nastaven\xED\r\n"
+        "[Database]\r\n"
+        "Adres\xE1\xF8=C:\\LHP\\Data\r\n"
+        "\xC8\xEDseln\xEDky = C:\\Cis \r\n"
+        "\r\n"
+        "[Jin\xE1]\r\n"
+        "Kl\xED\xE8=1\r\n";
+    const QString path = tmp.Write(QStringLiteral("qmv.ini"), original);
+
+    IniFile ini(path);
+    EXPECT_EQ(ini.Encoding(), Codepage::Windows1250);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("DATABASE"), QString::fromUtf8("adresář"), QString()),
+              QStringLiteral("C:\\LHP\\Data"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Database"), QString::fromUtf8("ČÍSELNÍKY"), QString()),
+              QStringLiteral("C:\\Cis"));
+    EXPECT_EQ(ini.ReadInteger(QString::fromUtf8("jiná"), QString::fromUtf8("klíč"), 0), 1);
+
+    ASSERT_TRUE(ini.WriteString(QStringLiteral("database"), QString::fromUtf8("Adresář"), QString::fromUtf8("D:\\Nový")));
+    const QByteArray expected =
+        "; nastaven\xED\r\n"
+        "[Database]\r\n"
+        "Adres\xE1\xF8=D:\\Nov\xFD\r\n"
+        "\xC8\xEDseln\xEDky = C:\\Cis \r\n"
+        "\r\n"
+        "[Jin\xE1]\r\n"
+        "Kl\xED\xE8=1\r\n";
+    EXPECT_EQ(tmp.Read(QStringLiteral("qmv.ini")), expected);
+}
+
+TEST(IniFile, MissingFileAndKeysGiveDefaultsAndWritingCreatesTheFile)
+{
+    test::TempDir tmp;
+    const QString path = tmp.File(QStringLiteral("Quib.ini"));
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk"), QStringLiteral("CZ")),
+              QStringLiteral("CZ"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Sestavy"), QStringLiteral("X"), 7), 7);
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("Sestavy"), QStringLiteral("X"), true));
+    EXPECT_FALSE(QFile::exists(path));
+
+    ASSERT_TRUE(ini.WriteString(QStringLiteral("Vypoctene LHC"), QStringLiteral("LHC"), QString::fromUtf8("Křtiny")));
+    ASSERT_TRUE(ini.WriteInteger(QStringLiteral("Vypoctene LHC"), QStringLiteral("Rok"), 2026));
+    ASSERT_TRUE(ini.WriteBool(QStringLiteral("Sestavy"), QStringLiteral("Tisk"), true));
+    EXPECT_EQ(tmp.Read(QStringLiteral("Quib.ini")),
+              QByteArray("[Vypoctene LHC]\r\nLHC=K\xC5\x99tiny\r\nRok=2026\r\n[Sestavy]\r\nTisk=1\r\n"));
+
+    IniFile again(path);
+    EXPECT_EQ(again.ReadSections(), (QStringList{QStringLiteral("Vypoctene LHC"), QStringLiteral("Sestavy")}));
+    EXPECT_EQ(again.ReadSection(QStringLiteral("vypoctene lhc")), (QStringList{QStringLiteral("LHC"), QStringLiteral("Rok")}));
+    EXPECT_EQ(again.ReadSectionValues(QStringLiteral("Vypoctene LHC")),
+              (QStringList{QString::fromUtf8("LHC=Křtiny"), QStringLiteral("Rok=2026")}));
+    EXPECT_TRUE(again.ValueExists(QStringLiteral("SESTAVY"), QStringLiteral("tisk")));
+    ASSERT_TRUE(again.DeleteKey(QStringLiteral("Sestavy"), QStringLiteral("Tisk")));
+    ASSERT_TRUE(again.EraseSection(QStringLiteral("Vypoctene LHC")));
+    EXPECT_EQ(tmp.Read(QStringLiteral("Quib.ini")), QByteArray("[Sestavy]\r\n"));
+}
+
+TEST(IniFile, ValuesAreTrimmedAndUnquotedAndFileNameFoundWithoutCase)
+{
+    test::TempDir tmp;
+    tmp.Write(QStringLiteral("PHS.INI"), "[ObecneParametry]\nA = \"x y\" \nB=  12\n;C=3\n");
+    IniFile ini(tmp.File(QStringLiteral("phs.ini")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("ObecneParametry"), QStringLiteral("A"), QString()), QStringLiteral("x y"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("ObecneParametry"), QStringLiteral("B"), 0), 12);
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("ObecneParametry"), QStringLiteral("C")));
+    // A new key goes after the section's last entry, with the file's line end.
+    ASSERT_TRUE(ini.WriteString(QStringLiteral("obecneparametry"), QStringLiteral("D"), QStringLiteral("4")));
+    EXPECT_EQ(tmp.Read(QStringLiteral("PHS.INI")), QByteArray("[ObecneParametry]\nA = \"x y\" \nB=  12\n;C=3\nD=4\n"));
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/NumberFormat.h"
+
+using namespace lhp;
+
+TEST(FormatFixed, RoundsExactExpansionHalfAwayFromZero)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {0.125, 2, "0,13"},      // exact tie: away from zero
+        {-0.125, 2, "-0,13"},
+        {2.675, 2, "2,67"},      // stored below the tie
+        {1.005, 2, "1,00"},      // 1.00499999...
+        {0.5, 0, "1"},
+        {1.5, 0, "2"},
+        {2.5, 0, "3"},           // not to even
+        {-2.5, 0, "-3"},
+        {9.995, 2, "9,99"},      // 9.99499999...
+        {9.9951, 2, "10,00"},    // carry into the whole part
+        {999.5, 0, "1000"},
+        {0.0, 2, "0,00"},
+        {-0.001, 2, "0,00"},     // no "-0,00"
+        {1234567.891, 1, "1234567,9"},
+        {3.14159, 2, "3,14"},
+        {1e-10, 3, "0,000"},
+        {123.0, 0, "123"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), QString::fromUtf8(c.expected)) << c.value << " " << c.decimals;
+}
+
+TEST(FormatFixed, SeparatorWidthAndSpecialValues)
+{
+    EXPECT_EQ(FormatFixed(1.25, 1, QLatin1Char('.')), QStringLiteral("1.3"));
+    EXPECT_EQ(FormatFixedWidth(8, 2, 3.14159), QStringLiteral("    3,14"));
+    EXPECT_EQ(FormatFixedWidth(2, 2, 3.14159), QStringLiteral("3,14"));
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 2), QStringLiteral("INF"));
+    EXPECT_EQ(FormatFixed(std::nan(""), 2), QStringLiteral("NAN"));
+    ScopedDecimalSeparator dot(QLatin1Char('.'));
+    EXPECT_EQ(FormatFixed(0.125, 2), QStringLiteral("0.13"));
+}
+
+TEST(TryParseFloat, AcceptsOnlyTheGivenSeparator)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"3,25", true, 3.25},  {"3.25", false, 0},  {" -1,5 ", true, -1.5}, {"+2", true, 2},
+        {"1,5E2", true, 150},  {"1e", false, 0},    {"", false, 0},         {"abc", false, 0},
+        {",5", true, 0.5},     {"5,", true, 5},     {"1 000", false, 0},    {"-", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -99;
+        EXPECT_EQ(TryParseFloat(QString::fromUtf8(c.text), v, QLatin1Char(',')), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST(Rounding, HalfEvenInExtendedPrecision)
+{
+    EXPECT_EQ(RoundHalfEven(2.5L), 2);
+    EXPECT_EQ(RoundHalfEven(3.5L), 4);
+    EXPECT_EQ(RoundHalfEven(-2.5L), -2);
+    // 1.115 * 100 in extended precision lies below the tie.
+    EXPECT_EQ(RoundHalfEven(static_cast<long double>(1.115) * 100), 111);
+    EXPECT_EQ(TruncToward0(-2.7L), -2);
+}

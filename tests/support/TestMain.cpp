@@ -1,0 +1,17 @@
+#include "tests/support/TestMain.h"
+
+#include "platform/Startup.h"
+
+namespace lhp::test {
+
+int RunTests(int argc, char** argv, std::initializer_list<std::function<void()>> startups)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    StartupPlatform();
+    for (const auto& s : startups)
+        s();
+    return RUN_ALL_TESTS();
+}
+
+}  // namespace lhp::test
