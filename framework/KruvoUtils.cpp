@@ -76,7 +76,7 @@ QString DoplnPrefixT(QString& name)
     return name;
 }
 
-int32_t TextNaInteger(const QString& text)
+int32_t ScanWholeNumber(const QString& text, bool& ok)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -96,7 +96,9 @@ int32_t TextNaInteger(const QString& text)
         base = 16;
         i += 2;
     }
-    uint32_t value = 0;
+    uint64_t value = 0;
+    bool overflow = false;
+    int digits = 0;
     while (i < n) {
         const char16_t c = text[i].unicode();
         int d = -1;
@@ -108,12 +110,30 @@ int32_t TextNaInteger(const QString& text)
             d = c - u'A' + 10;
         if (d < 0)
             break;
-        value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(d);  // wraps in 32 bits
+        value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
+        if (value > 0xFFFFFFFFull) {
+            overflow = true;
+            value &= 0xFFFFFFFFull;
+        }
+        ++digits;
         ++i;
     }
-    if (i < n)  // a partial read keeps the digits and loses the sign
-        return static_cast<int32_t>(value);
-    return static_cast<int32_t>(negative ? 0u - value : value);
+    const auto low = static_cast<uint32_t>(value);
+    if (i < n || digits == 0) {  // a partial read keeps the digits and loses the sign
+        ok = false;
+        return static_cast<int32_t>(low);
+    }
+    // Decimal numbers must fit the signed range; hexadecimal ones fill 32 bits.
+    if (base == 10 && value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
+        overflow = true;
+    ok = !overflow;
+    return static_cast<int32_t>(negative ? 0u - low : low);
+}
+
+int32_t TextNaInteger(const QString& text)
+{
+    bool ok = false;
+    return ScanWholeNumber(text, ok);
 }
 
 void ZamenPrvniZnak(QString& text, QChar a, QChar b)

@@ -32,6 +32,11 @@ QString AdresarWindows();                     // the system configuration folder
 QString DoplnPrefixT(QString& name);          // "Lesni" -> "TLesni"; returns the result
 
 // Numbers and Booleans.
+// The whole-number scan of the runtime: leading blanks, an optional sign, then
+// hexadecimal digits after "$", "x", "X", "0x", "0X" or decimal digits. `ok`
+// tells whether it reached the end of the text with a value that fits in 32
+// bits; on failure the value is that of the digits read so far, without sign.
+int32_t ScanWholeNumber(const QString& text, bool& ok);
 int32_t TextNaInteger(const QString& text);
 bool JeFloat(const QString& text);
 double TextNaFloat(const QString& text);
