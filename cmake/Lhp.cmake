@@ -51,6 +51,8 @@ function(lhp_test name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE ${ARG_LINKS} lhp_test_support GTest::gtest GTest::gmock)
+  # Readable Qt values in test failure messages.
+  target_compile_options(test_${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LHP_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"

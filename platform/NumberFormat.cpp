@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -26,61 +27,125 @@ ScopedDecimalSeparator::~ScopedDecimalSeparator()
     GlobalFormatSettings().DecimalSeparator = saved_;
 }
 
-QString FormatFixed(double value, int decimals, QChar separator)
-{
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > 18)
-        decimals = 18;
+namespace {
 
-    // Enough fractional digits for the exact binary value: a double m*2^(e-53)
-    // has at most 53-e fractional decimal digits. glibc prints them exactly.
+// The exact decimal expansion of |value|: all integer digits (at least one)
+// and enough fractional digits to be exact.
+struct ExactDigits {
+    std::string digits;   // integer digits followed by fractional digits
+    size_t point = 0;     // number of integer digits
+};
+
+ExactDigits Expand(double value, int minFraction)
+{
+    // A double m*2^(e-53) has at most 53-e fractional decimal digits; glibc
+    // prints them exactly.
     int exp2 = 0;
     std::frexp(value, &exp2);
-    int precision = std::max(decimals + 1, 53 - exp2 + 1);
+    int precision = std::max(minFraction + 1, 53 - exp2 + 1);
     if (precision > 1100)
         precision = 1100;
     std::vector<char> buf(static_cast<size_t>(precision) + 400);
     std::snprintf(buf.data(), buf.size(), "%.*f", precision, std::fabs(value));
-    std::string digits(buf.data());
+    std::string text(buf.data());
     // The C library may use the process locale's separator.
-    const auto dot = digits.find_first_not_of("0123456789");
-    std::string intPart = digits.substr(0, dot);
-    std::string frac = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
-    frac.resize(static_cast<size_t>(precision), '0');
+    const auto dot = text.find_first_not_of("0123456789");
+    ExactDigits e;
+    e.point = dot == std::string::npos ? text.size() : dot;
+    e.digits = text.substr(0, e.point);
+    if (dot != std::string::npos)
+        e.digits += text.substr(dot + 1);
+    e.digits.resize(e.point + static_cast<size_t>(precision), '0');
+    return e;
+}
 
-    // The expansion is exact, so a digit of 5 or more right after the kept
-    // ones means "half or more": round the magnitude up.
-    std::string kept = intPart + frac.substr(0, static_cast<size_t>(decimals));
-    if (frac[static_cast<size_t>(decimals)] >= '5') {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0) {
-            if (kept[i] == '9') {
-                kept[i] = '0';
-                --i;
-            } else {
-                ++kept[i];
-                break;
-            }
-        }
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
+// Keeps the first `keep` digits, rounding the exact rest half away from zero
+// (the expansion is exact, so a next digit of 5 or more means half or more).
+void RoundAt(ExactDigits& e, size_t keep)
+{
+    const bool up = keep < e.digits.size() && e.digits[keep] >= '5';
+    e.digits.resize(keep, '0');
+    if (!up)
+        return;
+    int i = static_cast<int>(keep) - 1;
+    while (i >= 0 && e.digits[static_cast<size_t>(i)] == '9')
+        e.digits[static_cast<size_t>(i--)] = '0';
+    if (i >= 0) {
+        ++e.digits[static_cast<size_t>(i)];
+    } else {
+        e.digits.insert(e.digits.begin(), '1');
+        ++e.point;
     }
-    const size_t intLen = kept.size() - static_cast<size_t>(decimals);
+}
+
+QString Compose(const ExactDigits& e, bool negative, int decimals, QChar separator)
+{
+    std::string intPart = e.digits.substr(0, e.point);
+    std::string frac = e.digits.size() > e.point ? e.digits.substr(e.point) : std::string();
+    frac.resize(static_cast<size_t>(decimals), '0');
+    const size_t nz = intPart.find_first_not_of('0');
+    intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
+    const bool zero = intPart == "0" && frac.find_first_not_of('0') == std::string::npos;
     QString out;
-    bool allZero = kept.find_first_not_of('0') == std::string::npos;
-    if (value < 0 && !allZero)
+    if (negative && !zero)
         out += QLatin1Char('-');
-    out += QString::fromLatin1(kept.data(), static_cast<qsizetype>(intLen));
+    out += QString::fromLatin1(intPart.data(), static_cast<qsizetype>(intPart.size()));
     if (decimals > 0) {
         out += separator;
-        out += QString::fromLatin1(kept.data() + intLen, decimals);
+        out += QString::fromLatin1(frac.data(), static_cast<qsizetype>(frac.size()));
     }
     return out;
+}
+
+QString SpecialValue(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+}  // namespace
+
+QString FormatFixed(double value, int decimals, QChar separator)
+{
+    if (!std::isfinite(value))
+        return SpecialValue(value);
+    decimals = std::clamp(decimals, 0, 18);
+    ExactDigits e = Expand(value, decimals);
+    RoundAt(e, e.point + static_cast<size_t>(decimals));
+    return Compose(e, value < 0, decimals, separator);
+}
+
+QString FormatFixedPrecision(double value, int precision, int decimals)
+{
+    if (!std::isfinite(value))
+        return SpecialValue(value);
+    const QChar separator = GlobalFormatSettings().DecimalSeparator;
+    precision = std::clamp(precision, 1, 18);
+    decimals = std::clamp(decimals, 0, 18);
+    ExactDigits e = Expand(value, decimals);
+    const size_t first = e.digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return Compose(e, false, decimals, separator);
+    // One rounding, at whichever comes first: the last significant digit
+    // allowed or the last decimal.
+    size_t keep = std::min(first + static_cast<size_t>(precision), e.point + static_cast<size_t>(decimals));
+    RoundAt(e, keep);
+    const size_t intDigits = e.point > first ? e.point - first : 0;
+    if (intDigits > static_cast<size_t>(precision)) {
+        // Too many whole digits for the precision: scientific form.
+        const size_t lead = e.digits.find_first_not_of('0');
+        std::string mant = e.digits.substr(lead, static_cast<size_t>(precision));
+        mant.resize(static_cast<size_t>(precision), '0');
+        const long exponent = static_cast<long>(e.point) - static_cast<long>(lead) - 1;
+        QString out = value < 0 ? QStringLiteral("-") : QString();
+        out += QLatin1Char(mant[0]);
+        if (mant.size() > 1)
+            out += separator + QString::fromLatin1(mant.data() + 1, static_cast<qsizetype>(mant.size() - 1));
+        out += QStringLiteral("E+") + QString::number(exponent);
+        return out;
+    }
+    return Compose(e, value < 0, decimals, separator);
 }
 
 QString FormatFixed(double value, int decimals)

@@ -40,6 +40,12 @@ private:
 QString FormatFixed(double value, int decimals, QChar separator);
 QString FormatFixed(double value, int decimals);  // with the global separator
 
+// Fixed-point text rounded once at `precision` significant digits or
+// `decimals` decimals, whichever comes first, with `decimals` decimals shown
+// (the user's separator); scientific form when the whole part has more digits
+// than the precision.
+QString FormatFixedPrecision(double value, int precision, int decimals);
+
 // The same, right-aligned in a field of at least `width` characters.
 QString FormatFixedWidth(int width, int decimals, double value);
 

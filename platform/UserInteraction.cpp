@@ -26,6 +26,12 @@ public:
         ShowMessage(text + QStringLiteral(" [ne]"), MessageKind::Confirmation, caption);
         return Answer::No;
     }
+    QuestionAnswer AskQuestion(const QuestionRequest& r) override
+    {
+        ShowMessage(QStringList{r.line1, r.line2, r.line3}.join(QLatin1Char('\n')).trimmed() + QStringLiteral(" [ne]"),
+                    MessageKind::Confirmation, r.caption);
+        return QuestionAnswer{};
+    }
     bool InputQuery(const QString&, const QString&, QString&) override { return false; }
     void ProcessPendingMessages() override
     {
@@ -107,6 +113,21 @@ Answer RecordingUserInteraction::AskYesNoAll(const QString& text, const QString&
 {
     history_.push_back({QStringLiteral("yesnoall"), text, caption});
     return NextAnswer();
+}
+
+QuestionAnswer RecordingUserInteraction::AskQuestion(const QuestionRequest& request)
+{
+    QStringList lines{request.line1, request.line2, request.line3};
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    history_.push_back({QStringLiteral("question"), lines.join(QLatin1Char('\n')), request.caption});
+    switch (NextAnswer()) {
+    case Answer::Yes:
+    case Answer::Ok: return {true, false};
+    case Answer::YesToAll: return {true, true};
+    case Answer::NoToAll: return {false, true};
+    default: return {false, false};
+    }
 }
 
 bool RecordingUserInteraction::InputQuery(const QString& caption, const QString& prompt, QString& value)

@@ -20,6 +20,25 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 // Answers of the yes / no / yes to all / no to all question.
 enum class Answer { Yes, No, YesToAll, NoToAll, Cancel, Ok };
 
+// The shared question form: a caption, up to three lines, "Ano" and "Ne", and
+// on request "Ano všem" (which a caller may relabel) and "Ne všem".
+struct QuestionRequest {
+    QString caption;
+    QString line1, line2, line3;
+    bool showYesToAll = false;
+    bool showNoToAll = false;
+    QString yesToAllCaption = QString::fromUtf8("Ano všem");
+    bool focusYes = false;  // "Ne" has the focus unless the caller says otherwise
+    int left = -1;          // position and width of the form, -1 for the defaults
+    int width = -1;
+};
+
+// `odpoved`: the answer is yes; `vsem`: it holds for all further questions.
+struct QuestionAnswer {
+    bool odpoved = false;
+    bool vsem = false;
+};
+
 class UserInteraction {
 public:
     virtual ~UserInteraction() = default;
@@ -31,6 +50,8 @@ public:
     virtual bool AskYesNo(const QString& text, const QString& caption = QString()) = 0;
     // Yes / no / yes to all / no to all.
     virtual Answer AskYesNoAll(const QString& text, const QString& caption = QString()) = 0;
+    // The shared question form; closing it without a button answers (false, false).
+    virtual QuestionAnswer AskQuestion(const QuestionRequest& request) = 0;
     // Text prompt; false when cancelled, `value` holds the default on entry.
     virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
     // Lets pending window messages and posted events run.
@@ -60,7 +81,7 @@ void RunPendingMessageHooks();
 class RecordingUserInteraction : public UserInteraction {
 public:
     struct Shown {
-        QString kind;      // "message", "yesno", "yesnoall", "input", "progress"
+        QString kind;      // "message", "yesno", "yesnoall", "question", "input", "progress"
         QString text;
         QString caption;
     };
@@ -68,6 +89,7 @@ public:
     void ShowMessage(const QString& text, MessageKind kind, const QString& caption) override;
     bool AskYesNo(const QString& text, const QString& caption) override;
     Answer AskYesNoAll(const QString& text, const QString& caption) override;
+    QuestionAnswer AskQuestion(const QuestionRequest& request) override;
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void ProcessPendingMessages() override;
     void ProgressStart(const QString& caption, int maximum) override;

@@ -75,3 +75,21 @@ TEST(Rounding, HalfEvenInExtendedPrecision)
     EXPECT_EQ(RoundHalfEven(static_cast<long double>(1.115) * 100), 111);
     EXPECT_EQ(TruncToward0(-2.7L), -2);
 }
+
+TEST(FormatFixedPrecision, RoundsOnceAtTheFirstLimitReached)
+{
+    struct Case {
+        double value;
+        int precision, decimals;
+        const char* expected;
+    } cases[] = {
+        {123.456, 4, 2, "123,50"},   // significant digits first
+        {1.23456, 15, 2, "1,23"},    // decimals first
+        {0.0012345, 3, 6, "0,001230"},  // significant digits count from the first non-zero one
+        {-2.5, 1, 0, "-3"},
+        {0.0, 4, 2, "0,00"},
+        {123456.0, 4, 0, "1,235E+5"},  // too many whole digits for the precision
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixedPrecision(c.value, c.precision, c.decimals), QString::fromUtf8(c.expected)) << c.value;
+}

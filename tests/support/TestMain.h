@@ -12,6 +12,8 @@
 namespace lhp::test {
 
 int RunTests(int argc, char** argv, std::initializer_list<std::function<void()>> startups);
+// The same with a QApplication, for tests of windows (offscreen).
+int RunGuiTests(int argc, char** argv, std::initializer_list<std::function<void()>> startups);
 
 }  // namespace lhp::test
 
@@ -20,4 +22,10 @@ int RunTests(int argc, char** argv, std::initializer_list<std::function<void()>>
     int main(int argc, char** argv)                                          \
     {                                                                        \
         return ::lhp::test::RunTests(argc, argv, {__VA_ARGS__});             \
+    }
+
+#define LHP_GUI_TEST_MAIN(...)                                               \
+    int main(int argc, char** argv)                                          \
+    {                                                                        \
+        return ::lhp::test::RunGuiTests(argc, argv, {__VA_ARGS__});          \
     }

@@ -1,0 +1,95 @@
+#include "framework/ui/QtUserInteraction.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include "framework/ui/AnoNe.h"
+#include "framework/ui/DotazF1.h"
+
+QtUserInteraction::QtUserInteraction() = default;
+QtUserInteraction::~QtUserInteraction() = default;
+
+void QtUserInteraction::ShowMessage(const QString& text, lhp::MessageKind kind, const QString& caption)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (kind) {
+    case lhp::MessageKind::Information: icon = QMessageBox::Information; break;
+    case lhp::MessageKind::Warning: icon = QMessageBox::Warning; break;
+    case lhp::MessageKind::Error: icon = QMessageBox::Critical; break;
+    case lhp::MessageKind::Confirmation: icon = QMessageBox::Question; break;
+    }
+    QMessageBox box(icon, caption.isEmpty() ? QApplication::applicationName() : caption, text, QMessageBox::Ok);
+    box.exec();
+}
+
+bool QtUserInteraction::AskYesNo(const QString& text, const QString& caption)
+{
+    if (caption == QLatin1String("Dialog"))
+        return DotazAnoNeDialog(text);
+    return QMessageBox::question(nullptr, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+lhp::Answer QtUserInteraction::AskYesNoAll(const QString& text, const QString& caption)
+{
+    lhp::QuestionRequest r;
+    r.caption = caption.isEmpty() ? QStringLiteral("Dotaz") : caption;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    r.line1 = lines.value(0);
+    r.line2 = lines.value(1);
+    r.line3 = lines.mid(2).join(QLatin1Char(' '));
+    r.showYesToAll = true;
+    r.showNoToAll = true;
+    const lhp::QuestionAnswer a = DotazF1Dialog(r);
+    if (a.odpoved)
+        return a.vsem ? lhp::Answer::YesToAll : lhp::Answer::Yes;
+    return a.vsem ? lhp::Answer::NoToAll : lhp::Answer::No;
+}
+
+lhp::QuestionAnswer QtUserInteraction::AskQuestion(const lhp::QuestionRequest& request)
+{
+    return DotazF1Dialog(request);
+}
+
+bool QtUserInteraction::InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = text;
+    return ok;
+}
+
+void QtUserInteraction::ProcessPendingMessages()
+{
+    lhp::RunPendingMessageHooks();
+    QApplication::processEvents();
+}
+
+void QtUserInteraction::ProgressStart(const QString& caption, int maximum)
+{
+    progress_ = std::make_unique<QProgressDialog>(caption, QString::fromUtf8("Přerušit"), 0, std::max(maximum, 0));
+    progress_->setWindowTitle(caption);
+    progress_->setMinimumDuration(0);
+    progress_->show();
+}
+
+void QtUserInteraction::ProgressStep(int position, const QString& text)
+{
+    if (!progress_)
+        return;
+    progress_->setValue(position);
+    if (!text.isEmpty())
+        progress_->setLabelText(text);
+}
+
+void QtUserInteraction::ProgressEnd()
+{
+    progress_.reset();
+}
+
+bool QtUserInteraction::ProgressAborted()
+{
+    return progress_ && progress_->wasCanceled();
+}

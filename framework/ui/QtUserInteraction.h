@@ -1,0 +1,29 @@
+// The user-interaction service shown on screen: message boxes, the yes/no
+// box, the shared question form, text prompts and the progress window.
+#pragma once
+
+#include <memory>
+
+#include "platform/UserInteraction.h"
+
+class QProgressDialog;
+
+class QtUserInteraction : public lhp::UserInteraction {
+public:
+    QtUserInteraction();
+    ~QtUserInteraction() override;
+
+    void ShowMessage(const QString& text, lhp::MessageKind kind, const QString& caption) override;
+    bool AskYesNo(const QString& text, const QString& caption) override;
+    lhp::Answer AskYesNoAll(const QString& text, const QString& caption) override;
+    lhp::QuestionAnswer AskQuestion(const lhp::QuestionRequest& request) override;
+    bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    void ProcessPendingMessages() override;
+    void ProgressStart(const QString& caption, int maximum) override;
+    void ProgressStep(int position, const QString& text) override;
+    void ProgressEnd() override;
+    bool ProgressAborted() override;
+
+private:
+    std::unique_ptr<QProgressDialog> progress_;
+};
