@@ -219,11 +219,18 @@ TEST(SqlLiterals, DatesNumbersAndQuotes)
         {"1.13.2019", "null"},            {"1.0.2019", "null"},
         {"5.2019", "null"},               {"", "null"},
         {"1.7.", "'01-ČVC-'"},            {"1.2.3.4", "'01-ÚNO-3.4'"},
+        {"1.$C.2019", "'01-PRO-2019'"},     {"1.+4.2019", "'01-DUB-2019'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DatumProSQL(S(c.text)), S(c.expected)) << c.text;
-    for (const char* bad : {"1.x.2019", "1..2019", "1.1a.2019"})
+    for (const char* bad : {"1.x.2019", "1..2019", "1.1a.2019", "1.99999999999.2019"})
         EXPECT_THROW(DatumProSQL(S(bad)), EConvertError) << bad;
+    try {
+        DatumProSQL(S("1.bře.2019"));
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message, S("'bře' není platné celé číslo"));
+    }
 
     EXPECT_EQ(CisloProSQL(S("")), S("null"));
     EXPECT_EQ(CisloProSQL(S("1,5")), S("1.5"));
