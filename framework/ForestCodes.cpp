@@ -1,0 +1,120 @@
+// Normalisation and checks of forest-region codes, stand-group designations,
+// tree-species abbreviations and forest-type codes.
+#include "framework/ForestCodes.h"
+
+#include "framework/TextRoutines.h"
+
+#include <QStringList>
+
+namespace {
+
+const QChar kBlank = QLatin1Char(' ');
+
+bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+void NormalizujKodOblasti(QString& code)
+{
+    const QString r = OdstranMezery(code);
+    if (r.size() == 1 || (r.size() == 2 && !IsAsciiDigit(r[1])))
+        code = kBlank + r;
+    if (code != QLatin1String("XXX"))
+        code = code.toLower();
+}
+
+void NormalizujKodOblastiNa3(QString& code)
+{
+    NormalizujKodOblasti(code);
+    code = DoplnZprava(code, 3, kBlank);
+}
+
+void NormalizujCastPSK(QString& part)
+{
+    part = part.toLower();
+    const QString r = OdstranMezery(part);
+    if (r.size() == 1)
+        part = kBlank + r + kBlank;
+    else if (r.size() == 2)
+        part = IsAsciiDigit(r[1]) ? r + kBlank : kBlank + r;
+}
+
+QString DejCastPSK(const QString& part)
+{
+    QString r = part;
+    NormalizujCastPSK(r);
+    return r;
+}
+
+QString DejCastPSKBezNuly(const QString& part)
+{
+    QString r = DejCastPSK(part);
+    if (r.isEmpty())
+        return QString(kBlank);
+    if (r[0] == QLatin1Char('0'))
+        r[0] = kBlank;
+    return r;
+}
+
+QString NormalizujKodPSK(const QString& code)
+{
+    QStringList pieces = QString(code).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    for (QString& piece : pieces)
+        NormalizujCastPSK(piece);
+    return pieces.join(QLatin1Char('/'));
+}
+
+void NormalizujZkratkuDreviny(QString& abbreviation)
+{
+    abbreviation = OdstranMezery(abbreviation.toUpper());
+    if (abbreviation.size() < 3)
+        abbreviation = DoplnZprava(abbreviation, 3, kBlank);
+}
+
+QString DejZkratkuDreviny(const QString& abbreviation)
+{
+    QString r = abbreviation;
+    NormalizujZkratkuDreviny(r);
+    return r;
+}
+
+bool JeKodLesnihoTypu(const QString& text)
+{
+    const QString r = OdstranMezery(text);
+    if (r.size() < 3)
+        return false;
+    if (!IsAsciiDigit(r[0]) || !(r[1] >= QLatin1Char('A') && r[1] <= QLatin1Char('Z')) ||
+        !IsAsciiDigit(r[2]))
+        return false;
+    return r.size() == 3 || r[3] == QLatin1Char('e');
+}
+
+bool JeOznaceniSkupinyVPoradku(const QString& text)
+{
+    if (text.size() != 3)
+        return false;
+    return (text[0] == kBlank || IsAsciiDigit(text[0])) && IsAsciiDigit(text[1]) &&
+           (text[2] == kBlank || (text[2] >= QLatin1Char('a') && text[2] <= QLatin1Char('z')));
+}
+
+bool JsouOznaceniSkupinVPoradku(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    for (const QString& part : parts)
+        if (!JeOznaceniSkupinyVPoradku(part))
+            return false;
+    return true;
+}
+
+bool KodJeVyssi(const QString& newCode, const QString& oldCode)
+{
+    const QString n = OdstranMezery(newCode);
+    const QString o = OdstranMezery(oldCode);
+    if (n.isEmpty())
+        return false;
+    if (o.isEmpty())
+        return true;
+    if (n == QLatin1String("0"))
+        return false;
+    return o == QLatin1String("0") || QString::compare(n, o, Qt::CaseSensitive) > 0;
+}

@@ -1,0 +1,102 @@
+// Constant tables of the text routines: the letter tables used to strip
+// accents and to repair texts of old 8-bit code pages, the code page 852
+// hexadecimal letter codes, and the month abbreviations of SQL dates.
+//
+// The letter tables are kept as the Windows-1250 bytes whose characters they
+// hold and decoded at compile time. Windows maps the five bytes that
+// Windows-1250 leaves undefined (81, 83, 88, 90, 98) to the characters of the
+// same code; the code page 852 table relies on that for byte 90 (the 852 "É"
+// read as Windows-1250), which a strict decoder would drop.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace lhp::texttables {
+
+// Windows-1250, bytes 80..FF.
+inline constexpr char16_t kWindows1250High[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // A0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // A8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // B8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // C0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // C8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // D0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // D8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // E0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // E8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
+};
+
+constexpr char16_t FromWindows1250(unsigned char b)
+{
+    return b < 0x80 ? char16_t(b) : kWindows1250High[b - 0x80];
+}
+
+template <std::size_t N>
+constexpr std::array<char16_t, N> DecodeWindows1250(const unsigned char (&bytes)[N])
+{
+    std::array<char16_t, N> out{};
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = FromWindows1250(bytes[i]);
+    return out;
+}
+
+// Letter tables, 38 letters each; the same place is the same letter in every
+// table. A character is looked up by its first place in a table.
+inline constexpr std::size_t kLetterCount = 38;
+
+// ÁÉÍĹÓŔÚÝáéíĺóŕúýČĎĚĽŇÖŘŠŤŮŽčďěľňöřšťůž
+inline constexpr unsigned char kAccentedBytes[kLetterCount] = {
+    0xC1, 0xC9, 0xCD, 0xC5, 0xD3, 0xC0, 0xDA, 0xDD, 0xE1, 0xE9, 0xED, 0xE5, 0xF3,
+    0xE0, 0xFA, 0xFD, 0xC8, 0xCF, 0xCC, 0xBC, 0xD2, 0xD6, 0xD8, 0x8A, 0x8D, 0xD9,
+    0x8E, 0xE8, 0xEF, 0xEC, 0xBE, 0xF2, 0xF6, 0xF8, 0x9A, 0x9D, 0xF9, 0x9E,
+};
+
+inline constexpr std::u16string_view kPlainLetters = u"AEILORUYaeiloruyCDELNORSTUZcdelnorstuz";
+
+// The accented letters written in code page 852 and read as Windows-1250.
+inline constexpr unsigned char kCp852AsWindows1250Bytes[kLetterCount] = {
+    0xB5, 0x90, 0xD6, 0x91, 0xE0, 0xE8, 0xE9, 0xED, 0xA0, 0x82, 0xA1, 0x92, 0xA2,
+    0xEA, 0xA3, 0xEC, 0xAC, 0xD2, 0xB7, 0x95, 0xD5, 0xE2, 0xFC, 0xE6, 0x9B, 0xDE,
+    0xA6, 0x9F, 0xD4, 0xD8, 0x96, 0xE5, 0x93, 0xFD, 0xE7, 0x9C, 0x85, 0xA7,
+};
+
+// The accented letters written in the second old code page and read as
+// Windows-1250 (C5, E0 and E5 occur twice; the first place counts).
+inline constexpr unsigned char kSecondCodepageAsWindows1250Bytes[kLetterCount] = {
+    0xC5, 0xC9, 0xEF, 0xC5, 0xD3, 0xC0, 0xF9, 0xA5, 0xE1, 0xE9, 0xED, 0xE5, 0xF3,
+    0xE0, 0xFA, 0xFF, 0xC7, 0xE0, 0xEB, 0xBC, 0xD1, 0xD6, 0xD8, 0xA2, 0xE5, 0xAA,
+    0xC6, 0xE7, 0xE2, 0xEA, 0xBE, 0xF1, 0xF6, 0x80, 0xBF, 0x9D, 0xFB, 0xE6,
+};
+
+inline constexpr auto kAccentedLetters = DecodeWindows1250(kAccentedBytes);
+inline constexpr auto kCp852Letters = DecodeWindows1250(kCp852AsWindows1250Bytes);
+inline constexpr auto kSecondCodepageLetters = DecodeWindows1250(kSecondCodepageAsWindows1250Bytes);
+
+static_assert(kPlainLetters.size() == kLetterCount);
+
+// Code page 852 letters written as two upper-case hexadecimal digits.
+struct HexLetter {
+    char16_t code[2];
+    char16_t letter;
+};
+inline constexpr HexLetter kCp852HexLetters[] = {
+    {{u'E', u'7'}, u'š'}, {{u'8', u'2'}, u'é'}, {{u'D', u'8'}, u'ě'}, {{u'A', u'1'}, u'í'},
+    {{u'8', u'5'}, u'ů'}, {{u'E', u'C'}, u'ý'}, {{u'A', u'0'}, u'á'}, {{u'9', u'F'}, u'č'},
+    {{u'A', u'3'}, u'ú'}, {{u'F', u'D'}, u'ř'}, {{u'A', u'7'}, u'ž'},
+};
+
+// Month abbreviations of the dates in SQL texts, January first.
+inline constexpr std::u16string_view kSqlMonths[12] = {
+    u"LED", u"ÚNO", u"BŘE", u"DUB", u"KVĚ", u"ČER", u"ČVC", u"SRP", u"ZÁŘ", u"ŘÍJ", u"LIS", u"PRO",
+};
+
+}  // namespace lhp::texttables

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "framework/ForestCodes.h"
+
+namespace {
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct TextCase {
+    const char* text;
+    const char* expected;
+};
+
+template <typename Fn>
+void ExpectInPlace(Fn fn, std::initializer_list<TextCase> cases, const char* name)
+{
+    for (const auto& c : cases) {
+        QString t = S(c.text);
+        fn(t);
+        EXPECT_EQ(t, S(c.expected)) << name << " of '" << c.text << "'";
+    }
+}
+
+}  // namespace
+
+TEST(ForestCodes, RegionCodes)
+{
+    ExpectInPlace(NormalizujKodOblasti,
+                  {{"1A", " 1a"}, {"XXX", "XXX"}, {"xxx", "xxx"}, {"1", " 1"}, {"12", "12"},
+                   {"A1", "a1"}, {" 1 A ", " 1a"}, {"ABCD", "abcd"}, {"1 2", "1 2"}, {"", ""}},
+                  "NormalizujKodOblasti");
+    ExpectInPlace(NormalizujKodOblastiNa3,
+                  {{"1", " 1 "}, {"12", "12 "}, {"1A", " 1a"}, {"XXX", "XXX"}, {"", "   "}},
+                  "NormalizujKodOblastiNa3");
+}
+
+TEST(ForestCodes, StandGroupParts)
+{
+    ExpectInPlace(NormalizujCastPSK,
+                  {{"1A", " 1a"}, {"12", "12 "}, {"a", " a "}, {" 1 a", " 1a"}, {"123", "123"},
+                   {"1 2 3", "1 2 3"}, {"", ""}, {"AbCd", "abcd"}, {" 7 ", " 7 "}},
+                  "NormalizujCastPSK");
+    EXPECT_EQ(DejCastPSK(S("1A")), S(" 1a"));
+
+    struct Case {
+        const char* part;
+        const char* expected;
+    } bezNuly[] = {
+        {"", " "}, {"01", " 1 "}, {"0a", " 0a"}, {"0", " 0 "}, {"012", " 12"}, {"5", " 5 "},
+    };
+    for (const auto& c : bezNuly)
+        EXPECT_EQ(DejCastPSKBezNuly(S(c.part)), S(c.expected)) << c.part;
+
+    TextCase codes[] = {
+        {"1A/12\\a", " 1a/12 / a "}, {"12/", "12 /"}, {"", ""}, {"1a", " 1a"}, {"\\\\", "//"},
+    };
+    for (const auto& c : codes)
+        EXPECT_EQ(NormalizujKodPSK(S(c.text)), S(c.expected)) << c.text;
+}
+
+TEST(ForestCodes, TreeSpeciesAbbreviations)
+{
+    ExpectInPlace(NormalizujZkratkuDreviny,
+                  {{"sm", "SM "}, {" b k", "BK "}, {"", "   "}, {"x", "X  "}, {"dbz", "DBZ"},
+                   {"abcd", "ABCD"}, {"   ", "   "}},
+                  "NormalizujZkratkuDreviny");
+    EXPECT_EQ(DejZkratkuDreviny(S("bo")), S("BO "));
+}
+
+TEST(ForestCodes, FormatChecks)
+{
+    using Fn = bool (*)(const QString&);
+    struct Case {
+        const char* name;
+        Fn fn;
+        const char* text;
+        bool expected;
+    } cases[] = {
+        {"LT", JeKodLesnihoTypu, "3K1e", true},
+        {"LT", JeKodLesnihoTypu, "3 K 1", true},
+        {"LT", JeKodLesnihoTypu, "3K1", true},
+        {"LT", JeKodLesnihoTypu, "3k1", false},
+        {"LT", JeKodLesnihoTypu, "3K1x", false},
+        {"LT", JeKodLesnihoTypu, "3K1ex", true},
+        {"LT", JeKodLesnihoTypu, "3K", false},
+        {"LT", JeKodLesnihoTypu, "33K", false},
+        {"LT", JeKodLesnihoTypu, "", false},
+        {"skupina", JeOznaceniSkupinyVPoradku, " 1a", true},
+        {"skupina", JeOznaceniSkupinyVPoradku, "12 ", true},
+        {"skupina", JeOznaceniSkupinyVPoradku, "   ", false},
+        {"skupina", JeOznaceniSkupinyVPoradku, "1a", false},
+        {"skupina", JeOznaceniSkupinyVPoradku, "a1 ", false},
+        {"skupina", JeOznaceniSkupinyVPoradku, " 1A", false},
+        {"skupina", JeOznaceniSkupinyVPoradku, " 1ab", false},
+        {"skupiny", JsouOznaceniSkupinVPoradku, " 1a/12 /99 ", true},
+        {"skupiny", JsouOznaceniSkupinVPoradku, " 1a", true},
+        {"skupiny", JsouOznaceniSkupinVPoradku, "", false},
+        {"skupiny", JsouOznaceniSkupinVPoradku, " 1a/", false},
+        {"skupiny", JsouOznaceniSkupinVPoradku, " 1a/1a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.fn(S(c.text)), c.expected) << c.name << " '" << c.text << "'";
+}
+
+TEST(ForestCodes, KodJeVyssi)
+{
+    struct Case {
+        const char* newCode;
+        const char* oldCode;
+        bool expected;
+    } cases[] = {
+        {"0", "5", false}, {"5", "0", true},  {"12", "9", false}, {"9", "12", true},
+        {"", "5", false},  {"5", "", true},   {"", "", false},    {" ", "1", false},
+        {"0", "", true},   {"0", "0", false}, {"5", "5", false},  {"b", "a", true},
+        {"B", "a", false}, {" 6 ", "5", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KodJeVyssi(S(c.newCode), S(c.oldCode)), c.expected)
+            << "'" << c.newCode << "' over '" << c.oldCode << "'";
+}
