@@ -56,6 +56,8 @@ public:
     virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
     // Lets pending window messages and posted events run.
     virtual void ProcessPendingMessages() = 0;
+    // The system's simple beep.
+    virtual void Beep() {}
 
     // Progress window: shown with a caption, updated with a position out of a
     // maximum and a line of text, hidden at the end. Abort is asked with
@@ -92,10 +94,12 @@ public:
     QuestionAnswer AskQuestion(const QuestionRequest& request) override;
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void ProcessPendingMessages() override;
+    void Beep() override { ++beeps_; }
     void ProgressStart(const QString& caption, int maximum) override;
     void ProgressStep(int position, const QString& text) override;
     void ProgressEnd() override;
     bool ProgressAborted() override { return abort_; }
+    int Beeps() const { return beeps_; }
 
     // Script of answers, taken in order; when empty, questions answer
     // `defaultAnswer` and prompts keep their default text.
@@ -117,6 +121,7 @@ private:
     Answer defaultAnswer_ = Answer::No;
     bool abort_ = false;
     int pendingRuns_ = 0;
+    int beeps_ = 0;
 };
 
 // Installs a recording service for the lifetime of the object (tests).

@@ -67,6 +67,11 @@ void QtUserInteraction::ProcessPendingMessages()
     QApplication::processEvents();
 }
 
+void QtUserInteraction::Beep()
+{
+    QApplication::beep();
+}
+
 void QtUserInteraction::ProgressStart(const QString& caption, int maximum)
 {
     progress_ = std::make_unique<QProgressDialog>(caption, QString::fromUtf8("Přerušit"), 0, std::max(maximum, 0));

@@ -19,6 +19,7 @@ public:
     lhp::QuestionAnswer AskQuestion(const lhp::QuestionRequest& request) override;
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void ProcessPendingMessages() override;
+    void Beep() override;
     void ProgressStart(const QString& caption, int maximum) override;
     void ProgressStep(int position, const QString& text) override;
     void ProgressEnd() override;
