@@ -1,0 +1,54 @@
+#include "forest_base/GrowthIndex.h"
+
+#include "forest_base/SpeciesTables.h"
+#include "framework/TextRoutines.h"
+
+using namespace lhp::speciestables;
+
+namespace {
+
+QString Text(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+QString Preloz(const QString& kod)
+{
+    const QString k = OdstranMezery(kod.toUpper());
+    for (const auto& p : kPrekladKodu)
+        if (k == Text(p.kod))
+            return Text(p.prevod);
+    return QString();
+}
+
+const RadekDreviny* NajdiDrevinu(const QString& kod)
+{
+    for (const auto& r : kDreviny)
+        if (kod == Text(r.kod))
+            return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+int IndexRustuDreviny(const QString& kodDreviny)
+{
+    QString kod = Preloz(kodDreviny.left(3)).toUpper().left(3);
+    if (kod.size() == 2)
+        kod += QLatin1Char(' ');
+    const RadekDreviny* r = NajdiDrevinu(kod);
+    return r ? r->indexRustu : kIndexNeuvedeny;
+}
+
+int SkupinaRustoveTabulky(const QString& kodDreviny)
+{
+    // Only the ASCII letters change case here, and the code is neither cut nor translated.
+    QString kod = kodDreviny;
+    for (QChar& c : kod)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    if (kod.size() == 2)
+        kod += QLatin1Char(' ');
+    const RadekDreviny* r = NajdiDrevinu(kod);
+    return r ? r->skupina : 4;
+}
