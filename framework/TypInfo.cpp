@@ -93,9 +93,12 @@ uint32_t ObjectHandle(const TObject* obj)
         return 0;
     if (obj->handle_ == 0) {
         HandleTable& t = Handles();
-        obj->handle_ = t.next++;
-        if (t.next > 0x7FFFFFFFu)  // keep handles positive as 32-bit integers
-            t.next = 1;
+        // Handles stay positive as 32-bit integers; after a wrap the numbers
+        // still in use are skipped.
+        while (t.objects.contains(t.next))
+            t.next = t.next >= 0x7FFFFFFFu ? 1 : t.next + 1;
+        obj->handle_ = t.next;
+        t.next = t.next >= 0x7FFFFFFFu ? 1 : t.next + 1;
         t.objects.insert(obj->handle_, const_cast<TObject*>(obj));
     }
     return obj->handle_;
@@ -169,8 +172,6 @@ bool PropertyDescriptor::IsStoredOn(const TObject* obj) const
     }
     return false;
 }
-
-EPropertyDeclaration::EPropertyDeclaration(QString text) : utf8_(text.toUtf8()) {}
 
 PropertyDescriptor* PropertyTableBuilder::Place(const QString& name, bool copyAncestor)
 {

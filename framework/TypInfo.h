@@ -13,7 +13,8 @@
 // object files, so the order is part of the file format.
 #pragma once
 
-#include <QByteArray>
+#include "platform/Exception.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -184,7 +185,8 @@ using Owned = std::unique_ptr<T, FreeDeleter>;
 
 // Handles: the numbers that stand for live objects in the text form of
 // class-typed values. A handle is given on first request, never reused within a
-// run and dropped when the object is freed; 0 stands for none.
+// run (short of 2^31 of them) and dropped when the object is freed; 0 stands
+// for none.
 uint32_t ObjectHandle(const TObject* obj);
 // The live object of a handle; none for 0 and for an unknown or dropped handle.
 TObject* ObjectFromHandle(int64_t handle);
@@ -290,15 +292,10 @@ struct PropertyDescriptor {
     bool IsStoredOn(const TObject* obj) const;
 };
 
-// Errors of property declarations (a reader whose value category does not fit
-// the type kind): programming errors, raised when a class's table is built.
-class EPropertyDeclaration : public std::exception {
-public:
-    explicit EPropertyDeclaration(QString text);
-    const char* what() const noexcept override { return utf8_.constData(); }
-private:
-    QByteArray utf8_;
-};
+// Errors of property declarations (an accessor whose value category does not
+// fit the type kind, a redeclaration without an ancestor): programming errors,
+// raised when a class's table is built.
+LHP_DECLARE_EXCEPTION(EPropertyDeclaration, Exception)
 
 namespace lhp::rtti {
 
