@@ -17,13 +17,22 @@ const PropertyDescriptor* DescriptorAt(TObject* obj, int32_t i)
     return table[static_cast<std::size_t>(i)];
 }
 
-QString AsciiUpper(const QString& text)
+char16_t AsciiUpper(char16_t c)
 {
-    QString r = text;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return r;
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
+
+// Equality after upper-casing ASCII letters only.
+bool SameAsciiUpper(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t* pa = reinterpret_cast<const char16_t*>(a.utf16());
+    const char16_t* pb = reinterpret_cast<const char16_t*>(b.utf16());
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (AsciiUpper(pa[i]) != AsciiUpper(pb[i]))
+            return false;
+    return true;
 }
 
 // An integer in the syntax of TextNaInteger that takes the whole text: blanks,
@@ -110,10 +119,9 @@ int32_t PropertyIndexOf(TObject* obj, const QString& aName)
 {
     if (!obj)
         return -1;
-    const QString wanted = AsciiUpper(aName);
     const auto& table = obj->ClassType()->Properties();
     for (std::size_t i = 0; i < table.size(); ++i)
-        if (AsciiUpper(table[i]->Name) == wanted)
+        if (SameAsciiUpper(table[i]->Name, aName))
             return static_cast<int32_t>(i);
     return -1;
 }
