@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 #include "platform/NumberFormat.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
@@ -175,6 +177,42 @@ double TextNaFloat(const QString& text)
 QString FloatNaText(int width, int decimals, double value)
 {
     return lhp::FormatFixedWidth(width, decimals, value);
+}
+
+QString FloatNaObecnyText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0)
+        return QStringLiteral("0");
+    // d.dddddddddddddde[+-]x: 15 significant digits, correctly rounded.
+    const QString e = QString::number(std::fabs(value), 'e', 14);
+    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
+    QString digits = e.left(1) + e.mid(2, ePos - 2);
+    const int exponent = e.mid(ePos + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    const QChar sep = lhp::GlobalFormatSettings().DecimalSeparator;
+    const int pointAt = exponent + 1;  // digits before the decimal point
+    QString r;
+    if (pointAt > 15 || pointAt < -3) {
+        r = digits.left(1);
+        if (digits.size() > 1)
+            r += sep + digits.mid(1);
+        r += QLatin1Char('E');
+        if (exponent < 0)
+            r += QLatin1Char('-');
+        r += QString::number(std::abs(exponent));
+    } else if (pointAt <= 0) {
+        r = QLatin1Char('0') + QString(sep) + QString(-pointAt, QLatin1Char('0')) + digits;
+    } else if (digits.size() <= pointAt) {
+        r = digits + QString(pointAt - digits.size(), QLatin1Char('0'));
+    } else {
+        r = digits.left(pointAt) + sep + digits.mid(pointAt);
+    }
+    return value < 0 ? QLatin1Char('-') + r : r;
 }
 
 QString BoolNaText(bool value)

@@ -42,6 +42,10 @@ bool JeFloat(const QString& text);
 double TextNaFloat(const QString& text);
 void ZamenPrvniZnak(QString& text, QChar a, QChar b);
 QString FloatNaText(int width, int decimals, double value);
+// The general float format: up to 15 significant digits with the current
+// decimal separator, fixed-point unless the decimal exponent is above 15 or
+// below -4 ("1,5", "0,0001", "1E-5", "1,5E20"); "0" for zero.
+QString FloatNaObecnyText(double value);
 QString BoolNaText(bool value);
 bool TextNaBool(const QString& text);
 int32_t SoucetKoduZnaku(const QString& text);

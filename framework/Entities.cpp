@@ -1,0 +1,887 @@
+// Entities: element lists, ownership and freeing, finding, aliases, quick and
+// envelope lists, named and owner-keeping entities.
+#include "framework/E_Class.h"
+#include "framework/Elements.h"
+#include "framework/EntityLife.h"
+#include "framework/ValueStream.h"
+#include "platform/UserInteraction.h"
+
+#include <QSet>
+
+#include <unordered_set>
+
+namespace {
+
+QSet<const void*>& LiveEntities()
+{
+    static auto* live = new QSet<const void*>;  // lives to the end of the process
+    return *live;
+}
+
+QString ExceptionText(const std::exception& x)
+{
+    if (const auto* e = dynamic_cast<const Exception*>(&x))
+        return e->Message;
+    return QString::fromUtf8(x.what());
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+namespace lhp {
+
+void MarkEntityAlive(const TEntity* entity)
+{
+    LiveEntities().insert(entity);
+}
+
+void MarkEntityGone(const TEntity* entity)
+{
+    LiveEntities().remove(entity);
+}
+
+bool IsEntityAlive(const TElement* element)
+{
+    // Only entities are ever marked; the pointer is not followed before the
+    // check succeeds.
+    return element && LiveEntities().contains(static_cast<const void*>(element));
+}
+
+void DetachFromOwners(TElement* element, TSuperList* owners, bool report)
+{
+    if (!owners)
+        return;
+    for (int32_t i = owners->Count() - 1; i >= 0; --i) {
+        if (i >= owners->Count())
+            continue;
+        TElement* slot = owners->Get(i);
+        if (!slot) {
+            if (report)
+                UI().ShowMessage(QStringLiteral("TOwnerEntity.Destroy: Špatný vlastník"));
+            continue;
+        }
+        if (!IsEntityAlive(slot)) {
+            if (report)
+                UI().ShowMessage(QStringLiteral("TOwnerEntity.Destroy: chybný vlastník objektu ")
+                                 + element->GetName() + QStringLiteral(" č.") + QString::number(i));
+            owners->Delete(i);
+            continue;
+        }
+        auto* owner = static_cast<TEntity*>(slot);
+        try {
+            if (!report || owner->GetCount() > 0)
+                owner->RemoveElement(element);
+        } catch (const std::exception&) {
+            if (!report)
+                throw;
+            UI().ShowMessage(QStringLiteral("TOwnerEntity.Destroy: chyba cyklu uvolňování , ")
+                             + owner->ClassName() + QStringLiteral(" : ") + owner->GetName());
+            return;
+        }
+    }
+}
+
+}  // namespace lhp
+
+// ---- TEntity ----
+
+void TEntity::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.AddClass<TElement>("NextElement").Write<&TEntity::SetNextElement>().NotStored();
+    p.AddClass<TElement>("ElementToFree").Write<&TEntity::SetElementToFree>().NotStored();
+    p.AddClass<TElement>("ElementToRemove").Write<&TEntity::SetElementToRemove>().NotStored();
+    p.AddClass<TElement>("AddAllFrom").Write<&TEntity::SetAddAllFrom>().NotStored();
+    p.AddClass<TElement>("AddAllFromRev").Write<&TEntity::SetAddAllFromRev>().NotStored();
+    p.Add("WholeCount", TypeInfos::Integer).Read<&TEntity::WholeCount>().NotStored();
+    p.Add("Count", TypeInfos::Integer).Read<&TEntity::GetCount>().NotStored();
+    p.Add("LastIndex", TypeInfos::Integer).Read<&TEntity::GetLastIndex>().NotStored();
+}
+
+LHP_IMPLEMENT_CLASS(TEntity, TElement, "Elements", &TEntity::DeclareProperties)
+
+TEntity::TEntity()
+{
+    lhp::MarkEntityAlive(this);
+}
+
+void TEntity::Destroy()
+{
+    FreeAll();
+    FElements.reset();
+    lhp::MarkEntityGone(this);
+    inherited::Destroy();
+}
+
+TSuperList& TEntity::Elements()
+{
+    if (!FElements)
+        FElements = std::make_unique<TSuperList>();
+    return *FElements;
+}
+
+int32_t TEntity::GetCount()
+{
+    return Elements().Count();
+}
+
+int32_t TEntity::GetLastIndex()
+{
+    return GetCount() - 1;
+}
+
+TElement* TEntity::Get(int32_t Index)
+{
+    if (!FElements) {
+        Elements();
+        return nullptr;
+    }
+    return FElements->Get(Index);
+}
+
+void TEntity::Put(int32_t Index, TElement* Item)
+{
+    TSuperList& list = Elements();
+    if (list.Count() == 0 && Index == 0)
+        list.Add(Item);
+    else
+        list.Put(Index, Item);
+}
+
+int32_t TEntity::IndexOf(TElement* aElement)
+{
+    return Elements().IndexOf(aElement);
+}
+
+bool TEntity::MayFree(TElement* aElement)
+{
+    // An element that has owners, none of which is this entity, reached it
+    // through a quick list or Put: it is not this entity's to free.
+    if (aElement->GetOwnersCount() >= 1 && !aElement->IsMyOwner(this))
+        return false;
+    return aElement->IsPossibleToFree();
+}
+
+void TEntity::FreeAll()
+{
+    if (!FElements || FElements->Count() == 0)
+        return;
+    std::vector<TElement*>& items = FElements->Items();
+    std::unordered_set<TElement*> freed;  // an element listed twice is freed once
+    std::size_t i = items.size();
+    try {
+        if (items.size() > 200)
+            lhp::UI().ProcessPendingMessages();
+        i = items.size();
+        while (i > 0) {
+            --i;
+            if (i >= items.size()) {  // the list shrank under a handler
+                i = items.size();
+                continue;
+            }
+            TElement* e = items[i];
+            if (!e || freed.contains(e))
+                continue;
+            if (MayFree(e)) {
+                e->RemoveOwner(this);
+                freed.insert(e);
+                e->Free();
+            } else {
+                e->RemoveOwner(this);
+            }
+        }
+        FElements->Clear();
+    } catch (const std::exception& x) {
+        if (i + 1 < items.size())
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end());
+        lhp::UI().ShowMessage(GetName() + QStringLiteral(" TEntity.FreeAll") + kCrLf + ExceptionText(x));
+    }
+}
+
+void TEntity::HardFreeAll()
+{
+    if (!FElements || FElements->Count() == 0)
+        return;
+    std::vector<TElement*>& items = FElements->Items();
+    std::unordered_set<TElement*> freed;
+    try {
+        std::size_t i = items.size();
+        while (i > 0) {
+            --i;
+            if (i >= items.size()) {
+                i = items.size();
+                continue;
+            }
+            TElement* e = items[i];
+            if (!e || freed.contains(e))
+                continue;
+            try {
+                e->RemoveOwner(this);
+            } catch (...) {
+            }
+            freed.insert(e);
+            try {
+                e->Free();
+            } catch (...) {
+            }
+        }
+        FElements->Clear();
+    } catch (const std::exception& x) {
+        lhp::UI().ShowMessage(QStringLiteral("TEntity.HardFreeAll") + kCrLf + ExceptionText(x));
+    }
+}
+
+void TEntity::FastFreeAll()
+{
+    if (FElements)
+        FElements->FastFreeAll();
+}
+
+void TEntity::Clear()
+{
+    if (FElements)
+        FElements->Clear();
+}
+
+TElement* TEntity::CreateElement(const QString& aClass, const QString& aName)
+{
+    const TClass* cls = GetKruvoClass(aClass);
+    if (!cls)
+        return nullptr;
+    TObject* obj = cls->Create();
+    auto* e = dynamic_cast<TElement*>(obj);
+    if (!e) {
+        FreeObject(obj);
+        return nullptr;
+    }
+    e->SetName(aName);
+    AddElement(e);
+    return e;
+}
+
+void TEntity::AddElement(TElement* aElement)
+{
+    if (!aElement)
+        return;
+    Elements().Add(aElement);
+    aElement->AddOwner(this);
+}
+
+void TEntity::InsertElement(int32_t aIndex, TElement* aElement)
+{
+    if (!aElement)
+        return;
+    if (!FElements && aIndex != 0)
+        return;
+    Elements().Insert(aIndex, aElement);
+    aElement->AddOwner(this);
+}
+
+void TEntity::RemoveElement(TElement* aElement)
+{
+    if (!aElement)
+        return;
+    try {
+        aElement->RemoveOwner(this);
+    } catch (...) {
+        // only the default beep in a windowed program
+    }
+    Elements().Remove(aElement);
+}
+
+void TEntity::RemoveElementIndex(int32_t aIndex)
+{
+    if (!FElements || aIndex < 0 || aIndex >= FElements->Count())
+        return;
+    TElement* e = FElements->Get(aIndex);
+    if (e) {
+        try {
+            e->RemoveOwner(this);
+        } catch (...) {
+        }
+    }
+    // The owner's own bookkeeping may have changed the list.
+    if (aIndex < FElements->Count() && FElements->Get(aIndex) == e)
+        FElements->Delete(aIndex);
+    else
+        FElements->Remove(e);
+}
+
+void TEntity::FreeElement(TElement* aElement)
+{
+    if (!aElement)
+        return;
+    try {
+        const int32_t i = IndexOf(aElement);
+        if (i < 0)
+            return;  // not held here: nothing to free
+        FElements->Delete(i);
+        if (MayFree(aElement))
+            aElement->Free();
+        else
+            aElement->RemoveOwner(this);
+    } catch (const std::exception& x) {
+        lhp::UI().ShowMessage(QStringLiteral("TEntity.FreeElement") + kCrLf + ExceptionText(x));
+    }
+}
+
+void TEntity::FreeElementIndex(int32_t aIndex)
+{
+    if (!FElements || aIndex < 0 || aIndex >= FElements->Count())
+        return;
+    try {
+        TElement* e = FElements->Get(aIndex);
+        FElements->Delete(aIndex);
+        if (!e)
+            return;
+        if (MayFree(e))
+            e->Free();
+        else
+            e->RemoveOwner(this);
+    } catch (const std::exception& x) {
+        lhp::UI().ShowMessage(QStringLiteral("TEntity.FreeElement") + kCrLf + ExceptionText(x));
+    }
+}
+
+bool TEntity::CanFreeElement(TElement*)
+{
+    return false;
+}
+
+TElement* TEntity::FindOrCreateElementName(const TClass* aClass, const QString& aName)
+{
+    if (TElement* found = FindElementName(aName))
+        return found;
+    TObject* obj = aClass ? aClass->Create() : nullptr;
+    auto* e = dynamic_cast<TElement*>(obj);
+    if (!e) {
+        FreeObject(obj);
+        return nullptr;
+    }
+    e->SetName(aName);
+    AddElement(e);
+    return e;
+}
+
+void TEntity::ExchangeElements(TElement* Element1, TElement* Element2)
+{
+    TSuperList& list = Elements();
+    list.Exchange(list.IndexOf(Element1), list.IndexOf(Element2));
+}
+
+void TEntity::ExchangeElementsIndex(int32_t aIndex1, int32_t aIndex2)
+{
+    Elements().Exchange(aIndex1, aIndex2);
+}
+
+void TEntity::ExchangeFieldElement(TElement*& aField, TElement* aElement)
+{
+    if (aField == aElement)
+        return;
+    if (aField) {
+        TElement* old = aField;
+        aField = aElement;
+        FreeElement(old);
+        AddElement(aElement);
+    } else {
+        aField = aElement;
+        if (aElement && IndexOf(aElement) < 0)
+            AddElement(aElement);
+    }
+}
+
+void TEntity::GetElements(TEntity* aEntity, int32_t aFrom, int32_t aTo)
+{
+    if (!aEntity || aTo < aFrom)
+        return;
+    for (int32_t i = aFrom; i <= aTo; ++i)
+        AddElement(aEntity->Get(i));
+}
+
+int32_t TEntity::GetClassCount(const TClass* aClass)
+{
+    int32_t n = 0;
+    for (TElement* e : Elements().Items())
+        if (e && e->InheritsFrom(aClass))
+            ++n;
+    return n;
+}
+
+TElement* TEntity::FindElementClass(const TClass* aClass)
+{
+    for (TElement* e : Elements().Items())
+        if (e && e->InheritsFrom(aClass))
+            return e;
+    return nullptr;
+}
+
+TElement* TEntity::FindElementName(const QString& aName)
+{
+    const QString wanted = aName.toUpper();
+    for (TElement* e : Elements().Items())
+        if (e && e->GetName().toUpper() == wanted)
+            return e;
+    return nullptr;
+}
+
+TElement* TEntity::FindElementByProperty(const QString& aName, const QString& aValue)
+{
+    const QString wanted = aValue.toUpper();
+    const std::vector<TElement*> items = Elements().Items();  // a reader may change the list
+    for (TElement* e : items)
+        if (e && e->GetPropertyStringByName(aName).toUpper() == wanted)
+            return e;
+    return nullptr;
+}
+
+TElement* TEntity::FindElementByProperty(const QString& aValue)
+{
+    return FindElementName(aValue);
+}
+
+TElement* TEntity::GetElement(const QString& aName)
+{
+    if (auto* aliases = static_cast<TAliases*>(FindElementClass(TAliases::StaticClass())))
+        if (TElement* e = aliases->GetAlias(aName))
+            return e;
+    return FindElementName(aName);
+}
+
+void TEntity::SetElement(const QString& aName, TElement* aElement)
+{
+    if (!aElement)
+        return;
+    auto* aliases = static_cast<TAliases*>(FindElementClass(TAliases::StaticClass()));
+    if (!aliases) {
+        aliases = new TAliases;
+        AddElement(aliases);
+    }
+    TElement* old = aliases->GetAlias(aName);
+    if (old && old != aElement)
+        FreeElement(old);
+    aliases->SetAlias(aName, aElement);
+    AddElement(aElement);
+}
+
+void TEntity::SetAddAllFrom(TElement* aElement)
+{
+    auto* source = dynamic_cast<TEntity*>(aElement);
+    if (!source)
+        return;
+    const int32_t n = source->GetCount();
+    for (int32_t i = 0; i < n && i < source->GetCount(); ++i)
+        AddElement(source->Get(i));
+}
+
+void TEntity::SetAddAllFromRev(TElement* aElement)
+{
+    auto* source = dynamic_cast<TEntity*>(aElement);
+    if (!source)
+        return;
+    for (int32_t i = source->GetCount() - 1; i >= 0; --i)
+        if (i < source->GetCount())
+            AddElement(source->Get(i));
+}
+
+int32_t TEntity::CountWholeSize()
+{
+    FID = PassMark;
+    int32_t size = 0;
+    for (TElement* e : Elements().Items())
+        if (e && e->FID != PassMark)
+            size += e->CountWholeSize();
+    return size + GetSize();
+}
+
+void TEntity::ResetIDs()
+{
+    FID = PassMark;
+    for (TElement* e : Elements().Items())
+        if (e && e->FID != PassMark)
+            e->ResetIDs();
+}
+
+int32_t TEntity::WholeCount()
+{
+    NewPassMark();
+    return CountTree();
+}
+
+int32_t TEntity::CountTree()
+{
+    FID = PassMark;
+    int32_t n = 0;
+    for (TElement* e : Elements().Items()) {
+        if (!e || e->FID == PassMark)
+            continue;
+        if (auto* entity = dynamic_cast<TEntity*>(e))
+            n += entity->CountTree();
+        else
+            e->FID = PassMark;
+    }
+    return n + GetCount();
+}
+
+void TEntity::OnTimer()
+{
+    if (!FElements)
+        return;
+    const std::vector<TElement*> items = FElements->Items();
+    for (TElement* e : items)
+        if (e)
+            e->OnTimer();
+}
+
+bool TEntity::NoElements()
+{
+    return !FElements || FElements->Count() == 0;
+}
+
+TElement* TEntity::CreateEnvelope()
+{
+    auto* envelope = dynamic_cast<TEntity*>(inherited::CreateEnvelope());
+    if (!envelope)
+        return nullptr;
+    const std::vector<TElement*> items = Elements().Items();
+    for (TElement* e : items) {
+        if (!e)
+            continue;
+        envelope->AddElement(e->GetOwnersCount() < 1 ? e->CreateEnvelope() : e);
+    }
+    return envelope;
+}
+
+void TEntity::HandleMessage(TKruvoMessage*&, bool&) {}
+
+void TEntity::Save(TWriter& aWriter)
+{
+    inherited::Save(aWriter);
+    aWriter.WriteListBegin();
+    for (TElement* e : Elements().Items())
+        aWriter.WriteInteger(e ? e->FID : -1);
+    aWriter.WriteListEnd();
+}
+
+void TEntity::Load(TReader& aReader, TEntity* aIndex)
+{
+    inherited::Load(aReader, aIndex);
+    aReader.ReadListBegin();
+    while (!aReader.EndOfList()) {
+        const int32_t position = aReader.ReadInteger();
+        AddElement(aIndex ? aIndex->Get(position) : nullptr);
+    }
+    aReader.ReadListEnd();
+}
+
+// ---- TAliases ----
+
+LHP_IMPLEMENT_CLASS(TAliases, TEntity, "Elements", nullptr)
+
+TElement* TAliases::GetAlias(const QString& aName)
+{
+    auto* alias = dynamic_cast<TAliasElement*>(FindElementName(aName));
+    return alias ? alias->FElement : nullptr;
+}
+
+void TAliases::SetAlias(const QString& aName, TElement* aElement)
+{
+    if (!aElement)
+        return;
+    auto* alias = dynamic_cast<TAliasElement*>(FindElementName(aName));
+    if (!alias) {
+        alias = new TAliasElement;
+        alias->SetName(aName);
+        AddElement(alias);
+    }
+    alias->FElement = aElement;
+}
+
+// ---- TQuickEntity ----
+
+void TQuickEntity::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.Add("ClearIt", TypeInfos::Boolean).Write<&TQuickEntity::SetClearIt>().NotStored();
+}
+
+LHP_IMPLEMENT_CLASS(TQuickEntity, TEntity, "Elements", &TQuickEntity::DeclareProperties)
+
+void TQuickEntity::AddElement(TElement* aElement)
+{
+    if (aElement)
+        Elements().Add(aElement);
+}
+
+void TQuickEntity::InsertElement(int32_t aIndex, TElement* aElement)
+{
+    if (!aElement)
+        return;
+    if (!FElements && aIndex != 0)
+        return;
+    Elements().Insert(aIndex, aElement);
+}
+
+void TQuickEntity::SetClearIt(bool value)
+{
+    if (value)
+        Clear();
+}
+
+// ---- TEnvelopeEntity ----
+
+LHP_IMPLEMENT_CLASS(TEnvelopeEntity, TEntity, "Elements", nullptr)
+
+namespace {
+TEntity* LiveOwner(TEntity* owner)
+{
+    return lhp::IsEntityAlive(owner) ? owner : nullptr;
+}
+}  // namespace
+
+void TEnvelopeEntity::AddOwner(TEntity* aOwner)
+{
+    FOwner = aOwner;
+}
+
+TEntity* TEnvelopeEntity::FindOwnerClass(const TClass* aClass)
+{
+    if (InheritsFrom(aClass))
+        return this;
+    TEntity* owner = LiveOwner(FOwner);
+    return owner && owner->InheritsFrom(aClass) ? owner : nullptr;
+}
+
+TElement* TEnvelopeEntity::FindClassInOwners(const TClass* aClass)
+{
+    if (InheritsFrom(aClass))
+        return this;
+    TEntity* owner = LiveOwner(FOwner);
+    return owner ? owner->FindClassInOwners(aClass) : nullptr;
+}
+
+TElement* TEnvelopeEntity::FindClassWithOwnerInOwners(const TClass* aClass, TEntity* aOwner)
+{
+    if (InheritsFrom(aClass))
+        return nullptr;
+    TEntity* owner = LiveOwner(FOwner);
+    return owner ? owner->FindClassWithOwnerInOwners(aClass, aOwner) : nullptr;
+}
+
+TElement* TEnvelopeEntity::FindFirstClassWithOwnerInOwners(const TClass* aClass, TEntity* aOwner)
+{
+    if (InheritsFrom(aClass))
+        return nullptr;
+    TEntity* owner = LiveOwner(FOwner);
+    return owner ? owner->FindFirstClassWithOwnerInOwners(aClass, aOwner) : nullptr;
+}
+
+void TEnvelopeEntity::HandleMessage(TKruvoMessage*& aMessage, bool& Handled)
+{
+    TEntity* owner = LiveOwner(FOwner);
+    if (!owner)
+        return;
+    if (auto setReceiver = ElementMessaging().SetReceiver; setReceiver && aMessage)
+        setReceiver(aMessage, owner);
+    owner->HandleMessage(aMessage, Handled);
+}
+
+// ---- TNameEntity ----
+
+LHP_IMPLEMENT_CLASS(TNameEntity, TEntity, "Elements", nullptr)
+
+int32_t TNameEntity::GetSize()
+{
+    const int32_t size = inherited::GetSize();
+    return FName.isEmpty() ? size : size + static_cast<int32_t>(FName.size()) + 1;
+}
+
+QString TNameEntity::GetName()
+{
+    return FName.isEmpty() ? ClassName() : FName;
+}
+
+void TNameEntity::SetName(const QString& value)
+{
+    FName = value;
+}
+
+bool TNameEntity::StoreName()
+{
+    return !FName.isEmpty();
+}
+
+void TNameEntity::Load(TReader& aReader, TEntity* aIndex)
+{
+    inherited::Load(aReader, aIndex);
+    SetName(aReader.ReadString());
+}
+
+void TNameEntity::Save(TWriter& aWriter)
+{
+    inherited::Save(aWriter);
+    aWriter.WriteString(FName);
+}
+
+void TNameEntity::Destroy()
+{
+    FName.clear();
+    inherited::Destroy();
+}
+
+// ---- TOwnerEntity ----
+
+LHP_IMPLEMENT_CLASS(TOwnerEntity, TNameEntity, "Elements", nullptr)
+
+TEntity* TOwnerEntity::GetOwnerEntity(int32_t Index)
+{
+    if (!FOwners || Index < 0 || Index >= FOwners->Count())
+        return nullptr;
+    const QString prefix = QStringLiteral("TOwnerEntity(") + GetName() + QStringLiteral(").GetOwner: ");
+    TElement* owner = FOwners->Get(Index);
+    if (!owner) {
+        lhp::UI().ShowMessage(prefix + QStringLiteral("Objekt vlastníka je prázdný"));
+        return nullptr;
+    }
+    if (!lhp::IsEntityAlive(owner)) {
+        lhp::UI().ShowMessage(prefix + QStringLiteral("Chybný objekt vlastníka"));
+        return nullptr;
+    }
+    return static_cast<TEntity*>(owner);
+}
+
+void TOwnerEntity::PutOwner(int32_t Index, TEntity* Item)
+{
+    if (!FOwners)
+        FOwners = std::make_unique<TSuperList>();
+    if (Index == 0)
+        FOwners->Add(Item);
+    else
+        FOwners->Insert(Index, Item);
+}
+
+int32_t TOwnerEntity::GetOwnersCount()
+{
+    return FOwners ? FOwners->Count() : 0;
+}
+
+void TOwnerEntity::AddOwner(TEntity* aOwner)
+{
+    if (!FOwners)
+        FOwners = std::make_unique<TSuperList>();
+    FOwners->Add(aOwner);
+}
+
+void TOwnerEntity::RemoveOwner(TEntity* aOwner)
+{
+    if (FOwners)
+        FOwners->Remove(aOwner);
+}
+
+bool TOwnerEntity::IsMyOwner(TEntity* aOwner)
+{
+    return FOwners && FOwners->IndexOf(aOwner) >= 0;
+}
+
+bool TOwnerEntity::NoOwners()
+{
+    return GetOwnersCount() == 0;
+}
+
+namespace {
+// An envelope stands for its own owner in owner searches.
+TEntity* ThroughEnvelope(TEntity* owner)
+{
+    if (auto* envelope = dynamic_cast<TEnvelopeEntity*>(owner))
+        return LiveOwner(envelope->FOwner);
+    return owner;
+}
+}  // namespace
+
+TEntity* TOwnerEntity::FindOwnerClass(const TClass* aClass)
+{
+    for (int32_t i = 0; i < GetOwnersCount(); ++i) {
+        TEntity* owner = ThroughEnvelope(GetOwnerEntity(i));
+        if (owner && owner->InheritsFrom(aClass))
+            return owner;
+    }
+    return nullptr;
+}
+
+TEntity* TOwnerEntity::FindOwnerName(const QString& aName)
+{
+    for (int32_t i = 0; i < GetOwnersCount(); ++i) {
+        TEntity* owner = ThroughEnvelope(GetOwnerEntity(i));
+        if (owner && owner->GetName() == aName)
+            return owner;
+    }
+    return nullptr;
+}
+
+void TOwnerEntity::Destroy()
+{
+    lhp::DetachFromOwners(this, FOwners.get(), true);
+    FOwners.reset();
+    inherited::Destroy();
+}
+
+TEntity* TOwnerEntity::CreateSubEntity(const TClass* aClass, const QString& aName)
+{
+    const QString name = aName.isEmpty() ? QStringLiteral("no name") : aName;
+    if (TElement* found = FindElementName(name))
+        return dynamic_cast<TEntity*>(found);
+    TObject* obj = aClass ? aClass->Create() : nullptr;
+    auto* entity = dynamic_cast<TEntity*>(obj);
+    if (!entity) {
+        FreeObject(obj);
+        return nullptr;
+    }
+    entity->SetName(name);
+    InsertByName(entity);
+    return entity;
+}
+
+void TOwnerEntity::InsertByName(TElement* aElement)
+{
+    if (!aElement)
+        return;
+    const QString name = aElement->GetName();
+    const int32_t n = GetCount();
+    if (n == 0 || !(Get(n - 1) && Get(n - 1)->GetName() > name)) {
+        AddElement(aElement);
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        TElement* e = Get(i);
+        if (e && e->GetName() > name) {
+            InsertElement(i, aElement);
+            return;
+        }
+    }
+    AddElement(aElement);
+}
+
+// ---- TStringEntity ----
+
+void TStringEntity::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.Add("Value", TypeInfos::String).Field<&TStringEntity::FValue>();
+}
+
+LHP_IMPLEMENT_CLASS(TStringEntity, TOwnerEntity, "Elements", &TStringEntity::DeclareProperties)
+
+// ---- start-up ----
+
+void RegisterElementClasses()
+{
+    RegisterKruvoClass(TElement::StaticClass());
+    RegisterKruvoClass(TNameElement::StaticClass());
+    RegisterKruvoClass(TOwnerElement::StaticClass());
+    RegisterKruvoClass(TEntity::StaticClass());
+    RegisterKruvoClass(TNameEntity::StaticClass());
+    RegisterKruvoClass(TOwnerEntity::StaticClass());
+    RegisterKruvoClass(TEnvelopeEntity::StaticClass());
+    RegisterKruvoClass(TQuickEntity::StaticClass());
+    // TKruvoMessage takes its place here, between TQuickEntity and
+    // TStringEntity, with the framework messages.
+    RegisterKruvoClass(TStringEntity::StaticClass());
+    RegisterKruvoClass(TYouShallNotPass::StaticClass());
+}

@@ -1,0 +1,274 @@
+// Class references, property tables and object handles.
+#include "framework/TypInfo.h"
+
+#include "platform/Exception.h"
+
+#include <QHash>
+
+namespace {
+
+bool SameAsciiText(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The handle table: live objects by handle. Handles count up from 1 and are
+// never reused, so a stale number never reaches a newer object.
+struct HandleTable {
+    QHash<uint32_t, TObject*> objects;
+    uint32_t next = 1;
+};
+
+HandleTable& Handles()
+{
+    static HandleTable* table = new HandleTable;  // lives to the end of the process
+    return *table;
+}
+
+}  // namespace
+
+QString TypeKindName(int kind)
+{
+    if (kind < 0 || kind >= TTypeKindCount)
+        return QString();
+    return QString::fromLatin1(TTypeKindNames[kind]);
+}
+
+QString TTypeInfo::EnumName(int32_t value) const
+{
+    if (!EnumNames || value < 0 || value >= EnumCount)
+        return QString();
+    return QString::fromLatin1(EnumNames[value]);
+}
+
+int32_t TTypeInfo::EnumValue(const QString& name) const
+{
+    for (int32_t i = 0; i < EnumCount; ++i)
+        if (SameAsciiText(name, QString::fromLatin1(EnumNames[i])))
+            return i;
+    return -1;
+}
+
+// ---- TObject ----
+
+const TClass* TObject::StaticClass()
+{
+    static const TClass cls("TObject", nullptr, "System", sizeof(TObject), nullptr, nullptr);
+    return &cls;
+}
+
+const TClass* TObject::ClassType() const
+{
+    return StaticClass();
+}
+
+QString TObject::ClassName() const
+{
+    return ClassType()->ClassName();
+}
+
+bool TObject::InheritsFrom(const TClass* aClass) const
+{
+    return ClassType()->InheritsFrom(aClass);
+}
+
+void TObject::Free()
+{
+    if (destroying_)
+        return;  // already on its way out (freed again from inside Destroy)
+    destroying_ = true;
+    Destroy();
+    delete this;
+}
+
+TObject::~TObject()
+{
+    if (handle_ != 0)
+        Handles().objects.remove(handle_);
+}
+
+uint32_t ObjectHandle(const TObject* obj)
+{
+    if (!obj)
+        return 0;
+    if (obj->handle_ == 0) {
+        HandleTable& t = Handles();
+        // Handles stay positive as 32-bit integers; after a wrap the numbers
+        // still in use are skipped.
+        while (t.objects.contains(t.next))
+            t.next = t.next >= 0x7FFFFFFFu ? 1 : t.next + 1;
+        obj->handle_ = t.next;
+        t.next = t.next >= 0x7FFFFFFFu ? 1 : t.next + 1;
+        t.objects.insert(obj->handle_, const_cast<TObject*>(obj));
+    }
+    return obj->handle_;
+}
+
+TObject* ObjectFromHandle(int64_t handle)
+{
+    if (handle <= 0 || handle > 0xFFFFFFFFll)
+        return nullptr;
+    return Handles().objects.value(static_cast<uint32_t>(handle), nullptr);
+}
+
+// ---- TClass ----
+
+TClass::TClass(const char* name, const TClass* parent, const char* unitName, std::size_t instanceSize,
+               Factory create, DeclareFn declare)
+    : name_(QString::fromLatin1(name)), parent_(parent), unitName_(QString::fromLatin1(unitName)),
+      instanceSize_(instanceSize), create_(create), declare_(declare)
+{
+    typeInfo_.Kind = tkClass;
+    typeInfo_.Name = name;
+    typeInfo_.ClassType = this;
+}
+
+TClass::~TClass() = default;
+
+bool TClass::InheritsFrom(const TClass* aClass) const
+{
+    if (!aClass)
+        return false;
+    for (const TClass* c = this; c; c = c->parent_)
+        if (c == aClass)
+            return true;
+    return false;
+}
+
+TObject* TClass::Create() const
+{
+    return create_ ? create_() : nullptr;
+}
+
+const std::vector<const PropertyDescriptor*>& TClass::Properties() const
+{
+    if (!built_)
+        Build();
+    return table_;
+}
+
+void TClass::Build() const
+{
+    built_ = true;
+    if (parent_)
+        table_ = parent_->Properties();
+    if (declare_) {
+        PropertyTableBuilder builder(this, table_, own_);
+        declare_(builder);
+    }
+}
+
+// ---- descriptors and the builder ----
+
+bool PropertyDescriptor::IsStoredOn(const TObject* obj) const
+{
+    switch (StoredKind) {
+    case Stored::True:
+        return true;
+    case Stored::False:
+        return false;
+    case Stored::Predicate:
+        return obj && StoredProc && StoredProc(obj, Index);
+    }
+    return false;
+}
+
+PropertyDescriptor* PropertyTableBuilder::Place(const QString& name, bool copyAncestor)
+{
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        if (!SameAsciiText(table_[i]->Name, name))
+            continue;
+        auto d = copyAncestor ? std::make_unique<PropertyDescriptor>(*table_[i])
+                              : std::make_unique<PropertyDescriptor>();
+        d->Name = name;
+        table_[i] = d.get();
+        own_.push_back(std::move(d));
+        return own_.back().get();
+    }
+    if (copyAncestor)
+        throw EPropertyDeclaration(owner_->ClassName() + QStringLiteral(": no inherited property ") + name);
+    own_.push_back(std::make_unique<PropertyDescriptor>());
+    own_.back()->Name = name;
+    table_.push_back(own_.back().get());
+    return own_.back().get();
+}
+
+PropertyTableBuilder::Prop PropertyTableBuilder::Add(const char* name, const TTypeInfo& type)
+{
+    PropertyDescriptor* d = Place(QString::fromLatin1(name), false);
+    d->Type = &type;
+    return Prop(d);
+}
+
+PropertyTableBuilder::Prop PropertyTableBuilder::Redeclare(const char* name)
+{
+    return Prop(Place(QString::fromLatin1(name), true));
+}
+
+void PropertyTableBuilder::Prop::ClearReader()
+{
+    d_->GetOrd = nullptr;
+    d_->GetFloat = nullptr;
+    d_->GetStr = nullptr;
+    d_->GetObj = nullptr;
+    d_->GetI64 = nullptr;
+    d_->GetMeth = nullptr;
+    d_->OpaqueReader = false;
+}
+
+void PropertyTableBuilder::Prop::ClearWriter()
+{
+    d_->SetOrd = nullptr;
+    d_->SetFloat = nullptr;
+    d_->SetStr = nullptr;
+    d_->SetObj = nullptr;
+    d_->SetI64 = nullptr;
+    d_->SetMeth = nullptr;
+    d_->OpaqueWriter = false;
+}
+
+void PropertyTableBuilder::Prop::Check(lhp::rtti::Category cat) const
+{
+    using lhp::rtti::Category;
+    bool ok = false;
+    switch (d_->Kind()) {
+    case tkInteger:
+    case tkChar:
+    case tkEnumeration:
+    case tkSet:
+    case tkWChar:
+        ok = cat == Category::Ord;
+        break;
+    case tkFloat:
+        ok = cat == Category::Float;
+        break;
+    case tkString:
+    case tkLString:
+    case tkWString:
+    case tkUString:
+        ok = cat == Category::Str;
+        break;
+    case tkClass:
+        ok = cat == Category::Obj;
+        break;
+    case tkInt64:
+        ok = cat == Category::I64;
+        break;
+    case tkMethod:
+        ok = cat == Category::Meth;
+        break;
+    default:
+        break;
+    }
+    if (!ok)
+        throw EPropertyDeclaration(QStringLiteral("property ") + d_->Name
+                                   + QStringLiteral(": accessor does not fit its type kind"));
+}
+
+TObject* lhp::rtti::CheckedObject(TObject* value, const TClass* target)
+{
+    if (value && !value->InheritsFrom(target))
+        throw EConvertError(QStringLiteral("Objekt třídy ") + value->ClassName()
+                            + QStringLiteral(" není ") + target->ClassName());
+    return value;
+}
