@@ -284,7 +284,7 @@ void TEntity::RemoveElement(TElement* aElement)
     try {
         aElement->RemoveOwner(this);
     } catch (...) {
-        // only the default beep in a windowed program
+        lhp::UI().Beep();  // the only sign of a failed removal
     }
     Elements().Remove(aElement);
 }
