@@ -2,6 +2,10 @@
 
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
+#include "framework/Models.h"
+#include "framework/Recursors.h"
+#include "framework/Tools.h"
+#include "framework/World.h"
 
 namespace lhp {
 
@@ -11,6 +15,10 @@ void StartupFramework()
     // registry's own classes. The first registration creates the registry.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
+    RegisterToolClasses();
+    RegisterModelClasses();
+    RegisterWorldClasses();
+    RegisterRecursorClasses();
 }
 
 }  // namespace lhp
