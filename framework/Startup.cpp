@@ -2,6 +2,7 @@
 
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
+#include "framework/Messages.h"
 
 namespace lhp {
 
@@ -11,6 +12,7 @@ void StartupFramework()
     // registry's own classes. The first registration creates the registry.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
+    InstallFrameworkMessaging();
 }
 
 }  // namespace lhp
