@@ -4,6 +4,7 @@
 #include "framework/E_Class.h"
 #include "framework/KruvoUtils.h"
 #include "platform/NumberFormat.h"
+#include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
@@ -385,9 +386,12 @@ void TStringListElement::SetNameIsValueString(const QString& aValue)
 
 void TStringListElement::SetLoadFromFile(const QString& aFileName)
 {
-    if (aFileName.isEmpty() || !QFileInfo(aFileName).isFile())
+    if (aFileName.isEmpty())
         return;
-    QFile f(aFileName);
+    const QString path = lhp::ResolveCase(aFileName);
+    if (!QFileInfo(path).isFile())
+        return;
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Soubor nelze otevřít: ") + aFileName);
     AddStringList(LinesOf(lhp::DecodeTextFile(f.readAll()).text));
@@ -403,7 +407,7 @@ void TStringListElement::SetSaveToFile(const QString& aFileName)
         text += FSimple ? e->GetName() : e->GetName() + QLatin1Char('=') + e->GetAsString();
         text += QLatin1Char('\n');
     }
-    QFile f(aFileName);
+    QFile f(lhp::ResolveCase(aFileName));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || f.write(lhp::Encode(text, lhp::Codepage::Windows1250)) < 0 || !f.flush())
         throw EInOutError(QStringLiteral("Soubor nelze zapsat: ") + aFileName);

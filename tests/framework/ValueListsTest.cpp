@@ -144,7 +144,7 @@ TEST(StringList, FilesInTheSingleByteCodePage)
     tmp.Write("bom.txt", QByteArray("\xEF\xBB\xBFk=\xC5\x98\n"));
     Owned<TStringListElement> loaded(new TStringListElement);
     loaded->SetPropertyStringByName("LoadFromFile", tmp.File("in.txt"));
-    loaded->SetLoadFromFile(tmp.File("bom.txt"));
+    loaded->SetLoadFromFile(tmp.File("BOM.TXT"));  // found without regard to case
     loaded->SetLoadFromFile(tmp.File("chybi.txt"));  // no file: nothing
     EXPECT_EQ(Describe(loaded.get()), "Kód=Ř|řádek=|k=Ř");
 }
