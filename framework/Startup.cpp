@@ -2,15 +2,20 @@
 
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
+#include "framework/Messages.h"
+#include "framework/TypedValues.h"
 
 namespace lhp {
 
 void StartupFramework()
 {
-    // Class registration in link order: elements and entities, then the
-    // registry's own classes. The first registration creates the registry.
+    // Class registration in link order: elements and entities, the
+    // registry's own classes, the typed values. The first registration
+    // creates the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
+    RegisterTypedValueClasses();
+    InstallFrameworkMessaging();
 }
 
 }  // namespace lhp
