@@ -48,6 +48,34 @@ void ReleaseUndelivered(TElement* data, bool killData)
         FreeObject(data);
 }
 
+// One message per owner, in owner order, all sharing the payload. The loop
+// holds a claim of its own on an owned payload, so that a message released
+// at once (sent) cannot free it under the next one, and a payload handed
+// over with no owner to receive it is not lost.
+void DispatchToOwners(TElement* sender, int32_t code, TElement* data, bool killData, bool send)
+{
+    const TElementMessaging& m = ElementMessaging();
+    if (!m.Dispatch) {
+        ReleaseUndelivered(data, killData);
+        return;
+    }
+    const bool shared = killData && data && m.HoldPayload && m.ReleasePayload;
+    if (shared)
+        m.HoldPayload(data);
+    struct Claim {
+        const TElementMessaging& m;
+        TElement* data;
+        bool shared;
+        ~Claim()
+        {
+            if (shared)
+                m.ReleasePayload(data);
+        }
+    } claim{m, data, shared};
+    for (int32_t i = 0; i < sender->GetOwnersCount(); ++i)
+        m.Dispatch(sender, code, sender->GetOwnerEntity(i), data, killData, send);
+}
+
 }  // namespace
 
 // ---- TSuperList ----
@@ -286,24 +314,12 @@ void TElement::PostMsg(int32_t Msg, TElement* Receiver, TElement* Data, bool Kil
 
 void TElement::SendMsgToOwners(int32_t Msg, TElement* Data, bool KillData)
 {
-    auto dispatch = ElementMessaging().Dispatch;
-    if (!dispatch) {
-        ReleaseUndelivered(Data, KillData);
-        return;
-    }
-    for (int32_t i = 0; i < GetOwnersCount(); ++i)
-        dispatch(this, Msg, GetOwnerEntity(i), Data, KillData, true);
+    DispatchToOwners(this, Msg, Data, KillData, true);
 }
 
 void TElement::PostMsgToOwners(int32_t Msg, TElement* Data, bool KillData)
 {
-    auto dispatch = ElementMessaging().Dispatch;
-    if (!dispatch) {
-        ReleaseUndelivered(Data, KillData);
-        return;
-    }
-    for (int32_t i = 0; i < GetOwnersCount(); ++i)
-        dispatch(this, Msg, GetOwnerEntity(i), Data, KillData, false);
+    DispatchToOwners(this, Msg, Data, KillData, false);
 }
 
 void TElement::PostTextMsg(int32_t Msg, const QString& aText, TElement* Receiver)

@@ -47,6 +47,10 @@ struct TElementMessaging {
     // The code of a message, and setting its receiver.
     int32_t (*Code)(TKruvoMessage* message) = nullptr;
     void (*SetReceiver)(TKruvoMessage* message, TElement* receiver) = nullptr;
+    // A claim on a payload that several messages share; the payload is freed
+    // when its last claim is released.
+    void (*HoldPayload)(TElement* data) = nullptr;
+    void (*ReleasePayload)(TElement* data) = nullptr;
 };
 TElementMessaging& ElementMessaging();
 

@@ -3,6 +3,7 @@
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
 #include "framework/EntityLife.h"
+#include "framework/Messages.h"
 #include "framework/ValueStream.h"
 #include "platform/UserInteraction.h"
 
@@ -880,8 +881,7 @@ void RegisterElementClasses()
     RegisterKruvoClass(TOwnerEntity::StaticClass());
     RegisterKruvoClass(TEnvelopeEntity::StaticClass());
     RegisterKruvoClass(TQuickEntity::StaticClass());
-    // TKruvoMessage takes its place here, between TQuickEntity and
-    // TStringEntity, with the framework messages.
+    RegisterKruvoClass(TKruvoMessage::StaticClass());
     RegisterKruvoClass(TStringEntity::StaticClass());
     RegisterKruvoClass(TYouShallNotPass::StaticClass());
 }

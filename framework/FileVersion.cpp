@@ -1,5 +1,27 @@
 #include "framework/FileVersion.h"
 
+void TFileVersion::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.Add("FileName", TypeInfos::String).Read<&TFileVersion::FileName>().Write<&TFileVersion::SetFileName>();
+    p.Add("MajorVersion", TypeInfos::Word).Read<&TFileVersion::MajorVersion>();
+    p.Add("MinorVersion", TypeInfos::Word).Read<&TFileVersion::MinorVersion>();
+    p.Add("Release", TypeInfos::Word).Read<&TFileVersion::Release>();
+    p.Add("Build", TypeInfos::Word).Read<&TFileVersion::Build>();
+    p.Add("FileFlagsMask", TypeInfos::Cardinal).Read<&TFileVersion::FileFlagsMask>();
+    p.Add("FileFlags", TypeInfos::Cardinal).Read<&TFileVersion::FileFlags>();
+    p.Add("Error", TypeInfos::String).Read<&TFileVersion::Error>();
+    p.Add("Language", TypeInfos::String).Read<&TFileVersion::Language>();
+    p.Add("CompanyName", TypeInfos::String).Read<&TFileVersion::CompanyName>();
+    p.Add("FileDescription", TypeInfos::String).Read<&TFileVersion::FileDescription>();
+    p.Add("FileVersion", TypeInfos::String).Read<&TFileVersion::FileVersion>();
+    p.Add("InternalName", TypeInfos::String).Read<&TFileVersion::InternalName>();
+    p.Add("LegalCopyright", TypeInfos::String).Read<&TFileVersion::LegalCopyright>();
+    p.Add("OriginalFilename", TypeInfos::String).Read<&TFileVersion::OriginalFilename>();
+    p.Add("ProductName", TypeInfos::String).Read<&TFileVersion::ProductName>();
+    p.Add("ProductVersion", TypeInfos::String).Read<&TFileVersion::ProductVersion>();
+}
+LHP_IMPLEMENT_CLASS(TFileVersion, TObject, "FileVersion", &TFileVersion::DeclareProperties)
+
 TFileVersion::TFileVersion()
     : FError(QStringLiteral("Empty FileName"))
 {

@@ -8,11 +8,16 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/TypInfo.h"
 #include "platform/VersionInfo.h"
 
-class TFileVersion {
+// A persistent object (not an element) whose values are read-only published
+// properties, FileName excepted.
+class TFileVersion : public TObject {
+    LHP_CLASS(TFileVersion, TObject)
 public:
     TFileVersion();
+    static void DeclareProperties(PropertyTableBuilder& p);
 
     QString FileName() const { return FFileName; }
     void SetFileName(const QString& name);

@@ -361,10 +361,26 @@ LHP_IMPLEMENT_CLASS(TRegisterPropertyModel, TOwnerEntity, "Models",
 
 void TSystemRegister::DeclareProperties(PropertyTableBuilder& p)
 {
+    p.AddClass<TStringListElement>("Images").Read<&TSystemRegister::GetImages>().NotStored();
+    p.AddClass<TStringListElement>("Cursors").Read<&TSystemRegister::GetCursors>().NotStored();
     p.AddClass<TRegisterClassModels>("ClassModels").Read<&TSystemRegister::GetClassModels>().NotStored();
 }
 
 LHP_IMPLEMENT_CLASS(TSystemRegister, TOwnerEntity, "Models", &TSystemRegister::DeclareProperties)
+
+TStringListElement* TSystemRegister::GetImages()
+{
+    if (!FImages)
+        FImages = FindOrCreate<TStringListElement>(this, QStringLiteral("IMAGES"));
+    return FImages;
+}
+
+TStringListElement* TSystemRegister::GetCursors()
+{
+    if (!FCursors)
+        FCursors = FindOrCreate<TStringListElement>(this, QStringLiteral("CURSORS"));
+    return FCursors;
+}
 
 TRegisterClassModels* TSystemRegister::GetClassModels()
 {
@@ -485,11 +501,14 @@ void TElementModel::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TModelProperties>("ModelProperties").Read<&TElementModel::GetModelProperties>().NotStored();
     p.AddClass<TModelProperties>("Properties").Read<&TElementModel::GetModelProperties>().NotStored();
     p.AddClass<TOwnerEntity>("ModelElements").Read<&TElementModel::GetModelElements>().NotStored();
+    p.AddClass<TStringListElement>("Images").Read<&TElementModel::GetImages>().NotStored();
     p.Add("NoModelProperties", TypeInfos::Boolean).Read<&TElementModel::GetNoModelProperties>().NotStored();
     p.Add("NoModelElements", TypeInfos::Boolean).Read<&TElementModel::GetNoModelElements>().NotStored();
+    p.Add("NoImages", TypeInfos::Boolean).Read<&TElementModel::GetNoImages>().NotStored();
     p.AddClass<TPropertyModel>("LastPropertyModel").Read<&TElementModel::GetLastPropertyModel>().NotStored();
     p.Add("NewPropertyName", TypeInfos::String).Write<&TElementModel::SetNewPropertyName>().NotStored();
     p.Add("NewElementName", TypeInfos::String).Write<&TElementModel::SetNewElementName>().NotStored();
+    p.Add("NewImage", TypeInfos::String).Write<&TElementModel::SetNewImage>().NotStored();
 }
 
 LHP_IMPLEMENT_CLASS(TElementModel, TPropertyModel, "Models", &TElementModel::DeclareProperties)
@@ -502,6 +521,21 @@ TModelProperties* TElementModel::GetModelProperties()
 TOwnerEntity* TElementModel::GetModelElements()
 {
     return FindOrCreate<TOwnerEntity>(this, QStringLiteral("ELEMENTS"));
+}
+
+TStringListElement* TElementModel::GetImages()
+{
+    return FindOrCreate<TStringListElement>(this, QStringLiteral("IMAGES"));
+}
+
+bool TElementModel::GetNoImages()
+{
+    return IsEmptyEntity(FindExisting<TStringListElement>(this, QStringLiteral("IMAGES")));
+}
+
+void TElementModel::SetNewImage(const QString& aText)
+{
+    GetImages()->AddString(aText);
 }
 
 TModelProperties* TElementModel::ExistingModelProperties()

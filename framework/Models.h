@@ -11,8 +11,8 @@
 #pragma once
 
 #include "framework/E_Class.h"
+#include "framework/ValueLists.h"
 
-class TStringListElement;
 class TModelItems;
 
 // ---- inheritance models ----

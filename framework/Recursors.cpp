@@ -111,4 +111,6 @@ bool TRecursorWithTools::QAfter(TElement* E)
 void RegisterRecursorClasses()
 {
     RegisterKruvoClass(TRecursorWithTools::StaticClass());
+    RegisterKruvoClass(TGroupper::StaticClass());
+    RegisterKruvoClass(TPropsAndClass::StaticClass());
 }

@@ -12,9 +12,7 @@
 #pragma once
 
 #include "framework/Tools.h"
-
-class TStringListElement;
-class TPropertyList;
+#include "framework/ValueLists.h"
 
 class TRecursor : public TTechnology {
     LHP_CLASS(TRecursor, TTechnology)
@@ -79,9 +77,24 @@ public:
     void UpdateRects(TEntity* group);
 };
 
-// A grouping criterion that also names the classes of the groups it creates
-// and the socket that elements are filed into.
-// (Declared with the property lists; see TypedValues.)
+// A grouping criterion that also names the class of the groups it creates
+// and the sub-entity (socket) of each group that elements are filed into.
+class TPropsAndClass : public TPropertyList {
+    LHP_CLASS(TPropsAndClass, TPropertyList)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FOwnerClassName;
+    QString FSocketName;
+    QString FSocketClassName;
+};
+
+// Widens the bounding rectangle of `group` by `element` when the group is a
+// rectangle entity, and tells whether it is one. The geometry library, which
+// owns the rectangle entities, installs it at its start-up; without it no
+// group is a rectangle entity.
+using TGroupRectHook = bool (*)(TEntity* group, TElement* element);
+void SetGroupRectHook(TGroupRectHook hook);
 
 // Registers the recursor classes, in their start-up order.
 void RegisterRecursorClasses();

@@ -2,23 +2,29 @@
 
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
+#include "framework/Messages.h"
 #include "framework/Models.h"
 #include "framework/Recursors.h"
 #include "framework/Tools.h"
+#include "framework/TypedValues.h"
 #include "framework/World.h"
 
 namespace lhp {
 
 void StartupFramework()
 {
-    // Class registration in link order: elements and entities, then the
-    // registry's own classes. The first registration creates the registry.
+    // Class registration in link order: elements and entities, the
+    // registry's own classes, the typed values, tools, models, the world and
+    // the recursors. The first registration
+    // creates the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
+    RegisterTypedValueClasses();
     RegisterToolClasses();
     RegisterModelClasses();
     RegisterWorldClasses();
     RegisterRecursorClasses();
+    InstallFrameworkMessaging();
 }
 
 }  // namespace lhp

@@ -123,7 +123,7 @@ void ZobrazPostup(const QString& text, QObject* editBox)
 
 QString DejVerziProgramu()
 {
-    TFileVersion version;
-    version.SetFileName(QStringLiteral("/proc/self/exe"));
-    return version.FileVersion();
+    Owned<TFileVersion> version(new TFileVersion);
+    version->SetFileName(QStringLiteral("/proc/self/exe"));
+    return version->FileVersion();
 }

@@ -29,6 +29,18 @@ std::vector<TPropertyModel*> PropertyModelsOf(TElementModel* aModel)
 
 }  // namespace
 
+// ---- TProgressMessage ----
+
+void TProgressMessage::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.Add("ProcessName", TypeInfos::String).Field<&TProgressMessage::FProcessName>();
+    p.Add("MinProgress", TypeInfos::Integer).Field<&TProgressMessage::FMinProgress>();
+    p.Add("MaxProgress", TypeInfos::Integer).Field<&TProgressMessage::FMaxProgress>();
+    p.Add("Progress", TypeInfos::Integer).Field<&TProgressMessage::FProgress>();
+}
+
+LHP_IMPLEMENT_CLASS(TProgressMessage, TKruvoMessage, "Tools", &TProgressMessage::DeclareProperties)
+
 // ---- small classes ----
 
 LHP_IMPLEMENT_CLASS(TParameters, TOwnerEntity, "Tools", nullptr)
@@ -346,6 +358,18 @@ void TTool::SetProgressText(const QString& aText)
         PostTextMsg(tm_ProgressText, aText, nullptr);
 }
 
+void TTool::PostProgress(int32_t aCode, const QString& aName, int32_t aMin, int32_t aMax,
+                         int32_t aProgress)
+{
+    auto* message = new TProgressMessage;
+    message->InitAll(aCode, this, nullptr, nullptr, false);
+    message->FProcessName = aName;
+    message->FMinProgress = aMin;
+    message->FMaxProgress = aMax;
+    message->FProgress = aProgress;
+    message->Post();
+}
+
 void TTool::EndProgress()
 {
     if (!HasStatus(st_Progress))
@@ -601,6 +625,18 @@ void TTechnology::UpdateModel()
             tool->UpdateModel();
 }
 
+void TTechnology::on_tm_EndTask(TKruvoMessage*& aMessage, bool& Handled)
+{
+    // A sub-tool that has quit leaves the technology and goes when no other
+    // owner holds it.
+    // The sender is looked at only when the list holds it: a message may
+    // outlive its sender.
+    TElement* sender = aMessage ? aMessage->FSender : nullptr;
+    if (sender && FTools && FTools->IndexOf(sender) >= 0)
+        FreeTool(dynamic_cast<TTool*>(sender));
+    Handled = true;
+}
+
 void TTechnology::Destroy()
 {
     FTools = nullptr;
@@ -676,7 +712,7 @@ void TSelectTechnology::Destroy()
 
 void RegisterToolClasses()
 {
-    // TProgressMessage comes first, with the framework messages.
+    RegisterKruvoClass(TProgressMessage::StaticClass());
     RegisterKruvoClass(TToolProperties::StaticClass());
     RegisterKruvoClass(TTool::StaticClass());
     RegisterKruvoClass(TResultTool::StaticClass());
@@ -686,6 +722,3 @@ void RegisterToolClasses()
     RegisterKruvoClass(TSelectTechnology::StaticClass());
 }
 
-// ---- provisional until the message elements are in ----
-void TTool::PostProgress(int32_t, const QString&, int32_t, int32_t, int32_t) {}
-void TTechnology::on_tm_EndTask(TKruvoMessage*&, bool&) {}

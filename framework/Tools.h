@@ -9,9 +9,8 @@
 // driven by name through its published properties.
 #pragma once
 
+#include "framework/Messages.h"
 #include "framework/Models.h"
-
-class TKruvoMessage;
 
 // The status flags of a tool; bit n of the status set is the n-th value.
 enum TToolStatus : uint8_t {
@@ -33,11 +32,7 @@ inline constexpr const char* TToolStatusNames[] = {
 inline constexpr TTypeInfo TypeInfo_TToolStatus = EnumTypeInfo("TToolStatus", TToolStatusNames);
 inline constexpr TTypeInfo TypeInfo_TToolStatusSet = SetTypeInfo("TToolStatusSet", TypeInfo_TToolStatus);
 
-// Message codes that tools send and handle.
-inline constexpr int32_t tm_StartTask = 0;
-inline constexpr int32_t tm_EndTask = 1;
-inline constexpr int32_t tm_QuitTask = 2;
-inline constexpr int32_t tm_Done = 3;
+// Further message codes that tools send.
 inline constexpr int32_t tm_TextReport = 8;
 inline constexpr int32_t tm_ProgressStart = 10;
 inline constexpr int32_t tm_Progress = 11;
@@ -45,6 +40,19 @@ inline constexpr int32_t tm_ProgressMax = 12;
 inline constexpr int32_t tm_ProgressEnd = 13;
 inline constexpr int32_t tm_ProgressText = 14;
 inline constexpr int32_t tm_ActivityEnded = 30;
+
+// A report on a long operation: its start (name and range), the current
+// value or a new maximum.
+class TProgressMessage : public TKruvoMessage {
+    LHP_CLASS(TProgressMessage, TKruvoMessage)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FMaxProgress = 0;
+    int32_t FProgress = 0;
+    int32_t FMinProgress = 0;
+    QString FProcessName;
+};
 
 // The parameter list of a tool.
 class TParameters : public TOwnerEntity {

@@ -2,6 +2,7 @@
 #include "framework/World.h"
 
 #include "framework/KruvoUtils.h"
+#include "framework/Messages.h"
 #include "framework/Startup.h"
 #include "platform/UserInteraction.h"
 
@@ -198,7 +199,28 @@ void TWorld::SetTestElement(TOwnerElement* aElement)
     WorldTestElement = aElement;
 }
 
-void TWorld::HandleWinMessage(const lhp::AppMessage&, bool&) {}
+void TWorld::HandleWinMessage(const lhp::AppMessage& aMessage, bool& Handled)
+{
+    if (aMessage.msg != lhp::kFrameworkMessage || aMessage.wParam != lhp::kFrameworkSignature)
+        return;
+    auto* message = static_cast<TKruvoMessage*>(aMessage.lParam);
+    if (!message)
+        return;
+    try {
+        if (message->FReceiver) {
+            message->FReceiver->HandleMessage(message, Handled);
+        } else if (FMainTool) {
+            message->FReceiver = FMainTool;
+            FMainTool->HandleMessage(message, Handled);
+        }
+        // A message that an entity holds is left to that entity's owner
+        // rules; freeing it here would leave the entity a dangling entry.
+        if (message && message->HolderCount() == 0)
+            message->Free();
+    } catch (...) {
+        Handled = true;
+    }
+}
 
 void TWorld::HandleException(TObject*, const std::exception& E)
 {

@@ -99,7 +99,7 @@ TEST(ClassRegistry, ProgramRegistryHoldsTheFrameworkClasses)
     // Registration numbers follow the start-up order.
     const char* order[] = {"TElement",        "TNameElement",   "TOwnerElement", "TEntity",
                            "TNameEntity",     "TOwnerEntity",   "TEnvelopeEntity", "TQuickEntity",
-                           "TStringEntity",   "TYouShallNotPass", "TKruvoClass", "TKruvoClasses",
+                           "TKruvoMessage",   "TStringEntity",   "TYouShallNotPass", "TKruvoClass", "TKruvoClasses",
                            "TKruvoClassProperty"};
     int32_t previous = -1;
     for (const char* name : order) {

@@ -155,6 +155,12 @@ TEST(ElementModels, ListsAreMadeOnFirstUse)
     EXPECT_EQ(model->GetModelElements()->GetName(), "ELEMENTS");
     EXPECT_EQ(model->GetModelElements()->Get(0)->ClassName(), "TElementModel");
 
+    EXPECT_TRUE(model->GetNoImages());
+    model->SetPropertyStringByName("NewImage", "strom.bmp");
+    EXPECT_FALSE(model->GetNoImages());
+    EXPECT_EQ(model->GetImages()->GetName(), "IMAGES");
+    EXPECT_EQ(model->GetImages()->GetString(0), "strom.bmp");
+
     Owned<TToolModel> tool(new TToolModel);
     EXPECT_TRUE(tool->GetNoModelTools());
     EXPECT_EQ(tool->GetLastToolModel(), nullptr);
@@ -266,6 +272,11 @@ TEST(SystemRegister, ClassModelsAreMadeOnFirstRead)
     EXPECT_EQ(reg->GetPropertyStringByName("ClassModels"), QString::number(ObjectHandle(models)));
     EXPECT_EQ(reg->GetCount(), 1);
     EXPECT_EQ(models->GetItemClassName(), "TRegisterClassModel");
+    TStringListElement* images = reg->GetImages();
+    EXPECT_EQ(images->GetName(), "IMAGES");
+    EXPECT_EQ(reg->GetImages(), images);
+    EXPECT_EQ(reg->GetCursors()->GetName(), "CURSORS");
+    EXPECT_EQ(reg->GetCount(), 3);
 
     // An element of that name already in the register is taken over.
     Owned<TSystemRegister> loaded(new TSystemRegister);

@@ -5,6 +5,8 @@
 
 #include "framework/Tools.h"
 
+#include <vector>
+
 // Output := Cil.
 class TPevnyVystup : public TTool {
     LHP_CLASS(TPevnyVystup, TTool)
@@ -33,3 +35,31 @@ public:
 
 // Registers the sample tools once.
 void RegisterSampleTools();
+
+// What one framework message carried when it was posted or sent.
+struct SeenMessage {
+    bool posted;
+    QString className;
+    int32_t code;
+    TElement* sender;
+    TElement* receiver;
+    QString text;  // text messages
+    QString processName;  // progress messages
+    int32_t minProgress, maxProgress, progress;
+};
+
+// Records every framework message handed to the application queue while it
+// lives; drains the queue when made and when gone, so every message is
+// released.
+class SeenMessages {
+public:
+    SeenMessages();
+    ~SeenMessages();
+    const std::vector<SeenMessage>& All() const { return seen_; }
+    QStringList Texts() const;  // texts of the text messages
+    std::vector<int32_t> Codes() const;
+    void Clear() { seen_.clear(); }
+
+private:
+    std::vector<SeenMessage> seen_;
+};

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "framework/E_Class.h"
 #include "framework/FileVersion.h"
 #include "framework/SystemRoutines.h"
 #include "platform/Exception.h"
@@ -125,7 +126,8 @@ TEST(Messages, BeepsProgressAndComputerName)
 TEST(FileVersion, ReadsTheBlockOrSaysWhatIsMissing)
 {
     lhp::test::TempDir tmp;
-    TFileVersion v;
+    Owned<TFileVersion> holder(new TFileVersion);
+    TFileVersion& v = *holder;
     EXPECT_EQ(v.Error(), QStringLiteral("Empty FileName"));
 
     const QString plain = tmp.Write(QStringLiteral("plain.bin"), "x");
@@ -158,5 +160,11 @@ TEST(FileVersion, ReadsTheBlockOrSaysWhatIsMissing)
     EXPECT_EQ(v.ProductName(), QStringLiteral("No ProductName"));
     EXPECT_EQ(v.CompanyName(), QString());
     EXPECT_EQ(v.Language(), QString::fromUtf8("Čeština"));
+    // The same values as published properties; FileName alone can be written.
+    EXPECT_EQ(PropertyStringOf(&v, QStringLiteral("FileVersion")), QStringLiteral("2.3.4.5 beta"));
+    EXPECT_EQ(PropertyStringOf(&v, QStringLiteral("majorversion")), QStringLiteral("2"));
+    SetPropertyStringOf(&v, QStringLiteral("FileName"), plain);
+    EXPECT_EQ(v.Error(), QStringLiteral("InfoSize=0"));
+    EXPECT_EQ(PropertyStringOf(&v, QStringLiteral("Build")), QStringLiteral("0"));
     lhp::ClearRegisteredVersionBlocks();
 }

@@ -30,6 +30,7 @@ bool Alive(uint32_t handle)
 class ToolsTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterSampleTools(); }
+    SeenMessages messages;
 };
 
 }  // namespace
@@ -346,10 +347,124 @@ TEST_F(ToolsTest, ModelsThatGiveNoTool)
 {
     Owned<TTechnology> root(new TTechnology);
     EXPECT_EQ(root->CreateToolByModel(nullptr), nullptr);
-    for (const char* cls : {"", "TNeniTakova", "TOwnerEntity"}) {
+    struct Case {
+        const char* cls;
+        const char* report;  // the posted text, none for ""
+    } cases[] = {{"", ""},
+                 {"TNeniTakova", "Unknown class: TNeniTakova"},
+                 {"TOwnerEntity", "Class: TOwnerEntity is not a Tool"}};
+    for (const Case& c : cases) {
+        messages.Clear();
         Owned<TToolModel> model(new TToolModel);
-        model->FElementClassName = cls;
-        EXPECT_EQ(root->CreateToolByModel(model.get()), nullptr) << cls;
+        model->FElementClassName = c.cls;
+        EXPECT_EQ(root->CreateToolByModel(model.get()), nullptr) << c.cls;
+        if (*c.report) {
+            ASSERT_EQ(messages.All().size(), 1u) << c.cls;
+            const SeenMessage& m = messages.All()[0];
+            EXPECT_TRUE(m.posted);
+            EXPECT_EQ(m.code, 8);
+            EXPECT_EQ(m.text, c.report);
+            EXPECT_EQ(m.sender, root.get());
+            EXPECT_EQ(m.receiver, nullptr);
+        } else {
+            EXPECT_TRUE(messages.All().empty());
+        }
     }
     EXPECT_TRUE(root->GetNoTools());
+
+    // A tool without a model reports it and stays as it is.
+    messages.Clear();
+    Owned<TPevnyVystup> tool(NamedTool<TPevnyVystup>("Bez"));
+    tool->CreateSelfByModel();
+    EXPECT_EQ(messages.Texts(), QStringList{"Tool: Bez class: TPevnyVystup Has no model!"});
+}
+
+TEST_F(ToolsTest, ProgressReports)
+{
+    Owned<TTool> tool(new TTool);
+    // Without an open report nothing is posted.
+    tool->SetProgress(3);
+    tool->SetProgressText("krok");
+    tool->EndProgress();
+    EXPECT_TRUE(messages.All().empty());
+
+    tool->StartProgress("Načítání", 1, 10);
+    EXPECT_TRUE(tool->GetPropertyBooleanByName("InProgress"));
+    tool->SetProgress(4);
+    tool->SetMaxProgress(20);
+    tool->SetProgressText("krok");
+    tool->EndProgress();
+    EXPECT_FALSE(tool->HasStatus(st_Progress));
+    EXPECT_EQ(messages.Codes(), (std::vector<int32_t>{10, 11, 12, 14, 13}));
+    const auto& all = messages.All();
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[0].className, "TProgressMessage");
+    EXPECT_EQ(all[0].processName, "Načítání");
+    EXPECT_EQ(all[0].minProgress, 1);
+    EXPECT_EQ(all[0].maxProgress, 10);
+    EXPECT_EQ(all[1].progress, 4);
+    EXPECT_EQ(all[2].maxProgress, 20);
+    EXPECT_EQ(all[3].text, "krok");
+    EXPECT_EQ(all[4].className, "TKruvoMessage");
+    for (const SeenMessage& m : all) {
+        EXPECT_TRUE(m.posted);
+        EXPECT_EQ(m.sender, tool.get());
+        EXPECT_EQ(m.receiver, nullptr);
+    }
+
+    // A tool that never reports progress opens no report.
+    messages.Clear();
+    tool->SetPropertyBooleanByName("NoProgress", true);
+    tool->StartProgress("x", 0, 1);
+    EXPECT_FALSE(tool->HasStatus(st_Progress));
+    EXPECT_TRUE(messages.All().empty());
+
+    // Freeing a tool ends its open report.
+    auto* open = new TTool;
+    open->StartProgress("y", 0, 1);
+    messages.Clear();
+    open->Free();
+    EXPECT_EQ(messages.Codes(), std::vector<int32_t>{13});
+}
+
+TEST_F(ToolsTest, HighActivityEndingIsReported)
+{
+    Owned<TTool> tool(new TTool);
+    tool->SetPropertyBooleanByName("HighActivity", true);
+    tool->SetPropertyBooleanByName("HighActivity", false);
+    EXPECT_TRUE(messages.All().empty());
+    tool->ReadyForZeroActivity();
+    tool->SetPropertyBooleanByName("HighActivity", false);
+    ASSERT_EQ(messages.Codes(), std::vector<int32_t>{30});
+    EXPECT_EQ(messages.All()[0].receiver, nullptr);
+}
+
+TEST_F(ToolsTest, QuittingToolIsFreedByItsTechnology)
+{
+    Owned<TSeqTechnology> tech(new TSeqTechnology);
+    TTool* a = tech->AddTool(NamedTool<TTool>("A"));
+    a->DoIt();
+    const uint32_t handle = ObjectHandle(a);
+
+    // Asked to quit, the tool tells its owners (through the tool list) that
+    // it has ended.
+    TKruvoMessage* quit = TKruvoMessage::CreateAll(tm_QuitTask, nullptr, a, nullptr, false);
+    bool handled = true;
+    a->HandleMessage(quit, handled);
+    EXPECT_FALSE(handled);
+    EXPECT_FALSE(a->HasStatus(st_FOCUSED));
+    ASSERT_EQ(messages.Codes(), std::vector<int32_t>{tm_EndTask});
+    EXPECT_EQ(messages.All()[0].sender, a);
+    EXPECT_EQ(messages.All()[0].receiver, tech->GetTools());
+    quit->Free();
+
+    // The end report, delivered to the technology, frees the tool.
+    TKruvoMessage* ended = TKruvoMessage::CreateAll(tm_EndTask, a, tech.get(), nullptr, false);
+    tech->HandleMessage(ended, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(ObjectFromHandle(handle), nullptr);
+    EXPECT_TRUE(tech->GetNoTools());
+    // A second report about a tool it no longer holds changes nothing.
+    tech->HandleMessage(ended, handled);
+    ended->Free();
 }

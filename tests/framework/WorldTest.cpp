@@ -6,6 +6,7 @@
 #include "framework/Startup.h"
 #include "framework/World.h"
 #include "platform/UserInteraction.h"
+#include "tests/framework/SampleTools.h"
 
 namespace {
 
@@ -128,4 +129,104 @@ TEST(World, StartUpMakesTheProgramWorldOnce)
     EXPECT_EQ(World, made);
     EXPECT_EQ(World->GetObjectClasses(), ProgramKruvoClasses());
     EXPECT_EQ(World->Get(0), ProgramKruvoClasses());
+}
+
+namespace {
+
+// Counts the messages it handles and how often it is freed.
+class TPrijemce : public TTechnology {
+    LHP_CLASS(TPrijemce, TTechnology)
+public:
+    QList<int32_t> FKody;
+    bool FVyhodit = false;
+    void HandleMessage(TKruvoMessage*& aMessage, bool& Handled) override
+    {
+        FKody << aMessage->FMessage;
+        Handled = false;
+        if (FVyhodit)
+            throw EConvertError("selhalo");
+    }
+};
+
+// A payload that notes when it is freed.
+class TNaklad : public TOwnerElement {
+    LHP_CLASS(TNaklad, TOwnerElement)
+public:
+    static int freed;
+    void Destroy() override
+    {
+        ++freed;
+        inherited::Destroy();
+    }
+};
+int TNaklad::freed = 0;
+
+lhp::AppMessage WindowMessage(TKruvoMessage* m, intptr_t signature = lhp::kFrameworkSignature)
+{
+    return {lhp::kFrameworkMessage, signature, m};
+}
+
+}  // namespace
+
+LHP_IMPLEMENT_CLASS(TPrijemce, TTechnology, "WorldTest", nullptr)
+LHP_IMPLEMENT_CLASS(TNaklad, TOwnerElement, "WorldTest", nullptr)
+
+TEST(World, DeliversFrameworkMessagesAndFreesThem)
+{
+    SeenMessages seen;
+    Owned<TWorld> world(new TWorld);
+    Owned<TPrijemce> receiver(new TPrijemce);
+    TNaklad::freed = 0;
+
+    // To its receiver; the message goes with its payload afterwards.
+    bool handled = true;
+    TKruvoMessage* m = TKruvoMessage::CreateAll(5, nullptr, receiver.get(), new TNaklad, true);
+    const uint32_t handle = ObjectHandle(m);
+    world->HandleWinMessage(WindowMessage(m), handled);
+    EXPECT_EQ(receiver->FKody, QList<int32_t>{5});
+    EXPECT_FALSE(handled);  // as the receiver left it
+    EXPECT_EQ(ObjectFromHandle(handle), nullptr);
+    EXPECT_EQ(TNaklad::freed, 1);
+
+    // Without a receiver and without a main tool it is only freed.
+    m = TKruvoMessage::CreateAll(6, nullptr, nullptr, nullptr, false);
+    world->HandleWinMessage(WindowMessage(m), handled);
+    EXPECT_EQ(receiver->FKody.size(), 1);
+
+    // Without a receiver it goes to the main tool, which becomes the receiver.
+    auto* main = new TPrijemce;
+    world->SetMainTool(main);
+    m = TKruvoMessage::CreateAll(7, nullptr, nullptr, nullptr, false);
+    world->HandleWinMessage(WindowMessage(m), handled);
+    EXPECT_EQ(main->FKody, QList<int32_t>{7});
+
+    // A failing receiver marks the window message handled; the failure goes no further.
+    main->FVyhodit = true;
+    handled = false;
+    m = TKruvoMessage::CreateAll(8, nullptr, main, nullptr, false);
+    EXPECT_NO_THROW(world->HandleWinMessage(WindowMessage(m), handled));
+    EXPECT_TRUE(handled);
+    m->Free();
+
+    // Another signature or message number is left alone.
+    m = TKruvoMessage::CreateAll(9, nullptr, receiver.get(), nullptr, false);
+    handled = false;
+    world->HandleWinMessage(WindowMessage(m, 124), handled);
+    world->HandleWinMessage({lhp::kFrameworkMessage + 1, lhp::kFrameworkSignature, m}, handled);
+    EXPECT_EQ(receiver->FKody.size(), 1);
+    EXPECT_NE(ObjectFromHandle(ObjectHandle(m)), nullptr);
+    m->Free();
+}
+
+TEST(World, PostedMessagesReachNoElement)
+{
+    // The program does not route the queue to the world: a posted message
+    // for the main tool is released without being handled.
+    SeenMessages seen;
+    ASSERT_NE(World, nullptr);
+    Owned<TPrijemce> receiver(new TPrijemce);
+    receiver->PostMsg(3, receiver.get(), nullptr, false);
+    lhp::AppMessageQueue::Instance().Drain();
+    EXPECT_EQ(seen.Codes(), std::vector<int32_t>{3});
+    EXPECT_TRUE(receiver->FKody.isEmpty());
 }

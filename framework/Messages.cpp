@@ -1,0 +1,277 @@
+// Message elements, their dispatch through the application window's queue,
+// and who frees what afterwards.
+//
+// Two small books keep the freeing sound:
+// - the records in flight: how many queued or sent records name each live
+//   message. A message freed before its record is dispatched drops out, so
+//   the record is never followed; a message is freed after its last record,
+//   and only when no entity holds it;
+// - the payload claims: how many live messages own each payload (KillData).
+//   The messages posted to several owners share one payload, which is freed
+//   once, when the last of them goes.
+#include "framework/Messages.h"
+
+#include "platform/AppMessages.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<const TKruvoMessage*, int32_t>& InFlight()
+{
+    static std::unordered_map<const TKruvoMessage*, int32_t> records;
+    return records;
+}
+
+std::unordered_map<const TElement*, int32_t>& PayloadClaims()
+{
+    static std::unordered_map<const TElement*, int32_t> claims;
+    return claims;
+}
+
+void HoldPayload(TElement* data)
+{
+    if (data)
+        ++PayloadClaims()[data];
+}
+
+// Drops one claim; the payload is freed when it was the last one. Freeing a
+// payload never raises.
+void ReleasePayload(TElement* data)
+{
+    if (!data)
+        return;
+    auto& claims = PayloadClaims();
+    auto it = claims.find(data);
+    if (it != claims.end() && --it->second > 0)
+        return;
+    if (it != claims.end())
+        claims.erase(it);
+    try {
+        data->Free();
+    } catch (...) {
+    }
+}
+
+// Local date and time in the runtime's day count.
+double NowAsDateTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 days = QDate(1899, 12, 30).daysTo(now.date());
+    return static_cast<double>(days) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+void Dispatch(TElement* sender, int32_t code, TElement* receiver, TElement* data, bool killData,
+              bool send)
+{
+    TKruvoMessage* m = TKruvoMessage::CreateAll(code, sender, receiver, data, killData);
+    if (send)
+        m->Send();
+    else
+        m->Post();
+}
+
+void DispatchText(TElement* sender, int32_t code, const QString& text, TElement* receiver)
+{
+    TKruvoTextMessage::CreateAll(code, sender, receiver, text)->Post();
+}
+
+int32_t Code(TKruvoMessage* message)
+{
+    return message->FMessage;
+}
+
+void SetReceiver(TKruvoMessage* message, TElement* receiver)
+{
+    message->FReceiver = receiver;
+}
+
+// The release hook: the application window has let a framework message go.
+void ReleaseDispatched(const lhp::AppMessage& m)
+{
+    if (m.msg != lhp::kFrameworkMessage || m.wParam != lhp::kFrameworkSignature)
+        return;
+    auto* message = static_cast<TKruvoMessage*>(m.lParam);
+    auto& records = InFlight();
+    auto it = records.find(message);
+    if (it == records.end())
+        return;  // freed by its holder meanwhile
+    if (--it->second > 0)
+        return;
+    records.erase(it);
+    if (message->HolderCount() > 0)
+        return;  // an entity holds it and frees it by the owner rules
+    try {
+        message->Free();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+// ---- TKruvoMessage ----
+
+TKruvoMessage::TKruvoMessage()
+{
+    FTime = NowAsDateTime();
+}
+
+void TKruvoMessage::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.AddClass<TElement>("Sender").Field<&TKruvoMessage::FSender>();
+    p.AddClass<TElement>("Receiver").Field<&TKruvoMessage::FReceiver>();
+    p.Add("Message", TypeInfos::Integer).Field<&TKruvoMessage::FMessage>();
+    p.AddClass<TElement>("Data").Read<&TKruvoMessage::FData>().Write<&TKruvoMessage::SetData>();
+    p.Add("KillData", TypeInfos::Boolean)
+        .Read<&TKruvoMessage::FKillData>()
+        .Write<&TKruvoMessage::SetKillData>()
+        .Default(0);
+    p.Add("Time", TypeInfos::TDateTime).Field<&TKruvoMessage::FTime>();
+    p.Add("PostIt", TypeInfos::Integer).Write<&TKruvoMessage::SetPostIt>();
+    p.Add("SendIt", TypeInfos::Integer).Write<&TKruvoMessage::SetSendIt>();
+}
+
+LHP_IMPLEMENT_CLASS(TKruvoMessage, TElement, "Elements", &TKruvoMessage::DeclareProperties)
+
+TKruvoMessage* TKruvoMessage::CreateAll(int32_t aMessage, TElement* aSender, TElement* aReceiver,
+                                        TElement* aData, bool KillData)
+{
+    auto* m = new TKruvoMessage;
+    m->InitAll(aMessage, aSender, aReceiver, aData, KillData);
+    return m;
+}
+
+void TKruvoMessage::InitAll(int32_t aMessage, TElement* aSender, TElement* aReceiver,
+                            TElement* aData, bool KillData)
+{
+    FMessage = aMessage;
+    FSender = aSender;
+    FReceiver = aReceiver;
+    SetData(aData);
+    SetKillData(KillData);
+    FTime = NowAsDateTime();
+}
+
+void TKruvoMessage::ClaimPayload()
+{
+    if (!FClaimsPayload && FKillData && FData) {
+        HoldPayload(FData);
+        FClaimsPayload = true;
+    }
+}
+
+// Giving up the payload by a property write leaves it alone: only freeing
+// the message frees its payload.
+void TKruvoMessage::DropPayloadClaim()
+{
+    if (!FClaimsPayload)
+        return;
+    FClaimsPayload = false;
+    auto& claims = PayloadClaims();
+    auto it = claims.find(FData);
+    if (it != claims.end() && --it->second <= 0)
+        claims.erase(it);
+}
+
+void TKruvoMessage::SetData(TElement* aData)
+{
+    if (aData == FData)
+        return;
+    DropPayloadClaim();
+    FData = aData;
+    ClaimPayload();
+}
+
+void TKruvoMessage::SetKillData(bool aKill)
+{
+    if (aKill == FKillData)
+        return;
+    DropPayloadClaim();
+    FKillData = aKill;
+    ClaimPayload();
+}
+
+void TKruvoMessage::Send()
+{
+    ++InFlight()[this];
+    lhp::AppMessageQueue::Instance().Send({lhp::kFrameworkMessage, lhp::kFrameworkSignature, this});
+}
+
+void TKruvoMessage::Post()
+{
+    ++InFlight()[this];
+    lhp::AppMessageQueue::Instance().Post({lhp::kFrameworkMessage, lhp::kFrameworkSignature, this});
+}
+
+void TKruvoMessage::SetPostIt(int32_t aMessage)
+{
+    if (aMessage != 0)
+        FMessage = aMessage;
+    Post();
+}
+
+void TKruvoMessage::SetSendIt(int32_t aMessage)
+{
+    if (aMessage != 0)
+        FMessage = aMessage;
+    Send();  // may free this message: nothing after it
+}
+
+void TKruvoMessage::AddOwner(TEntity*)
+{
+    ++FHolders;
+}
+
+void TKruvoMessage::RemoveOwner(TEntity*)
+{
+    if (FHolders > 0)
+        --FHolders;
+}
+
+void TKruvoMessage::Destroy()
+{
+    InFlight().erase(this);
+    if (FClaimsPayload) {
+        FClaimsPayload = false;
+        TElement* data = FData;
+        FData = nullptr;
+        ReleasePayload(data);
+    }
+    inherited::Destroy();
+}
+
+// ---- TKruvoTextMessage ----
+
+void TKruvoTextMessage::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.Add("Text", TypeInfos::String).Field<&TKruvoTextMessage::FMessageText>();
+}
+
+LHP_IMPLEMENT_CLASS(TKruvoTextMessage, TKruvoMessage, "Elements",
+                    &TKruvoTextMessage::DeclareProperties)
+
+TKruvoTextMessage* TKruvoTextMessage::CreateAll(int32_t aMessage, TElement* aSender,
+                                                TElement* aReceiver, const QString& aText)
+{
+    auto* m = new TKruvoTextMessage;
+    m->InitAll(aMessage, aSender, aReceiver, nullptr, false);
+    m->FMessageText = aText;
+    return m;
+}
+
+// ---- start-up ----
+
+void InstallFrameworkMessaging()
+{
+    TElementMessaging& hooks = ElementMessaging();
+    hooks.Dispatch = &Dispatch;
+    hooks.DispatchText = &DispatchText;
+    hooks.Code = &Code;
+    hooks.SetReceiver = &SetReceiver;
+    hooks.HoldPayload = &HoldPayload;
+    hooks.ReleasePayload = &ReleasePayload;
+    lhp::AppMessageQueue::Instance().SetRelease(&ReleaseDispatched);
+}
