@@ -53,11 +53,11 @@ void TTool::DeclareProperties(PropertyTableBuilder& p)
 {
     p.AddClass<TElement>("Input").Read<&TTool::FInPut>().Write<&TTool::SetInput>().NotStored();
     p.AddClass<TElement>("Output").Read<&TTool::FOutput>().Write<&TTool::SetOutput>().NotStored();
-    auto flag = [&p](const char* name, TToolStatus s) -> PropertyTableBuilder::Prop {
-        return std::move(p.Add(name, TypeInfos::Boolean)
-                             .Read<&TTool::GetStatusFlag>()
-                             .Write<&TTool::SetStatusFlag>()
-                             .Index(s));
+    auto flag = [&p](const char* name, TToolStatus s) {
+        return p.Add(name, TypeInfos::Boolean)
+            .Read<&TTool::GetStatusFlag>()
+            .Write<&TTool::SetStatusFlag>()
+            .Index(s);
     };
     flag("Busy", st_BUSY).NotStored();
     flag("Idle", st_IDLE).NotStored();
@@ -294,10 +294,9 @@ void TTool::HandleMessage(TKruvoMessage*& aMessage, bool& Handled)
 {
     Handled = false;
     inherited::HandleMessage(aMessage, Handled);
-    const auto code = ElementMessaging().Code;
-    if (!aMessage || !code)
+    if (!aMessage)
         return;
-    switch (code(aMessage)) {
+    switch (aMessage->FMessage) {
     case tm_StartTask:
         on_tm_StartTask(aMessage, Handled);
         break;
