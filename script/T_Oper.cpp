@@ -338,7 +338,7 @@ void TCondition::DoIt()
 {
     TTool::DoIt();
     SetOutput(nullptr);
-    SetOutput(new TBooleanElement(IsTrue()));
+    SetOutput(TBooleanElement::CreateValue(IsTrue()));
 }
 
 void TCondition::GetTypeInfo()

@@ -10,6 +10,7 @@
 // values computed so far have been released.
 #pragma once
 
+#include "framework/TypedValues.h"
 #include "script/FrameworkInterim.h"
 
 #include <array>

@@ -99,7 +99,7 @@ TTypeElement* FloatOf(TTypeElement* a, F f)
     if (!IsNumeric(a->GetTyp()))
         return nullptr;
     const long double x = a->GetAsFloat();
-    return new TFloatElement(StoreFloat(f(x), x));
+    return TFloatElement::CreateValue(StoreFloat(f(x), x));
 }
 
 void FloatFunctionTypes(TOnePtrOperator* op)
@@ -124,14 +124,14 @@ TTypeElement* Whole(TTypeElement* a, F makeWhole)
 {
     switch (a->GetTyp()) {
     case _Byte:
-        return new TByteElement(a->GetAsByte());
+        return TByteElement::CreateValue(a->GetAsByte());
     case _Integer:
-        return new TIntegerElement(a->GetAsInteger());
+        return TIntegerElement::CreateValue(a->GetAsInteger());
     case _Float: {
         const double w = makeWhole(a->GetAsFloat());
         if (std::isnan(w) || std::fabs(w) >= 9223372036854775808.0)
             throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
-        return new TIntegerElement(Wrap(static_cast<int64_t>(w)));
+        return TIntegerElement::CreateValue(Wrap(static_cast<int64_t>(w)));
     }
     default:
         return nullptr;
@@ -218,7 +218,7 @@ void TOddOperator::DoIt()
     RunOne(this, [](TTypeElement* a) -> TTypeElement* {
         if (!IsWhole(a->GetTyp()))
             return nullptr;
-        return new TBooleanElement((a->GetAsInteger() & 1) != 0);
+        return TBooleanElement::CreateValue((a->GetAsInteger() & 1) != 0);
     });
 }
 LHP_TYPES(TOddOperator)
@@ -234,12 +234,12 @@ void TAbsValOperator::DoIt()
     RunOne(this, [](TTypeElement* a) -> TTypeElement* {
         switch (a->GetTyp()) {
         case _Byte:
-            return new TByteElement(a->GetAsByte());
+            return TByteElement::CreateValue(a->GetAsByte());
         case _Float:
-            return new TFloatElement(std::fabs(a->GetAsFloat()));
+            return TFloatElement::CreateValue(std::fabs(a->GetAsFloat()));
         case _Integer: {
             const int64_t v = a->GetAsInteger();
-            return new TIntegerElement(Wrap(v < 0 ? -v : v));  // the minimum stays itself
+            return TIntegerElement::CreateValue(Wrap(v < 0 ? -v : v));  // the minimum stays itself
         }
         default:
             return nullptr;
@@ -259,9 +259,9 @@ void TUnMinusOperator::DoIt()
 {
     RunOne(this, [](TTypeElement* a) -> TTypeElement* {
         if (IsWhole(a->GetTyp()))
-            return new TIntegerElement(Wrap(-static_cast<int64_t>(a->GetAsInteger())));
+            return TIntegerElement::CreateValue(Wrap(-static_cast<int64_t>(a->GetAsInteger())));
         if (a->GetTyp() == _Float)
-            return new TFloatElement(-a->GetAsFloat());
+            return TFloatElement::CreateValue(-a->GetAsFloat());
         return nullptr;
     });
 }
@@ -282,7 +282,7 @@ void TNotOperator::DoIt()
     RunOne(this, [](TTypeElement* a) -> TTypeElement* {
         if (a->GetTyp() != _Boolean)
             return nullptr;
-        return new TBooleanElement(!a->GetAsBoolean());
+        return TBooleanElement::CreateValue(!a->GetAsBoolean());
     });
 }
 LHP_TYPES(TNotOperator)
@@ -306,12 +306,12 @@ void RunLazy(TTwoPtrOperator* op, bool decisive)
     TTypeElement* a = op->GetFirstResult();
     if (a && a->GetTyp() == _Boolean) {
         if (a->GetAsBoolean() == decisive) {
-            op->SetOutput(new TBooleanElement(decisive));
+            op->SetOutput(TBooleanElement::CreateValue(decisive));
         } else {
             op->EvaluateSecond();
             TTypeElement* b = op->GetSecondResult();
             if (b && b->GetTyp() == _Boolean)
-                op->SetOutput(new TBooleanElement(b->GetAsBoolean()));
+                op->SetOutput(TBooleanElement::CreateValue(b->GetAsBoolean()));
         }
     }
     op->CleanOperands();
@@ -352,7 +352,7 @@ TTypeElement* WholeDivision(TTypeElement* a, TTypeElement* b)
     const int64_t y = b->GetAsInteger();
     if (y == 0)
         return nullptr;
-    return new TIntegerElement(Wrap(Remainder ? x % y : x / y));
+    return TIntegerElement::CreateValue(Wrap(Remainder ? x % y : x / y));
 }
 
 }  // namespace
@@ -388,25 +388,25 @@ void TCompareOperator::DoIt()
         switch (ta) {
         case _Boolean:
             if (rel == rEqual)
-                return new TBooleanElement(a->GetAsBoolean() == b->GetAsBoolean());
+                return TBooleanElement::CreateValue(a->GetAsBoolean() == b->GetAsBoolean());
             if (rel == rNotEqual)
-                return new TBooleanElement(a->GetAsBoolean() != b->GetAsBoolean());
+                return TBooleanElement::CreateValue(a->GetAsBoolean() != b->GetAsBoolean());
             return nullptr;
         case _Char: {
             const int c = int(a->GetAsChar().unicode()) - int(b->GetAsChar().unicode());
-            return new TBooleanElement(ordered(c));
+            return TBooleanElement::CreateValue(ordered(c));
         }
         case _String: {
             const QString x = a->GetAsString();
             const QString y = b->GetAsString();
             const std::u16string_view vx(reinterpret_cast<const char16_t*>(x.utf16()), x.size());
             const std::u16string_view vy(reinterpret_cast<const char16_t*>(y.utf16()), y.size());
-            return new TBooleanElement(ordered(vx.compare(vy)));
+            return TBooleanElement::CreateValue(ordered(vx.compare(vy)));
         }
         case _Pointer: {
             const int32_t x = a->GetAsInteger();
             const int32_t y = b->GetAsInteger();
-            return new TBooleanElement(ordered(x < y ? -1 : (x > y ? 1 : 0)));
+            return TBooleanElement::CreateValue(ordered(x < y ? -1 : (x > y ? 1 : 0)));
         }
         case _Byte:
         case _Float:
@@ -416,10 +416,10 @@ void TCompareOperator::DoIt()
             // "=" tolerates a difference below 1E-13; "<>" is true whenever
             // the values differ at all.
             if (rel == rEqual)
-                return new TBooleanElement(std::fabs(static_cast<long double>(x) - y) < 1E-13L);
+                return TBooleanElement::CreateValue(std::fabs(static_cast<long double>(x) - y) < 1E-13L);
             if (rel == rNotEqual)
-                return new TBooleanElement(x != y);
-            return new TBooleanElement(ordered(x < y ? -1 : (x > y ? 1 : 0)));
+                return TBooleanElement::CreateValue(x != y);
+            return TBooleanElement::CreateValue(ordered(x < y ? -1 : (x > y ? 1 : 0)));
         }
         default:
             return nullptr;
@@ -465,15 +465,15 @@ TTypeElement* Additive(TTypeElement* a, TTypeElement* b)
     const TType ta = a->GetTyp();
     const TType tb = b->GetTyp();
     if (IsWhole(ta) && IsWhole(tb))
-        return new TIntegerElement(
+        return TIntegerElement::CreateValue(
             Wrap(static_cast<int64_t>(a->GetAsInteger()) + Sign * static_cast<int64_t>(b->GetAsInteger())));
     if (IsNumeric(ta) && IsNumeric(tb)) {
         const long double x = a->GetAsFloat();
         const long double y = b->GetAsFloat();
-        return new TFloatElement(StoreFloat(Sign > 0 ? x + y : x - y, x, y));
+        return TFloatElement::CreateValue(StoreFloat(Sign > 0 ? x + y : x - y, x, y));
     }
     if (Sign > 0 && IsText(ta) && IsText(tb))
-        return new TStringElement(a->GetAsString() + b->GetAsString());
+        return TStringElement::CreateValue(a->GetAsString() + b->GetAsString());
     return nullptr;
 }
 
@@ -495,13 +495,13 @@ void TKratOperator::DoIt()
         const long double y = b->GetAsFloat();
         const long double product = x * y;
         if (ta == _Float || tb == _Float)
-            return new TFloatElement(StoreFloat(product, x, y));
+            return TFloatElement::CreateValue(StoreFloat(product, x, y));
         // Two whole numbers: a whole product while it fits in 32 bits,
         // otherwise the floating one.
         if (fabsl(product) <= 2147483647.0L)
-            return new TIntegerElement(
+            return TIntegerElement::CreateValue(
                 Wrap(static_cast<int64_t>(a->GetAsInteger()) * static_cast<int64_t>(b->GetAsInteger())));
-        return new TFloatElement(StoreFloat(product, x, y));
+        return TFloatElement::CreateValue(StoreFloat(product, x, y));
     });
 }
 LHP_TYPES(TKratOperator)
@@ -528,7 +528,7 @@ void TDelenoOperator::DoIt()
                 throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
             throw EZeroDivide(QStringLiteral("Floating point division by zero"));
         }
-        return new TFloatElement(StoreFloat(x / y, x, y));
+        return TFloatElement::CreateValue(StoreFloat(x / y, x, y));
     });
 }
 LHP_TYPES(TDelenoOperator)
@@ -565,7 +565,7 @@ void TNaBooleanOperator::DoIt()
     RunOne(this, [](TTypeElement* a) -> TTypeElement* {
         if (!OneOf(a->GetTyp(), {_Boolean, _Byte, _Integer}))
             return nullptr;
-        return new TBooleanElement(a->GetAsBoolean());
+        return TBooleanElement::CreateValue(a->GetAsBoolean());
     });
 }
 LHP_TYPES(TNaBooleanOperator)
@@ -580,7 +580,7 @@ void TNaCharOperator::DoIt()
     RunOne(this, [](TTypeElement* a) -> TTypeElement* {
         if (!OneOf(a->GetTyp(), {_Char, _Byte}))
             return nullptr;
-        return new TCharElement(a->GetAsChar());
+        return TCharElement::CreateValue(a->GetAsChar());
     });
 }
 LHP_TYPES(TNaCharOperator)
@@ -595,7 +595,7 @@ void TNaByteOperator::DoIt()
     RunOne(this, [](TTypeElement* a) -> TTypeElement* {
         if (!OneOf(a->GetTyp(), {_Boolean, _Char, _Byte, _Integer}))
             return nullptr;
-        return new TByteElement(a->GetAsByte());
+        return TByteElement::CreateValue(a->GetAsByte());
     });
 }
 LHP_TYPES(TNaByteOperator)
@@ -610,7 +610,7 @@ void TNaFloatOperator::DoIt()
     RunOne(this, [](TTypeElement* a) -> TTypeElement* {
         if (!OneOf(a->GetTyp(), {_Byte, _Float, _String, _Integer}))
             return nullptr;
-        return new TFloatElement(a->GetAsFloat());
+        return TFloatElement::CreateValue(a->GetAsFloat());
     });
 }
 LHP_TYPES(TNaFloatOperator)
@@ -629,7 +629,7 @@ void TNaStringOperator::DoIt()
     EvaluateFirst();
     TTypeElement* a = GetFirstResult();
     const bool readable = a && OneOf(a->GetTyp(), {_Boolean, _Char, _Byte, _Float, _String, _Integer});
-    SetOutput(new TStringElement(readable ? a->GetAsString() : QString()));
+    SetOutput(TStringElement::CreateValue(readable ? a->GetAsString() : QString()));
     CleanOperands();
 }
 LHP_TYPES(TNaStringOperator)
@@ -644,7 +644,7 @@ void TNaIntegerOperator::DoIt()
     RunOne(this, [](TTypeElement* a) -> TTypeElement* {
         if (!OneOf(a->GetTyp(), {_Char, _Byte, _Float, _String, _Integer}))
             return nullptr;
-        return new TIntegerElement(a->GetAsInteger());
+        return TIntegerElement::CreateValue(a->GetAsInteger());
     });
 }
 LHP_TYPES(TNaIntegerOperator)

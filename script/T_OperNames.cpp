@@ -66,7 +66,7 @@ void TSubstrOperator::DoIt()
                 first = AsciiUpperCase(first);
                 second = AsciiUpperCase(second);
             }
-            auto* result = new TBooleanElement(false);
+            auto* result = TBooleanElement::CreateValue(false);
             SetOutput(result);
             switch (FFindStatus) {
             case fsContains:
@@ -110,7 +110,7 @@ void RunClassTest(TOnePtrOperator* op, bool ancestors)
     TTypeElement* a = op->GetFirstResult();
     TElement* element = op->TreeElement();
     if (a && a->GetTyp() == _String && element)
-        op->SetOutput(new TBooleanElement(NamesClass(element->ClassType(), a->GetAsString(), ancestors)));
+        op->SetOutput(TBooleanElement::CreateValue(NamesClass(element->ClassType(), a->GetAsString(), ancestors)));
     op->CleanOperands();
 }
 
@@ -134,7 +134,7 @@ void TPropExistsOperator::DoIt()
         // The name reference's question: does aElement publish aPropName?
         SetOutput(nullptr);
         if (FaElement && !FaPropName.isEmpty())
-            SetOutput(new TBooleanElement(PropertyIndexOf(FaElement, FaPropName) >= 0));
+            SetOutput(TBooleanElement::CreateValue(PropertyIndexOf(FaElement, FaPropName) >= 0));
         return;
     }
     EvaluationGuard guard(this);
@@ -145,9 +145,9 @@ void TPropExistsOperator::DoIt()
     if (a && a->GetTyp() == _String) {
         const QString name = a->GetAsString();
         if (name.isEmpty())
-            SetOutput(new TBooleanElement(false));
+            SetOutput(TBooleanElement::CreateValue(false));
         else if (TElement* element = TreeElement())
-            SetOutput(new TBooleanElement(PropertyIndexOf(element, name) >= 0));
+            SetOutput(TBooleanElement::CreateValue(PropertyIndexOf(element, name) >= 0));
     }
     CleanOperands();
 }
@@ -167,12 +167,12 @@ void TIsOperator::DoIt()
     SetOutput(nullptr);
     EvaluateFirst();
     TTypeElement* a = GetFirstResult();
-    TElement* element = a && a->GetTyp() == _Pointer ? a->GetAsElement() : nullptr;
+    TElement* element = a && a->GetTyp() == _Pointer ? a->GetAsPointer() : nullptr;
     if (element) {
         EvaluateSecond();
         TTypeElement* b = GetSecondResult();
         if (b && b->GetTyp() == _String)
-            SetOutput(new TBooleanElement(NamesClass(element->ClassType(), b->GetAsString(), true)));
+            SetOutput(TBooleanElement::CreateValue(NamesClass(element->ClassType(), b->GetAsString(), true)));
     }
     CleanOperands();
 }
@@ -199,7 +199,7 @@ void TReadPropOperator::SetComparedName(const QString& aName)
     TOperator* exists = GetFirstOperator();
     TOperator* constant = exists ? exists->GetFirstOperator() : nullptr;
     if (constant && constant->InheritsFrom(TConstOperator::StaticClass()))
-        static_cast<TConstOperator*>(constant)->SetConstant(new TStringElement(aName));
+        static_cast<TConstOperator*>(constant)->SetConstant(TStringElement::CreateValue(aName));
 }
 
 namespace {
@@ -223,24 +223,24 @@ TTypeElement* ReadByKind(TElement* element, const PropertyDescriptor* info)
     switch (info->Kind()) {
     case tkInteger:
         if (AsciiUpperCase(info->Type->TypeName()) == QLatin1String("BYTE"))
-            return new TByteElement(static_cast<uint8_t>(v.Ordinal));
-        return new TIntegerElement(v.Ordinal);
+            return TByteElement::CreateValue(static_cast<uint8_t>(v.Ordinal));
+        return TIntegerElement::CreateValue(v.Ordinal);
     case tkChar:
     case tkWChar:
-        return new TStringElement(QString(QChar(static_cast<char16_t>(v.Ordinal))));
+        return TStringElement::CreateValue(QString(QChar(static_cast<char16_t>(v.Ordinal))));
     case tkEnumeration:
         if (AsciiUpperCase(info->Type->TypeName()) == QLatin1String("BOOLEAN"))
-            return new TBooleanElement(v.Ordinal != 0);
+            return TBooleanElement::CreateValue(v.Ordinal != 0);
         return nullptr;
     case tkFloat:
-        return new TFloatElement(static_cast<double>(v.Float));
+        return TFloatElement::CreateValue(static_cast<double>(v.Float));
     case tkString:
     case tkLString:
     case tkWString:
     case tkUString:
-        return new TStringElement(v.String);
+        return TStringElement::CreateValue(v.String);
     case tkClass:
-        return new TPointerElement(AsElement(v.Object));
+        return TPointerElement::CreateValue(AsElement(v.Object));
     default:
         return nullptr;
     }
@@ -250,15 +250,15 @@ TTypeElement* ReadByKind(TElement* element, const PropertyDescriptor* info)
 TTypeElement* ReadByText(const QString& text)
 {
     if (text.isEmpty())
-        return new TStringElement(QString());
+        return TStringElement::CreateValue(QString());
     if (JeFloat(text)) {
         bool ok = false;
         const int32_t whole = ScanWholeNumber(text, ok);
         if (ok)
-            return new TIntegerElement(whole);
-        return new TFloatElement(TextNaFloat(text));
+            return TIntegerElement::CreateValue(whole);
+        return TFloatElement::CreateValue(TextNaFloat(text));
     }
-    return new TStringElement(text);
+    return TStringElement::CreateValue(text);
 }
 
 }  // namespace
@@ -291,7 +291,7 @@ void TReadPropOperator::FindElementAndProperty(const QString& aPath, TElement*& 
             auto* typed = variable->InheritsFrom(TTypeElement::StaticClass())
                               ? static_cast<TTypeElement*>(variable)
                               : nullptr;
-            aElement = typed && typed->GetTyp() == _Pointer ? typed->GetAsElement() : variable;
+            aElement = typed && typed->GetTyp() == _Pointer ? typed->GetAsPointer() : variable;
         } else {
             TElement* held = AsElement(PropertyElementOf(aElement, token));
             if (!held) {

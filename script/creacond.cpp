@@ -138,16 +138,16 @@ TOperator* NumberConstant(const QString& text, int32_t s, bool negate)
         value = -value;
     auto* op = new TConstOperator();
     if (value != std::trunc(value))
-        op->SetConstant(new TFloatElement(value));
+        op->SetConstant(TFloatElement::CreateValue(value));
     else
-        op->SetConstant(new TIntegerElement(script_detail::LowBits(value)));
+        op->SetConstant(TIntegerElement::CreateValue(script_detail::LowBits(value)));
     return op;
 }
 
 TOperator* StringConstant(const QString& value)
 {
     auto* op = new TConstOperator();
-    op->SetConstant(new TStringElement(value));
+    op->SetConstant(TStringElement::CreateValue(value));
     return op;
 }
 
@@ -249,7 +249,7 @@ TOperator* TExpressionCreator::ParseOperand(const QString& text)
         } else if (k == kwNIL) {
             auto* nil = new TConstOperator();
             op.reset(nil);
-            nil->SetConstant(new TPointerElement(nullptr));
+            nil->SetConstant(TPointerElement::CreateValue(nullptr));
         } else {
             if (!RestIsBlank(text, q))
                 throw SyntaxExcept(kSyntax, q);

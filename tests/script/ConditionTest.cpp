@@ -123,10 +123,10 @@ TEST_F(Zaznamy, WorldWordReachesTheWorldThroughTheInstalledAccess)
 TEST_F(Zaznamy, ScriptVariablesAreSharedWithTheTree)
 {
     Owned<TOwnerEntity> vars(new TOwnerEntity());
-    auto* n = new TIntegerElement(4);
+    auto* n = TIntegerElement::CreateValue(4);
     n->SetName(QStringLiteral("N"));
     vars->AddElement(n);
-    auto* odkaz = new TPointerElement(rodic.get());
+    auto* odkaz = TPointerElement::CreateValue(rodic.get());
     odkaz->SetName(QStringLiteral("R"));
     vars->AddElement(odkaz);
 
@@ -202,7 +202,7 @@ TEST_F(Zaznamy, PathWalkSkipsBackslashStepsAndStopsAtNothing)
     EXPECT_EQ(prop, QString());
 
     // A path through an element that is not an entity never asks for members.
-    Owned<TStringElement> plain(new TStringElement(QStringLiteral("x")));
+    Owned<TStringElement> plain(TStringElement::CreateValue(QStringLiteral("x")));
     element = plain.get();
     read->FindElementAndProperty(QStringLiteral("Clen.Cislo"), element, prop);
     EXPECT_EQ(element, nullptr);

@@ -53,7 +53,7 @@ TEST(OperatorTree, ReplacingAnOperandFreesItsSubtree)
 TEST(OperatorTree, ConstantSurvivesEveryEvaluation)
 {
     Owned<TConstOperator> op(new TConstOperator());
-    auto* value = new TIntegerElement(7);
+    auto* value = TIntegerElement::CreateValue(7);
     op->SetConstant(value);
     op->DoIt();
     EXPECT_EQ(op->GetOutput(), value);
@@ -62,7 +62,7 @@ TEST(OperatorTree, ConstantSurvivesEveryEvaluation)
     EXPECT_EQ(op->GetOutput(), value);
     // Replacing the constant frees the previous one.
     const uint32_t handle = ObjectHandle(value);
-    op->SetConstant(new TStringElement(QStringLiteral("x")));
+    op->SetConstant(TStringElement::CreateValue(QStringLiteral("x")));
     EXPECT_FALSE(Alive(handle));
 }
 
