@@ -39,16 +39,19 @@ inline int32_t Wrap(int64_t v)
 // The low 32 bits of a whole double value (any magnitude).
 int32_t LowBits(double wholeValue);
 
-// On an exception leaving DoIt, releases the operands' values and the
-// operator's own so that the interrupted evaluation leaves nothing behind.
+// On an exception leaving DoIt, releases the operands' values and (unless
+// told otherwise) the operator's own, so that the interrupted evaluation
+// leaves nothing behind.
 class EvaluationGuard {
 public:
-    explicit EvaluationGuard(TOperator* op) : op_(op), count_(std::uncaught_exceptions()) {}
+    explicit EvaluationGuard(TOperator* op, bool ownValue = true)
+        : op_(op), ownValue_(ownValue), count_(std::uncaught_exceptions()) {}
     ~EvaluationGuard()
     {
         if (std::uncaught_exceptions() > count_) {
             op_->CleanOperands();
-            op_->CleanData();
+            if (ownValue_)
+                op_->CleanData();
         }
     }
     EvaluationGuard(const EvaluationGuard&) = delete;
@@ -56,6 +59,7 @@ public:
 
 private:
     TOperator* op_;
+    bool ownValue_;
     int count_;
 };
 

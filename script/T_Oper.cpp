@@ -326,7 +326,8 @@ void TConstOperator::GetTypeInfo()
 
 bool TCondition::IsTrue()
 {
-    script_detail::EvaluationGuard guard(this);
+    // A value of an earlier DoIt stays the caller's.
+    script_detail::EvaluationGuard guard(this, false);
     EvaluateFirst();
     TTypeElement* r = GetFirstResult();
     const bool result = r && r->GetTyp() == _Boolean && r->GetAsBoolean();
