@@ -372,8 +372,7 @@ void TCompareOperator::DoIt()
         const TType tb = b->GetTyp();
         if (ta != tb && !(IsNumeric(ta) && IsNumeric(tb)))
             return nullptr;
-        // c: <0, 0, >0 for the ordering comparisons; equality tested apart
-        // where the Part's rule differs.
+        // The relation on c (<0, 0, >0); numeric equality is tested apart.
         auto ordered = [rel](int c) {
             switch (rel) {
             case rLess: return c < 0;

@@ -158,7 +158,7 @@ const Case kCases[] = {
 
 }  // namespace
 
-TEST(Expression, EvaluatesThePartsExamples)
+TEST(Expression, EvaluatesTypedResultsNoResultsAndFaults)
 {
     for (const Case& c : kCases) {
         const QString text = QString::fromUtf8(c.text);
