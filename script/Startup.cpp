@@ -5,8 +5,7 @@ namespace lhp {
 void StartupScript()
 {
     // The expression language registers no classes and sets no program-wide
-    // defaults; the world reaches it through SetWorldAccess (T_Oper.h), which
-    // the world's own start-up installs.
+    // defaults; the path word "WORLD" names the program's world.
 }
 
 }  // namespace lhp

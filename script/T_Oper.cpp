@@ -2,6 +2,8 @@
 // one and two operands, the constant leaf and the condition root.
 #include "script/T_Oper.h"
 
+#include "framework/World.h"
+
 #include "script/OperatorSupport.h"
 
 #include <cmath>
@@ -35,7 +37,7 @@ void SetWorldAccess(TWorldAccess access)
 
 TElement* WorldElement()
 {
-    return g_worldAccess ? g_worldAccess() : nullptr;
+    return g_worldAccess ? g_worldAccess() : World;
 }
 
 namespace script_detail {

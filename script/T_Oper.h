@@ -11,7 +11,7 @@
 #pragma once
 
 #include "framework/TypedValues.h"
-#include "script/FrameworkInterim.h"
+#include "framework/Tools.h"
 
 #include <array>
 
@@ -22,8 +22,8 @@ LHP_DECLARE_EXCEPTION(EAbstractError, Exception)
 // An invalid MATCH pattern.
 LHP_DECLARE_EXCEPTION(ERegularExpressionError, Exception)
 
-// How the path word "WORLD" reaches the world object: the world's start-up
-// installs the access; without it the word names nothing.
+// How the path word "WORLD" reaches the world object: the program's world
+// (World.h) unless a test installs another access.
 using TWorldAccess = TElement* (*)();
 void SetWorldAccess(TWorldAccess access);
 TElement* WorldElement();

@@ -75,7 +75,7 @@ TEST_F(Zaznamy, NamesReadPublishedPropertiesByKind)
         {"CLEN.CISLO", true, _Integer, "77"},
         {"RODIC.NIC.NAZEV", false, _Other, ""},
         {"CISLO.NAZEV", false, _Other, ""},
-        {"WORLD.CISLO", false, _Other, ""},
+        {"WORLD.CISLO", true, _String, ""},  // the program's world answers as any element does
         // class tests on the record
         {"CLASS(TTestPotomek)", true, _Boolean, "true"},
         {"CLASS(ttestpotomek)", true, _Boolean, "true"},
