@@ -1,11 +1,17 @@
 #include "forest_base/Startup.h"
 
+#include "forest_base/ELesObec.h"
+#include "forest_base/Lescisel.h"
 #include "forest_base/MzdRegulation.h"
 
 namespace lhp {
 
 void StartupForestBase()
 {
+    // The forest element unit's classes, then the program-wide code-list
+    // facade.
+    RegisterLesObecClasses();
+    VytvorGlobCiselnik();
     // The run-time regulation table starts empty until a store loader fills it.
     OznacVVyhlLT_MZDPrazdnou();
 }

@@ -1,0 +1,332 @@
+// The general forest element and the typed forest set.
+//
+// `TObecnyLesniPrvek` is the base of every forest element: the plan tree, the
+// in-memory code lists, the forest-unit context and its summaries. It adds to
+// the owner entity the record identity in the data store, the edit state, the
+// data-store kind learned from the owners, the ways up the tree to the code
+// lists, the code-list container, the management unit and the export item
+// list, per-field marks, and deep operations over its subtree.
+//
+// `TLesniMnozina` holds forest elements of one class, names them by a prefix
+// and a key, keeps a current element (the cursor) through which most
+// navigation of the plan goes, creates elements by key, sorts, searches a
+// sorted set by halving, searches by property value, sums and joins.
+//
+// The bodies are spread by concern: ELesObec.cpp (the element),
+// ELesObecMnozina.cpp (the set: cursor, creation, bulk changes, aggregates),
+// ELesObecHledani.cpp (searches and sorting), ELesObecVlastnosti.cpp (marks).
+#pragma once
+
+#include "forest_base/LesCiselTBiVCL.h"
+#include "framework/E_Class.h"
+
+#include <QStringList>
+
+#include <cstdint>
+
+class tciselnik;
+class TLesniStringListElement;
+class TIntegerListElement;
+class TStringListElement;
+class TLesniMnozina;
+class TVlastnostiMN;
+
+// Change state of an element for writing back to a store.
+enum TTypZmeny : uint8_t { nezmenilse, bylNoveZaveden, BudeSmazan1 };
+// Language of outputs.
+enum TJazyk : uint8_t { cesky, nemecky, anglicky1, Rakousko };
+// With or without field colours.
+enum TVcetneBarev : uint8_t { VcetneBarvy1, BezBarvy1 };
+// Print alignment of a column.
+enum TPoziceTisku : uint8_t { naLevo, naPravo, uprostred };
+
+inline constexpr const char* TTypZmenyNames[] = {"nezmenilse", "bylNoveZaveden", "BudeSmazan1"};
+inline constexpr const char* TJazykNames[] = {"cesky", "nemecky", "anglicky1", "Rakousko"};
+inline constexpr const char* TVcetneBarevNames[] = {"VcetneBarvy1", "BezBarvy1"};
+inline constexpr const char* TPoziceTiskuNames[] = {"naLevo", "naPravo", "uprostred"};
+inline constexpr TTypeInfo TypeInfo_TTypZmeny = EnumTypeInfo("TTypZmeny", TTypZmenyNames);
+inline constexpr TTypeInfo TypeInfo_TJazyk = EnumTypeInfo("TJazyk", TJazykNames);
+inline constexpr TTypeInfo TypeInfo_TVcetneBarev = EnumTypeInfo("TVcetneBarev", TVcetneBarevNames);
+inline constexpr TTypeInfo TypeInfo_TPoziceTisku = EnumTypeInfo("TPoziceTisku", TPoziceTiskuNames);
+
+// Colours of field marks: 0x00BBGGRR, or 0xFF0000nn for system colour nn.
+using TBarvaPole = int32_t;
+// The info background, the colour of a new mark.
+inline constexpr TBarvaPole BarvaInfoPozadi = static_cast<TBarvaPole>(0xFF000018u);
+// The 3D light colour, reported for a field without a mark.
+inline constexpr TBarvaPole BarvaBezZnacky = static_cast<TBarvaPole>(0xFF000016u);
+
+// The designation that marks an element created in memory, not loaded.
+inline constexpr QLatin1String NoveVytvorenyOznaceni{"+-=+-="};
+
+// A reference to an object that may be freed behind the holder's back: it
+// answers none once the object is gone, even when its memory is reused.
+class TSlabyOdkaz {
+public:
+    void Nastav(TElement* e);
+    TElement* Ziskej() const;
+    // Set to an object that has since been freed.
+    bool Uvolnen() const { return ptr_ && !Ziskej(); }
+    bool Prazdny() const { return ptr_ == nullptr; }
+
+private:
+    TElement* ptr_ = nullptr;
+    uint32_t handle_ = 0;
+};
+
+class TObecnyLesniPrvek : public TOwnerEntity {
+    LHP_CLASS(TObecnyLesniPrvek, TOwnerEntity)
+public:
+    TObecnyLesniPrvek();
+    static void DeclareProperties(PropertyTableBuilder& p);
+    void Destroy() override;
+
+    TVlastnostiMN* FVlastnostiMN = nullptr;  // owned; see VlastnostiMN()
+    TTypDatLHP FTypDatLHP = NeniLHP;
+    TTypDatLHP FTypDatLHPukl = LHP160;
+    TTypDatLHP FTypDatLHPnact = LHP160;
+    bool FSelekt = true;
+    bool FBylEditovan = false;
+    QString FjmenoLite;
+    QString FPuvodni_oznaceni;
+    int32_t FRId = 0;
+    int32_t FVazba = 0;
+    // Step marks of long operations, shown when a save fails.
+    QString historie;
+
+    // New virtual operations.
+    virtual bool GetMaSmazany();
+    virtual bool GetMaSmazanyRekurz();
+    virtual tciselnik* GetCiselnik();
+    virtual tciselnikVCL* GetCiselnikVCL();
+    virtual TOwnerEntity* GetciselKruvoOwnEnt();
+    virtual TOwnerEntity* GetLHCOwnEnt();
+    virtual TLesniStringListElement* GetSeznamExportStandard();
+    virtual TTypDatLHP GetTypDatLHP();
+    virtual void VlastnostiMNCreate();
+    virtual TObecnyLesniPrvek* KopieElementu();
+
+    // Property accessors.
+    QString GetPuvodni_oznaceni() { return FPuvodni_oznaceni; }
+    void SetPuvodni_oznaceni(const QString& v) { FPuvodni_oznaceni = v; }
+    int32_t GetRId() { return FRId; }
+    void SetRId(int32_t v) { FRId = v; }
+    int32_t GetVazba() { return FVazba; }
+    void SetVazba(int32_t v) { FVazba = v; }
+    bool GetBylNoveVytvoren() { return FPuvodni_oznaceni == NoveVytvorenyOznaceni; }
+    bool GetBylEditovan() { return FBylEditovan; }
+    void SetBylEditovan(bool v) { FBylEditovan = v; }
+    bool GetBylEditovanNeboNoveVytvorenRekurz();
+    int32_t GetLHC_KODOwnEnt();
+    bool GetSelekt() { return FSelekt; }
+    void SetSelekt(bool v) { FSelekt = v; }
+    void SetTypDatLHP(TTypDatLHP v) { FTypDatLHP = v; }
+    // The Paradox holder reached through the tree; none under DBlite.
+    tciselnik_TB* GetCiselnik_TB();
+
+    // Ways through the tree.
+    TElement* OwnerTypu(const TClass* AClass);
+    TElement* prvniPrvekTypu(const TClass* AClass);
+    TLesniMnozina* OwnerLesniMnozina();
+
+    // Deep operations.
+    void SmazEntityTridy(const TClass* aClass);
+    void SmazEntityTridyRekursivne(const TClass* aClass);
+    void VsechnoSmaz();
+    void NastavNebylEditovanVytvorRekurz();
+    void nastavAktualniNaPrvni();
+    int32_t SumaPodleProperty(const QString& SumProperta);
+    QString SumRetezecPodleProperty(const QString& SumProperta, const QString& VOddelovac);
+    TIntegerListElement* SeznamHodnotTypu(const QString& SProperty);
+    bool ExportovatDoStandardu(const QString& NazevProperty);
+    void VypoctiVsechnyTabulkoveZasoby();
+    void NactiProperty(TStringListElement* aElement);
+
+    // Per-field marks.
+    TVlastnostiMN* VlastnostiMN();
+    void SetVlastnostiMN(TVlastnostiMN* v);
+    void VlastnostiMNCreateKdyzNejsou();
+    TBarvaPole GetBarva(const QString& VProperta);
+    void SetBarva(const QString& VProperta, TBarvaPole ABarva);
+    int32_t GetChyba(const QString& VProperta);
+    void SetChyba(const QString& VProperta, int32_t ACHyba);
+
+private:
+    // The mark of a field, selected as the set's cursor; none without one.
+    TElement* ZnackaPole(const QString& VProperta);
+    uint32_t vlastnostiHandle_ = 0;
+};
+
+// OwnerTypu that also answers for no element: "cau" and none.
+TElement* OwnerTypu(TObecnyLesniPrvek* prvek, const TClass* AClass);
+
+class TLesniMnozina : public TObecnyLesniPrvek {
+    LHP_CLASS(TLesniMnozina, TObecnyLesniPrvek)
+public:
+    TLesniMnozina();
+    // A set of elements of `aClass` named with `predpona`.
+    TLesniMnozina(const TClass* aClass, const QString& predpona);
+    static void DeclareProperties(PropertyTableBuilder& p);
+    void Destroy() override;
+
+    TSlabyOdkaz FAktualniPrvek;  // the cursor; not owned, not necessarily a member
+    QString FAdresaKruu;
+    bool FKontrolovatSdileni = false;
+    bool FPouzeCteni = false;
+    TElement* fPrazdny = nullptr;  // owned
+    QString FPredponaName;
+    QString FJmenoStarehoPrvku;
+    bool FNechavatJenJedenPrvek = false;
+    const TClass* FClass = nullptr;
+
+    // The framework's AddElement with the set's class check and naming.
+    void AddElement(TElement* Element) override;
+
+    // New virtual writers.
+    virtual void SetNovyPrvek(const QString& value);
+    virtual void SetNovyPrvekVzdy(const QString& value);
+    virtual void SetJmenoAktualnihoPrvku(const QString& value);
+    virtual void SetNovyNeboAktualniPrvek(const QString& value);
+
+    // Cursor and membership.
+    TElement* GetAktualniPrvek() { return FAktualniPrvek.Ziskej(); }
+    // The cursor field, set without the cursor rule.
+    void NastavPoleAktualniho(TElement* e) { FAktualniPrvek.Nastav(e); }
+    // The cursor rule: remembers the current key, then moves the cursor.
+    void SetAktualniPrvek(TElement* value);
+    QString GetJmenoAktualnihoPrvku();
+    int32_t GetPoradiAktualnihoPrvku();
+    TElement* GetAktualniPrvekVzdy();
+    TElement* GetAktualniPrvekVzdyN();
+    TElement* GetAktualniPrvekKdyzJe();
+    void IncAktualniPrvek();
+    void DecAktualniPrvek();
+    bool PrvekJeVMnozine(TElement* VElement);
+    bool AktualniPrvekJeVMnozine();
+    TElement* prvekDleJmena(const QString& aStr);
+    TElement* GetPrazdny();
+
+    // Creation and bulk changes.
+    void nastavNeboVytvorAktualDleProperty(const QString& VProperta, const QString& HodnotaProperty);
+    void pripojLesniMnozinu(TLesniMnozina* LesMN);
+    void SmazVsechnyPrvkyVMnozine();
+    void OdpojVsechnyPrvkyVMnozine();
+    void VyplnHromadneHodnotu(const QString& Properta, const QString& AStr);
+    void SetStringNasobnychHodnot(const QString& Properta, const QString& AStr,
+                                  const QString& Oddelovac);
+    void SetStringNasobnychPrvku(const QString& AStr, const QString& Oddelovac);
+
+    // Aggregates.
+    int32_t GetPocetPrvku();
+    int32_t SelektPocet();
+    double Suma(const QString& Properta);
+    TElement* MaxPrvek(const QString& Properta);
+    QString ZaSebouStr(const QString& Properta, const QString& Oddelovac);
+    QString ZaSebouStrFlo(const QString& Properta, const QString& Oddelovac, int32_t delka,
+                          int32_t desMista);
+
+    // Linear searches.
+    TElement* PrvekPodleHodnotyProperty(const QString& poleKtereZname,
+                                        const QString& hodnotaPoleKtereZname);
+    TElement* PrvekPodleHodnotyPropertyKontrolneVypisuj(const QString& poleKtereZname,
+                                                        const QString& hodnotaPoleKtereZname);
+    TElement* PrvekPodleHodnotyPropertyOdZadu(const QString& poleKtereZname,
+                                              const QString& hodnotaPoleKtereZname);
+    int32_t PocetPrvkuPodleHodnotyProperty(const QString& poleKtereZname,
+                                           const QString& hodnotaPoleKtereZname);
+    bool HodnotaPropertyExistuje(const QString& poleKtereZname, const QString& hodnotaPoleKtereZname);
+    QString jakoPodleCiselniku(const QString& poleKtereZname, const QString& hodnotaPoleKtereZname,
+                               const QString& poleKtereHledameVCiselniku);
+    void VsechnyPrvkyPodlePropertyString(const QString& SProperta, const QString& HlHodnota,
+                                         TLesniMnozina* RR);
+    TElement* NajdiSubstrVProperte(const QString& poleKtereZname, const QString& HledSubstr,
+                                   TElement* AktPrvek);
+    TElement* NajdiSubstrVPropertach(const QString& poleKtereZname1, const QString& HledSubstr1,
+                                     const QString& poleKtereZname2, const QString& HledSubstr2,
+                                     TElement* AktPrvek);
+
+    // Sorting and searching a sorted set.
+    void setridPodlePropertyString(const QString& SProperty, bool vzestupne);
+    void setridPodlePropertyLongInt(const QString& SProperty, bool vzestupne);
+    void setridPodlePropertyStringPuvodni(const QString& SProperty, bool vzestupne);
+    void setridPodlePropertyLongIntPuvodni(const QString& SProperty, bool vzestupne);
+    int32_t GetNejblizsiPoradiIPodleSetridenePropertyString(const QString& SProperta,
+                                                            const QString& HlHodnota);
+    TElement* GetNejblizsiPrvekPodleSetridenePropertyString(const QString& SProperta,
+                                                            const QString& HlHodnota);
+    int32_t GetIndexNejblizsihoPrvkuPodleSetridenePropertyString(const QString& SProperta,
+                                                                 const QString& HlHodnota);
+    int32_t GetIndexNejblizsihoPrvkuPodleSetridenePropertyLongInt(const QString& SProperta,
+                                                                  int32_t HlHodnota);
+    TElement* GetNejblizsiPrvekPodleSetridenePropertyLongInt(const QString& SProperta,
+                                                             int32_t HlHodnota);
+    void PrvniIndexAPocetStejnychPrvkuPodleSetridenePropertyLongInt(const QString& SProperta,
+                                                                     int32_t HlHodnota,
+                                                                     int32_t& indexPrvniho,
+                                                                     int32_t& Pocet);
+    void PrvniIndexAPocetStejnychPrvkuPodleSetridenePropertyString(const QString& SProperta,
+                                                                   const QString& HlHodnota,
+                                                                   int32_t& indexPrvniho,
+                                                                   int32_t& Pocet);
+    void VsechnyPrvkyPodleSetridenePropertyString(const QString& SProperta, const QString& HlHodnota,
+                                                  TLesniMnozina* RR);
+    int32_t GetNejblizsiPredchazejiciIndexHledaneHodnoty(const QString& SProperta,
+                                                         const QString& HlHodnota, int32_t index);
+    bool ExistujePredchazejiciIndexHledaneHodnoty(const QString& SProperta, const QString& HlHodnota,
+                                                  int32_t index);
+
+    // Published accessors of plain fields.
+    QString GetJmenoStarehoPrvku() { return FJmenoStarehoPrvku; }
+    void SetJmenoStarehoPrvku(const QString& v) { FJmenoStarehoPrvku = v; }
+    void SetPouzeCteni(bool v) { FPouzeCteni = v; }
+
+protected:
+    // A new element of the set's class (none when the class cannot be made).
+    TElement* VytvorPrvek();
+    // The sorts' common start: false (after the message) when the set is
+    // empty or its first element lacks the property.
+    bool LzeTridit(const QString& SProperty);
+    // Re-adds sorted elements with the set's own AddElement.
+    void ZnovuPridej(const std::vector<TElement*>& prvky, bool odPrvniho);
+};
+
+// One field's marks.
+class TVlastnosti : public TOwnerEntity {
+    LHP_CLASS(TVlastnosti, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    TBarvaPole barva = BarvaInfoPozadi;
+    int32_t chyba = 0;
+    int32_t Typ_Fontu = 0;
+};
+
+// The marks of an element, one per field, named "VLAS " + the field's name.
+class TVlastnostiMN : public TLesniMnozina {
+    LHP_CLASS(TVlastnostiMN, TLesniMnozina)
+public:
+    TVlastnostiMN();
+};
+
+// Free routines of the unit.
+QString TypZmenyNaString(TTypZmeny value);
+TTypZmeny StringNaTypZmeny(const QString& text);
+TJazyk StringNaJazyk(const QString& text);
+void PridejDoSeznamuKdyzNeni(QStringList& list, const QString& text);
+void PridejJmenoAHodnotuKdyzNeni(QStringList& list, const QString& name, const QString& value);
+void JmenaNaVelkaPismena(TEntity* entity);
+// A new string-list element with an item named after each line; none for no list.
+TStringListElement* StringListNaElement(const QStringList* list);
+
+// What the plan model lends the yield-table walk: it installs these at its
+// start-up. Without them no element is a species row.
+//
+// The bark switch of the plan model: while on, species rows read and write
+// their volumes without bark.
+extern bool PocitatOdkorneneZasoby;
+// When the element is a species row, stores its computed yield-table stock
+// into its ZAS_TAB_HA and answers true.
+using TTabulkovaZasobaDreviny = bool (*)(TObecnyLesniPrvek* prvek);
+void SetTabulkovaZasobaDreviny(TTabulkovaZasobaDreviny fn);
+
+// Registers the unit's classes, in their start-up order.
+void RegisterLesObecClasses();
