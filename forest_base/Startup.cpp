@@ -1,0 +1,9 @@
+#include "forest_base/Startup.h"
+
+namespace lhp {
+
+void StartupForestBase()
+{
+}
+
+}  // namespace lhp
