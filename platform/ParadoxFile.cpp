@@ -11,12 +11,15 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+// pxlib's header declares C functions without extern "C".
+extern "C" {
 #include <paradox.h>
+}
 
 #include <cstdio>
 #include <cstring>
 
-extern "C" long px_passwd_checksum(const char* password);
+extern "C" long px_passwd_checksum(const char* password);  // exported, not declared
 
 namespace lhp {
 
@@ -288,9 +291,9 @@ void ParadoxTypeOf(const FieldDef& def, int& pxType, int& pxLength)
 
 namespace {
 
-pxfield_t* MakeFields(pxdoc_t* px, const std::vector<FieldDef>& defs, int count, int extraShorts, Codepage cp)
+pxfield_t* MakeFields(pxdoc_t* px, const std::vector<FieldDef>& defs, int count, Codepage cp)
 {
-    auto* pf = static_cast<pxfield_t*>(px->malloc(px, sizeof(pxfield_t) * size_t(count + extraShorts), "fields"));
+    auto* pf = static_cast<pxfield_t*>(px->malloc(px, sizeof(pxfield_t) * size_t(count), "fields"));
     for (int i = 0; i < count; ++i) {
         int type = 0, len = 0;
         ParadoxTypeOf(defs[size_t(i)], type, len);
@@ -299,14 +302,6 @@ pxfield_t* MakeFields(pxdoc_t* px, const std::vector<FieldDef>& defs, int count,
         pf[i].px_ftype = char(type);
         pf[i].px_flen = len;
         pf[i].px_fdc = 0;
-    }
-    // The trailer of a primary index record: block number, record count, spare.
-    static const char* const trailer[] = {"Block", "Count", "Spare"};
-    for (int i = 0; i < extraShorts; ++i) {
-        pf[count + i].px_fname = PX_strdup(px, trailer[i % 3]);
-        pf[count + i].px_ftype = pxfShort;
-        pf[count + i].px_flen = 2;
-        pf[count + i].px_fdc = 0;
     }
     return pf;
 }
@@ -372,7 +367,7 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
     try {
         PxDoc px;
         const QByteArray dbName = QFile::encodeName(newDb);
-        pxfield_t* pf = MakeFields(px.get(), header.fields, nf, 0, cp);
+        pxfield_t* pf = MakeFields(px.get(), header.fields, nf, cp);
         if (PX_create_file(px.get(), pf, nf, dbName.constData(), keys > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0)
             throw EDatabaseError(QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(Describe(path), px.Error()));
         px.SetOpen();
@@ -400,12 +395,16 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
         }
         if (keys > 0) {
             PxDoc index;
-            pxfield_t* ipf = MakeFields(index.get(), header.fields, keys, 3, cp);
+            // The index document has the key fields; pxlib adds the block
+            // number and count trailer of each entry itself, but leaves the
+            // file type of a plain table in the header.
+            pxfield_t* ipf = MakeFields(index.get(), header.fields, keys, cp);
             const QByteArray pxName = QFile::encodeName(newPx);
-            if (PX_create_file(index.get(), ipf, keys + 3, pxName.constData(), pxfFileTypPrimIndex) < 0)
+            if (PX_create_file(index.get(), ipf, keys, pxName.constData(), pxfFileTypPrimIndex) < 0)
                 throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze vytvořit: %2").arg(Describe(path), index.Error()));
             index.SetOpen();
             PX_set_value(index.get(), "numprimkeys", float(keys));
+            index.get()->px_head->px_filetype = pxfFileTypPrimIndex;
             if (!rows.empty() && PX_write_primary_index(px.get(), index.get()) < 0)
                 throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze zapsat: %2").arg(Describe(path), index.Error()));
             index.Close();

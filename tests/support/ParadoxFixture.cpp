@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+// pxlib's header declares C functions without extern "C".
+extern "C" {
 #include <paradox.h>
+}
 
 #include <cstring>
 
@@ -120,6 +123,8 @@ ParadoxRaw ReadParadoxRaw(const QString& path, bool withIndex)
         return out;
     }
     pxdoc_t* index = nullptr;
+    void* ownIndex = px->px_indexdata;  // built by pxlib on open; it frees it on close
+    const int ownIndexLen = px->px_indexdatalen;
     if (withIndex) {
         const QFileInfo fi(path);
         const QString pxPath = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName()
@@ -128,9 +133,6 @@ ParadoxRaw ReadParadoxRaw(const QString& path, bool withIndex)
         if (PX_open_file(index, QFile::encodeName(pxPath).constData()) < 0 || PX_read_primary_index(index) < 0
             || PX_add_primary_index(px, index) < 0) {
             ADD_FAILURE() << "pxlib refuses the primary index " << qPrintable(pxPath);
-        } else {
-            // The table document owns the index from now on.
-            index = nullptr;
         }
     }
     pxhead_t* h = px->px_head;
@@ -178,9 +180,20 @@ ParadoxRaw ReadParadoxRaw(const QString& path, bool withIndex)
         }
         out.rows.push_back(row);
     }
+    // The index read from the .PX is released below; pxlib frees only its own.
+    px->px_pindex = nullptr;
+    px->px_indexdata = ownIndex;
+    px->px_indexdatalen = ownIndexLen;
     PX_close(px);
     PX_delete(px);
     if (index) {
+        // PX_delete leaves the entries read by PX_read_primary_index behind.
+        if (auto* entries = static_cast<pxpindex_t*>(index->px_data)) {
+            for (int j = 0; j < index->px_datalen; ++j)
+                index->free(index, entries[j].data);
+            index->free(index, entries);
+            index->px_data = nullptr;
+        }
         PX_close(index);
         PX_delete(index);
     }
