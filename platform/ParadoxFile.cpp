@@ -16,10 +16,15 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <array>
 #include <cstdio>
+#include <unistd.h>
 #include <cstring>
+#include <memory>
 
 extern "C" long px_passwd_checksum(const char* password);  // exported, not declared
+extern "C" void px_encrypt_db_block(unsigned char* src, unsigned char* dest, unsigned long encryption,
+                                    unsigned long blocksize, unsigned long blockno);  // the same
 
 namespace lhp {
 
@@ -82,6 +87,33 @@ Codepage CodepageOf(int number)
     default: return Codepage::Latin1;
     }
 }
+
+// Texts of a single-byte code page decoded through a table built once per
+// code page: opening a converter for every field of every row would cost
+// more than the rest of reading.
+class ByteDecoder {
+public:
+    explicit ByteDecoder(Codepage cp)
+    {
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString decoded = Decode(all, cp);
+        for (int i = 0; i < 256; ++i)
+            map_[size_t(i)] = decoded.size() == 256 ? decoded.at(i).unicode() : char16_t(i);
+    }
+    QString operator()(const char* data, int len) const
+    {
+        QString s(len, Qt::Uninitialized);
+        QChar* out = s.data();
+        for (int i = 0; i < len; ++i)
+            out[i] = QChar(map_[static_cast<unsigned char>(data[i])]);
+        return s;
+    }
+
+private:
+    std::array<char16_t, 256> map_{};
+};
 
 bool AllZero(const char* data, int len)
 {
@@ -164,11 +196,20 @@ void RemoveParadoxSecondaryIndexes(const QString& dbPath)
 ParadoxContent ReadParadoxFile(const QString& path)
 {
     ParadoxContent out;
-    PxDoc px;
+    // pxlib seeks and reads once per record; over the file's bytes in memory
+    // that costs nothing, over the file itself it costs two system calls.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), file.errorString()));
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.isEmpty())
+        throw EDatabaseError(QStringLiteral("Tabulka %1 je prázdný soubor").arg(Describe(path)));
+    std::unique_ptr<FILE, int (*)(FILE*)> stream(fmemopen(bytes.data(), size_t(bytes.size()), "rb"), &fclose);
+    PxDoc px;  // closed before the stream it reads
     if (!px.get())
         throw EDatabaseError(QStringLiteral("Nedostatek paměti pro tabulku %1").arg(Describe(path)));
-    const QByteArray native = QFile::encodeName(path);
-    if (PX_open_file(px.get(), native.constData()) < 0)
+    if (!stream || PX_open_fp(px.get(), stream.get()) < 0)
         throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), px.Error()));
     px.SetOpen();
     pxhead_t* h = px.get()->px_head;
@@ -178,6 +219,7 @@ ParadoxContent ReadParadoxFile(const QString& path)
     hd.encryption = quint32(h->px_encryption);
     hd.keyFields = h->px_primarykeyfields;
     const Codepage cp = CodepageOf(hd.codepage);
+    const ByteDecoder decode(cp);
     const int nf = PX_get_num_fields(px.get());
     pxfield_t* pf = PX_get_fields(px.get());
     for (int i = 0; i < nf; ++i) {
@@ -212,9 +254,8 @@ ParadoxContent ReadParadoxFile(const QString& path)
             switch (pf[i].px_ftype) {
             case pxfAlpha: {
                 const int used = int(strnlen(data, size_t(len)));
-                const QString s = Decode(QByteArray(data, used), cp);
-                if (!s.isEmpty())
-                    v = s;
+                if (used > 0)
+                    v = decode(data, used);
                 break;
             }
             case pxfShort: {
@@ -332,6 +373,57 @@ void PutValue(pxdoc_t* px, char* data, int pxType, int len, const QVariant& v, C
     }
 }
 
+constexpr int kBlockHeadSize = 6;  // next block, previous block, bytes used
+
+void PutShortLE(char* at, int value)
+{
+    at[0] = char(value & 0xFF);
+    at[1] = char((value >> 8) & 0xFF);
+}
+
+void WriteWholeFile(const QString& path, const char* data, size_t length);
+
+// Builds the .PX of the table in `file` (read back through pxlib, which also
+// proves the table readable) and writes it to `pxPath`.
+void WritePrimaryIndex(std::vector<char>& file, const std::vector<FieldDef>& fields, int keys, Codepage cp,
+                       const QString& pxPath, const QString& tablePath)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> dbStream(fmemopen(file.data(), file.size(), "rb"), &fclose);
+    std::vector<char> indexBuffer(size_t(1) << 20);
+    indexBuffer.resize(std::max(indexBuffer.size(), file.size() / 4 + (size_t(1) << 16)));
+    std::unique_ptr<FILE, int (*)(FILE*)> indexStream(fmemopen(indexBuffer.data(), indexBuffer.size(), "w+"), &fclose);
+    PxDoc db, index;  // closed before their streams
+    if (!dbStream || !indexStream || PX_open_fp(db.get(), dbStream.get()) < 0)
+        throw EDatabaseError(QStringLiteral("Zapsanou tabulku %1 nelze přečíst: %2").arg(Describe(tablePath), db.Error()));
+    db.SetOpen();
+    // The index document has the key fields; pxlib adds the block number
+    // and count of each entry itself, but leaves the file type of a plain
+    // table in the header.
+    pxfield_t* ipf = MakeFields(index.get(), fields, keys, cp);
+    if (PX_create_fp(index.get(), ipf, keys, indexStream.get(), pxfFileTypPrimIndex) < 0)
+        throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze vytvořit: %2").arg(Describe(tablePath), index.Error()));
+    index.SetOpen();
+    PX_set_value(index.get(), "numprimkeys", float(keys));
+    index.get()->px_head->px_filetype = pxfFileTypPrimIndex;
+    if (db.get()->px_head->px_numrecords > 0 && PX_write_primary_index(db.get(), index.get()) < 0)
+        throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze zapsat: %2").arg(Describe(tablePath), index.Error()));
+    const pxhead_t* ih = index.get()->px_head;
+    const size_t length = size_t(ih->px_headersize) + size_t(ih->px_fileblocks) * size_t(ih->px_maxtablesize) * 0x400;
+    index.Close();
+    if (fflush(indexStream.get()) != 0 || length > indexBuffer.size())
+        throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze sestavit").arg(Describe(tablePath)));
+    WriteWholeFile(pxPath, indexBuffer.data(), length);
+}
+
+// Writes the bytes to a new file and makes sure they are on the disk.
+void WriteWholeFile(const QString& path, const char* data, size_t length)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data, qint64(length)) != qint64(length)
+        || !f.flush() || ::fsync(f.handle()) != 0)
+        throw EDatabaseError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(Describe(path), f.errorString()));
+}
+
 void RemoveQuietly(const QString& path)
 {
     if (!path.isEmpty())
@@ -365,10 +457,19 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
     RemoveQuietly(newDb);
     RemoveQuietly(newPx);
     try {
-        PxDoc px;
-        const QByteArray dbName = QFile::encodeName(newDb);
+        // The header comes from pxlib (an empty table with the fields, code
+        // page, key count, password and sort order); the data blocks are laid
+        // out here, in key order, each full but the last. pxlib's own record
+        // writer seeks and re-reads for every byte, which made rewriting a
+        // large table take seconds.
+        const int fileType = keys > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB;
+        std::vector<char> headBuffer(size_t(1) << 18);
+        std::unique_ptr<FILE, int (*)(FILE*)> headStream(fmemopen(headBuffer.data(), headBuffer.size(), "w+"), &fclose);
+        PxDoc px;  // closed before its stream
+        if (!headStream)
+            throw EDatabaseError(QStringLiteral("Nedostatek paměti pro tabulku %1").arg(Describe(path)));
         pxfield_t* pf = MakeFields(px.get(), header.fields, nf, cp);
-        if (PX_create_file(px.get(), pf, nf, dbName.constData(), keys > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0)
+        if (PX_create_fp(px.get(), pf, nf, headStream.get(), fileType) < 0)
             throw EDatabaseError(QStringLiteral("Tabulku %1 nelze vytvořit: %2").arg(Describe(path), px.Error()));
         px.SetOpen();
         PX_set_value(px.get(), "codepage", float(header.codepage));
@@ -377,39 +478,58 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
         PX_set_parameter(px.get(), "tablename", QFileInfo(path).fileName().toLatin1().constData());
         if (!password.isEmpty())
             PX_set_parameter(px.get(), "password", password.toLatin1().constData());
-        px.get()->px_head->px_sortorder = char(header.sortOrder);
+        pxhead_t* h = px.get()->px_head;
+        h->px_sortorder = char(header.sortOrder);
 
-        std::vector<char> rec(size_t(PX_get_recordsize(px.get())));
-        int recno = 0;
-        for (const std::vector<QVariant>* row : rows) {
-            std::fill(rec.begin(), rec.end(), 0);
-            int offset = 0;
-            for (int i = 0; i < nf; ++i) {
-                PutValue(px.get(), rec.data() + offset, types[size_t(i)], lens[size_t(i)],
-                         size_t(i) < row->size() ? (*row)[size_t(i)] : QVariant(), cp);
-                offset += lens[size_t(i)];
+        const int headerSize = h->px_headersize;
+        const int blockSize = h->px_maxtablesize * 0x400;
+        const int recordSize = h->px_recordsize;
+        const int perBlock = (blockSize - kBlockHeadSize) / recordSize;
+        if (perBlock < 1)
+            throw EDatabaseError(QStringLiteral("Záznam tabulky %1 je příliš dlouhý").arg(Describe(path)));
+        const int n = int(rows.size());
+        const int blocks = (n + perBlock - 1) / perBlock;
+        std::vector<char> file(size_t(headerSize) + size_t(blocks) * size_t(blockSize), 0);
+        int autoinc = 0;
+        for (int b = 0; b < blocks; ++b) {
+            char* block = file.data() + headerSize + size_t(b) * size_t(blockSize);
+            const int first = b * perBlock;
+            const int count = std::min(perBlock, n - first);
+            PutShortLE(block, b + 1 < blocks ? b + 2 : 0);      // next block
+            PutShortLE(block + 2, b);                            // previous block
+            PutShortLE(block + 4, (count - 1) * recordSize);     // bytes after the first record
+            for (int r = 0; r < count; ++r) {
+                const std::vector<QVariant>& row = *rows[size_t(first + r)];
+                char* rec = block + kBlockHeadSize + r * recordSize;
+                int offset = 0;
+                for (int i = 0; i < nf; ++i) {
+                    const QVariant v = size_t(i) < row.size() ? row[size_t(i)] : QVariant();
+                    PutValue(px.get(), rec + offset, types[size_t(i)], lens[size_t(i)], v, cp);
+                    if (types[size_t(i)] == pxfAutoInc && v.isValid())
+                        autoinc = std::max(autoinc, v.toInt());
+                    offset += lens[size_t(i)];
+                }
             }
-            if (PX_put_recordn(px.get(), rec.data(), recno) < 0)
-                throw EDatabaseError(QStringLiteral("Do tabulky %1 nelze zapsat: %2").arg(Describe(path), px.Error()));
-            ++recno;
+            if (h->px_encryption)
+                px_encrypt_db_block(reinterpret_cast<unsigned char*>(block), reinterpret_cast<unsigned char*>(block),
+                                    h->px_encryption, unsigned(blockSize), unsigned(b + 1));
         }
-        if (keys > 0) {
-            PxDoc index;
-            // The index document has the key fields; pxlib adds the block
-            // number and count trailer of each entry itself, but leaves the
-            // file type of a plain table in the header.
-            pxfield_t* ipf = MakeFields(index.get(), header.fields, keys, cp);
-            const QByteArray pxName = QFile::encodeName(newPx);
-            if (PX_create_file(index.get(), ipf, keys, pxName.constData(), pxfFileTypPrimIndex) < 0)
-                throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze vytvořit: %2").arg(Describe(path), index.Error()));
-            index.SetOpen();
-            PX_set_value(index.get(), "numprimkeys", float(keys));
-            index.get()->px_head->px_filetype = pxfFileTypPrimIndex;
-            if (!rows.empty() && PX_write_primary_index(px.get(), index.get()) < 0)
-                throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze zapsat: %2").arg(Describe(path), index.Error()));
-            index.Close();
-        }
+        h->px_numrecords = n;
+        h->px_fileblocks = blocks;
+        h->px_firstblock = blocks > 0 ? 1 : 0;
+        h->px_lastblock = blocks;
+        h->px_autoinc = autoinc;
+        // pxlib writes the header whenever a value is set; this writes it
+        // once more with the counts of the blocks laid out above.
+        PX_set_value(px.get(), "codepage", float(header.codepage));
         px.Close();
+        if (fflush(headStream.get()) != 0)
+            throw EDatabaseError(QStringLiteral("Tabulku %1 nelze sestavit").arg(Describe(path)));
+        std::memcpy(file.data(), headBuffer.data(), size_t(headerSize));
+        WriteWholeFile(newDb, file.data(), file.size());
+
+        if (keys > 0)
+            WritePrimaryIndex(file, header.fields, keys, cp, newPx, path);
         if (BeforeReplaceHook())
             BeforeReplaceHook()(path);
     } catch (...) {

@@ -184,6 +184,7 @@ void ParadoxTable::AddIndex(const QString& name, const QString& fields, IndexOpt
             idx.push_back(i);
         }
         if (options & ixPrimary) {
+            CheckWritable();
             if (wasActive && !Exclusive())
                 throw EDatabaseError(QStringLiteral("Primární index lze přidat jen do tabulky otevřené výhradně"));
             for (size_t i = 0; i < idx.size(); ++i)

@@ -314,3 +314,43 @@ TEST_F(ParadoxTableTest, TextKeysFollowTheHeadersSortOrder)
 }
 
 }  // namespace
+
+namespace {
+
+// Enough rows for many data blocks and a two-level primary index.
+TEST_F(ParadoxTableTest, LargeTablesSpanManyBlocksAndStayReadableThroughTheirIndex)
+{
+    Session().AddPassword(QStringLiteral("qv"));
+    for (const QString password : {QString(), QStringLiteral("qv")}) {
+        SCOPED_TRACE(password.toStdString());
+        ParadoxFixture f{QStringLiteral("ID:I, KOD:A6"), 1, 1250, password, {{1, "první"}}};
+        const QString path = WriteParadoxFixture(dir.File(QStringLiteral("VELKA.DB")), f);
+        constexpr int kRows = 20000;
+        {
+            ParadoxTable t(path);
+            t.Open();
+            for (int i = kRows; i >= 2; --i) {
+                t.Append();
+                t.FieldByName(QStringLiteral("ID")).SetAsInteger(i);
+                t.FieldByName(QStringLiteral("KOD")).SetAsString(QStringLiteral("k%1").arg(i));
+                t.Post();
+            }
+        }  // closing writes
+        const auto raw = ReadParadoxRaw(path, true);
+        EXPECT_EQ(raw.encryption, password.isEmpty() ? 0u : ParadoxPasswordChecksum(password));
+        ASSERT_EQ(int(raw.rows.size()), kRows);
+        bool ordered = true;
+        for (int i = 0; i < kRows; ++i)
+            ordered = ordered && raw.rows[size_t(i)][0].toInt() == i + 1;
+        EXPECT_TRUE(ordered);
+        EXPECT_EQ(raw.rows[kRows - 1][1].toString(), QStringLiteral("k%1").arg(kRows));
+
+        ParadoxTable again(path);
+        again.Open();
+        EXPECT_EQ(again.RecordCount(), kRows);
+        EXPECT_TRUE(again.FindKey({12345}));
+        EXPECT_EQ(again.FieldByName(QStringLiteral("KOD")).AsString(), QStringLiteral("k12345"));
+    }
+}
+
+}  // namespace

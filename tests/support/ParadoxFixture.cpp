@@ -69,10 +69,17 @@ QString WriteParadoxFixture(const QString& path, const ParadoxFixture& table)
         pf[i].px_fdc = 0;
     }
     QFile::remove(path);
-    if (PX_create_file(px, pf, int(cols.size()), QFile::encodeName(path).constData(),
-                       table.keyFields > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0) {
+    // Built in memory (pxlib seeks and re-reads for every byte it writes),
+    // then written out at once.
+    int recordSize = 0;
+    for (const Column& c : cols)
+        recordSize += c.len;
+    std::vector<char> buffer((table.rows.size() + 64) * size_t(recordSize) * 2 + (size_t(1) << 20));
+    FILE* stream = fmemopen(buffer.data(), buffer.size(), "w+");
+    if (PX_create_fp(px, pf, int(cols.size()), stream, table.keyFields > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0) {
         ADD_FAILURE() << "pxlib cannot create " << qPrintable(path);
         PX_delete(px);
+        fclose(stream);
         return path;
     }
     PX_set_value(px, "codepage", float(table.codepage));
@@ -108,8 +115,14 @@ QString WriteParadoxFixture(const QString& path, const ParadoxFixture& table)
         }
         PX_put_recordn(px, rec.data(), recno++);
     }
+    const size_t length = size_t(px->px_head->px_headersize)
+                          + size_t(px->px_head->px_fileblocks) * size_t(px->px_head->px_maxtablesize) * 0x400;
     PX_close(px);
     PX_delete(px);
+    fclose(stream);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(buffer.data(), qint64(length)) != qint64(length))
+        ADD_FAILURE() << "cannot write " << qPrintable(path);
     return path;
 }
 
