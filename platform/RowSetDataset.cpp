@@ -45,7 +45,7 @@ void RowSetDataset::Open()
         ReleaseStore();
         throw;
     }
-    std::sort(rows_.begin(), rows_.end(), [this](const auto& a, const auto& b) { return Less(a.get(), b.get()); });
+    std::sort(rows_.begin(), rows_.end(), [this](const Row* a, const Row* b) { return Less(a, b); });
     const size_t n = fields_.size();
     for (KeyBuffer* b : {&lookup_, &rangeStart_, &rangeEnd_}) {
         b->values.assign(n, QVariant());
@@ -271,17 +271,17 @@ std::vector<QVariant> RowSetDataset::KeyValues(const KeyBuffer& buffer) const
 size_t RowSetDataset::InsertPosition(const Row* row) const
 {
     auto it = std::lower_bound(rows_.begin(), rows_.end(), row,
-                               [this](const auto& a, const Row* b) { return Less(a.get(), b); });
+                               [this](const Row* a, const Row* b) { return Less(a, b); });
     return size_t(it - rows_.begin());
 }
 
 size_t RowSetDataset::PositionOf(const Row* row) const
 {
     const size_t pos = InsertPosition(row);
-    if (pos < rows_.size() && rows_[pos].get() == row)
+    if (pos < rows_.size() && rows_[pos] == row)
         return pos;
     for (size_t i = 0; i < rows_.size(); ++i)  // not reached while the order is kept
-        if (rows_[i].get() == row)
+        if (rows_[i] == row)
             return i;
     return rows_.size();
 }
@@ -342,7 +342,7 @@ const RowSetDataset::Row* RowSetDataset::CurrentRow() const
 {
     if (!active_ || lo_ >= hi_ || cur_ < lo_ || cur_ >= hi_)
         return nullptr;
-    return rows_[cur_].get();
+    return rows_[cur_];
 }
 
 void RowSetDataset::SetCursor(size_t pos)
@@ -445,9 +445,10 @@ bool RowSetDataset::BookmarkValid(const Bookmark& bookmark) const
 {
     if (!active_ || !bookmark.Valid())
         return false;
-    const Row* r = bySeq_.value(bookmark.Row, nullptr);
-    if (!r)
+    const auto found = bySeq_.find(bookmark.Row);
+    if (found == bySeq_.end())
         return false;
+    const Row* r = found->second.get();
     const size_t pos = PositionOf(r);
     return pos >= lo_ && pos < hi_;
 }
@@ -458,7 +459,8 @@ void RowSetDataset::GotoBookmark(const Bookmark& bookmark)
     CheckBrowseMode();
     if (!bookmark.Valid())
         return;
-    const Row* r = bySeq_.value(bookmark.Row, nullptr);
+    const auto found = bySeq_.find(bookmark.Row);
+    const Row* r = found == bySeq_.end() ? nullptr : found->second.get();
     const size_t pos = r ? PositionOf(r) : rows_.size();
     if (!r || pos < lo_ || pos >= hi_)
         throw EDatabaseError(QStringLiteral("Záznam nebyl nalezen"));
@@ -548,7 +550,7 @@ void RowSetDataset::Edit()
         return;
     }
     Fire(BeforeEdit, *this);
-    editRow_ = rows_[cur_].get();
+    editRow_ = rows_[cur_];
     editBuf_ = editRow_->values;
     state_ = DataSetState::Edit;
     modified_ = false;
@@ -568,12 +570,12 @@ bool RowSetDataset::KeyTaken(const std::vector<QVariant>& values, const Row* sel
         auto it = std::partition_point(rows_.begin(), rows_.end(),
                                        [&](const auto& r) { return CompareKey(*r, key, pk) < 0; });
         for (; it != rows_.end() && CompareKey(**it, key, pk) == 0; ++it)
-            if (it->get() != self)
+            if (*it != self)
                 return true;
         return false;
     }
     for (const auto& r : rows_) {
-        if (r.get() == self)
+        if (r == self)
             continue;
         bool same = true;
         for (int i = 0; same && i < pk; ++i)
@@ -609,22 +611,21 @@ void RowSetDataset::Post()
     if (KeyTaken(editBuf_, self))
         throw EDatabaseError(QStringLiteral("Porušení klíče: záznam se stejným klíčem už v tabulce je"));
 
-    std::unique_ptr<Row> row;
+    Row* posted = nullptr;
     if (state_ == DataSetState::Insert) {
-        row = std::make_unique<Row>();
+        auto row = std::make_unique<Row>();
         row->seq = nextSeq_++;
+        posted = row.get();
+        bySeq_.emplace(posted->seq, std::move(row));
     } else {
-        const size_t pos = PositionOf(editRow_);
-        row = std::move(rows_[pos]);
-        rows_.erase(rows_.begin() + std::ptrdiff_t(pos));
+        posted = editRow_;
+        rows_.erase(rows_.begin() + std::ptrdiff_t(PositionOf(editRow_)));
     }
-    row->values = std::move(editBuf_);
+    posted->values = std::move(editBuf_);
     editBuf_.clear();
     editRow_ = nullptr;
-    Row* posted = row.get();
     const size_t at = InsertPosition(posted);
-    rows_.insert(rows_.begin() + std::ptrdiff_t(at), std::move(row));
-    bySeq_.insert(posted->seq, posted);
+    rows_.insert(rows_.begin() + std::ptrdiff_t(at), posted);
     state_ = DataSetState::Browse;
     modified_ = false;
     dirty_ = true;
@@ -675,8 +676,9 @@ void RowSetDataset::Delete()
     if (!r)
         throw EDatabaseError(QStringLiteral("Tuto operaci nelze provést s prázdnou datovou sadou"));
     const size_t pos = cur_;
-    bySeq_.remove(r->seq);
+    const quint64 seq = r->seq;
     rows_.erase(rows_.begin() + std::ptrdiff_t(pos));
+    bySeq_.erase(seq);
     dirty_ = true;
     RecomputeBounds();
     if (lo_ == hi_) {
@@ -767,7 +769,7 @@ void RowSetDataset::ReorderRows()
     ResolveIndex();
     // A range belongs to the order it was set in.
     rangeActive_ = false;
-    std::sort(rows_.begin(), rows_.end(), [this](const auto& a, const auto& b) { return Less(a.get(), b.get()); });
+    std::sort(rows_.begin(), rows_.end(), [this](const Row* a, const Row* b) { return Less(a, b); });
     RecomputeBounds();
     First();
 }
@@ -957,8 +959,8 @@ void RowSetDataset::AddLoadedRow(std::vector<QVariant> values)
     auto row = std::make_unique<Row>();
     row->seq = nextSeq_++;
     row->values = std::move(values);
-    bySeq_.insert(row->seq, row.get());
-    rows_.push_back(std::move(row));
+    rows_.push_back(row.get());
+    bySeq_.emplace(row->seq, std::move(row));
 }
 
 std::vector<const RowSetDataset::Row*> RowSetDataset::RowsOrderedBy(const std::vector<int>& fields) const
@@ -966,7 +968,7 @@ std::vector<const RowSetDataset::Row*> RowSetDataset::RowsOrderedBy(const std::v
     std::vector<const Row*> out;
     out.reserve(rows_.size());
     for (const auto& r : rows_)
-        out.push_back(r.get());
+        out.push_back(r);
     std::sort(out.begin(), out.end(), [&](const Row* a, const Row* b) {
         for (int f : fields) {
             const int c = CompareValues(a->values[size_t(f)], b->values[size_t(f)]);

@@ -12,7 +12,7 @@
 
 #include "platform/Dataset.h"
 
-#include <QHash>
+#include <unordered_map>
 
 namespace lhp {
 
@@ -159,8 +159,8 @@ private:
     bool modified_ = false;
 
     std::vector<std::unique_ptr<Field>> fields_;
-    std::vector<std::unique_ptr<Row>> rows_;  // in index order
-    QHash<quint64, Row*> bySeq_;
+    std::vector<Row*> rows_;  // in index order (plain pointers: inserts move them fast)
+    std::unordered_map<quint64, std::unique_ptr<Row>> bySeq_;  // owns the rows
     quint64 nextSeq_ = 1;
 
     size_t lo_ = 0, hi_ = 0, cur_ = 0;  // view slice and cursor
