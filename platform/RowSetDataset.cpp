@@ -345,11 +345,6 @@ const RowSetDataset::Row* RowSetDataset::CurrentRow() const
     return rows_[cur_];
 }
 
-void RowSetDataset::SetCursor(size_t pos)
-{
-    cur_ = pos;
-}
-
 void RowSetDataset::Scrolled()
 {
     NotifyObservers();

@@ -144,7 +144,6 @@ private:
     void RecomputeBounds();
     bool MasterKey(std::vector<QVariant>& key) const;
     const Row* CurrentRow() const;
-    void SetCursor(size_t pos);
     void Scrolled();
     void EnterKeyState(KeyKind kind, bool clear);
     void LeaveKeyState();
