@@ -3,6 +3,7 @@
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
 #include "framework/Messages.h"
+#include "framework/SortedEntities.h"
 #include "framework/TypedValues.h"
 
 namespace lhp {
@@ -10,11 +11,12 @@ namespace lhp {
 void StartupFramework()
 {
     // Class registration in link order: elements and entities, the
-    // registry's own classes, the typed values. The first registration
+    // registry's own classes, the typed values, the sorted entities. The first registration
     // creates the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
     RegisterTypedValueClasses();
+    RegisterSortedEntityClasses();
     InstallFrameworkMessaging();
 }
 
