@@ -4,4 +4,9 @@
 
 namespace lhp {
 void StartupFramework();
+// Creates the one world of the run and stores it in `World` (later calls keep
+// it). The program calls it when the main window is created, after every
+// subsystem's start-up; test mains that need the world call it likewise. The
+// world lives to the end of the process.
+void CreateWorld();
 }

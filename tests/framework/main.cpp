@@ -1,3 +1,3 @@
 #include "tests/support/TestMain.h"
 #include "framework/Startup.h"
-LHP_TEST_MAIN(lhp::StartupFramework)
+LHP_TEST_MAIN(lhp::StartupFramework, lhp::CreateWorld)

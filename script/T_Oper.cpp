@@ -1,0 +1,351 @@
+// The operator tree: parameter table, abstract operator, the bases with no,
+// one and two operands, the constant leaf and the condition root.
+#include "script/T_Oper.h"
+
+#include "framework/World.h"
+
+#include "script/OperatorSupport.h"
+
+#include <cmath>
+
+LHP_IMPLEMENT_CLASS(TShortList, TOwnerElement, "T_Oper", nullptr)
+LHP_IMPLEMENT_CLASS(TOperator, TTechnology, "T_Oper", nullptr)
+LHP_IMPLEMENT_CLASS(TNoPtrOperator, TOperator, "T_Oper", nullptr)
+LHP_IMPLEMENT_CLASS(TOnePtrOperator, TNoPtrOperator, "T_Oper", nullptr)
+LHP_IMPLEMENT_CLASS(TTwoPtrOperator, TOnePtrOperator, "T_Oper", nullptr)
+LHP_IMPLEMENT_CLASS(TConstOperator, TNoPtrOperator, "T_Oper", nullptr)
+LHP_IMPLEMENT_CLASS(TCondition, TOnePtrOperator, "T_Oper", nullptr)
+
+namespace {
+TWorldAccess g_worldAccess = nullptr;
+
+[[noreturn]] void Abstract()
+{
+    throw EAbstractError(QStringLiteral("Abstract Error"));
+}
+
+TTypeElement* AsTypeElement(TElement* e)
+{
+    return e && e->InheritsFrom(TTypeElement::StaticClass()) ? static_cast<TTypeElement*>(e) : nullptr;
+}
+}  // namespace
+
+void SetWorldAccess(TWorldAccess access)
+{
+    g_worldAccess = access;
+}
+
+TElement* WorldElement()
+{
+    return g_worldAccess ? g_worldAccess() : World;
+}
+
+namespace script_detail {
+
+double StoreFloat(long double result, long double a, long double b)
+{
+    if (std::isnan(result)) {
+        if (std::isnan(a) || std::isnan(b))
+            return static_cast<double>(result);  // a NaN operand goes on quietly
+        throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
+    }
+    const double stored = static_cast<double>(result);
+    if (std::isinf(stored) && !std::isinf(a) && !std::isinf(b))
+        throw EOverflow(QStringLiteral("Floating point overflow"));
+    return stored;
+}
+
+int32_t LowBits(double wholeValue)
+{
+    if (std::isnan(wholeValue) || std::isinf(wholeValue))
+        throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
+    if (std::fabs(wholeValue) < 9223372036854775808.0)
+        return Wrap(static_cast<int64_t>(wholeValue));
+    // Beyond 2^63 a double is a multiple of 2^11: its remainder by 2^32 is exact.
+    const double r = std::fmod(wholeValue, 4294967296.0);
+    return Wrap(static_cast<int64_t>(r));
+}
+
+}  // namespace script_detail
+
+// ---- TShortList ----
+
+void* TShortList::GetItem(int32_t index)
+{
+    if (index < 0 || index >= static_cast<int32_t>(FList.size()))
+        return nullptr;
+    return FList[static_cast<std::size_t>(index)];
+}
+
+void TShortList::SetItem(int32_t index, void* aItem)
+{
+    if (index < 0)
+        return;
+    while (static_cast<int32_t>(FList.size()) < index + 1)
+        FList.push_back(aItem);
+    FList[static_cast<std::size_t>(index)] = aItem;
+}
+
+// ---- TOperator: every operation abstract ----
+
+void TOperator::SetFirstOperator(TOperator*) { Abstract(); }
+TOperator* TOperator::GetFirstOperator() { Abstract(); }
+void TOperator::SetSecondOperator(TOperator*) { Abstract(); }
+TOperator* TOperator::GetSecondOperator() { Abstract(); }
+void TOperator::SetFirstResult(TTypeElement*) { Abstract(); }
+TTypeElement* TOperator::GetFirstResult() { Abstract(); }
+void TOperator::SetSecondResult(TTypeElement*) { Abstract(); }
+TTypeElement* TOperator::GetSecondResult() { Abstract(); }
+void TOperator::SetParamsIndex(int32_t) { Abstract(); }
+int32_t TOperator::GetParamsIndex() { Abstract(); }
+void TOperator::CleanOperands() { Abstract(); }
+void TOperator::SetParamsTable(TShortList*) { Abstract(); }
+TShortList* TOperator::GetParamsTable() { Abstract(); }
+bool TOperator::GetTypeItem(TType) { Abstract(); }
+void TOperator::SetTypeItem(TType, bool) { Abstract(); }
+TTypeList* TOperator::GetTypeList() { Abstract(); }
+void TOperator::SetTypeList(TTypeList*) { Abstract(); }
+void TOperator::SetParamItem(int32_t, void*) { Abstract(); }
+void* TOperator::GetParamItem(int32_t) { Abstract(); }
+void TOperator::EvaluateFirst() { Abstract(); }
+void TOperator::EvaluateSecond() { Abstract(); }
+void TOperator::SpreadParameters() { Abstract(); }
+void TOperator::CleanData() { Abstract(); }
+bool TOperator::TypeCheck() { Abstract(); }
+void TOperator::GetTypeInfo() { Abstract(); }
+void TOperator::ClearTypeInfo() { Abstract(); }
+
+TElement* TOperator::TreeElement()
+{
+    // Entry 0 holds an element wherever this system evaluates a tree; a
+    // reference that is not one is treated as no element.
+    auto* object = static_cast<TObject*>(GetParamItem(GetParamsIndex()));
+    return object && object->InheritsFrom(TElement::StaticClass()) ? static_cast<TElement*>(object)
+                                                                    : nullptr;
+}
+
+// ---- TNoPtrOperator ----
+
+void TNoPtrOperator::SetParamsTable(TShortList* aTable)
+{
+    if (aTable == FParamsTable)
+        return;
+    if (FParamsTable)
+        FreeElement(FParamsTable);
+    FParamsTable = aTable;
+    AddElement(aTable);
+}
+
+TShortList* TNoPtrOperator::GetParamsTable()
+{
+    if (!FParamsTable) {
+        FParamsTable = new TShortList();
+        AddElement(FParamsTable);
+    }
+    return FParamsTable;
+}
+
+bool TNoPtrOperator::GetTypeItem(TType index)
+{
+    return FTypeList && index <= _Other && (*FTypeList)[index];
+}
+
+void TNoPtrOperator::SetTypeItem(TType index, bool aValue)
+{
+    if (FTypeList && index <= _Other)
+        (*FTypeList)[index] = aValue;
+}
+
+void TNoPtrOperator::SetTypeList(TTypeList* aList)
+{
+    if (aList != FTypeList)
+        delete FTypeList;
+    FTypeList = aList;
+}
+
+void TNoPtrOperator::SetParamItem(int32_t index, void* aItem)
+{
+    GetParamsTable()->SetItem(index, aItem);
+}
+
+void* TNoPtrOperator::GetParamItem(int32_t index)
+{
+    return GetParamsTable()->GetItem(index);
+}
+
+void TNoPtrOperator::CleanData()
+{
+    TElement* output = GetOutput();
+    if (output && output->GetOwnersCount() == 0)
+        output->Free();
+    SetOutput(nullptr);
+}
+
+bool TNoPtrOperator::TypeCheck()
+{
+    GetTypeInfo();
+    bool any = false;
+    for (int t = _Boolean; t <= _Other; ++t)
+        any = any || GetTypeItem(static_cast<TType>(t));
+    ClearTypeInfo();
+    return any;
+}
+
+void TNoPtrOperator::ClearTypeInfo()
+{
+    SetTypeList(nullptr);
+}
+
+void TNoPtrOperator::BeginTypeInfo()
+{
+    SetTypeList(new TTypeList{});
+    if (InheritsFrom(TOnePtrOperator::StaticClass()) && GetFirstOperator())
+        GetFirstOperator()->GetTypeInfo();
+    if (InheritsFrom(TTwoPtrOperator::StaticClass()) && GetSecondOperator())
+        GetSecondOperator()->GetTypeInfo();
+}
+
+void TNoPtrOperator::EndTypeInfo()
+{
+    if (InheritsFrom(TOnePtrOperator::StaticClass()) && GetFirstOperator())
+        GetFirstOperator()->ClearTypeInfo();
+    if (InheritsFrom(TTwoPtrOperator::StaticClass()) && GetSecondOperator())
+        GetSecondOperator()->ClearTypeInfo();
+}
+
+void TNoPtrOperator::Destroy()
+{
+    SetTypeList(nullptr);
+    // A value that the caller did not release goes with the operator.
+    CleanData();
+    inherited::Destroy();
+}
+
+// ---- TOnePtrOperator ----
+
+void TOnePtrOperator::SetFirstOperator(TOperator* aOperator)
+{
+    if (aOperator == FFirstOperator)
+        return;
+    if (FFirstOperator)
+        FreeTool(FFirstOperator);
+    FFirstOperator = nullptr;
+    if (aOperator) {
+        AddTool(aOperator);
+        FFirstOperator = aOperator;
+    }
+}
+
+void TOnePtrOperator::CleanOperands()
+{
+    if (FFirstOperator)
+        FFirstOperator->CleanData();
+    FFirstResult = nullptr;
+}
+
+void TOnePtrOperator::SetParamsTable(TShortList* aTable)
+{
+    inherited::SetParamsTable(aTable);
+    if (FFirstOperator)
+        FFirstOperator->SetParamsTable(aTable);
+}
+
+void TOnePtrOperator::EvaluateFirst()
+{
+    if (FFirstOperator) {
+        FFirstOperator->DoIt();
+        FFirstResult = AsTypeElement(FFirstOperator->GetOutput());
+    } else {
+        FFirstResult = nullptr;
+    }
+}
+
+// ---- TTwoPtrOperator ----
+
+void TTwoPtrOperator::SetSecondOperator(TOperator* aOperator)
+{
+    if (aOperator == FSecondOperator)
+        return;
+    if (FSecondOperator)
+        FreeTool(FSecondOperator);
+    FSecondOperator = nullptr;
+    if (aOperator) {
+        AddTool(aOperator);
+        FSecondOperator = aOperator;
+    }
+}
+
+void TTwoPtrOperator::CleanOperands()
+{
+    inherited::CleanOperands();
+    if (FSecondOperator)
+        FSecondOperator->CleanData();
+    FSecondResult = nullptr;
+}
+
+void TTwoPtrOperator::SetParamsTable(TShortList* aTable)
+{
+    inherited::SetParamsTable(aTable);
+    if (FSecondOperator)
+        FSecondOperator->SetParamsTable(aTable);
+}
+
+void TTwoPtrOperator::EvaluateSecond()
+{
+    if (FSecondOperator && FFirstResult) {
+        FSecondOperator->DoIt();
+        FSecondResult = AsTypeElement(FSecondOperator->GetOutput());
+    } else {
+        FSecondResult = nullptr;
+    }
+}
+
+// ---- TConstOperator ----
+
+void TConstOperator::SetConstant(TTypeElement* aConst)
+{
+    if (aConst == FConst)
+        return;
+    if (FConst)
+        FreeElement(FConst);
+    FConst = aConst;
+    AddElement(aConst);
+}
+
+void TConstOperator::DoIt()
+{
+    SetOutput(FConst);
+}
+
+void TConstOperator::GetTypeInfo()
+{
+    SetTypeList(new TTypeList{});
+    if (FConst)
+        SetTypeItem(FConst->GetTyp(), true);
+}
+
+// ---- TCondition ----
+
+bool TCondition::IsTrue()
+{
+    // A value of an earlier DoIt stays the caller's.
+    script_detail::EvaluationGuard guard(this, false);
+    EvaluateFirst();
+    TTypeElement* r = GetFirstResult();
+    const bool result = r && r->GetTyp() == _Boolean && r->GetAsBoolean();
+    CleanOperands();
+    return result;
+}
+
+void TCondition::DoIt()
+{
+    TTool::DoIt();
+    SetOutput(nullptr);
+    SetOutput(TBooleanElement::CreateValue(IsTrue()));
+}
+
+void TCondition::GetTypeInfo()
+{
+    SetTypeList(new TTypeList{});
+    SetTypeItem(_Boolean, true);
+}
