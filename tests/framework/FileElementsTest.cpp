@@ -407,3 +407,26 @@ TEST(FileElements, ClassesAreRegistered)
                              "TPascalUnitElement", "TPascalUnits"})
         EXPECT_NE(GetKruvoClass(name), nullptr) << name;
 }
+
+TEST(DirectoryListing, LargeFilesAndUnitNamedFoldersKeepSoundValues)
+{
+    TempDir t;
+    {
+        QFile big(t.File("big.dat"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        if (!big.resize(int64_t(3) << 30))  // sparse where the file system allows
+            GTEST_SKIP() << "no room for a large sparse file";
+    }
+    t.Write("src.PAS/inner.txt", "");
+    Owned<TDirectoryElement> d(new TDirectoryElement);
+    d->SetFileName(t.Path());
+    // The size property shows the largest value it holds, not a wrapped one;
+    // the fingerprint counts the whole size.
+    auto* big = static_cast<TFileElement*>(Child(d.get(), "big.dat"));
+    EXPECT_EQ(big->GetFileSize(), INT32_MAX);
+    EXPECT_GE(big->GetFileCheckSum(), double(int64_t(3) << 30));
+    // A folder named like a unit source stays a listed folder.
+    auto* src = Child(d.get(), "src.PAS");
+    EXPECT_EQ(ClassOf(src), "TDirectoryElement");
+    EXPECT_EQ(static_cast<TEntity*>(src)->GetCount(), 1);
+}
