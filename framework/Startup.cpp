@@ -2,9 +2,11 @@
 
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
+#include "framework/FileElements.h"
 #include "framework/Messages.h"
 #include "framework/Models.h"
 #include "framework/Recursors.h"
+#include "framework/SortedEntities.h"
 #include "framework/Tools.h"
 #include "framework/TypedValues.h"
 #include "framework/World.h"
@@ -14,9 +16,10 @@ namespace lhp {
 void StartupFramework()
 {
     // Class registration in link order: elements and entities, the
-    // registry's own classes, the typed values, tools, models, the world and
-    // the recursors. The first registration
-    // creates the registry. Then the messages' dispatch and release.
+    // registry's own classes, the typed values, tools, models, the world,
+    // the recursors, the sorted entities and the file-system elements. The
+    // first registration creates the registry. Then the messages' dispatch
+    // and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
     RegisterTypedValueClasses();
@@ -24,6 +27,8 @@ void StartupFramework()
     RegisterModelClasses();
     RegisterWorldClasses();
     RegisterRecursorClasses();
+    RegisterSortedEntityClasses();
+    RegisterFileElementClasses();
     InstallFrameworkMessaging();
 }
 
