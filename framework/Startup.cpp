@@ -2,9 +2,11 @@
 
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
+#include "framework/IniFileTool.h"
 #include "framework/Messages.h"
 #include "framework/Models.h"
 #include "framework/Recursors.h"
+#include "framework/TLesniStringListElement.h"
 #include "framework/Tools.h"
 #include "framework/TypedValues.h"
 #include "framework/World.h"
@@ -15,8 +17,8 @@ void StartupFramework()
 {
     // Class registration in link order: elements and entities, the
     // registry's own classes, the typed values, tools, models, the world and
-    // the recursors. The first registration
-    // creates the registry. Then the messages' dispatch and release.
+    // the recursors, the ini file tool and the forestry string list. The
+    // first registration creates the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
     RegisterTypedValueClasses();
@@ -24,6 +26,8 @@ void StartupFramework()
     RegisterModelClasses();
     RegisterWorldClasses();
     RegisterRecursorClasses();
+    RegisterIniFileToolClasses();
+    RegisterForestListClasses();
     InstallFrameworkMessaging();
 }
 
