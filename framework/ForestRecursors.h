@@ -136,3 +136,5 @@ public:
 
     void Process(TElement* Element) override;
 };
+
+#undef LHP_FOREST_WALK
