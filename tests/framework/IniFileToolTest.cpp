@@ -136,6 +136,10 @@ TEST_F(IniFileToolTest, WritingAListCreatesTheFile)
     tool->SetValuesElement(list.get());
     Owned<TStringListElement> changed(tool->GetIdentsElement());
     EXPECT_EQ(Entries(changed.get()), "b|2 a|jedna c|3");
+
+    // A file that cannot be written is reported, not passed over.
+    tool->SetFileName(dir.File("chybi/Novy.ini"));
+    EXPECT_THROW(tool->SetValuesElement(list.get()), EInOutError);
 }
 
 TEST(IniFileTool, BareNameIsCompletedToTheWindowsFolder)
