@@ -3,10 +3,12 @@
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
 #include "framework/FileElements.h"
+#include "framework/IniFileTool.h"
 #include "framework/Messages.h"
 #include "framework/Models.h"
 #include "framework/Recursors.h"
 #include "framework/SortedEntities.h"
+#include "framework/TLesniStringListElement.h"
 #include "framework/Tools.h"
 #include "framework/TypedValues.h"
 #include "framework/World.h"
@@ -17,9 +19,9 @@ void StartupFramework()
 {
     // Class registration in link order: elements and entities, the
     // registry's own classes, the typed values, tools, models, the world,
-    // the recursors, the sorted entities and the file-system elements. The
-    // first registration creates the registry. Then the messages' dispatch
-    // and release.
+    // the recursors, the sorted entities, the ini file tool, the file-system
+    // elements and the forestry string list. The first registration creates
+    // the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
     RegisterTypedValueClasses();
@@ -28,7 +30,9 @@ void StartupFramework()
     RegisterWorldClasses();
     RegisterRecursorClasses();
     RegisterSortedEntityClasses();
+    RegisterIniFileToolClasses();
     RegisterFileElementClasses();
+    RegisterForestListClasses();
     InstallFrameworkMessaging();
 }
 
