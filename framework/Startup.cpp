@@ -5,6 +5,7 @@
 #include "framework/Messages.h"
 #include "framework/Models.h"
 #include "framework/Recursors.h"
+#include "framework/T_saver.h"
 #include "framework/Tools.h"
 #include "framework/TypedValues.h"
 #include "framework/World.h"
@@ -15,7 +16,7 @@ void StartupFramework()
 {
     // Class registration in link order: elements and entities, the
     // registry's own classes, the typed values, tools, models, the world and
-    // the recursors. The first registration
+    // the recursors, the object-file writers and readers. The first registration
     // creates the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
@@ -24,6 +25,7 @@ void StartupFramework()
     RegisterModelClasses();
     RegisterWorldClasses();
     RegisterRecursorClasses();
+    RegisterObjectFileClasses();
     InstallFrameworkMessaging();
 }
 
