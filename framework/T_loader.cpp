@@ -160,6 +160,9 @@ void TKruvoLoader::Prepare()
     FReferenced.clear();
     FReferences.clear();
     FLastElementIndex = -1;
+    FLastTopRecord = -1;
+    FPreviousTopRecord = -1;
+    FListDepth = 0;
     FActualElement = nullptr;
     FActualClass = nullptr;
     if (!FInstance) {
@@ -262,17 +265,21 @@ void TKruvoLoader::DoIt()
         LoadInfo();
         LoadClasses();
         LoadAll();
+        // The result is the element of the last record of the file's own
+        // list, or of the one before when that is the end marker. (The last
+        // element of the container would be wrong when the root refers to
+        // elements written nested inside its record.)
         TSuperList& list = FContainer->Elements();
-        if (list.Count() == 0)
+        if (FLastTopRecord < 0)
             throw EListError(IndexError(-1));
-        TElement* last = list.Get(list.Count() - 1);
+        TElement* last = list.Get(FLastTopRecord);
         if (auto* marker = dynamic_cast<TYouShallNotPass*>(last)) {
-            list.Delete(list.Count() - 1);
+            list.Put(FLastTopRecord, nullptr);
             FReferenced.erase(marker);
             marker->Free();
-            if (list.Count() == 0)
+            if (FPreviousTopRecord < 0)
                 throw EListError(IndexError(-1));
-            last = list.Get(list.Count() - 1);
+            last = list.Get(FPreviousTopRecord);
         }
         SetOutput(last);
         if (!FContainerEntity)
@@ -526,12 +533,17 @@ void TStreamLoader::LoadClass()
 void TStreamLoader::LoadAll()
 {
     FReader->ReadListBegin();
+    ++FListDepth;
     while (!FReader->EndOfList()) {
         const int32_t head = FReader->ReadInteger();
         if (head == -1) {
             LoadClass();
         } else {
             NewElement(head);
+            if (FListDepth == 1) {
+                FPreviousTopRecord = FLastTopRecord;
+                FLastTopRecord = FContainer->GetCount() - 1;
+            }
             const int32_t index = FReader->ReadInteger();
             LoadProperties();
             LoadElements();
@@ -539,6 +551,7 @@ void TStreamLoader::LoadAll()
         }
         UpdateGauge();
     }
+    --FListDepth;
     FReader->ReadListEnd();
 }
 
@@ -726,6 +739,7 @@ void TLoader::DoIt()
     }
     TValueReader reader(std::move(bytes));
     Owned<TQuickEntity> container(new TQuickEntity);
+    container->Elements();  // a child index outside the elements read so far is an error
     FReader = &reader;
     FContainer = container.get();
     struct Release {

@@ -93,6 +93,11 @@ protected:
     std::unordered_set<TElement*> FReferenced;  // elements set as property values
     std::unordered_map<TElement*, std::vector<TElement*>> FReferences;  // by the element holding them
     bool FLastSetDone = false;                  // whether SetProperty set the value
+    // Container positions of the last two element records of the file's own
+    // record list (not of nested lists): the end marker and the root.
+    int32_t FLastTopRecord = -1;
+    int32_t FPreviousTopRecord = -1;
+    int32_t FListDepth = 0;
 };
 
 class TStreamLoader : public TKruvoLoader {
