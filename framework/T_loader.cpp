@@ -157,7 +157,6 @@ void TKruvoLoader::Prepare()
 {
     FreeContainer();
     FContainer = new TQuickEntity;
-    FReferenced.clear();
     FReferences.clear();
     FLastElementIndex = -1;
     FLastTopRecord = -1;
@@ -275,7 +274,6 @@ void TKruvoLoader::DoIt()
         TElement* last = list.Get(FLastTopRecord);
         if (auto* marker = dynamic_cast<TYouShallNotPass*>(last)) {
             list.Put(FLastTopRecord, nullptr);
-            FReferenced.erase(marker);
             marker->Free();
             if (FPreviousTopRecord < 0)
                 throw EListError(IndexError(-1));
@@ -420,7 +418,6 @@ void TKruvoLoader::SetReference(int32_t aIndex, TElement* aElement)
     value.Object = aElement;
     SetProperty(aIndex, tkClass, value);
     if (aElement && FLastSetDone) {
-        FReferenced.insert(aElement);
         FReferences[FActualElement].push_back(aElement);
     }
 }

@@ -90,7 +90,6 @@ protected:
     void FreeUnreachable();
     void FreeContainer();
 
-    std::unordered_set<TElement*> FReferenced;  // elements set as property values
     std::unordered_map<TElement*, std::vector<TElement*>> FReferences;  // by the element holding them
     bool FLastSetDone = false;                  // whether SetProperty set the value
     // Container positions of the last two element records of the file's own

@@ -97,6 +97,12 @@ public:
 };
 LHP_IMPLEMENT_CLASS(TVadny, TOwnerEntity, "ObjectFileTest", &TVadny::DeclareProperties)
 
+// Not registered: the saver registers it when it meets it.
+class TNeregistrovana : public TOwnerEntity {
+    LHP_CLASS(TNeregistrovana, TOwnerEntity)
+};
+LHP_IMPLEMENT_CLASS(TNeregistrovana, TOwnerEntity, "ObjectFileTest", nullptr)
+
 void RegisterTestClasses()
 {
     static bool done = false;
@@ -466,6 +472,50 @@ TEST_F(ObjectFileTest, ElementsOutsideTheTreeAreWrittenNestedEvenWithAStaleIndex
     Owned<TElement> ownedStale(lfirst->FOdkaz);
 }
 
+TEST_F(ObjectFileTest, UnregisteredClassIsReportedRegisteredAndWritten)
+{
+    ASSERT_EQ(GetKruvoClass("TNeregistrovana"), nullptr);
+    Owned<TNeregistrovana> root(new TNeregistrovana);
+    root->SetName("N");
+    const QString file = dir.File("neregistrovana.kru");
+    Reports reports;
+    Save(root.get(), file);
+    EXPECT_EQ(reports.texts, QStringList{"TNeregistrovana - Unknown class !"});
+    EXPECT_EQ(GetKruvoClass("TNeregistrovana"), TNeregistrovana::StaticClass());
+    Owned<TElement> loaded(Load(file));
+    EXPECT_EQ(loaded->ClassName(), "TNeregistrovana");
+    EXPECT_EQ(loaded->GetName(), "N");
+}
+
+TEST_F(ObjectFileTest, EntityThatContainsItselfIsWrittenOnceAndLoadsWithoutTheLoop)
+{
+    Owned<TOwnerEntity> a(new TOwnerEntity);
+    a->SetName("A");
+    auto* b = new TOwnerEntity;
+    b->SetName("B");
+    a->AddElement(b);
+    b->AddElement(a.get());
+    const QString file = dir.File("smycka.kru");
+    Reports reports;
+    Save(a.get(), file);
+    b->RemoveElement(a.get());  // lets the tree be freed
+    // B was written before A had an index: the child is reported and dropped.
+    ASSERT_EQ(reports.texts.size(), 1);
+    EXPECT_TRUE(reports.texts[0].startsWith("A: -")) << reports.texts[0].toStdString();
+    EXPECT_TRUE(reports.texts[0].endsWith("\r"));
+    EXPECT_EQ(b->FID, 0);
+    EXPECT_EQ(a->FID, 1);
+
+    Owned<TElement> loaded(Load(file));
+    auto* la = dynamic_cast<TOwnerEntity*>(loaded.get());
+    ASSERT_TRUE(la);
+    EXPECT_EQ(la->GetName(), "A");
+    ASSERT_EQ(la->GetCount(), 1);
+    auto* lb = dynamic_cast<TOwnerEntity*>(la->Get(0));
+    ASSERT_TRUE(lb);
+    EXPECT_EQ(lb->GetCount(), 0);
+}
+
 TEST_F(ObjectFileTest, ContainerEntityReceivesEveryLoadedElement)
 {
     Owned<TOwnerEntity> root(new TOwnerEntity);
@@ -482,6 +532,33 @@ TEST_F(ObjectFileTest, ContainerEntityReceivesEveryLoadedElement)
     ASSERT_EQ(target->GetCount(), 2);
     EXPECT_EQ(target->Get(1), loader->FOutput);
     EXPECT_EQ(target->Get(0)->GetOwnersCount(), 2);
+}
+
+TEST_F(ObjectFileTest, LongSavesAndLoadsReportProgress)
+{
+    Owned<TOwnerEntity> root(new TOwnerEntity);
+    for (int i = 0; i < 600; ++i)
+        root->AddElement(new TElement);
+    const QString file = dir.File("dlouhy.kru");
+    QStringList seen;  // code: process name or text
+    AppMessageQueue::Instance().Drain();
+    AppMessageQueue::Instance().SetObserver([&](const AppMessage& m, bool) {
+        auto* k = static_cast<TKruvoMessage*>(m.lParam);
+        if (auto* p = dynamic_cast<TProgressMessage*>(k); p && p->FMessage == tm_ProgressStart)
+            seen << QStringLiteral("start: ") + p->FProcessName;
+        else if (auto* t = dynamic_cast<TKruvoTextMessage*>(k); t && t->FMessage == tm_ProgressText)
+            seen << QStringLiteral("text: ") + t->FMessageText;
+        else if (k->FMessage == tm_ProgressEnd)
+            seen << QStringLiteral("end");
+    });
+    Save(root.get(), file);
+    Owned<TElement> loaded(Load(file));
+    AppMessageQueue::Instance().Drain();
+    AppMessageQueue::Instance().SetObserver(nullptr);
+    EXPECT_EQ(seen, (QStringList{"start: Ukládání modelu do souboru " + file + " -celkem 600 Elementů",
+                                 QStringLiteral("text: Uloženo 500 elementů"), "end",
+                                 "start: Načítání modelu ze souboru " + file, "end"}));
+    EXPECT_EQ(dynamic_cast<TEntity*>(loaded.get())->GetCount(), 600);
 }
 
 // ---- tolerance of class changes ----
@@ -617,19 +694,36 @@ TEST_F(ObjectFileTest, MissingFileEmptyNameAndWrongMagicRaise)
 
 TEST_F(ObjectFileTest, EveryTruncationOfAFileRaisesAndLoadsNothing)
 {
-    Owned<TVzorek> root(new TVzorek);
-    root->SetName("R");
-    auto* a = new TVzorek;
-    a->FText = QStringLiteral("čí");
-    a->FCislo = 1.5;
-    root->AddElement(a);
-    Owned<TOwnerEntity> outside(new TOwnerEntity);
-    outside->AddElement(new TOwnerElement);
-    a->FOdkaz = outside.get();
-    root->FOdkaz = a;
-    const QString file = dir.File("cely.kru");
-    Save(root.get(), file);
-    const QByteArray whole = dir.Read("cely.kru");
+    // Texts of three tags, a float, a nested reference with a child of its
+    // own, child lists and the end marker.
+    ValueStreamBytes b;
+    b.KruHeader();
+    b.ClassRecord("TOwnerElement", 0, {{"Name", 10}});
+    b.Element(0, 0).Int(0).WStr(QStringLiteral("č")).EndElement();
+    b.ClassRecord("TVzorek", 1, {{"Name", 10}, {"Text", 10}, {"Cislo", 4}, {"Odkaz", 7}});
+    b.Element(1, 1).Int(0).Str("R").Int(1).Utf8(QStringLiteral("čí"));
+    b.Int(2).Hex("05 00 00 00 00 00 00 00 C0 FF 3F");  // 1.5
+    b.Int(3).Int(-2).List();
+    b.ClassRecord("TOwnerEntity", 2, {{"Name", 10}});
+    b.Element(0, 2).EndElement();
+    b.Element(2, 3).Int(0).Str("Venku").EndElement({2});
+    b.End();
+    b.EndElement({0});
+    b.ClassRecord("TYouShallNotPass", 3, {{"ID", 1}});
+    b.Element(3, 4).EndElement();
+    b.End();
+    const QByteArray whole = b.Bytes();
+
+    Owned<TElement> loaded(Load(dir.Write("cely.kru", whole)));
+    auto* r = dynamic_cast<TVzorek*>(loaded.get());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->FText, QStringLiteral("čí"));
+    EXPECT_EQ(r->FCislo, 1.5);
+    ASSERT_EQ(r->GetCount(), 1);
+    ASSERT_TRUE(r->FOdkaz);
+    EXPECT_EQ(r->FOdkaz->GetName(), "Venku");
+    Owned<TElement> nested(r->FOdkaz);  // reached only by reference: the caller's
+
     for (int n = 0; n < whole.size(); ++n) {
         const QString part = dir.Write("cast.kru", whole.left(n));
         Owned<TLoad> loader(TLoad::CreateAll(part));
