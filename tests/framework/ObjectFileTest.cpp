@@ -110,6 +110,7 @@ void RegisterTestClasses()
         return;
     done = true;
     RegisterKruvoClass(TVzorek::StaticClass());
+    RegisterKruvoClass(TPotomek::StaticClass());
     RegisterKruvoClass(TAbstraktni::StaticClass());
     RegisterKruvoClass(TVadny::StaticClass());
     RegisterKruvoClass(TA::StaticClass());
@@ -594,7 +595,12 @@ TEST_F(ObjectFileTest, VanishedAndChangedPropertiesAreSkippedOrConverted)
                   {{"Name", 10}, {"Stara", 1}, {"Text", 1}, {"Cele", 10}, {"Cislo", 7}, {"Znak", 2}, {"Barva", 10}});
     b.Element(0, 0).Int(0).Str("X").Int(1).Int(9).Int(2).Int(42).Int(3).Str("17").Int(4).Int(-1);
     b.Int(5).Str("q").Int(6).Str("2").EndElement();
-    b.Element(0, 1).Int(0).Str("Y").Int(3).Str("neni cislo").Int(2).Int(-5).EndElement({0});
+    // A character property that was a text takes the first character, "-"
+    // for an empty text.
+    b.ClassRecord("TPotomek", 1, {{"Znak", 10}});
+    b.Element(1, 1).Int(0).Str("wx").EndElement();
+    b.Element(1, 2).Int(0).Str("").EndElement();
+    b.Element(0, 3).Int(0).Str("Y").Int(3).Str("neni cislo").Int(2).Int(-5).EndElement({0, 1, 2});
     b.End();
     const QString file = dir.Write("zmeny.kru", b.Bytes());
     Reports reports;
@@ -609,12 +615,16 @@ TEST_F(ObjectFileTest, VanishedAndChangedPropertiesAreSkippedOrConverted)
     EXPECT_EQ(x->FBarva, bModra);
     EXPECT_EQ(y->FCele, 0);
     EXPECT_EQ(y->FText, "-5");
+    ASSERT_EQ(y->GetCount(), 3);
+    EXPECT_EQ(dynamic_cast<TPotomek*>(y->Get(1))->FZnak, QChar(u'w'));
+    EXPECT_EQ(dynamic_cast<TPotomek*>(y->Get(2))->FZnak, QChar(u'-'));
     EXPECT_EQ(reports.texts, (QStringList{
                                  "TVzorek lost property: Stara",
                                  "TVzorek property \"Text\" type conv.: tkInteger to tkUString",
                                  "TVzorek property \"Cele\" type conv.: tkLString to tkInteger",
                                  "TVzorek property \"Cislo\" type error: 7",
                                  "TVzorek property \"Barva\" type conv.: tkLString to tkEnumeration",
+                                 "TPotomek property \"Znak\" type conv.: tkLString to tkWChar",
                              }));
 }
 
