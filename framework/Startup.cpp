@@ -8,6 +8,7 @@
 #include "framework/Models.h"
 #include "framework/Recursors.h"
 #include "framework/SortedEntities.h"
+#include "framework/T_saver.h"
 #include "framework/TLesniStringListElement.h"
 #include "framework/Tools.h"
 #include "framework/TypedValues.h"
@@ -19,8 +20,8 @@ void StartupFramework()
 {
     // Class registration in link order: elements and entities, the
     // registry's own classes, the typed values, tools, models, the world,
-    // the recursors, the sorted entities, the ini file tool, the file-system
-    // elements and the forestry string list. The first registration creates
+    // the recursors, the object-file writers and readers, the sorted entities,
+    // the ini file tool, the file-system elements and the forestry string list. The first registration creates
     // the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
@@ -29,6 +30,7 @@ void StartupFramework()
     RegisterModelClasses();
     RegisterWorldClasses();
     RegisterRecursorClasses();
+    RegisterObjectFileClasses();
     RegisterSortedEntityClasses();
     RegisterIniFileToolClasses();
     RegisterFileElementClasses();
