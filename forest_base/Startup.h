@@ -1,5 +1,5 @@
-// Start-up of the forest element base and code lists, called once after the
-// framework's start-up by the program and the test main.
+// Start-up of the forest element base and the code lists, called once after
+// the framework's in subsystem order by the program and the test main.
 #pragma once
 
 namespace lhp {

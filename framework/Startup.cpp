@@ -2,9 +2,14 @@
 
 #include "framework/E_Class.h"
 #include "framework/Elements.h"
+#include "framework/FileElements.h"
+#include "framework/IniFileTool.h"
 #include "framework/Messages.h"
 #include "framework/Models.h"
 #include "framework/Recursors.h"
+#include "framework/SortedEntities.h"
+#include "framework/T_saver.h"
+#include "framework/TLesniStringListElement.h"
 #include "framework/Tools.h"
 #include "framework/TypedValues.h"
 #include "framework/World.h"
@@ -14,9 +19,10 @@ namespace lhp {
 void StartupFramework()
 {
     // Class registration in link order: elements and entities, the
-    // registry's own classes, the typed values, tools, models, the world and
-    // the recursors. The first registration
-    // creates the registry. Then the messages' dispatch and release.
+    // registry's own classes, the typed values, tools, models, the world,
+    // the recursors, the object-file writers and readers, the sorted entities,
+    // the ini file tool, the file-system elements and the forestry string list. The first registration creates
+    // the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
     RegisterTypedValueClasses();
@@ -24,6 +30,11 @@ void StartupFramework()
     RegisterModelClasses();
     RegisterWorldClasses();
     RegisterRecursorClasses();
+    RegisterObjectFileClasses();
+    RegisterSortedEntityClasses();
+    RegisterIniFileToolClasses();
+    RegisterFileElementClasses();
+    RegisterForestListClasses();
     InstallFrameworkMessaging();
 }
 

@@ -1,11 +1,15 @@
 #include "script/Startup.h"
 
+#include "script/T_select.h"
+
 namespace lhp {
 
 void StartupScript()
 {
-    // The expression language registers no classes and sets no program-wide
-    // defaults; the path word "WORLD" names the program's world.
+    // The expression language sets no program-wide defaults; the path word
+    // "WORLD" names the program's world. The selectors, which walk trees with
+    // its conditions, are registered here.
+    RegisterSelectorClasses();
 }
 
 }  // namespace lhp

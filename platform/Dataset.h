@@ -1,0 +1,278 @@
+// Datasets: the one interface through which the program reads and writes
+// tables and query results, whatever holds them (Paradox files, SQLite,
+// an SQL server, memory). Callers move a cursor over the rows of a view,
+// read and set fields by name, edit in the browse / edit / insert states,
+// search by key, restrict the view to a key range or to the rows of a
+// master's current row, and hook events before and after the main steps.
+//
+// The cursor rules are those the stores and code-list lookups were written
+// against, and they rely on them: a pending edit is posted when the cursor
+// moves or a row is inserted, Bof holds right after First and Open, a posted
+// row that leaves the range drops out of the view, ranges stay until
+// cancelled.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lhp {
+
+enum class FieldType { Unknown, String, SmallInt, Integer, Float, Currency, Boolean, Date, AutoInc, Memo };
+
+enum class DataSetState { Inactive, Browse, Edit, Insert, SetKey };
+
+// Which of the two engines' behaviours a dataset shows where they differ
+// (the code-list adapter asks).
+enum class DatasetKind { Table, Query };
+
+enum IndexOption : unsigned { ixPrimary = 1, ixUnique = 2, ixDescending = 4, ixCaseInsensitive = 8 };
+using IndexOptions = unsigned;
+
+struct FieldDef {
+    QString Name;
+    FieldType DataType = FieldType::String;
+    int Size = 0;  // characters of a text field; 0 for the others
+    bool Required = false;
+};
+
+class FieldDefs {
+public:
+    void Clear() { items_.clear(); }
+    void Add(const QString& name, FieldType type, int size = 0, bool required = false);
+    int Count() const { return int(items_.size()); }
+    const FieldDef& operator[](int i) const { return items_[size_t(i)]; }
+    // Position of the named definition, letter case ignored; -1 when absent.
+    int IndexOf(const QString& name) const;
+    const std::vector<FieldDef>& Items() const { return items_; }
+    void Assign(std::vector<FieldDef> items) { items_ = std::move(items); }
+
+private:
+    std::vector<FieldDef> items_;
+};
+
+class Dataset;
+
+// A column of an open dataset. Reads the row the dataset's state points at:
+// the current row when browsing, the edit buffer when editing or inserting,
+// the key buffer while a key or range bound is being set.
+class Field {
+public:
+    Field(Dataset& owner, int index, FieldDef def) : owner_(&owner), index_(index), def_(std::move(def)) {}
+
+    const QString& FieldName() const { return def_.Name; }
+    FieldType DataType() const { return def_.DataType; }
+    int Size() const { return def_.Size; }
+    bool Required() const { return def_.Required; }
+    int Index() const { return index_; }
+    Dataset& DataSet() const { return *owner_; }
+
+    // The stored value: null, QString, int, double, bool or QDate.
+    QVariant Value() const;
+    void SetValue(const QVariant& value);
+    bool IsNull() const;
+
+    // A null reads as 0, "" or false. A whole number in a number column
+    // reads as text without decimals ("1", not "1,0").
+    QString AsString() const;
+    int AsInteger() const;
+    double AsFloat() const;
+    QDateTime AsDateTime() const;
+    bool AsBoolean() const;
+
+    // Setters convert into the column's type; an empty text makes a number
+    // or date column null. A text that does not convert raises EConvertError.
+    void SetAsString(const QString& text);
+    void SetAsInteger(int value);
+    void SetAsFloat(double value);
+    void SetAsDateTime(const QDateTime& value);
+    void SetAsBoolean(bool value);
+    void Clear() { SetValue(QVariant()); }
+
+    // Called after the value changed in the edit or insert state.
+    std::function<void(Field&)> OnChange;
+
+    // The value converted to the column's type (used by every setter).
+    QVariant Convert(const QVariant& value) const;
+
+    void Rebind(int index, FieldDef def) { index_ = index; def_ = std::move(def); }
+
+private:
+    Dataset* owner_;
+    int index_;
+    FieldDef def_;
+};
+
+// A position in a dataset that survives edits of other rows.
+struct Bookmark {
+    quint64 Row = 0;  // 0: no row
+    bool Valid() const { return Row != 0; }
+};
+
+using DataSetNotifyEvent = std::function<void(Dataset&)>;
+
+class Dataset {
+public:
+    Dataset();
+    virtual ~Dataset();
+    Dataset(const Dataset&) = delete;
+    Dataset& operator=(const Dataset&) = delete;
+
+    virtual DatasetKind Kind() const = 0;
+
+    // The component's own name (queries are known by it).
+    QString Name() const { return name_; }
+    void SetName(const QString& name) { name_ = name; }
+
+    // --- opening
+    virtual void Open() = 0;
+    // Closes without posting a pending edit (it is dropped); writes what was
+    // posted back to the store.
+    virtual void Close() = 0;
+    virtual bool Active() const = 0;
+    void SetActive(bool active) { active ? Open() : Close(); }
+    // Writes posted rows through to the store now.
+    virtual void FlushBuffers() = 0;
+
+    // --- structure
+    FieldDefs& GetFieldDefs() { return fieldDefs_; }
+    virtual int FieldCount() const = 0;
+    virtual Field& Fields(int i) = 0;
+    // Null when the dataset has no such field (letter case ignored).
+    virtual Field* FindField(const QString& name) = 0;
+    // Raises EDatabaseError when the dataset has no such field.
+    Field& FieldByName(const QString& name);
+
+    // --- cursor
+    virtual void First() = 0;
+    virtual void Last() = 0;
+    virtual void Next() = 0;
+    virtual void Prior() = 0;
+    virtual int MoveBy(int distance) = 0;
+    virtual bool Eof() const = 0;
+    virtual bool Bof() const = 0;
+    virtual int RecordCount() const = 0;
+    virtual bool IsEmpty() const = 0;
+    virtual Bookmark GetBookmark() const = 0;
+    // Raises EDatabaseError when the row is no longer in the view.
+    virtual void GotoBookmark(const Bookmark& bookmark) = 0;
+    virtual bool BookmarkValid(const Bookmark& bookmark) const = 0;
+    void FreeBookmark(Bookmark& bookmark) { bookmark = Bookmark{}; }
+    // Bound controls are not repainted between these calls; calls nest.
+    // Details of a master with disabled controls follow it only once the
+    // controls are enabled again.
+    void DisableControls() { ++disableCount_; }
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    // --- editing
+    virtual DataSetState State() const = 0;
+    virtual void Insert() = 0;
+    virtual void Append() = 0;
+    virtual void Edit() = 0;
+    virtual void Post() = 0;
+    virtual void Cancel() = 0;
+    virtual void Delete() = 0;
+    // Posts a pending edit (a changed one) or drops it (unchanged), and
+    // leaves the key state.
+    virtual void CheckBrowseMode() = 0;
+    virtual bool Modified() const = 0;
+    // Reads / writes a field of the row the state points at (used by Field).
+    virtual QVariant GetFieldValue(int index) const = 0;
+    virtual void SetFieldValue(int index, const QVariant& value) = 0;
+
+    // --- keys: "Vazba;N_Druh_vykonu;ID", names in any letter case
+    virtual QString IndexFieldNames() const = 0;
+    virtual void SetIndexFieldNames(const QString& names) = 0;
+    virtual QString IndexName() const = 0;
+    // The fields that order the view now (the named index, the given
+    // IndexFieldNames, or the table's primary key), as the table spells them.
+    virtual QStringList IndexFields() const = 0;
+    virtual void SetIndexName(const QString& name) = 0;
+    virtual void SetKey() = 0;
+    virtual void EditKey() = 0;
+    virtual bool GotoKey() = 0;
+    virtual void GotoNearest() = 0;
+    virtual bool FindKey(const QVariantList& values) = 0;
+    virtual void FindNearest(const QVariantList& values) = 0;
+    virtual void SetRangeStart() = 0;
+    virtual void SetRangeEnd() = 0;
+    virtual void EditRangeStart() = 0;
+    virtual void EditRangeEnd() = 0;
+    virtual void ApplyRange() = 0;
+    virtual void CancelRange() = 0;
+    void SetRange(const QVariantList& start, const QVariantList& end);
+
+    // --- master / detail: the detail shows the rows whose first index
+    // fields equal the master's MasterFields on its current row.
+    virtual void SetMasterSource(Dataset* master) = 0;
+    virtual Dataset* MasterSource() const = 0;
+    virtual void SetMasterFields(const QString& fields) = 0;
+    virtual QString MasterFields() const = 0;
+
+    // --- table files and flags
+    virtual QString TableName() const = 0;
+    virtual void SetTableName(const QString& name) = 0;
+    virtual QString DatabaseName() const = 0;
+    virtual void SetDatabaseName(const QString& name) = 0;
+    virtual bool ReadOnly() const = 0;
+    virtual void SetReadOnly(bool value) = 0;
+    virtual bool Exclusive() const = 0;
+    virtual void SetExclusive(bool value) = 0;
+    // Creates the table from FieldDefs, replacing an existing one.
+    virtual void CreateTable() = 0;
+    virtual void AddIndex(const QString& name, const QString& fields, IndexOptions options,
+                          const QString& descFields = QString()) = 0;
+    virtual void EmptyTable() = 0;
+    virtual void DeleteTable() = 0;
+
+    // --- events; assign an empty function to detach
+    DataSetNotifyEvent BeforeOpen, AfterOpen;
+    DataSetNotifyEvent BeforeInsert, AfterInsert;
+    DataSetNotifyEvent BeforeEdit, AfterEdit;
+    DataSetNotifyEvent BeforePost, AfterPost;
+
+    // --- links between datasets (used by master/detail)
+    void AddObserver(Dataset* detail);
+    void RemoveObserver(Dataset* detail);
+
+protected:
+    // The master's current row, or its open state, changed.
+    virtual void MasterChanged() {}
+    // The master is being destroyed; forget it.
+    virtual void MasterGone(Dataset* master) {}
+    void NotifyObservers();
+    static void Fire(const DataSetNotifyEvent& event, Dataset& ds)
+    {
+        if (event)
+            event(ds);
+    }
+
+    FieldDefs fieldDefs_;
+
+private:
+    QString name_;
+    int disableCount_ = 0;
+    bool pendingNotify_ = false;
+    std::vector<Dataset*> observers_;
+};
+
+// What a data-aware component points at: the dataset it shows.
+class DataSource {
+public:
+    explicit DataSource(Dataset* dataSet = nullptr) : dataSet_(dataSet) {}
+    Dataset* DataSet() const { return dataSet_; }
+    void SetDataSet(Dataset* dataSet) { dataSet_ = dataSet; }
+
+private:
+    Dataset* dataSet_;
+};
+
+QString FieldTypeName(FieldType type);
+
+}  // namespace lhp

@@ -1,0 +1,256 @@
+#include "platform/ParadoxTable.h"
+
+#include "platform/Exception.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lhp {
+
+// ---------------------------------------------------------------- session
+
+void ParadoxSession::AddPassword(const QString& password)
+{
+    if (!passwords_.contains(password))
+        passwords_ << password;
+}
+
+void ParadoxSession::RemovePassword(const QString& password)
+{
+    passwords_.removeAll(password);
+}
+
+QString ParadoxSession::PasswordFor(quint32 encryption) const
+{
+    for (const QString& p : passwords_)
+        if (ParadoxPasswordChecksum(p) == encryption)
+            return p;
+    return QString();
+}
+
+void ParadoxSession::SetDatabaseFolder(const QString& name, const QString& folder)
+{
+    for (auto& d : databases_)
+        if (d.first.compare(name, Qt::CaseInsensitive) == 0) {
+            d.second = folder;
+            return;
+        }
+    databases_.emplace_back(name, folder);
+}
+
+QString ParadoxSession::DatabaseFolder(const QString& name) const
+{
+    for (const auto& d : databases_)
+        if (d.first.compare(name, Qt::CaseInsensitive) == 0)
+            return d.second;
+    return name;
+}
+
+void ParadoxSession::Reset()
+{
+    passwords_.clear();
+    databases_.clear();
+}
+
+ParadoxSession& Session()
+{
+    static ParadoxSession session;
+    return session;
+}
+
+// ---------------------------------------------------------------- table
+
+namespace {
+
+// The sort order byte of a binary ("ascii") table.
+constexpr int kAsciiSortOrder = 0;
+
+}  // namespace
+
+ParadoxTable::~ParadoxTable()
+{
+    try {
+        Close();
+    } catch (const Exception& e) {
+        qWarning("%s", qPrintable(e.Message));
+    }
+}
+
+void ParadoxTable::SetTableName(const QString& name)
+{
+    CheckInactive();
+    tableName_ = name;
+}
+
+void ParadoxTable::SetDatabaseName(const QString& name)
+{
+    CheckInactive();
+    databaseName_ = name;
+}
+
+QString ParadoxTable::FilePath() const
+{
+    QString path = ToNativeForm(tableName_);
+    if (!IsAbsolutePath(path)) {
+        QString folder = databaseName_.isEmpty() ? QString() : ToNativeForm(Session().DatabaseFolder(databaseName_));
+        folder = QDir::current().absoluteFilePath(folder);
+        path = folder + QLatin1Char('/') + path;
+    }
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".DB");
+    return ResolveCase(QDir::cleanPath(path));
+}
+
+bool ParadoxTable::CaseInsensitiveOrder() const
+{
+    return header_.sortOrder != kAsciiSortOrder;
+}
+
+void ParadoxTable::LoadRows()
+{
+    ClearRows();
+    const QString path = FilePath();
+    if (!QFileInfo(path).isFile())
+        throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(tableName_));
+    ParadoxContent content = ReadParadoxFile(path);
+    QString password;
+    if (content.header.encryption) {
+        password = Session().PasswordFor(content.header.encryption);
+        if (password.isEmpty())
+            throw EDatabaseError(QStringLiteral("Tabulka '%1' je chráněna heslem, které není zadáno").arg(tableName_));
+    }
+    password_ = password;
+    header_ = std::move(content.header);
+    fieldDefs_.Assign(header_.fields);
+    for (auto& row : content.rows)
+        AddLoadedRow(std::move(row));
+    openPath_ = path;
+}
+
+void ParadoxTable::Write(const QString& path)
+{
+    header_.fields = fieldDefs_.Items();
+    std::vector<int> keys;
+    for (int i = 0; i < header_.keyFields; ++i)
+        keys.push_back(i);
+    std::vector<const std::vector<QVariant>*> rows;
+    for (const Row* r : RowsOrderedBy(keys))
+        rows.push_back(&r->values);
+    WriteParadoxFile(path, header_, password_, rows);
+}
+
+void ParadoxTable::StoreRows()
+{
+    Write(openPath_);
+}
+
+void ParadoxTable::ReleaseStore()
+{
+    ClearRows();
+    openPath_.clear();
+}
+
+void ParadoxTable::CreateTable()
+{
+    CheckInactive();
+    if (fieldDefs_.Count() == 0)
+        throw EDatabaseError(QStringLiteral("Tabulka '%1' nemá žádná pole").arg(tableName_));
+    ParadoxHeader header;
+    header.fields = fieldDefs_.Items();
+    header.codepage = 1250;
+    header.sortOrder = kAsciiSortOrder;
+    const QString path = FilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteParadoxFile(path, header, QString(), {});
+    header_ = header;
+    password_.clear();
+    namedIndexes_.clear();
+}
+
+void ParadoxTable::AddIndex(const QString& name, const QString& fields, IndexOptions options,
+                            const QString& descFields)
+{
+    std::vector<int> idx;
+    const bool wasActive = Active();
+    if (!wasActive)
+        Open();
+    try {
+        for (const QString& part : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int i = fieldDefs_.IndexOf(part.trimmed());
+            if (i < 0)
+                throw EDatabaseError(QStringLiteral("Pole indexu '%1' nebylo nalezeno").arg(part.trimmed()));
+            idx.push_back(i);
+        }
+        if (options & ixPrimary) {
+            CheckWritable();
+            if (wasActive && !Exclusive())
+                throw EDatabaseError(QStringLiteral("Primární index lze přidat jen do tabulky otevřené výhradně"));
+            for (size_t i = 0; i < idx.size(); ++i)
+                if (idx[i] != int(i))
+                    throw EDatabaseError(QStringLiteral("Primární klíč musí tvořit první pole tabulky"));
+            const auto ordered = RowsOrderedBy(idx);
+            for (size_t r = 1; r < ordered.size(); ++r) {
+                bool same = true;
+                for (int f : idx)
+                    same = same && CompareValues(ordered[r - 1]->values[size_t(f)], ordered[r]->values[size_t(f)]) == 0;
+                if (same)
+                    throw EDatabaseError(QStringLiteral("Porušení klíče: záznam se stejným klíčem už v tabulce je"));
+            }
+            const int oldKeys = header_.keyFields;
+            header_.keyFields = int(idx.size());
+            try {
+                Write(openPath_);
+            } catch (...) {
+                header_.keyFields = oldKeys;
+                throw;
+            }
+            namedIndexes_.emplace_back(name, fields);
+            ReorderRows();
+        } else {
+            namedIndexes_.emplace_back(name, fields);
+        }
+    } catch (...) {
+        if (!wasActive)
+            Close();
+        throw;
+    }
+    if (!wasActive)
+        Close();
+}
+
+void ParadoxTable::EmptyTable()
+{
+    const bool wasActive = Active();
+    if (!wasActive)
+        Open();
+    try {
+        CheckWritable();
+        RemoveAllRows();
+        FlushBuffers();
+    } catch (...) {
+        if (!wasActive)
+            Close();
+        throw;
+    }
+    if (!wasActive)
+        Close();
+}
+
+void ParadoxTable::DeleteTable()
+{
+    CheckInactive();
+    const QString path = FilePath();
+    if (!QFileInfo(path).isFile())
+        throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(tableName_));
+    QFile::remove(path);
+    for (const char* ext : {".PX", ".MB", ".VAL"}) {
+        const QString companion = ParadoxCompanionFile(path, QString::fromLatin1(ext));
+        if (QFileInfo::exists(companion))
+            QFile::remove(companion);
+    }
+    RemoveParadoxSecondaryIndexes(path);
+}
+
+}  // namespace lhp

@@ -1,0 +1,82 @@
+// A Paradox table (.DB with its .PX primary index) as a dataset.
+//
+// The whole table is read on open and held in memory in key order; posted
+// changes are written back on FlushBuffers (the engine's save call after a
+// post) and on Close, always into new files that replace the old ones (see
+// ParadoxFile.h). The file is found without regard to letter case, with or
+// without ".DB" in the name, by full path or below the folder its
+// DatabaseName stands for; TableName reads back as it was given.
+//
+// Encrypted tables: the session knows the passwords in use; a table is
+// opened when its password is among them and written back encrypted with
+// the same password.
+#pragma once
+
+#include "platform/ParadoxFile.h"
+#include "platform/RowSetDataset.h"
+
+namespace lhp {
+
+// Passwords and named databases of the Paradox engine, program-wide.
+class ParadoxSession {
+public:
+    void AddPassword(const QString& password);
+    void RemovePassword(const QString& password);
+    const QStringList& Passwords() const { return passwords_; }
+    // The password among the known ones whose checksum is `encryption`.
+    QString PasswordFor(quint32 encryption) const;
+    // A named database bound to a folder ("DB_CIS98" -> ".../CISELNIK").
+    void SetDatabaseFolder(const QString& name, const QString& folder);
+    // The folder of a named database; a name that is no database is a folder.
+    QString DatabaseFolder(const QString& name) const;
+    void Reset();
+
+private:
+    QStringList passwords_;
+    std::vector<std::pair<QString, QString>> databases_;
+};
+
+ParadoxSession& Session();
+
+class ParadoxTable : public RowSetDataset {
+public:
+    ParadoxTable() = default;
+    explicit ParadoxTable(const QString& tableName, const QString& databaseName = QString())
+        : tableName_(tableName), databaseName_(databaseName) {}
+    ~ParadoxTable() override;
+
+    DatasetKind Kind() const override { return DatasetKind::Table; }
+
+    QString TableName() const override { return tableName_; }
+    void SetTableName(const QString& name) override;
+    QString DatabaseName() const override { return databaseName_; }
+    void SetDatabaseName(const QString& name) override;
+    // The native path of the .DB file the names stand for.
+    QString FilePath() const;
+
+    void CreateTable() override;
+    void AddIndex(const QString& name, const QString& fields, IndexOptions options,
+                  const QString& descFields = QString()) override;
+    void EmptyTable() override;
+    void DeleteTable() override;
+
+    // The header as read (code page, sort order, key count, encryption).
+    const ParadoxHeader& Header() const { return header_; }
+
+protected:
+    void LoadRows() override;
+    void StoreRows() override;
+    void ReleaseStore() override;
+    int PrimaryKeyCount() const override { return header_.keyFields; }
+    bool CaseInsensitiveOrder() const override;
+
+private:
+    void Write(const QString& path);
+
+    QString tableName_, databaseName_;
+    QString openPath_;
+    ParadoxHeader header_;
+    QString password_;
+};
+
+}  // namespace lhp

@@ -1,0 +1,356 @@
+// Paradox tables through the dataset layer, against files written and read
+// by pxlib alone (tests/support/ParadoxFixture).
+#include "platform/Exception.h"
+#include "platform/ParadoxFile.h"
+#include "platform/ParadoxTable.h"
+#include "tests/support/ParadoxFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace lhp;
+using lhp::test::ParadoxFixture;
+using lhp::test::ReadParadoxRaw;
+using lhp::test::TempDir;
+using lhp::test::WriteParadoxFixture;
+
+namespace {
+
+const QString kZlutoucky = QStringLiteral("Žluťoučký kůň");
+
+ParadoxFixture Oddeleni()
+{
+    return ParadoxFixture{
+        QStringLiteral("ID:N, ODD:A4, NAZEV:A20, KOD:S, POCET:I, PLOCHA:N, DATUM:D"),
+        1,
+        1250,
+        QString(),
+        {
+            {3.0, "3", kZlutoucky, 7, 300, 12.5, QDate(2021, 6, 30)},
+            {1.0, "1a", "Lesní", -2, 100000, 1.0, QDate(1999, 1, 1)},
+            {2.0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        }};
+}
+
+class ParadoxTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { Session().Reset(); }
+    void TearDown() override
+    {
+        Session().Reset();
+        SetParadoxBeforeReplaceHook(nullptr);
+    }
+    TempDir dir;
+};
+
+TEST_F(ParadoxTableTest, ReadsFixtureValuesInKeyOrderByWindowsPathInAnyCase)
+{
+    dir.MakeDir(QStringLiteral("Data"));
+    WriteParadoxFixture(dir.File(QStringLiteral("Data/ODDELENI.DB")), Oddeleni());
+    // A Windows-form name in another letter case and without ".DB".
+    const QString given = QString(dir.Path()).replace(QLatin1Char('/'), QLatin1Char('\\')) + QStringLiteral("\\data\\oddeleni");
+    ParadoxTable t(given);
+    t.Open();
+    EXPECT_EQ(t.TableName(), given);
+    EXPECT_EQ(t.FilePath(), dir.File(QStringLiteral("Data/ODDELENI.DB")));
+    ASSERT_EQ(t.RecordCount(), 3);
+    EXPECT_EQ(t.Header().codepage, 1250);
+    EXPECT_EQ(t.Header().keyFields, 1);
+
+    // Rows come in key order although the file holds them unsorted.
+    EXPECT_EQ(t.FieldByName(QStringLiteral("id")).AsInteger(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ODD")).AsString(), QStringLiteral("1a"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("Lesní"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("KOD")).AsInteger(), -2);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("POCET")).AsInteger(), 100000);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("PLOCHA")).AsString(), QStringLiteral("1"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("DATUM")).AsDateTime().date(), QDate(1999, 1, 1));
+
+    // Blank fields of every type are null and read as 0 or "".
+    t.Next();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID")).AsString(), QStringLiteral("2"));
+    for (const char* name : {"ODD", "NAZEV", "KOD", "POCET", "PLOCHA", "DATUM"}) {
+        Field& f = t.FieldByName(QString::fromLatin1(name));
+        EXPECT_TRUE(f.IsNull()) << name;
+        EXPECT_EQ(f.AsInteger(), 0) << name;
+        EXPECT_EQ(f.AsString(), QString()) << name;
+    }
+    t.Next();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).AsString(), kZlutoucky);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("PLOCHA")).AsString(), QStringLiteral("12,5"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("PLOCHA")).AsFloat(), 12.5);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).Size(), 20);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("KOD")).DataType(), FieldType::SmallInt);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("POCET")).DataType(), FieldType::Integer);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("DATUM")).DataType(), FieldType::Date);
+}
+
+TEST_F(ParadoxTableTest, DecodesTheHeadersCodePage)
+{
+    ParadoxFixture f{QStringLiteral("NAZEV:A30"), 0, 852, QString(), {{kZlutoucky}}};
+    WriteParadoxFixture(dir.File(QStringLiteral("DOS.DB")), f);
+    ParadoxTable t(dir.File(QStringLiteral("DOS.DB")));
+    t.Open();
+    EXPECT_EQ(t.Header().codepage, 852);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).AsString(), kZlutoucky);
+    // Written back in the same code page.
+    t.Edit();
+    t.FieldByName(QStringLiteral("NAZEV")).SetAsString(QStringLiteral("Čáp"));
+    t.Post();
+    t.Close();
+    const auto raw = ReadParadoxRaw(dir.File(QStringLiteral("DOS.DB")));
+    EXPECT_EQ(raw.codepage, 852);
+    EXPECT_EQ(raw.rows.at(0).at(0).toString(), QStringLiteral("Čáp"));
+}
+
+TEST_F(ParadoxTableTest, EncryptedTablesOpenWithASessionPasswordAndStayEncrypted)
+{
+    for (const QString password : {QStringLiteral("8KQ7W19"), QStringLiteral("qv")}) {
+        SCOPED_TRACE(password.toStdString());
+        Session().Reset();
+        ParadoxFixture f{QStringLiteral("ID:N, NAZEV:A10"), 1, 1250, password, {{1.0, "jedna"}, {2.0, "dvě"}}};
+        const QString path = WriteParadoxFixture(dir.File(QStringLiteral("TAJNA.DB")), f);
+        ASSERT_EQ(ReadParadoxRaw(path).encryption, ParadoxPasswordChecksum(password));
+
+        ParadoxTable t(path);
+        EXPECT_THROW(t.Open(), EDatabaseError);
+        EXPECT_FALSE(t.Active());
+
+        Session().AddPassword(QStringLiteral("jine"));
+        Session().AddPassword(password);
+        t.Open();
+        t.Last();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("dvě"));
+        t.Append();
+        t.FieldByName(QStringLiteral("ID")).SetAsInteger(3);
+        t.FieldByName(QStringLiteral("NAZEV")).SetAsString(QStringLiteral("tři"));
+        t.Post();
+        t.Close();
+
+        const auto raw = ReadParadoxRaw(path, true);
+        EXPECT_EQ(raw.encryption, ParadoxPasswordChecksum(password));
+        ASSERT_EQ(raw.rows.size(), 3u);
+        EXPECT_EQ(raw.rows[2][1].toString(), QStringLiteral("tři"));
+    }
+}
+
+TEST_F(ParadoxTableTest, PostedRowsReachTheFileOnFlushAndCloseWithTheirPrimaryIndex)
+{
+    const QString path = WriteParadoxFixture(dir.File(QStringLiteral("ODDELENI.DB")), Oddeleni());
+    ParadoxTable t(path);
+    t.Open();
+    t.Append();
+    t.FieldByName(QStringLiteral("ID")).SetAsString(QStringLiteral("0"));
+    t.FieldByName(QStringLiteral("ODD")).SetAsString(QStringLiteral("0x"));
+    t.Post();
+    t.FlushBuffers();
+
+    {
+        ParadoxTable second(path);
+        second.Open();
+        EXPECT_EQ(second.RecordCount(), 4);
+        EXPECT_EQ(second.FieldByName(QStringLiteral("ODD")).AsString(), QStringLiteral("0x"));
+    }
+
+    t.FindKey({2});
+    t.Edit();
+    t.FieldByName(QStringLiteral("NAZEV")).SetAsString(QStringLiteral("Upraveno"));
+    t.Post();
+    t.Close();
+
+    // pxlib reads the table through its new .PX; rows lie in key order.
+    const auto raw = ReadParadoxRaw(path, true);
+    EXPECT_EQ(raw.keyFields, 1);
+    ASSERT_EQ(raw.rows.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(raw.rows[size_t(i)][0].toDouble(), double(i));
+    EXPECT_EQ(raw.rows[2][2].toString(), QStringLiteral("Upraveno"));
+    EXPECT_EQ(raw.rows[3][2].toString(), kZlutoucky);
+    EXPECT_EQ(raw.rows[3][6].toDate(), QDate(2021, 6, 30));
+    EXPECT_EQ(raw.rows[3][3].toInt(), 7);
+    EXPECT_FALSE(raw.rows[2][4].isValid());  // a null stays blank
+
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 4);
+    EXPECT_TRUE(t.FindKey({2}));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("Upraveno"));
+}
+
+TEST_F(ParadoxTableTest, ACrashBeforeTheRenameLeavesTheOldTable)
+{
+    const QString path = WriteParadoxFixture(dir.File(QStringLiteral("ODDELENI.DB")), Oddeleni());
+    const auto before = ReadParadoxRaw(path);
+    ParadoxTable t(path);
+    t.Open();
+    t.Append();
+    t.FieldByName(QStringLiteral("ID")).SetAsInteger(9);
+    t.Post();
+    SetParadoxBeforeReplaceHook([](const QString&) { throw EInOutError(QStringLiteral("simulated crash")); });
+    EXPECT_THROW(t.FlushBuffers(), EInOutError);
+
+    const auto after = ReadParadoxRaw(path);
+    EXPECT_EQ(after.rows, before.rows);
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{QStringLiteral("ODDELENI.DB")});
+
+    // The row is still held and reaches the file once writing succeeds.
+    SetParadoxBeforeReplaceHook(nullptr);
+    t.Close();
+    EXPECT_EQ(ReadParadoxRaw(path).rows.size(), 4u);
+}
+
+TEST_F(ParadoxTableTest, ARewriteRemovesStaleSecondaryIndexes)
+{
+    const QString path = WriteParadoxFixture(dir.File(QStringLiteral("Navrh.db")), Oddeleni());
+    dir.Write(QStringLiteral("Navrh.X02"), "stale");
+    dir.Write(QStringLiteral("NAVRH.YG1"), "stale");
+    dir.Write(QStringLiteral("Other.X02"), "keep");
+    ParadoxTable t(dir.File(QStringLiteral("NAVRH.DB")));
+    t.Open();
+    t.First();
+    t.Delete();
+    t.Close();
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Navrh.db"), QStringLiteral("Navrh.px"), QStringLiteral("Other.X02")}));
+}
+
+TEST_F(ParadoxTableTest, CreateAddPrimaryIndexEmptyAndDelete)
+{
+    ParadoxTable t(dir.File(QStringLiteral("ORGUR")));
+    t.GetFieldDefs().Clear();
+    t.GetFieldDefs().Add(QStringLiteral("KOD"), FieldType::Integer, 0, true);
+    t.GetFieldDefs().Add(QStringLiteral("POPIS"), FieldType::String, 20, true);
+    t.CreateTable();
+    ASSERT_TRUE(QFileInfo::exists(dir.File(QStringLiteral("ORGUR.DB"))));
+
+    // The primary index needs the table in exclusive use.
+    t.Open();
+    EXPECT_THROW(t.AddIndex(QStringLiteral("ccc"), QStringLiteral("KOD"), ixPrimary), EDatabaseError);
+    t.Close();
+    t.SetExclusive(true);
+    t.Open();
+    t.AddIndex(QStringLiteral("ccc"), QStringLiteral("KOD"), ixPrimary);
+    t.Close();
+    t.SetExclusive(false);
+
+    t.Open();
+    for (int kod : {5, 1, 3}) {
+        t.Append();
+        t.FieldByName(QStringLiteral("KOD")).SetAsInteger(kod);
+        t.FieldByName(QStringLiteral("POPIS")).SetAsString(QStringLiteral("kód %1").arg(kod));
+        t.Post();
+    }
+    // Keys stay unique.
+    t.Append();
+    t.FieldByName(QStringLiteral("POPIS")).SetAsString(QStringLiteral("x"));
+    t.FieldByName(QStringLiteral("KOD")).SetAsInteger(3);
+    EXPECT_THROW(t.Post(), EDatabaseError);
+    EXPECT_EQ(t.State(), DataSetState::Insert);
+    t.Cancel();
+    t.Close();
+
+    auto raw = ReadParadoxRaw(dir.File(QStringLiteral("ORGUR.DB")), true);
+    EXPECT_EQ(raw.keyFields, 1);
+    ASSERT_EQ(raw.rows.size(), 3u);
+    EXPECT_EQ(raw.rows[0][0].toInt(), 1);
+    EXPECT_EQ(raw.rows[2][0].toInt(), 5);
+    EXPECT_EQ(raw.fieldLengths, (std::vector<int>{4, 20}));
+
+    // Creating again replaces the table.
+    t.EmptyTable();
+    EXPECT_TRUE(ReadParadoxRaw(dir.File(QStringLiteral("ORGUR.DB"))).rows.empty());
+    t.CreateTable();
+    t.Open();
+    EXPECT_TRUE(t.IsEmpty());
+    t.Close();
+
+    t.DeleteTable();
+    EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files).isEmpty());
+    EXPECT_THROW(t.DeleteTable(), EDatabaseError);
+    EXPECT_THROW(t.Open(), EDatabaseError);
+}
+
+TEST_F(ParadoxTableTest, ReadOnlyTablesRefuseChangesAndAreNotRewritten)
+{
+    const QString path = WriteParadoxFixture(dir.File(QStringLiteral("ODDELENI.DB")), Oddeleni());
+    ParadoxTable t(path);
+    t.SetReadOnly(true);
+    t.Open();
+    EXPECT_THROW(t.Edit(), EDatabaseError);
+    EXPECT_THROW(t.Append(), EDatabaseError);
+    EXPECT_THROW(t.Delete(), EDatabaseError);
+    EXPECT_THROW(t.SetReadOnly(false), EDatabaseError);  // only while closed
+    t.Close();
+    EXPECT_FALSE(QFileInfo::exists(dir.File(QStringLiteral("ODDELENI.PX"))));
+}
+
+TEST_F(ParadoxTableTest, DatabaseNameStandsForItsFolder)
+{
+    dir.MakeDir(QStringLiteral("CISELNIK"));
+    WriteParadoxFixture(dir.File(QStringLiteral("CISELNIK/CIS_LT.DB")), Oddeleni());
+    Session().SetDatabaseFolder(QStringLiteral("DB_CIS98"), dir.File(QStringLiteral("CISELNIK")));
+    ParadoxTable t(QStringLiteral("Cis_LT.db"), QStringLiteral("DB_CIS98"));
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 3);
+    EXPECT_EQ(t.TableName(), QStringLiteral("Cis_LT.db"));
+    EXPECT_EQ(t.DatabaseName(), QStringLiteral("DB_CIS98"));
+}
+
+TEST_F(ParadoxTableTest, TextKeysFollowTheHeadersSortOrder)
+{
+    ParadoxFixture f{QStringLiteral("KOD:A5"), 1, 1250, QString(), {{"b"}, {"B"}, {"a"}, {"C"}}};
+    const QString path = WriteParadoxFixture(dir.File(QStringLiteral("KODY.DB")), f);
+    ParadoxTable t(path);
+    t.Open();
+    QStringList order;
+    for (t.First(); !t.Eof(); t.Next())
+        order << t.FieldByName(QStringLiteral("KOD")).AsString();
+    if (t.Header().sortOrder == 0)
+        EXPECT_EQ(order, (QStringList{"B", "C", "a", "b"}));  // binary ASCII
+    else
+        EXPECT_EQ(order, (QStringList{"a", "B", "b", "C"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Enough rows for many data blocks and a two-level primary index.
+TEST_F(ParadoxTableTest, LargeTablesSpanManyBlocksAndStayReadableThroughTheirIndex)
+{
+    Session().AddPassword(QStringLiteral("qv"));
+    for (const QString password : {QString(), QStringLiteral("qv")}) {
+        SCOPED_TRACE(password.toStdString());
+        ParadoxFixture f{QStringLiteral("ID:I, KOD:A6"), 1, 1250, password, {{1, "první"}}};
+        const QString path = WriteParadoxFixture(dir.File(QStringLiteral("VELKA.DB")), f);
+        constexpr int kRows = 20000;
+        {
+            ParadoxTable t(path);
+            t.Open();
+            for (int i = kRows; i >= 2; --i) {
+                t.Append();
+                t.FieldByName(QStringLiteral("ID")).SetAsInteger(i);
+                t.FieldByName(QStringLiteral("KOD")).SetAsString(QStringLiteral("k%1").arg(i));
+                t.Post();
+            }
+        }  // closing writes
+        const auto raw = ReadParadoxRaw(path, true);
+        EXPECT_EQ(raw.encryption, password.isEmpty() ? 0u : ParadoxPasswordChecksum(password));
+        ASSERT_EQ(int(raw.rows.size()), kRows);
+        bool ordered = true;
+        for (int i = 0; i < kRows; ++i)
+            ordered = ordered && raw.rows[size_t(i)][0].toInt() == i + 1;
+        EXPECT_TRUE(ordered);
+        EXPECT_EQ(raw.rows[kRows - 1][1].toString(), QStringLiteral("k%1").arg(kRows));
+
+        ParadoxTable again(path);
+        again.Open();
+        EXPECT_EQ(again.RecordCount(), kRows);
+        EXPECT_TRUE(again.FindKey({12345}));
+        EXPECT_EQ(again.FieldByName(QStringLiteral("KOD")).AsString(), QStringLiteral("k12345"));
+    }
+}
+
+}  // namespace
