@@ -4,6 +4,7 @@
 #include "forest_base/ELesObec.h"
 
 #include "forest_base/Lescisel.h"
+#include "framework/TLesniStringListElement.h"
 #include "framework/ValueLists.h"
 #include "platform/UserInteraction.h"
 
@@ -208,7 +209,11 @@ TOwnerEntity* TObecnyLesniPrvek::GetLHCOwnEnt()
 
 TLesniStringListElement* TObecnyLesniPrvek::GetSeznamExportStandard()
 {
-    TLesniStringListElement* result = nullptr;
+    // The framework's name search: letter case ignored, the first match.
+    auto* result = dynamic_cast<TLesniStringListElement*>(
+        FindElementName(QStringLiteral("SeznamExportStandard")));
+    if (result)
+        return result;
     for (TObecnyLesniPrvek* o : LesniVlastnici(this))
         result = o->GetSeznamExportStandard();  // the last forest owner's answer stands
     return result;
