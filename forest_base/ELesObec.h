@@ -14,7 +14,8 @@
 //
 // The bodies are spread by concern: ELesObec.cpp (the element),
 // ELesObecMnozina.cpp (the set: cursor, creation, bulk changes, aggregates),
-// ELesObecHledani.cpp (searches and sorting), ELesObecVlastnosti.cpp (marks).
+// ELesObecHledani.cpp (searches and sorting), ELesObecVlastnosti.cpp (marks),
+// ELesObecRekurzory.cpp (tree walks and the export switch).
 #pragma once
 
 #include "forest_base/LesCiselTBiVCL.h"
