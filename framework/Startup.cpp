@@ -5,6 +5,7 @@
 #include "framework/Messages.h"
 #include "framework/Models.h"
 #include "framework/Recursors.h"
+#include "framework/TDatabaseClass.h"
 #include "framework/Tools.h"
 #include "framework/TypedValues.h"
 #include "framework/World.h"
@@ -14,8 +15,8 @@ namespace lhp {
 void StartupFramework()
 {
     // Class registration in link order: elements and entities, the
-    // registry's own classes, the typed values, tools, models, the world and
-    // the recursors. The first registration
+    // registry's own classes, the typed values, tools, models, the world,
+    // the recursors and the database classes. The first registration
     // creates the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
@@ -24,6 +25,7 @@ void StartupFramework()
     RegisterModelClasses();
     RegisterWorldClasses();
     RegisterRecursorClasses();
+    RegisterDatabaseClasses();
     InstallFrameworkMessaging();
 }
 
