@@ -1,0 +1,188 @@
+#include "tests/support/SqlFixtures.h"
+
+#include "platform/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <shapefil.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+
+namespace lhp::test {
+
+QString WriteSqliteFile(const QString& path, const QStringList& statements)
+{
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot create " << path.toStdString();
+        sqlite3_close(db);
+        return path;
+    }
+    for (const QString& s : statements) {
+        char* error = nullptr;
+        if (sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+            ADD_FAILURE() << s.toStdString() << ": " << (error ? error : "?");
+        sqlite3_free(error);
+    }
+    sqlite3_close(db);
+    return path;
+}
+
+QStringList ReadSqliteRows(const QString& path, const QString& query)
+{
+    QStringList out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, query.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << query.toStdString() << ": " << sqlite3_errmsg(db);
+    } else {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList values;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                values << (sqlite3_column_type(st, i) == SQLITE_NULL
+                               ? QStringLiteral("NULL")
+                               : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
+            out << values.join(QLatin1Char('|'));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+QString WriteDbfFixture(const QString& path, const DbfFixture& table)
+{
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), table.codepage.toLatin1().constData());
+    if (!h) {
+        ADD_FAILURE() << "cannot create " << path.toStdString();
+        return path;
+    }
+    struct Col {
+        char type;
+        int width, decimals;
+    };
+    std::vector<Col> cols;
+    for (const QString& part : table.fields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList nt = part.trimmed().split(QLatin1Char(':'));
+        const QString name = nt.value(0).trimmed();
+        const QString spec = nt.value(1).trimmed().toUpper();
+        const QStringList wd = spec.mid(1).split(QLatin1Char('.'));
+        Col c{spec.isEmpty() ? 'C' : char(spec[0].toLatin1()), wd.value(0).toInt(), wd.value(1).toInt()};
+        DBFFieldType type = FTString;
+        switch (c.type) {
+        case 'N': type = c.decimals > 0 ? FTDouble : FTInteger; break;
+        case 'D': type = FTDate; c.width = 8; break;
+        case 'L': type = FTLogical; c.width = 1; break;
+        default: break;
+        }
+        if (DBFAddField(h, name.toLatin1().constData(), type, c.width, c.decimals) < 0)
+            ADD_FAILURE() << "cannot add field " << name.toStdString();
+        cols.push_back(c);
+    }
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const QVariantList& row = table.rows[r];
+        for (size_t i = 0; i < cols.size(); ++i) {
+            const QVariant v = int(i) < row.size() ? row[int(i)] : QVariant();
+            if (!v.isValid()) {
+                DBFWriteNULLAttribute(h, int(r), int(i));
+                continue;
+            }
+            switch (cols[i].type) {
+            case 'N':
+                if (cols[i].decimals > 0)
+                    DBFWriteDoubleAttribute(h, int(r), int(i), v.toDouble());
+                else
+                    DBFWriteIntegerAttribute(h, int(r), int(i), v.toInt());
+                break;
+            case 'D': {
+                const QByteArray d = v.toDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+                DBFWriteAttributeDirectly(h, int(r), int(i), const_cast<char*>(d.constData()));
+                break;
+            }
+            case 'L': DBFWriteLogicalAttribute(h, int(r), int(i), v.toBool() ? 'T' : 'F'); break;
+            default: {
+                const QByteArray bytes = Encode(v.toString(), Codepage::Windows1250);
+                DBFWriteStringAttribute(h, int(r), int(i), bytes.constData());
+                break;
+            }
+            }
+        }
+    }
+    for (int r : table.deleted)
+        DBFMarkRecordDeleted(h, r, 1);
+    DBFClose(h);
+    return path;
+}
+
+struct OdbcFixture::State {
+    QTemporaryDir dir;
+    QByteArray oldSys, oldIni;
+    bool hadSys = false, hadIni = false;
+};
+
+QString OdbcFixture::SqliteDriver()
+{
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc",
+                               "/usr/lib64", "/usr/lib"}) {
+        const QString path = QString::fromLatin1(folder) + QStringLiteral("/libsqlite3odbc.so");
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+OdbcFixture::OdbcFixture() : state_(std::make_unique<State>()), driver_(SqliteDriver())
+{
+    state_->hadSys = qEnvironmentVariableIsSet("ODBCSYSINI");
+    state_->hadIni = qEnvironmentVariableIsSet("ODBCINI");
+    state_->oldSys = qgetenv("ODBCSYSINI");
+    state_->oldIni = qgetenv("ODBCINI");
+    qputenv("ODBCSYSINI", QFile::encodeName(state_->dir.path()));
+    qputenv("ODBCINI", QFile::encodeName(state_->dir.filePath(QStringLiteral("odbc.ini"))));
+    WriteIni();
+}
+
+OdbcFixture::~OdbcFixture()
+{
+    if (state_->hadSys)
+        qputenv("ODBCSYSINI", state_->oldSys);
+    else
+        qunsetenv("ODBCSYSINI");
+    if (state_->hadIni)
+        qputenv("ODBCINI", state_->oldIni);
+    else
+        qunsetenv("ODBCINI");
+}
+
+void OdbcFixture::AddSqliteSource(const QString& name, const QString& database)
+{
+    sources_ << QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=2000\n\n").arg(name, database);
+    WriteIni();
+}
+
+void OdbcFixture::WriteIni()
+{
+    QFile inst(state_->dir.filePath(QStringLiteral("odbcinst.ini")));
+    if (inst.open(QIODevice::WriteOnly))
+        inst.write(QStringLiteral("[SQLite3]\nDescription=SQLite 3 ODBC driver\nDriver=%1\n\n").arg(driver_).toUtf8());
+    QFile ini(state_->dir.filePath(QStringLiteral("odbc.ini")));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write(sources_.join(QString()).toUtf8());
+}
+
+}  // namespace lhp::test
