@@ -9,7 +9,8 @@
 // engine's, on the client side.
 //
 // Dates are read from REAL and INTEGER Julian day numbers and from ISO
-// text; they are written as REAL Julian day numbers when the connection has
+// text; they are written as REAL Julian days (the date's midnight, as
+// SQLite's julianday() gives it) when the connection has
 // "DateTimeFormat=Binary", as ISO text ('yyyy-MM-dd') otherwise.
 #pragma once
 

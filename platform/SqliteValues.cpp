@@ -107,7 +107,7 @@ void BindValue(sqlite3_stmt* stmt, int index, const QVariant& value, SqliteDateF
     case QMetaType::QDateTime: {
         const QDate d = value.toDate();
         if (dateForm == SqliteDateForm::JulianDay)
-            sqlite3_bind_double(stmt, index, double(d.toJulianDay()));
+            sqlite3_bind_double(stmt, index, double(d.toJulianDay()) - 0.5);  // midnight
         else {
             const QByteArray s = d.toString(Qt::ISODate).toUtf8();
             sqlite3_bind_text(stmt, index, s.constData(), int(s.size()), SQLITE_TRANSIENT);

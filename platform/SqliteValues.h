@@ -12,7 +12,7 @@ namespace lhp {
 // How a date is written into a column. Reading takes every form.
 enum class SqliteDateForm {
     IsoText,    // 'yyyy-MM-dd'
-    JulianDay,  // REAL Julian day number
+    JulianDay,  // REAL Julian day of the date's midnight, as julianday() gives
 };
 
 class SqliteStatement {
