@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+#include <dlfcn.h>
+
 namespace lhp::test {
 
 QString WriteSqliteFile(const QString& path, const QStringList& statements)
@@ -129,12 +131,6 @@ QString WriteDbfFixture(const QString& path, const DbfFixture& table)
     return path;
 }
 
-struct OdbcFixture::State {
-    QTemporaryDir dir;
-    QByteArray oldSys, oldIni;
-    bool hadSys = false, hadIni = false;
-};
-
 QString OdbcFixture::SqliteDriver()
 {
     for (const char* folder : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc",
@@ -146,43 +142,46 @@ QString OdbcFixture::SqliteDriver()
     return QString();
 }
 
-OdbcFixture::OdbcFixture() : state_(std::make_unique<State>()), driver_(SqliteDriver())
+namespace {
+
+QTemporaryDir& OdbcFolder()
 {
-    state_->hadSys = qEnvironmentVariableIsSet("ODBCSYSINI");
-    state_->hadIni = qEnvironmentVariableIsSet("ODBCINI");
-    state_->oldSys = qgetenv("ODBCSYSINI");
-    state_->oldIni = qgetenv("ODBCINI");
-    qputenv("ODBCSYSINI", QFile::encodeName(state_->dir.path()));
-    qputenv("ODBCINI", QFile::encodeName(state_->dir.filePath(QStringLiteral("odbc.ini"))));
-    WriteIni();
+    static QTemporaryDir dir;
+    return dir;
 }
 
-OdbcFixture::~OdbcFixture()
+}  // namespace
+
+OdbcFixture::OdbcFixture()
 {
-    if (state_->hadSys)
-        qputenv("ODBCSYSINI", state_->oldSys);
-    else
-        qunsetenv("ODBCSYSINI");
-    if (state_->hadIni)
-        qputenv("ODBCINI", state_->oldIni);
-    else
-        qunsetenv("ODBCINI");
+    static const bool made = [] {
+        // The driver loads the installer library to read a data source's
+        // settings and unloads it after each connect, so that what the
+        // library keeps would look leaked; held loaded here, it stays
+        // reachable, and its cache of the settings stays valid because they
+        // never change.
+        static void* const installer = dlopen("libodbcinst.so.2", RTLD_NOW | RTLD_GLOBAL);
+        (void)installer;
+        const QString folder = OdbcFolder().path();
+        qputenv("ODBCSYSINI", QFile::encodeName(folder));
+        qputenv("ODBCINI", QFile::encodeName(folder + QStringLiteral("/odbc.ini")));
+        QFile inst(folder + QStringLiteral("/odbcinst.ini"));
+        if (inst.open(QIODevice::WriteOnly))
+            inst.write(QStringLiteral("[SQLite3]\nDescription=SQLite 3 ODBC driver\nDriver=%1\n\n").arg(SqliteDriver()).toUtf8());
+        QFile ini(folder + QStringLiteral("/odbc.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            for (const char* name : {"LHP", "QRD"})
+                ini.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2/%1.db\nTimeout=2000\n\n")
+                              .arg(QString::fromLatin1(name), folder)
+                              .toUtf8());
+        return true;
+    }();
+    (void)made;
 }
 
-void OdbcFixture::AddSqliteSource(const QString& name, const QString& database)
+QString OdbcFixture::SourceFile(const QString& name) const
 {
-    sources_ << QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\nTimeout=2000\n\n").arg(name, database);
-    WriteIni();
-}
-
-void OdbcFixture::WriteIni()
-{
-    QFile inst(state_->dir.filePath(QStringLiteral("odbcinst.ini")));
-    if (inst.open(QIODevice::WriteOnly))
-        inst.write(QStringLiteral("[SQLite3]\nDescription=SQLite 3 ODBC driver\nDriver=%1\n\n").arg(driver_).toUtf8());
-    QFile ini(state_->dir.filePath(QStringLiteral("odbc.ini")));
-    if (ini.open(QIODevice::WriteOnly))
-        ini.write(sources_.join(QString()).toUtf8());
+    return OdbcFolder().path() + QLatin1Char('/') + name + QStringLiteral(".db");
 }
 
 }  // namespace lhp::test

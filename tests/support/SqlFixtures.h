@@ -40,25 +40,18 @@ struct DbfFixture {
 
 QString WriteDbfFixture(const QString& path, const DbfFixture& table);
 
-// An ODBC configuration of its own for the test process: the SQLite ODBC
-// driver as "SQLite3" and data sources added by the test. The previous
-// environment comes back when the object goes.
+// An ODBC configuration of its own for the test process, made once and
+// kept for the process's life (the ODBC installer library caches what it
+// read): the SQLite ODBC driver as "SQLite3" and the data sources "LHP" and
+// "QRD", each over an SQLite file at SourceFile(name) that the test writes.
 class OdbcFixture {
 public:
     OdbcFixture();
-    ~OdbcFixture();
     // The driver library, empty when it is not installed (skip the test).
     static QString SqliteDriver();
-    bool Available() const { return !driver_.isEmpty(); }
-    // A data source `name` over the SQLite file `database`.
-    void AddSqliteSource(const QString& name, const QString& database);
-
-private:
-    void WriteIni();
-    struct State;
-    std::unique_ptr<State> state_;
-    QString driver_;
-    QStringList sources_;
+    bool Available() const { return !SqliteDriver().isEmpty(); }
+    // The database file of the data source `name` ("LHP", "QRD").
+    QString SourceFile(const QString& name) const;
 };
 
 }  // namespace lhp::test
