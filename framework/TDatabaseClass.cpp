@@ -127,6 +127,7 @@ bool TDatabaseClass::OpenDataSet()
             if (!MyDatabase) {
                 MyTable->Close();
                 MyDatabase = std::make_unique<lhp::OdbcDatabase>();
+                MyDatabase->SetName(GetName() + QStringLiteral("_ODBC"));
                 MyDatabase->SetDriverName(QStringLiteral("ODBC_Text"));
             }
             if (!MyTable->Active()) {

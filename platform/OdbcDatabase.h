@@ -34,6 +34,9 @@ public:
     OdbcDatabase(const OdbcDatabase&) = delete;
     OdbcDatabase& operator=(const OdbcDatabase&) = delete;
 
+    // The component's own name.
+    QString Name() const { return name_; }
+    void SetName(const QString& name) { name_ = name; }
     // The name queries use ("LHP_ORAC"); databases are found by it.
     QString DatabaseName() const { return databaseName_; }
     void SetDatabaseName(const QString& name);
@@ -73,7 +76,7 @@ private:
     void CheckTextDriver(const char* what) const;
     bool IsTextDriver() const;
 
-    QString databaseName_, aliasName_, driverName_;
+    QString name_, databaseName_, aliasName_, driverName_;
     bool loginPrompt_ = true;
     QStringList params_;
     bool inTransaction_ = false;
