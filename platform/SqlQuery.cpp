@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/LocalSql.h"
 #include "platform/OdbcDatabase.h"
+#include "platform/ParadoxTable.h"
 
 #include <QDir>
 
@@ -42,10 +43,11 @@ OdbcDatabase* SqlQuery::Database()
         return db;
     if (own_)
         return own_.get();
-    // A data source named directly, when no folder of that name exists.
+    // A data source named directly, when the name is no Paradox database
+    // and no folder.
     const QString name = databaseName_.trimmed();
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || QDir(name).exists()
-        || !OdbcDataSourceExists(name))
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || Session().DatabaseFolder(name) != name || QDir(name).exists() || !OdbcDataSourceExists(name))
         return nullptr;
     own_ = std::make_unique<OdbcDatabase>();
     own_->SetAliasName(name);

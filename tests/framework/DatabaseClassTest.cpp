@@ -6,6 +6,7 @@
 #include "platform/ParadoxTable.h"
 #include "platform/UserInteraction.h"
 #include "tests/support/ParadoxFixture.h"
+#include "tests/support/SqlFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,20 @@ TEST_F(DatabaseClassTest, ClassesThatCannotOpenHaveNoRecords)
     EXPECT_EQ(missing->GetPropertyName(0), QString());
     EXPECT_EQ(missing->GetPropertyIndex(QStringLiteral("KOD")), -1);
     EXPECT_GT(ui->Beeps(), 0);
+}
+
+TEST_F(DatabaseClassTest, DbaseTablesAreReadAsTables)
+{
+    lhp::test::WriteDbfFixture(dir.File(QStringLiteral("P0110.DBF")),
+                               lhp::test::DbfFixture{QStringLiteral("ODDELENI:N5, POROST:C3, SKUPINA:C20"),
+                                                     {{5, " 1", "1a/1b"}, {6, "2", "2a"}}});
+    auto c = Class(dstTable, QStringLiteral("p0110.dbf"), QStringLiteral("POROST"));
+    EXPECT_EQ(c->GetCount(), 2);
+    EXPECT_EQ(c->GetPropertyValueN(QStringLiteral("SKUPINA"), QStringLiteral(" 1;")), QStringLiteral("1a/1b"));
+    EXPECT_EQ(c->Get(0)->GetPropertyStringByName(QStringLiteral("ElementAdress")), QStringLiteral(" 1;"));
+    c->SetPropertyValueN(QStringLiteral("SKUPINA"), QStringLiteral("2;"), QStringLiteral("x"));  // only read
+    EXPECT_EQ(c->GetPropertyValueN(QStringLiteral("SKUPINA"), QStringLiteral("2;")), QStringLiteral("2a"));
+    EXPECT_EQ(c->_Create(), nullptr);
 }
 
 TEST_F(DatabaseClassTest, TextFilesReadThroughTheTextDriver)
