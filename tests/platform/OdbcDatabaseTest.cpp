@@ -128,3 +128,44 @@ TEST_F(OdbcDatabaseTest, FailuresAreReportedWithTheDriversMessage)
 }
 
 }  // namespace
+
+namespace {
+
+// The same statements on a PostgreSQL server of the test's own, where one
+// is installed: upper-case names come back lower-cased and are still found.
+TEST(OdbcPostgres, AnswersTheHeaderQueryAndRollsBack)
+{
+    lhp::test::OdbcFixture odbc;
+    const QString reason = lhp::test::OdbcFixture::Postgres();
+    if (!reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    OdbcDatabase db;
+    db.SetDatabaseName(QStringLiteral("PG_ORAC"));
+    db.SetAliasName(QStringLiteral("PG"));
+    db.SetLoginPrompt(false);
+    db.Params() << QStringLiteral("SQLPASSTHRU MODE=SHARED NOAUTOCOMMIT") << QStringLiteral("USER NAME=lhp")
+                << QStringLiteral("PASSWORD=");
+    db.ExecSQL(QStringLiteral("drop table if exists LHC"));
+    db.ExecSQL(QStringLiteral("create table LHC (LHC_KOD integer, LHC_KOD_ID integer, LHC_NAZ varchar(40))"));
+    db.ExecSQL(QStringLiteral("insert into LHC values (1, 1, 'Jiný'), (1, 2, 'Horní Lhota'), (2, 2, NULL)"));
+    db.Commit();
+
+    SqlQuery q;
+    q.SetDatabaseName(QStringLiteral("PG_ORAC"));
+    q.SQL() << QStringLiteral("select * from LHC ") << QStringLiteral("where (LHC_KOD=1)and(LHC_KOD_ID=2)");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.Fields(2).FieldName(), QStringLiteral("lhc_naz"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("LHC_NAZ")).AsString(), QStringLiteral("Horní Lhota"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("LHC_KOD_ID")).AsInteger(), 2);
+    q.Close();
+
+    db.StartTransaction();
+    db.ExecSQL(QStringLiteral("INSERT into LHC (LHC_KOD, LHC_KOD_ID) values (9, 9)"));
+    db.Rollback();
+    q.SQL() = QStringList{QStringLiteral("Select count(*) from LHC")};
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 3);
+}
+
+}  // namespace

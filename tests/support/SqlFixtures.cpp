@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <shapefil.h>
@@ -15,6 +17,7 @@
 #include <cstdlib>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace lhp::test {
 
@@ -150,6 +153,59 @@ QTemporaryDir& OdbcFolder()
     return dir;
 }
 
+QString PostgresBin()
+{
+    const QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (auto it = versions.rbegin(); it != versions.rend(); ++it) {
+        const QString bin = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(*it);
+        if (QFileInfo::exists(bin + QStringLiteral("/initdb")) && QFileInfo::exists(bin + QStringLiteral("/pg_ctl")))
+            return bin;
+    }
+    return QString();
+}
+
+QString PostgresDriver()
+{
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc"}) {
+        const QString path = QString::fromLatin1(folder) + QStringLiteral("/psqlodbcw.so");
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+// The folder of the server's data and socket, open to the server's user.
+QString PostgresFolder()
+{
+    return OdbcFolder().path() + QStringLiteral("/pg");
+}
+
+int PostgresPort()
+{
+    return 20000 + int(QCoreApplication::applicationPid() % 20000);
+}
+
+// Runs a server program, as the user "postgres" when the tests run as root
+// (the server refuses to run as root).
+bool RunPostgresTool(const QString& tool, const QStringList& args, QString& output)
+{
+    QProcess p;
+    if (geteuid() == 0) {
+        p.setProgram(QStringLiteral("runuser"));
+        p.setArguments(QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"),
+                                   PostgresBin() + QLatin1Char('/') + tool}
+                       + args);
+    } else {
+        p.setProgram(PostgresBin() + QLatin1Char('/') + tool);
+        p.setArguments(args);
+    }
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start();
+    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    output = QString::fromLocal8Bit(p.readAll());
+    return ok;
+}
+
 }  // namespace
 
 OdbcFixture::OdbcFixture()
@@ -174,9 +230,59 @@ OdbcFixture::OdbcFixture()
                 ini.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2/%1.db\nTimeout=2000\n\n")
                               .arg(QString::fromLatin1(name), folder)
                               .toUtf8());
+        if (!PostgresDriver().isEmpty()) {
+            if (inst.isOpen())
+                inst.write(QStringLiteral("[PostgreSQL]\nDriver=%1\n\n").arg(PostgresDriver()).toUtf8());
+            if (ini.isOpen())
+                ini.write(QStringLiteral("[PG]\nDriver=PostgreSQL\nServername=%1\nPort=%2\nDatabase=postgres\nUsername=lhp\n\n")
+                              .arg(PostgresFolder())
+                              .arg(PostgresPort())
+                              .toUtf8());
+        }
         return true;
     }();
     (void)made;
+}
+
+QString OdbcFixture::Postgres()
+{
+    static const QString reason = []() -> QString {
+        OdbcFixture config;
+        if (PostgresBin().isEmpty())
+            return QStringLiteral("PostgreSQL is not installed");
+        if (PostgresDriver().isEmpty())
+            return QStringLiteral("the PostgreSQL ODBC driver (odbc-postgresql) is not installed");
+        const QString folder = PostgresFolder();
+        QDir().mkpath(folder);
+        // The server's user must reach its folder.
+        QFile::setPermissions(OdbcFolder().path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                       | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+        QString out;
+        const QString data = folder + QStringLiteral("/data");
+        if (!RunPostgresTool(QStringLiteral("initdb"),
+                             {QStringLiteral("-D"), data, QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
+                              QStringLiteral("lhp"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                              QStringLiteral("--locale=C"), QStringLiteral("--no-sync")},
+                             out))
+            return QStringLiteral("initdb failed: ") + out.right(300);
+        if (!RunPostgresTool(QStringLiteral("pg_ctl"),
+                             {QStringLiteral("-D"), data, QStringLiteral("-w"), QStringLiteral("-l"),
+                              folder + QStringLiteral("/server.log"), QStringLiteral("-o"),
+                              QStringLiteral("-k %1 -p %2 -c listen_addresses= -c fsync=off").arg(folder).arg(PostgresPort()),
+                              QStringLiteral("start")},
+                             out))
+            return QStringLiteral("the server did not start: ") + out.right(300);
+        std::atexit([] {
+            QString ignored;
+            RunPostgresTool(QStringLiteral("pg_ctl"),
+                            {QStringLiteral("-D"), PostgresFolder() + QStringLiteral("/data"), QStringLiteral("-m"),
+                             QStringLiteral("immediate"), QStringLiteral("stop")},
+                            ignored);
+        });
+        return QString();
+    }();
+    return reason;
 }
 
 QString OdbcFixture::SourceFile(const QString& name) const

@@ -43,7 +43,10 @@ QString WriteDbfFixture(const QString& path, const DbfFixture& table);
 // An ODBC configuration of its own for the test process, made once and
 // kept for the process's life (the ODBC installer library caches what it
 // read): the SQLite ODBC driver as "SQLite3" and the data sources "LHP" and
-// "QRD", each over an SQLite file at SourceFile(name) that the test writes.
+// "QRD", each over an SQLite file at SourceFile(name) that the test writes;
+// and, where PostgreSQL and its ODBC driver are installed, the data source
+// "PG" over a PostgreSQL server of the test process's own, started on
+// first use of Postgres() and stopped when the process ends.
 class OdbcFixture {
 public:
     OdbcFixture();
@@ -52,6 +55,9 @@ public:
     bool Available() const { return !SqliteDriver().isEmpty(); }
     // The database file of the data source `name` ("LHP", "QRD").
     QString SourceFile(const QString& name) const;
+    // Starts the server behind "PG" once; the reason when it cannot run
+    // here (skip the test), empty when it runs.
+    static QString Postgres();
 };
 
 }  // namespace lhp::test
