@@ -150,11 +150,28 @@ void SqliteQuery::LoadRows()
     const QString text = SQLText();
     table_ = SimpleSelectTable(text);
     StatementLog().Add(QStringLiteral("SQLite"), c.DatabasePath(), text);
-    // The rowid rides along as an extra first column of a plain table read.
-    const QString run = table_.isEmpty()
-                            ? text
-                            : QStringLiteral("select _rowid_, * from %1").arg(SqliteQuoted(table_));
-    SqliteStatement st(c.Handle(), run.toUtf8());
+    // The rowid rides along as an extra first column of a plain table read;
+    // a view or a table without rowids is only read.
+    std::unique_ptr<SqliteStatement> prepared;
+    if (!table_.isEmpty()) {
+        SqliteStatement kind(c.Handle(), "select type from sqlite_master where name = ?1 collate nocase");
+        const QByteArray name = table_.toUtf8();
+        sqlite3_bind_text(kind.get(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (kind.Step() != SQLITE_ROW
+            || QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(kind.get(), 0))) != QLatin1String("table"))
+            table_.clear();
+    }
+    if (!table_.isEmpty()) {
+        try {
+            prepared = std::make_unique<SqliteStatement>(
+                c.Handle(), QStringLiteral("select _rowid_, * from %1").arg(SqliteQuoted(table_)).toUtf8());
+        } catch (const EDatabaseError&) {
+            table_.clear();
+        }
+    }
+    if (!prepared)
+        prepared = std::make_unique<SqliteStatement>(c.Handle(), text.toUtf8());
+    SqliteStatement& st = *prepared;
     const int first = table_.isEmpty() ? 0 : 1;
     const int n = sqlite3_column_count(st.get());
     std::vector<FieldDef> defs;

@@ -30,7 +30,8 @@ protected:
                                 QStringLiteral("create table porost (VAZBA INTEGER, POR VARCHAR(2), id INTEGER)"),
                                 QStringLiteral("insert into porost values (1, 'b', 2)"),
                                 QStringLiteral("insert into porost values (1, 'a', 1)"),
-                                QStringLiteral("insert into porost values (2, 'a', 3)")});
+                                QStringLiteral("insert into porost values (2, 'a', 3)"),
+                                QStringLiteral("create view ZVL_STAT as select POR, id from porost where VAZBA = 1")});
         SetDriveMapping(QLatin1Char('C'), dir.Path());
         conn.Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=C:\\DATA\\plan.s3db")
                       << QStringLiteral("DateTimeFormat=Binary");
@@ -131,6 +132,16 @@ TEST_F(SqliteStoreTest, PostsAndDeletesReachTheFileAtOnceByRowid)
     joined.FieldByName(QStringLiteral("POR")).SetAsString(QStringLiteral("x"));
     EXPECT_THROW(joined.Post(), EDatabaseError);
     EXPECT_EQ(joined.State(), DataSetState::Edit);  // the edit stays pending
+
+    // A view read as a table is only read too.
+    SqliteQuery view(&conn);
+    view.SQL() << QStringLiteral("Select * from ZVL_STAT");
+    view.Open();
+    EXPECT_EQ(view.RecordCount(), 1);
+    EXPECT_EQ(view.TableName(), QString());
+    view.First();
+    EXPECT_THROW(view.Delete(), EDatabaseError);
+    EXPECT_EQ(view.RecordCount(), 1);
 }
 
 TEST_F(SqliteStoreTest, ExecSqlRunsStatementsAndMasterDetailFollowsTheMaster)
