@@ -85,17 +85,17 @@ QString WriteDbfFixture(const QString& path, const DbfFixture& table)
     for (const QString& part : table.fields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList nt = part.trimmed().split(QLatin1Char(':'));
         const QString name = nt.value(0).trimmed();
-        const QString spec = nt.value(1).trimmed().toUpper();
-        const QStringList wd = spec.mid(1).split(QLatin1Char('.'));
-        Col c{spec.isEmpty() ? 'C' : char(spec[0].toLatin1()), wd.value(0).toInt(), wd.value(1).toInt()};
-        DBFFieldType type = FTString;
+        const QString type = nt.value(1).trimmed().toUpper();
+        const QStringList wd = type.mid(1).split(QLatin1Char('.'));
+        Col c{type.isEmpty() ? 'C' : char(type[0].toLatin1()), wd.value(0).toInt(), wd.value(1).toInt()};
+        DBFFieldType dbfType = FTString;
         switch (c.type) {
-        case 'N': type = c.decimals > 0 ? FTDouble : FTInteger; break;
-        case 'D': type = FTDate; c.width = 8; break;
-        case 'L': type = FTLogical; c.width = 1; break;
+        case 'N': dbfType = c.decimals > 0 ? FTDouble : FTInteger; break;
+        case 'D': dbfType = FTDate; c.width = 8; break;
+        case 'L': dbfType = FTLogical; c.width = 1; break;
         default: break;
         }
-        if (DBFAddField(h, name.toLatin1().constData(), type, c.width, c.decimals) < 0)
+        if (DBFAddField(h, name.toLatin1().constData(), dbfType, c.width, c.decimals) < 0)
             ADD_FAILURE() << "cannot add field " << name.toStdString();
         cols.push_back(c);
     }
