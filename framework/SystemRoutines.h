@@ -16,6 +16,9 @@ QString DejJmenoPocitace();
 // Writes one value; raises EInOutError when the file cannot be written.
 void ZapisDoIni(const QString& file, const QString& section, const QString& key, const QString& value);
 QString CtiZIni(const QString& file, const QString& section, const QString& key, const QString& def);
+// Prepares a Paradox database (a named database of the session, or a folder)
+// for reading: its tables open read-only from now on. No lock files are made.
+void NastavDatabaziParadox(const QString& database);
 // Shows the text in the edit box (any object with a "text" property; none
 // allowed) and lets pending window messages run.
 void ZobrazPostup(const QString& text, QObject* editBox);
