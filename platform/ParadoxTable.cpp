@@ -67,7 +67,7 @@ void ParadoxSession::SetFolderReadOnly(const QString& folder, bool readOnly)
 
 bool ParadoxSession::FolderReadOnly(const QString& folder) const
 {
-    return readOnlyFolders_.contains(CleanFolder(folder));
+    return !readOnlyFolders_.isEmpty() && readOnlyFolders_.contains(CleanFolder(folder));
 }
 
 void ParadoxSession::Reset()
