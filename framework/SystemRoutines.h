@@ -1,8 +1,8 @@
 // Routines that touch the world outside the program's data: a message with an
 // audible alarm, removal of Paradox lock files left behind, the folder write
 // test, the computer's name, one-value ini reads and writes, the set-up of a
-// Paradox database for reading, a progress text
-// that keeps the window alive, and the program's version text.
+// Paradox database for reading, a progress text that keeps the window alive,
+// and the program's version text.
 #pragma once
 
 #include <QString>
