@@ -1,5 +1,6 @@
 #include "forest_base/Startup.h"
 
+#include "forest_base/CiselKruvo.h"
 #include "forest_base/ELesObec.h"
 #include "forest_base/Lescisel.h"
 #include "forest_base/MzdRegulation.h"
@@ -11,6 +12,9 @@ void StartupForestBase()
     // The forest element unit's classes, then the program-wide code-list
     // facade.
     RegisterLesObecClasses();
+    // The owner, forest-manager and selectable-text classes of the code-list
+    // container.
+    RegisterCiselKruvoClasses();
     VytvorGlobCiselnik();
     // The run-time regulation table starts empty until a store loader fills it.
     OznacVVyhlLT_MZDPrazdnou();
