@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "forest_base/HospSoubPhs.h"
+#include "framework/T_loader.h"
+#include "framework/T_saver.h"
 #include "platform/UserInteraction.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -322,4 +325,74 @@ TEST(TCisHsMN, SetsLeftOutOfTheDtoReports)
     mn->AddElement(h);
     EXPECT_EQ(mn->GetHScoNejdouDoSestavDTO(), QStringLiteral("12,34"));
     EXPECT_TRUE(mn->Get(0)->GetName().startsWith(QStringLiteral("CiHS")));
+}
+
+TEST(ManagementSetTables, ObjectFileRoundTrip)
+{
+    lhp::test::TempDir dir;
+    const QString file = dir.File(QStringLiteral("HsPhs.Kru"));
+    Owned<TOwnerEntity> root(new TOwnerEntity);
+    auto* tabulka = new THospSoubPhsMN;
+    auto* radek = new THospSoubPhs;
+    radek->FCisRad1 = 4;
+    radek->FSlHospSoub[0] = QStringLiteral("01");
+    radek->FSlHospSoub[35] = QStringLiteral("45");
+    tabulka->AddElement(radek);
+    auto* vybery = new TDrKtgPhsMN;
+    vybery->SetKTGaZvlStDohromady(false);
+    auto* vyber = new TDrKtgPhs;
+    vyber->FCisRadku = 4;
+    vyber->FZkrDrev = QStringLiteral("SM,JD");
+    vyber->FSpecPodminka = QStringLiteral("VEK>40");
+    vyber->SetEVLphs(QStringLiteral("1/2"));
+    vyber->FMinProcento = 30;
+    vybery->AddElement(vyber);
+    auto* soubory = new TCisHsMN;
+    auto* hs = new TCisHs;
+    hs->FCISLO_HS = QStringLiteral("35");
+    hs->FMZD = 20;
+    hs->SetJdeDoSestavDTO(QStringLiteral("N"));
+    hs->FPovolenaTezbaPod80DleObmyti = QStringLiteral("N");
+    soubory->AddElement(hs);
+    root->AddElement(tabulka);
+    root->AddElement(vybery);
+    root->AddElement(soubory);
+    {
+        Owned<TSave> saver(TSave::CreateAll(file));
+        saver->SetInput(root.get());
+        saver->DoIt();
+    }
+    Owned<TLoad> loader(TLoad::CreateAll(file));
+    loader->DoIt();
+    Owned<TElement> loaded(loader->FOutput);
+    auto* e = dynamic_cast<TEntity*>(loaded.get());
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->GetCount(), 3);
+
+    auto* t2 = dynamic_cast<THospSoubPhsMN*>(e->Get(0));
+    ASSERT_NE(t2, nullptr);
+    auto* r2 = dynamic_cast<THospSoubPhs*>(t2->Get(0));
+    ASSERT_NE(r2, nullptr);
+    EXPECT_EQ(r2->FCisRad1, 4);
+    EXPECT_EQ(r2->FSlHospSoub[0], QStringLiteral("01"));
+    EXPECT_EQ(r2->FSlHospSoub[35], QStringLiteral("45"));
+
+    auto* v2 = dynamic_cast<TDrKtgPhsMN*>(e->Get(1));
+    ASSERT_NE(v2, nullptr);
+    EXPECT_FALSE(v2->GetKTGaZvlStDohromady());
+    auto* k2 = dynamic_cast<TDrKtgPhs*>(v2->Get(0));
+    ASSERT_NE(k2, nullptr);
+    EXPECT_EQ(k2->FZkrDrev, QStringLiteral("SM,JD"));
+    EXPECT_EQ(k2->FSpecPodminka, QStringLiteral("VEK>40"));
+    EXPECT_EQ(k2->FEVLphs, QStringLiteral("1/2"));
+    EXPECT_EQ(k2->GetMinProcento(), 30);
+
+    auto* s2 = dynamic_cast<TCisHsMN*>(e->Get(2));
+    ASSERT_NE(s2, nullptr);
+    auto* h2 = dynamic_cast<TCisHs*>(s2->Get(0));
+    ASSERT_NE(h2, nullptr);
+    EXPECT_EQ(h2->FCISLO_HS, QStringLiteral("35"));
+    EXPECT_EQ(h2->FMZD, 20);
+    EXPECT_EQ(h2->FJdeDoSestavDTO, QStringLiteral("N"));
+    EXPECT_EQ(h2->FPovolenaTezbaPod80DleObmyti, QStringLiteral("N"));
 }
