@@ -4,6 +4,7 @@
 #include "forest_base/LesCiselTBiVCL.h"
 
 #include "forest_base/LesCisOr.h"
+#include "framework/TDatabaseClass.h"
 #include "framework/KruvoUtils.h"
 #include "framework/NumberRoutines.h"
 #include "framework/TextRoutines.h"
@@ -39,18 +40,45 @@ void tciselnik_TB::DeclareProperties(PropertyTableBuilder& p)
     // reader and a writer) but carry no text form and are never saved.
     for (const TPopisSeznamuTB& s : kSeznamyTB)
         p.Add(s.jmeno, *TTableClass()->TypeInfo()).Opaque(true, true).NotStored();
+#define LHP_X(name, list, key, nameField, elementName) \
+    p.AddClass<TDatabaseClass>(#name).Read<&tciselnik_TB::Get##name>().NotStored();
+    LHP_POPISOVACE_TB(LHP_X)
+#undef LHP_X
 }
 
 LHP_IMPLEMENT_CLASS(tciselnik_TB, TOwnerEntity, "LesCiselTBiVCL", &tciselnik_TB::DeclareProperties)
 
-void tciselnik_TB::Otevri(int i)
+namespace {
+
+// The full name of a self-opened list's file in the "ciselnik" folder.
+QString CestaSeznamu(int i)
 {
-    FZkouseno[size_t(i)] = true;
     const QString slozka = AdresarProgramu() + QStringLiteral("ciselnik") + lhp::kPathSeparator;
     QString soubor = QString::fromLatin1(kSeznamyTB[i].soubor);
     if (i == int(TSeznamTB::tb_ZVL_StatZkr) && !QFileInfo(lhp::ResolveCase(slozka + soubor)).isFile())
         soubor = QStringLiteral("ZVL_STAT.DB");
-    auto tabulka = std::make_unique<lhp::ParadoxTable>(slozka + soubor);
+    return slozka + soubor;
+}
+
+struct TPopisPopisovace {
+    TSeznamTB seznam;
+    const char* klic;
+    const char* nazev;
+    const char* jmenoPrvku;
+};
+
+constexpr TPopisPopisovace kPopisovaceTB[kPocetPopisovacuTB] = {
+#define LHP_X(name, list, key, nameField, elementName) {TSeznamTB::list, key, nameField, elementName},
+    LHP_POPISOVACE_TB(LHP_X)
+#undef LHP_X
+};
+
+}  // namespace
+
+void tciselnik_TB::Otevri(int i)
+{
+    FZkouseno[size_t(i)] = true;
+    auto tabulka = std::make_unique<lhp::ParadoxTable>(CestaSeznamu(i));
     try {
         tabulka->Open();
     } catch (const Exception&) {
@@ -72,6 +100,31 @@ lhp::Dataset* tciselnik_TB::Tabulka(TSeznamTB seznam)
 void tciselnik_TB::NastavTabulku(TSeznamTB seznam, lhp::Dataset* tabulka)
 {
     FTabulky[size_t(int(seznam))] = tabulka;
+}
+
+TDatabaseClass* tciselnik_TB::Popisovac(TPopisovacTB popisovac)
+{
+    TDatabaseClass*& p = FPopisovace[size_t(int(popisovac))];
+    if (p)
+        return p;
+    const TPopisPopisovace& d = kPopisovaceTB[int(popisovac)];
+    p = new TDatabaseClass;
+    p->FDSType = dstTable;
+    const int i = int(d.seznam);
+    if (lhp::Dataset* tabulka = FTabulky[size_t(i)]) {
+        p->FDataSourcePath = tabulka->DatabaseName();
+        p->FDataSource = tabulka->TableName();
+    } else if (kSeznamyTB[i].soubor[0] != '\0') {
+        p->FDataSource = CestaSeznamu(i);
+    }
+    if (d.klic[0] != '\0' || d.nazev[0] != '\0') {
+        p->FAdresField = QString::fromLatin1(d.klic);
+        p->FNameField = QString::fromLatin1(d.nazev);
+    }
+    if (d.jmenoPrvku[0] != '\0')
+        p->SetName(QString::fromLatin1(d.jmenoPrvku));
+    AddElement(p);
+    return p;
 }
 
 // ---- the ORP lookup ----

@@ -19,6 +19,8 @@
 namespace lhp {
 class Dataset;
 }
+class TDatabaseClass;
+class TDatabaseMel_DrevClass;
 
 // Kind of data store. Code across the system tests the ordinals, so the
 // order is fixed.
@@ -153,6 +155,66 @@ inline constexpr TPopisSeznamuTB kSeznamyTB[kPocetSeznamuTB] = {
 #undef LHP_X
 };
 
+// The framework-class descriptors of Paradox lists in declared order:
+// property name, the list, key field, name field, element name.
+#define LHP_POPISOVACE_TB(X)                                             \
+    X(Tb_LTClass, Tb_LT, "KOD", "KOD", "LT")                             \
+    X(Tb_SLTClass, Tb_SLT, "KOD", "KOD", "SLT")                          \
+    X(Tb_KTGClass, Tb_Ktg, "KOD", "KOD", "KATEGORIE")                    \
+    X(Tb_NalClass, tb_nal, "KOD", "KOD", "NALEHAVOST")                   \
+    X(Tb_TvarClass, tb_tvar, "KOD", "KOD", "HOSP_TV")                    \
+    X(Tb_HZClass, tb_HZ, "KOD", "KOD", "HOSP_ZP")                        \
+    X(Tb_ZJZClass, tb_ZJZ, "KOD", "KOD", "ZJZ")                          \
+    X(Tb_ZVL_StatClass, tb_ZVL_Stat, "KOD", "KOD", "ZVL_STATUT")         \
+    X(Tb_ZVL_StatZkrClass, tb_ZVL_StatZkr, "KOD", "KOD", "ZVL_STATUT")   \
+    X(Tb_Druh_vlaClass, tb_Druh_vla, "KOD", "KOD", "DRUH_VLAST")         \
+    X(Tb_RustTabClass, Tb_RustTab, "", "", "")                           \
+    X(Tb_PaOhClass, Tb_PaOh, "KOD", "KOD", "PASMA_OHR")                  \
+    X(Tb_LeOb98Class, tb_LeOb98, "KOD", "KOD", "LES_OBL")                \
+    X(Tb_LeOb99Class, tb_LeOb99, "KOD", "KOD", "LES_OBL")                \
+    X(Tb_PodobClass, tb_Podob, "KOD", "KOD", "LES_OBL")                  \
+    X(Tb_Sdr_porClass, tb_sdr_por, "KOD", "KOD", "Sdr_Por")              \
+    X(Tb_Druh_pozClass, tb_Druh_poz, "KOD", "KOD", "DRUH_POZ")           \
+    X(Tb_BiotopClass, tb_Biotop, "KOD", "KOD", "popis")                  \
+    X(Tb_Pot_vlaClass, tb_Pot_vla, "KOD", "KOD", "Pot_Vla")              \
+    X(Tb_TetyClass, tb_TeTy1, "KOD", "KOD", "TER_TYPY")                  \
+    X(Tb_TypManagClass, tb_TypManag, "KOD", "KOD", "TypManag")           \
+    X(Tb_LDUClass, tb_LDU, "KOD", "KOD", "LES_URADY")                    \
+    X(Tb_Kval_PClass, tb_Kval_P, "KOD", "KOD", "KVAL_P")                 \
+    X(Tb_Duv_tezbClass, tb_Duv_tezb, "KOD", "KOD", "DUV_TEZBY")          \
+    X(Tb_Druh_zalClass, tb_Druh_Zal, "KOD", "KOD", "DRUH_ZAL")           \
+    X(Tb_DanClass, tb_Dan, "KOD", "KOD", "Dan")                          \
+    X(Tb_KatastryClass, tb_Katastry, "KOD", "KOD", "Katastry")           \
+    X(Tb_OLHClass, tb_OLH, "KOD", "KOD", "OLH")                          \
+    X(Tb_GenKLClass, tb_genKl, "KOD", "KOD", "GEN_KLAS")                 \
+    X(Tb_Imise98Class, tb_imise98, "KOD", "KOD", "IMISE")                \
+    X(Tb_Imise99Class, tb_imise99, "KOD", "KOD", "IMISE")                \
+    X(Tb_PuvodClass, Tb_puvod, "KOD", "KOD", "PUVOD_DR")                 \
+    X(Tb_PoskClass, tb_posk, "KOD", "KOD", "SKODY")                      \
+    X(Tb_OrgUr1Class, Tb_OrgUr1, "KOD", "KOD", "OrgUr1")                 \
+    X(Tb_OrgUr2Class, Tb_OrgUr2, "KOD", "KOD", "OrgUr2")                 \
+    X(Tb_OrgUr3Class, Tb_OrgUr3, "KOD", "KOD", "OrgUr3")                 \
+    X(Tb_HSClass, Tb_HS, "CISLO_HS", "CISLO_HS", "HS")                   \
+    X(Tb_PorKtgClass, Tb_PorKtg1, "ID", "ID", "PorKtg")                  \
+    X(Tb_MAjetkyClass, tb_Majetky, "MAJ_KOD", "MAJ_KOD", "Majetky")      \
+    X(Tb_DrevCisClass, tb_DrevCis, "", "CKOD", "DREVINY")                \
+    X(TB_Cis_BezlClass, TB_Cis_Bezl, "KOD", "KOD", "Cis_bezl")           \
+    X(TB_Cis_JineClass, TB_Cis_Jine, "KOD", "KOD", "Cis_Jine")           \
+    X(TB_Cis_OstClass, TB_Cis_Ost, "KOD", "KOD", "Cis_ost")              \
+    X(TB_Zp_TEZBYClass, TB_Zp_TEZBY, "KOD", "KOD", "Zp_TEZBY")           \
+    X(TB_ODVOZ_TEZClass, TB_ODVOZ_TEZ, "KOD", "KOD", "ODVOZ_TEZ")
+
+enum class TPopisovacTB : int {
+#define LHP_X(name, list, key, nameField, elementName) name,
+    LHP_POPISOVACE_TB(LHP_X)
+#undef LHP_X
+};
+inline constexpr int kPocetPopisovacuTB = 0
+#define LHP_X(name, list, key, nameField, elementName) +1
+    LHP_POPISOVACE_TB(LHP_X)
+#undef LHP_X
+    ;
+
 // The Paradox form of the code lists. Created as a framework element with
 // every table and tried flag empty.
 class tciselnik_TB : public TOwnerEntity {
@@ -175,6 +237,19 @@ public:
     LHP_SEZNAMY_TB(LHP_X)
 #undef LHP_X
 
+    // The list presented as a framework class (its records as elements),
+    // made on the first read and added to the holder's elements. It takes
+    // the path of the list's table as it stands, without opening the list;
+    // a self-opened list not yet read gives its file in the "ciselnik"
+    // folder, a handed-in list not yet handed in gives no source at all.
+    TDatabaseClass* Popisovac(TPopisovacTB popisovac);
+#define LHP_X(name, list, key, nameField, elementName) \
+    TDatabaseClass* Get##name() { return Popisovac(TPopisovacTB::name); }
+    LHP_POPISOVACE_TB(LHP_X)
+#undef LHP_X
+    // The slot of a soil-improving species descriptor; nothing fills it.
+    TDatabaseMel_DrevClass* FMel_DrevClass = nullptr;
+
     // The code of the municipality with extended powers (ORP) of a
     // cadastral area: from "KuOrpKraj.DB" (100000 + its ORP) when that list
     // opens, else from "KU.DB" and "Obce.db" (200000 + CISORP). False, with
@@ -186,6 +261,7 @@ private:
 
     std::array<lhp::Dataset*, kPocetSeznamuTB> FTabulky{};
     std::array<bool, kPocetSeznamuTB> FZkouseno{};
+    std::array<TDatabaseClass*, kPocetPopisovacuTB> FPopisovace{};  // owned as elements
     // The tables opened here; they live as long as the holder.
     std::vector<std::unique_ptr<lhp::Dataset>> FVlastniTabulky;
 };

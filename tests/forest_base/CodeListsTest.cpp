@@ -6,6 +6,8 @@
 #include "forest_base/Lescisel.h"
 #include "framework/E_Class.h"
 #include "framework/KruvoUtils.h"
+#include "framework/TDatabaseClass.h"
+#include "forest_base/TDatabaseMel_DrevClass.h"
 #include "platform/MemoryDataset.h"
 #include "platform/ParadoxTable.h"
 #include "platform/Paths.h"
@@ -60,11 +62,13 @@ TEST(CodeListHolder, PropertyTablesListTheListsInDeclaredOrder)
 {
     const QStringList tb = PropertyNames(tciselnik_TB::StaticClass());
     const QStringList own = tb.mid(PropertyNames(TOwnerEntity::StaticClass()).size());
-    ASSERT_EQ(own.size(), 80);
+    ASSERT_EQ(own.size(), 80 + 45);  // the tables, then the descriptors
     EXPECT_EQ(own.first(), "Tb_PorPO");
     EXPECT_EQ(own[12], "TB_CisSCHU");
     EXPECT_EQ(own[57], "Tb_RustTab");
-    EXPECT_EQ(own.last(), "TB_ODVOZ_TEZ");
+    EXPECT_EQ(own[79], "TB_ODVOZ_TEZ");
+    EXPECT_EQ(own[80], "Tb_LTClass");
+    EXPECT_EQ(own.last(), "TB_ODVOZ_TEZClass");
     int samy = 0;
     for (const TPopisSeznamuTB& s : kSeznamyTB)
         samy += s.soubor[0] != '\0';
@@ -174,6 +178,65 @@ TEST(CodeListHolder, TheTwoCadastralListsOpenEachOnItsOwn)
     QFile::remove(p.Ciselnik() + "/KU.DB");
     EXPECT_EQ(tb->Gettb_KU6b(), nullptr);  // not opened along with KU6.DB
     EXPECT_EQ(tb->Gettb_KU6a(), a);
+}
+
+TEST(CodeListHolder, DescriptorsPresentAListAsAFrameworkClass)
+{
+    ProgramSCiselniky p;
+    p.Zapis(LesniTypy());
+    p.Zapis(RustovaTabulka());
+    tciselnik_TB* tb = GlobCiselnik_TB;
+    Dataset* lt = tb->GetTb_LT();
+    ASSERT_NE(lt, nullptr);
+
+    TDatabaseClass* c = tb->GetTb_LTClass();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(tb->GetTb_LTClass(), c);  // made once
+    EXPECT_EQ(c->GetName(), "LT");
+    EXPECT_EQ(c->FDSType, dstTable);
+    EXPECT_EQ(c->FDataSource, lt->TableName());
+    EXPECT_EQ(c->FAdresField, "KOD");
+    EXPECT_EQ(c->FNameField, "KOD");
+    EXPECT_EQ(tb->FindElementName("LT"), c);  // reachable by name
+    EXPECT_EQ(c->GetCount(), 5);
+    EXPECT_EQ(c->GetPropertyValueN("POPIS", "3K2;"), "Kyselá bučina s třtinou");
+    // Through the holder's property table, as a framework object.
+    EXPECT_EQ(tb->GetPropertyStringByName("Tb_LTClass"), QString::number(ObjectHandle(c)));
+
+    // A self-opened list not read yet: its file, without opening the list.
+    TDatabaseClass* r = tb->GetTb_RustTabClass();
+    EXPECT_EQ(r->FDataSource, AdresarProgramu() + "ciselnik/RustTab.DB");
+    EXPECT_EQ(r->FAdresField, "");
+    EXPECT_EQ(r->GetName(), "TDatabaseClass");  // the framework's default name
+    EXPECT_EQ(r->GetCount(), 5);
+    EXPECT_NE(tb->GetTb_RustTab(), nullptr);  // still opens on its own first read
+    // A handed-in list never handed in: no source, no records.
+    TDatabaseClass* hs = tb->GetTb_HSClass();
+    EXPECT_EQ(hs->FAdresField, "CISLO_HS");
+    EXPECT_EQ(hs->FDataSource, "");
+    EXPECT_EQ(hs->GetCount(), 0);
+    EXPECT_EQ(tb->GetTb_DrevCisClass()->FAdresField, "");
+    EXPECT_EQ(tb->GetTb_DrevCisClass()->FNameField, "CKOD");
+    EXPECT_EQ(tb->FMel_DrevClass, nullptr);
+}
+
+TEST(CodeListHolder, SoilImprovingSpeciesTextsOfTheCurrentRecord)
+{
+    TempDir dir;
+    WriteParadoxFixture(dir.File("MELDR.DB"),
+                        {"LT:A30, Mel_DR1:A3, Mel_DR2:A3, Mel_DR3:A3, Mel_DR4:A3, Mel_DR5:A3, Mel_DR6:A3, "
+                         "Mel_DR7:A3, Mel_DR8:A3, Mel_DR9:A3, Mel_DR10:A3",
+                         1, 1250, QString(),
+                         {{"3K1  3K2 ,", "BK", QVariant(), "DB", QVariant(), QVariant(), QVariant(), QVariant(),
+                           QVariant(), QVariant(), "JD"},
+                          {"5S ,", QVariant(), "LP"}}});
+    Owned<TDatabaseMel_DrevClass> m(new TDatabaseMel_DrevClass);
+    m->FDataSource = dir.File("MELDR.DB");
+    EXPECT_EQ(m->GetPropertyStringByName("DR_ZKR"), "BK&DB&JD");
+    EXPECT_EQ(m->GetPropertyStringByName("LT_SLT"), "3K1&3K2");
+    m->DataSet()->Next();
+    EXPECT_EQ(m->GetDR_ZKR(), "&LP");  // the first is taken even when empty
+    EXPECT_EQ(m->GetLT_SLT(), "5S");
 }
 
 TEST(CodeListHolder, AskingForTheParadoxHolderUnderSqliteWarns)
