@@ -1,6 +1,8 @@
 #include "tests/forest_base/CodeListFixtures.h"
 
 #include "platform/Paths.h"
+#include "platform/SqliteDatabase.h"
+#include "tests/support/SqlFixtures.h"
 
 #include <QFileInfo>
 
@@ -52,6 +54,97 @@ CiselnikFixture Obce()
 QString ZapisParadox(const QString& slozka, const CiselnikFixture& c)
 {
     return WriteParadoxFixture(slozka + QLatin1Char('/') + c.soubor.toUpper(), c.obsah);
+}
+
+namespace {
+
+struct Sloupec {
+    QString jmeno;
+    QString typ;  // SQL type
+};
+
+std::vector<Sloupec> Sloupce(const ParadoxFixture& f)
+{
+    std::vector<Sloupec> out;
+    for (const QString& part : f.fields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList nt = part.trimmed().split(QLatin1Char(':'));
+        const QString t = nt.value(1).trimmed().toUpper();
+        QString typ = QStringLiteral("integer");
+        if (t.startsWith(QLatin1Char('A')))
+            typ = QStringLiteral("varchar(%1)").arg(t.mid(1));
+        else if (t.startsWith(QLatin1Char('N')) || t.startsWith(QLatin1Char('$')))
+            typ = QStringLiteral("float");
+        out.push_back({nt.value(0).trimmed(), typ});
+    }
+    return out;
+}
+
+QString SqlHodnota(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("null");
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray
+        || v.typeId() == QMetaType::Char)
+        return QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+    return v.toString();
+}
+
+}  // namespace
+
+QString ZapisSqlite(const QString& soubor, const std::vector<CiselnikFixture>& seznamy)
+{
+    QStringList prikazy;
+    for (const CiselnikFixture& c : seznamy) {
+        const std::vector<Sloupec> sloupce = Sloupce(c.obsah);
+        QStringList definice;
+        for (const Sloupec& s : sloupce)
+            definice << s.jmeno + QLatin1Char(' ') + s.typ;
+        prikazy << QStringLiteral("create table %1 (%2)").arg(c.tabulka, definice.join(QStringLiteral(", ")));
+        for (const QVariantList& radek : c.obsah.rows) {
+            QStringList hodnoty;
+            for (size_t i = 0; i < sloupce.size(); ++i)
+                hodnoty << SqlHodnota(radek.value(int(i)));
+            prikazy << QStringLiteral("insert into %1 values (%2)").arg(c.tabulka, hodnoty.join(QStringLiteral(", ")));
+        }
+    }
+    return WriteSqliteFile(soubor, prikazy);
+}
+
+struct SqliteCiselniky::Data {
+    SqliteConnection spojeni;
+    std::vector<std::unique_ptr<SqliteQuery>> dotazy;
+};
+
+SqliteCiselniky::SqliteCiselniky(const QString& soubor, const std::vector<Seznam>& seznamy)
+    : d_(std::make_unique<Data>()), vcl_(new tciselnikVCL), saved_(GlobCiselnikVCL)
+{
+    std::vector<CiselnikFixture> fixtures;
+    for (const Seznam& s : seznamy)
+        fixtures.push_back(s.fixture);
+    ZapisSqlite(soubor, fixtures);
+    d_->spojeni.Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=") + soubor
+                         << QStringLiteral("DateTimeFormat=Binary");
+    d_->spojeni.Open();
+    for (const Seznam& s : seznamy) {
+        auto q = std::make_unique<SqliteQuery>(&d_->spojeni);
+        q->SetName(QStringLiteral("FD_") + s.fixture.tabulka);
+        q->SetSQL(QStringLiteral("Select * from ") + s.fixture.tabulka);
+        QStringList klic;
+        for (const Sloupec& c : Sloupce(s.fixture.obsah))
+            if (klic.size() < s.fixture.obsah.keyFields)
+                klic << c.jmeno;
+        q->SetIndexFieldNames(klic.join(QLatin1Char(';')));
+        q->Open();
+        s.nastav(*vcl_, q.get());
+        d_->dotazy.push_back(std::move(q));
+    }
+    GlobCiselnikVCL = vcl_;
+}
+
+SqliteCiselniky::~SqliteCiselniky()
+{
+    GlobCiselnikVCL = saved_;
+    FreeObject(vcl_);
 }
 
 ProgramSCiselniky::ProgramSCiselniky()

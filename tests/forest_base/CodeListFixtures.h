@@ -7,7 +7,12 @@
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
+#include <memory>
 #include <vector>
+
+namespace lhp {
+class Dataset;
+}
 
 namespace lhp::test {
 
@@ -28,6 +33,34 @@ CiselnikFixture Obce();
 // Writes a list into the folder as its Paradox file, its name upper-cased
 // (the lists come from Windows in any letter case).
 QString ZapisParadox(const QString& slozka, const CiselnikFixture& c);
+
+// Writes the lists as tables of one SQLite code-list file (replaced).
+QString ZapisSqlite(const QString& soubor, const std::vector<CiselnikFixture>& seznamy);
+
+// What the SQLite data module does for the code lists: one open query
+// "Select * from <table>" per list over the code-list file, ordered on the
+// list's key, set into a tciselnikVCL that becomes the program-wide one.
+// Everything is released (and the previous holder restored) afterwards.
+class SqliteCiselniky {
+public:
+    using Nastav = void (*)(tciselnikVCL&, Dataset*);
+    struct Seznam {
+        CiselnikFixture fixture;
+        Nastav nastav;  // stores the query into its property
+    };
+    SqliteCiselniky(const QString& soubor, const std::vector<Seznam>& seznamy);
+    ~SqliteCiselniky();
+    SqliteCiselniky(const SqliteCiselniky&) = delete;
+    SqliteCiselniky& operator=(const SqliteCiselniky&) = delete;
+
+    tciselnikVCL* Holder() const { return vcl_; }
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+    tciselnikVCL* vcl_ = nullptr;
+    tciselnikVCL* saved_ = nullptr;
+};
 
 // Restores the program-wide data-store kind.
 struct ScopedTypDat {

@@ -425,3 +425,62 @@ TEST(CodeListOrp, UnderSqliteFromTheQueriesAndNotFoundWithoutThem)
     EXPECT_EQ(orp, -5);
     GlobCiselnikVCL = nullptr;
 }
+
+// ---- the SQLite form, as the SQLite data module fills it ----
+
+namespace {
+
+std::vector<SqliteCiselniky::Seznam> SqliteSeznamy()
+{
+    return {
+        {LesniTypy(), [](tciselnikVCL& v, Dataset* q) { v.fd_LT = q; }},
+        {KatastryOrp(), [](tciselnikVCL& v, Dataset* q) { v.fd_KuOrpKraj = q; }},
+        {Katastry(), [](tciselnikVCL& v, Dataset* q) { v.FD_KU6 = q; }},
+        {Obce(), [](tciselnikVCL& v, Dataset* q) { v.fdObce6 = q; }},
+    };
+}
+
+}  // namespace
+
+TEST(CodeListSqlite, TheSameLookupAnswersFromTheSqliteCodeListFile)
+{
+    ProgramSCiselniky p;  // no Paradox lists at all
+    SqliteCiselniky lite(p.Dir().File("CiselLITE/ciselniky.s3db"), SqliteSeznamy());
+    auto nazev = [](const QString& kod) {
+        return DejNazevZCiselniku(GlobCiselnik->GetTB_LT(), "KOD", kod, "POPIS", false);
+    };
+    {
+        ScopedTypDat k(DBlite);
+        EXPECT_EQ(nazev("3K1"), "Kyselá bučina s bikou");
+        EXPECT_EQ(nazev("5s1"), "Svěží smrková bučina");
+        EXPECT_EQ(nazev("9Z9"), "*zz2*9Z9");
+        EXPECT_EQ(GlobCiselnik->GetTB_LT().TableName(), "FD_CisLT");
+        EXPECT_FALSE(GlobCiselnik->GetTB_SLT());  // a query the module did not set
+        EXPECT_EQ(DejNazevZCiselniku(GlobCiselnik->GetTB_SLT(), "KOD", "1", "POPIS", false), "*zz1*1");
+    }
+    // Back on the Paradox side, whose folder has no forest types.
+    EXPECT_EQ(nazev("3K1"), "*zz1*3K1");
+}
+
+TEST(CodeListSqlite, OrpFromTheSqliteQueries)
+{
+    ProgramSCiselniky p;
+    ScopedTypDat k(DBlite);
+    {
+        SqliteCiselniky lite(p.Dir().File("CiselLITE/ciselniky.s3db"), SqliteSeznamy());
+        int32_t orp = -5;
+        EXPECT_TRUE(GlobCiselnik->VypORP(600024, orp));
+        EXPECT_EQ(orp, 105101);
+        EXPECT_FALSE(GlobCiselnik->VypORP(600099, orp));
+        EXPECT_EQ(orp, 105101);
+        lite.Holder()->fd_KuOrpKraj = nullptr;
+        EXPECT_TRUE(GlobCiselnik->VypORP(600024, orp));
+        EXPECT_EQ(orp, 203110);
+        EXPECT_FALSE(GlobCiselnik->VypORP(600040, orp));
+        lite.Holder()->fdObce6 = nullptr;
+        EXPECT_FALSE(GlobCiselnik->VypORP(600024, orp));
+        EXPECT_EQ(orp, 203110);
+    }
+    int32_t orp = -5;
+    EXPECT_FALSE(GlobCiselnik->VypORP(600024, orp));  // no SQLite holder
+}

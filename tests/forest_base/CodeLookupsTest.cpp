@@ -8,6 +8,7 @@
 #include "platform/Exception.h"
 #include "platform/MemoryDataset.h"
 #include "platform/ParadoxTable.h"
+#include "platform/SqliteDatabase.h"
 #include "tests/forest_base/CodeListFixtures.h"
 
 using namespace lhp;
@@ -24,6 +25,29 @@ struct Tabulka {
     }
     TempDir dir;
     ParadoxTable table;
+};
+
+// The same list as a Paradox table and as an SQLite query ordered on its key,
+// so that a lookup can be checked over both forms.
+struct ObeFormy {
+    explicit ObeFormy(const ParadoxFixture& f) : paradox(f)
+    {
+        const QString soubor = paradox.dir.File("ciselniky.s3db");
+        ZapisSqlite(soubor, {{QString(), QStringLiteral("T"), f}});
+        spojeni.Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=") + soubor;
+        dotaz.SetSQL(QStringLiteral("Select * from T"));
+        QStringList klic;
+        for (const QString& part : f.fields.split(QLatin1Char(',')))
+            if (klic.size() < f.keyFields)
+                klic << part.trimmed().split(QLatin1Char(':'))[0];
+        dotaz.SetIndexFieldNames(klic.join(QLatin1Char(';')));
+        dotaz.Open();
+    }
+    std::vector<std::pair<const char*, Dataset*>> Formy() { return {{"Paradox", &paradox.table}, {"SQLite", &dotaz}}; }
+
+    Tabulka paradox;
+    SqliteConnection spojeni;
+    SqliteQuery dotaz{&spojeni};
 };
 
 ParadoxFixture PltDleLt()
@@ -119,7 +143,7 @@ TEST(CodeLookup, TargetManagementSetOfAForestType)
 
 TEST(CodeLookup, PltOfAForestTypeByRegionTheBestRecordWinning)
 {
-    Tabulka t(PltDleLt());
+    ObeFormy obe(PltDleLt());
     struct Case {
         const char* lt;
         const char* oblast;
@@ -143,43 +167,47 @@ TEST(CodeLookup, PltOfAForestTypeByRegionTheBestRecordWinning)
         {"9", "10", "", "3K-", "3K-"},       // nothing, and shorter than three
         {"", "10", "", "", "-"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DejPLTdleLT(c.lt, c.oblast, c.podoblast, &t.table), c.plt) << c.lt << " " << c.oblast;
-        EXPECT_EQ(DejPLTdleLTNormalizovane(c.lt, c.oblast, c.podoblast, &t.table), c.normalizovane)
-            << c.lt << " " << c.oblast;
-        // The shared table is left whole for its next reader.
-        EXPECT_EQ(t.table.RecordCount(), 6) << c.lt;
+    for (auto [forma, ds] : obe.Formy()) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(DejPLTdleLT(c.lt, c.oblast, c.podoblast, ds), c.plt) << forma << " " << c.lt << " " << c.oblast;
+            EXPECT_EQ(DejPLTdleLTNormalizovane(c.lt, c.oblast, c.podoblast, ds), c.normalizovane)
+                << forma << " " << c.lt << " " << c.oblast;
+            // The shared table is left whole for its next reader.
+            EXPECT_EQ(ds->RecordCount(), 6) << forma << " " << c.lt;
+        }
     }
     // Without a table: empty, and the normalised form falls back on the group.
     EXPECT_EQ(DejPLTdleLT("3K1", "10", "", nullptr), "");
     EXPECT_EQ(DejPLTdleLTNormalizovane("3K1", "10", "", nullptr), "3K-");
-    ParadoxTable chybi(t.dir.File("CHYBI.DB"));
+    ParadoxTable chybi(obe.paradox.dir.File("CHYBI.DB"));
     EXPECT_EQ(DejPLTdleLT("3K1", "10", "", &chybi), "");
 }
 
 TEST(CodeLookup, StandLevelCategoriesTextsAndSpecialStatuses)
 {
-    Tabulka t(KategPor());
-    Tabulka bezJednotky(KategPor(false));
+    ObeFormy obe(KategPor());
+    ObeFormy bezJednotky(KategPor(false));
     struct Case {
         const char* what;
-        ParadoxTable* tab;
+        ObeFormy* tab;
         const char *odd, *dil, *por;
         const char *kategorie, *texty, *zvlSt;
     } cases[] = {
-        {"own rows", &t.table, "5", "A", "1", "32a", "Porost;Smrk;", "3"},
-        {"sub-compartment rows", &t.table, "5", "A", "2", "32b", "Dílec 5A;", "6"},
-        {"compartment rows", &t.table, "5", "B", "1", "21c", "Oddělení 5;", ""},
-        {"compartment without rows", &t.table, "7", "A", "1", "10", "Celý LHC;", ""},
+        {"own rows", &obe, "5", "A", "1", "32a", "Porost;Smrk;", "3"},
+        {"sub-compartment rows", &obe, "5", "A", "2", "32b", "Dílec 5A;", "6"},
+        {"compartment rows", &obe, "5", "B", "1", "21c", "Oddělení 5;", ""},
+        {"compartment without rows", &obe, "7", "A", "1", "10", "Celý LHC;", ""},
         // Compartment 8 has rows, but none of stand 8A1's levels: the unit's.
-        {"no level of the stand", &t.table, "8", "A", "1", "10", "Celý LHC;", ""},
-        {"no unit rows either", &bezJednotky.table, "7", "A", "1", "10", "", ""},
+        {"no level of the stand", &obe, "8", "A", "1", "10", "Celý LHC;", ""},
+        {"no unit rows either", &bezJednotky, "7", "A", "1", "10", "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(KategorieDlePorostniTabulky(c.odd, c.dil, c.por, c.tab), c.kategorie) << c.what;
-        EXPECT_EQ(TextyDlePorostniTabulky(c.odd, c.dil, c.por, c.tab), c.texty) << c.what;
-        EXPECT_EQ(ZvlStDlePorostniTabulky(c.odd, c.dil, c.por, c.tab), c.zvlSt) << c.what;
-        EXPECT_EQ(c.tab->RecordCount(), int(c.tab == &t.table ? 7 : 6)) << c.what << ": range lifted";
+        for (auto [forma, ds] : c.tab->Formy()) {
+            EXPECT_EQ(KategorieDlePorostniTabulky(c.odd, c.dil, c.por, ds), c.kategorie) << forma << " " << c.what;
+            EXPECT_EQ(TextyDlePorostniTabulky(c.odd, c.dil, c.por, ds), c.texty) << forma << " " << c.what;
+            EXPECT_EQ(ZvlStDlePorostniTabulky(c.odd, c.dil, c.por, ds), c.zvlSt) << forma << " " << c.what;
+            EXPECT_EQ(ds->RecordCount(), int(c.tab == &obe ? 7 : 6)) << forma << " " << c.what << ": range lifted";
+        }
     }
     // A table without notes gives no texts.
     MemoryDataset bezPoznamek;
