@@ -2,8 +2,12 @@
 
 #include "forest_base/CiselKruvo.h"
 #include "forest_base/ELesObec.h"
+#include "forest_base/HospSoubPhs.h"
 #include "forest_base/Lescisel.h"
+#include "forest_base/MZDHospSoub.h"
 #include "forest_base/MzdRegulation.h"
+#include "forest_base/ProbirkaPhs.h"
+#include "forest_base/VelanRSH.h"
 
 namespace lhp {
 
@@ -15,6 +19,11 @@ void StartupForestBase()
     // The owner, forest-manager and selectable-text classes of the code-list
     // container.
     RegisterCiselKruvoClasses();
+    // The management-set, thinning, MZD and national-park table classes.
+    RegisterHospSoubPhsClasses();
+    RegisterProbirkaPhsClasses();
+    RegisterMZDHospSoubClasses();
+    RegisterVelanRSHClasses();
     VytvorGlobCiselnik();
     // The run-time regulation table starts empty until a store loader fills it.
     OznacVVyhlLT_MZDPrazdnou();
