@@ -3,6 +3,7 @@
 #include "forest_base/ELesObec.h"
 #include "forest_base/Lescisel.h"
 #include "forest_base/MzdRegulation.h"
+#include "forest_base/UObjemULT.h"
 
 namespace lhp {
 
@@ -14,6 +15,8 @@ void StartupForestBase()
     VytvorGlobCiselnik();
     // The run-time regulation table starts empty until a store loader fills it.
     OznacVVyhlLT_MZDPrazdnou();
+    // The stem volume tables of the folder "ObjULT".
+    NactiTabulkyULT();
 }
 
 }  // namespace lhp
