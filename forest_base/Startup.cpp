@@ -1,5 +1,6 @@
 #include "forest_base/Startup.h"
 
+#include "forest_base/ELHEvidence.h"
 #include "forest_base/ELesObec.h"
 #include "forest_base/Lescisel.h"
 #include "forest_base/MzdRegulation.h"
@@ -12,6 +13,7 @@ void StartupForestBase()
     // The forest element unit's classes, then the program-wide code-list
     // facade.
     RegisterLesObecClasses();
+    RegisterLHEvidenceClasses();
     VytvorGlobCiselnik();
     // The run-time regulation table starts empty until a store loader fills it.
     OznacVVyhlLT_MZDPrazdnou();
