@@ -491,6 +491,8 @@ void RegisterLesObecClasses()
 {
     RegisterKruvoClass(TVlastnosti::StaticClass());
     RegisterKruvoClass(TVlastnostiMN::StaticClass());
+    RegisterKruvoClass(TVlastnostiSloupcu::StaticClass());
+    RegisterKruvoClass(TVlastnostiSloupcuMN::StaticClass());
     RegisterKruvoClass(TObecnyLesniPrvek::StaticClass());
     RegisterKruvoClass(TLesniMnozina::StaticClass());
 }

@@ -15,7 +15,9 @@
 // The bodies are spread by concern: ELesObec.cpp (the element),
 // ELesObecMnozina.cpp (the set: cursor, creation, bulk changes, aggregates),
 // ELesObecHledani.cpp (searches and sorting), ELesObecVlastnosti.cpp (marks),
-// ELesObecRekurzory.cpp (tree walks and the export switch).
+// ELesObecRekurzory.cpp (tree walks and the export switch), ELesObecKru.cpp
+// (object files of forest sets: backups, replacement file, sharing record),
+// ELesObecSloupce.cpp (grid column settings).
 #pragma once
 
 #include "forest_base/LesCiselTBiVCL.h"
@@ -56,6 +58,22 @@ using TBarvaPole = int32_t;
 inline constexpr TBarvaPole BarvaInfoPozadi = static_cast<TBarvaPole>(0xFF000018u);
 // The 3D light colour, reported for a field without a mark.
 inline constexpr TBarvaPole BarvaBezZnacky = static_cast<TBarvaPole>(0xFF000016u);
+inline constexpr TBarvaPole BarvaBila = 0x00FFFFFF;
+inline constexpr TBarvaPole BarvaZluta = 0x0000FFFF;
+// Aqua: the blue mark of a value entered by hand.
+inline constexpr TBarvaPole BarvaModra = 0x00FFFF00;
+
+// The stores' colour codes: yellow 2, aqua 5, white 1, info background 0,
+// any other colour -1.
+int32_t BarvaNaKod(TBarvaPole barva);
+// Code to colour: 0 info background, 1 white, 2 yellow, 5 aqua, -1 3D light,
+// any other code black (0). Not the inverse of BarvaNaKod.
+TBarvaPole KodNaBarvu(int32_t kod);
+// True for aqua. A colour outside the five of the marks is reported and false.
+bool JeModraBarva(TBarvaPole barva);
+// Whether a value of this colour may be replaced by a computed one: yellow,
+// white and info background. Another colour is reported and false.
+bool LzePrepsatDleBarvy(TBarvaPole barva);
 
 // The designation that marks an element created in memory, not loaded.
 inline constexpr QLatin1String NoveVytvorenyOznaceni{"+-=+-="};
@@ -143,6 +161,13 @@ public:
     void VypoctiVsechnyTabulkoveZasoby();
     void NactiProperty(TStringListElement* aElement);
 
+    // Object files. Both save the element's tree into `path` after rotating
+    // `pocetZaloznichKopii` numbered backups; false (after the message) when
+    // the save failed, in which case `path` keeps its previous content.
+    bool UlozSeDoKruu(const QString& path, int32_t pocetZaloznichKopii);
+    // The same without the end marker of the file.
+    bool UlozSeDoKruuBezKoncovky(const QString& path, int32_t pocetZaloznichKopii);
+
     // Per-field marks.
     TVlastnostiMN* VlastnostiMN();
     void SetVlastnostiMN(TVlastnostiMN* v);
@@ -151,8 +176,13 @@ public:
     void SetBarva(const QString& VProperta, TBarvaPole ABarva);
     int32_t GetChyba(const QString& VProperta);
     void SetChyba(const QString& VProperta, int32_t ACHyba);
+    // Some field carries the aqua mark (every mark examined).
+    bool MaModrouBarvu();
+    // Every mark's colour becomes the info background.
+    void smazModrouBarvu();
 
 private:
+    bool UlozDoKruu(const QString& path, int32_t pocetZaloznichKopii, bool bezKoncovky);
     // The mark of a field, selected as the set's cursor; none without one.
     TElement* ZnackaPole(const QString& VProperta);
     uint32_t vlastnostiHandle_ = 0;
@@ -279,7 +309,17 @@ public:
     // Published accessors of plain fields.
     QString GetJmenoStarehoPrvku() { return FJmenoStarehoPrvku; }
     void SetJmenoStarehoPrvku(const QString& v) { FJmenoStarehoPrvku = v; }
-    void SetPouzeCteni(bool v) { FPouzeCteni = v; }
+    bool GetPouzeCteni() { return FPouzeCteni; }
+    // True makes the set read-only and releases the sharing record; false
+    // claims the record for this computer, asking first when another holds it.
+    void SetPouzeCteni(bool Value);
+
+    // Saves the set into its own AdresaKruu, claiming the sharing record.
+    // False when nothing was saved: the set is read-only, the user declined
+    // to overwrite another computer's claim, or the save failed.
+    bool UlozDoKruuPodleAdresy(int32_t pocetZaloznichKopii);
+    // Releases the sharing record when this computer holds it.
+    void OdhlasSeZeZapisu();
 
 protected:
     // A new element of the set's class (none when the class cannot be made).
@@ -299,6 +339,7 @@ public:
     TBarvaPole barva = BarvaInfoPozadi;
     int32_t chyba = 0;
     int32_t Typ_Fontu = 0;
+    int32_t GetBarva_cis() { return BarvaNaKod(barva); }
 };
 
 // The marks of an element, one per field, named "VLAS " + the field's name.
@@ -306,7 +347,77 @@ class TVlastnostiMN : public TLesniMnozina {
     LHP_CLASS(TVlastnostiMN, TLesniMnozina)
 public:
     TVlastnostiMN();
+    // Every mark's colour becomes the info background.
+    void dejVsechyBarvyBile();
 };
+
+// The settings of one grid column. The accessors take the column as an
+// argument and tolerate none: readers then give "neni", -1 or false, writers
+// do nothing.
+class TVlastnostiSloupcu : public TOwnerEntity {
+    LHP_CLASS(TVlastnostiSloupcu, TOwnerEntity)
+public:
+    QString FNadpis;
+    QString FNazevProperty;
+    int32_t FIndexVGridu = 0;  // -1 for a hidden column
+    int32_t FIndexPropertyVElementu = 0;
+    int32_t FSirka = 0;
+    bool FViditelny = false;
+    TPoziceTisku FPoziceTisku = naLevo;
+    int32_t FPocetZnaku = 0;
+    int32_t FDesMista = 0;
+    QChar FTypPolozky;
+
+    static QString GetNadpis(const TVlastnostiSloupcu* s);
+    static void SetNadpis(TVlastnostiSloupcu* s, const QString& v);
+    static QString GetNazevProperty(const TVlastnostiSloupcu* s);
+    static void SetNazevProperty(TVlastnostiSloupcu* s, const QString& v);
+    static int32_t GetIndexVGridu(const TVlastnostiSloupcu* s);
+    static void SetIndexVGridu(TVlastnostiSloupcu* s, int32_t v);
+    static int32_t GetIndexPropertyVElementu(const TVlastnostiSloupcu* s);
+    static void SetIndexPropertyVElementu(TVlastnostiSloupcu* s, int32_t v);
+    static int32_t GetSirka(const TVlastnostiSloupcu* s);
+    static void SetSirka(TVlastnostiSloupcu* s, int32_t v);
+    static bool Getviditelny(const TVlastnostiSloupcu* s);
+    static void Setviditelny(TVlastnostiSloupcu* s, bool v);
+};
+
+// The columns of a grid that shows a typed set one element per row, named
+// "SLOUP " + the property's name.
+class TVlastnostiSloupcuMN : public TLesniMnozina {
+    LHP_CLASS(TVlastnostiSloupcuMN, TLesniMnozina)
+public:
+    TVlastnostiSloupcuMN();
+    // One visible column of width 80 for each published property of the
+    // class after "LastIndex", in order.
+    static TVlastnostiSloupcuMN* CreatePodle(const TClass* VClass);
+    // Numbers the visible columns from 0 and gives the hidden ones -1.
+    void IndexujSe();
+
+    int32_t pocetViditelnychPolozek = 0;
+};
+
+// ---- object files of forest elements and sets ----
+
+// Side files of an object file P: the name of P with text inserted before
+// the last "." of its file name (appended when the file name has none).
+// Backup n, 1 the newest.
+QString JmenoZalohyKru(const QString& P, int32_t n);
+// The replacement file, which wins on loading when it is newer than P.
+QString JmenoNahradnihoKru(const QString& P);
+// The sharing record: P up to the last "." of its file name, then ".UZI".
+QString JmenoZaznamuSdileni(const QString& P);
+// The computer named in P's sharing record; "nikdo" when none is.
+QString CtiZaznamSdileni(const QString& P);
+void ZapisZaznamSdileni(const QString& P, const QString& pocitac);
+
+// Loads the tree of an object file (or of its newer replacement file); the
+// result belongs to the caller. None, after a message, when the file cannot
+// be read, holds no owner entity, or (when asked to tell) does not exist.
+TElement* NactiZKruu(const QString& path, bool hlasitKdyzNeni);
+// Loads a typed set, remembers its path and makes it read-only unless its
+// sharing record names this computer.
+TLesniMnozina* NactiMnozinuZKruu(const QString& path);
 
 // Free routines of the unit.
 QString TypZmenyNaString(TTypZmeny value);

@@ -56,7 +56,7 @@ void TLesniMnozina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("AdresaKruu", TypeInfos::String).Field<&M::FAdresaKruu>();
     p.Add("KontrolovatSdileni", TypeInfos::Boolean).Field<&M::FKontrolovatSdileni>();
     p.Add("PouzeCteni", TypeInfos::Boolean)
-        .Read<&M::FPouzeCteni>()
+        .Read<&M::GetPouzeCteni>()
         .Write<&M::SetPouzeCteni>()
         .NotStored();
 }

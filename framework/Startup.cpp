@@ -9,6 +9,7 @@
 #include "framework/Recursors.h"
 #include "framework/SortedEntities.h"
 #include "framework/T_saver.h"
+#include "framework/TDatabaseClass.h"
 #include "framework/TLesniStringListElement.h"
 #include "framework/Tools.h"
 #include "framework/TypedValues.h"
@@ -21,7 +22,8 @@ void StartupFramework()
     // Class registration in link order: elements and entities, the
     // registry's own classes, the typed values, tools, models, the world,
     // the recursors, the object-file writers and readers, the sorted entities,
-    // the ini file tool, the file-system elements and the forestry string list. The first registration creates
+    // the ini file tool, the file-system elements, the database classes and
+    // the forestry string list. The first registration creates
     // the registry. Then the messages' dispatch and release.
     RegisterElementClasses();
     RegisterClassRegistryClasses();
@@ -34,6 +36,7 @@ void StartupFramework()
     RegisterSortedEntityClasses();
     RegisterIniFileToolClasses();
     RegisterFileElementClasses();
+    RegisterDatabaseClasses();
     RegisterForestListClasses();
     InstallFrameworkMessaging();
 }

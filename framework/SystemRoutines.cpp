@@ -16,6 +16,7 @@
 #include "framework/TextRoutines.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
+#include "platform/ParadoxTable.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"
@@ -109,6 +110,11 @@ void ZapisDoIni(const QString& file, const QString& section, const QString& key,
 QString CtiZIni(const QString& file, const QString& section, const QString& key, const QString& def)
 {
     return lhp::IniFile(file).ReadString(section, key, def);
+}
+
+void NastavDatabaziParadox(const QString& database)
+{
+    lhp::Session().SetFolderReadOnly(lhp::Session().DatabaseFolder(database), true);
 }
 
 void ZobrazPostup(const QString& text, QObject* editBox)

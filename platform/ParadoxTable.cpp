@@ -48,10 +48,33 @@ QString ParadoxSession::DatabaseFolder(const QString& name) const
     return name;
 }
 
+namespace {
+
+QString CleanFolder(const QString& folder)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(ResolveCase(ToNativeForm(folder))));
+}
+
+}  // namespace
+
+void ParadoxSession::SetFolderReadOnly(const QString& folder, bool readOnly)
+{
+    const QString clean = CleanFolder(folder);
+    readOnlyFolders_.removeAll(clean);
+    if (readOnly)
+        readOnlyFolders_ << clean;
+}
+
+bool ParadoxSession::FolderReadOnly(const QString& folder) const
+{
+    return !readOnlyFolders_.isEmpty() && readOnlyFolders_.contains(CleanFolder(folder));
+}
+
 void ParadoxSession::Reset()
 {
     passwords_.clear();
     databases_.clear();
+    readOnlyFolders_.clear();
 }
 
 ParadoxSession& Session()
@@ -114,6 +137,8 @@ void ParadoxTable::LoadRows()
     const QString path = FilePath();
     if (!QFileInfo(path).isFile())
         throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(tableName_));
+    if (Session().FolderReadOnly(QFileInfo(path).absolutePath()))
+        SetReadOnly(true);
     ParadoxContent content = ReadParadoxFile(path);
     QString password;
     if (content.header.encryption) {

@@ -29,10 +29,14 @@ public:
     void SetDatabaseFolder(const QString& name, const QString& folder);
     // The folder of a named database; a name that is no database is a folder.
     QString DatabaseFolder(const QString& name) const;
+    // Tables in a read-only folder open read-only: posts are refused.
+    void SetFolderReadOnly(const QString& folder, bool readOnly);
+    bool FolderReadOnly(const QString& folder) const;
     void Reset();
 
 private:
     QStringList passwords_;
+    QStringList readOnlyFolders_;  // cleaned absolute paths
     std::vector<std::pair<QString, QString>> databases_;
 };
 

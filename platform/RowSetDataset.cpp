@@ -189,6 +189,14 @@ void RowSetDataset::ResolveIndex()
     indexFields_ = std::move(fields);
 }
 
+QStringList RowSetDataset::IndexNames() const
+{
+    QStringList out;
+    for (const auto& p : namedIndexes_)
+        out << p.first;
+    return out;
+}
+
 QStringList RowSetDataset::IndexFields() const
 {
     QStringList out;
@@ -606,8 +614,11 @@ void RowSetDataset::Post()
     if (KeyTaken(editBuf_, self))
         throw EDatabaseError(QStringLiteral("Porušení klíče: záznam se stejným klíčem už v tabulce je"));
 
+    const bool inserting = state_ == DataSetState::Insert;
+    WriteRowThrough(inserting ? nextSeq_ : editRow_->seq, inserting, editBuf_);
+
     Row* posted = nullptr;
-    if (state_ == DataSetState::Insert) {
+    if (inserting) {
         auto row = std::make_unique<Row>();
         row->seq = nextSeq_++;
         posted = row.get();
@@ -672,6 +683,7 @@ void RowSetDataset::Delete()
         throw EDatabaseError(QStringLiteral("Tuto operaci nelze provést s prázdnou datovou sadou"));
     const size_t pos = cur_;
     const quint64 seq = r->seq;
+    DeleteRowThrough(seq);
     rows_.erase(rows_.begin() + std::ptrdiff_t(pos));
     bySeq_.erase(seq);
     dirty_ = true;
@@ -949,13 +961,15 @@ void RowSetDataset::ClearRows()
     lo_ = hi_ = cur_ = 0;
 }
 
-void RowSetDataset::AddLoadedRow(std::vector<QVariant> values)
+quint64 RowSetDataset::AddLoadedRow(std::vector<QVariant> values)
 {
     auto row = std::make_unique<Row>();
     row->seq = nextSeq_++;
     row->values = std::move(values);
+    const quint64 seq = row->seq;
     rows_.push_back(row.get());
-    bySeq_.emplace(row->seq, std::move(row));
+    bySeq_.emplace(seq, std::move(row));
+    return seq;
 }
 
 std::vector<const RowSetDataset::Row*> RowSetDataset::RowsOrderedBy(const std::vector<int>& fields) const

@@ -78,6 +78,9 @@ public:
     void SetMasterFields(const QString& fields) override;
     QString MasterFields() const override { return masterFields_; }
 
+    // The names of the indexes added under a name.
+    QStringList IndexNames() const;
+
     bool ReadOnly() const override { return readOnly_; }
     void SetReadOnly(bool value) override;
     bool Exclusive() const override { return exclusive_; }
@@ -97,6 +100,13 @@ protected:
     virtual void StoreRows() {}
     // Releases what the back end holds open (after StoreRows on close).
     virtual void ReleaseStore() {}
+    // Back ends that write every post and delete at once: called before the
+    // row changes in memory, so that a store that refuses (raises) leaves
+    // the edit pending and the rows as they were. `seq` names the row (the
+    // number AddLoadedRow gave it, or the one a new row will get); the
+    // back end may complete `values` (a key the store assigned).
+    virtual void WriteRowThrough(quint64 seq, bool inserted, std::vector<QVariant>& values) {}
+    virtual void DeleteRowThrough(quint64 seq) {}
     // Number of leading fields forming the primary key (unique, the
     // default order); 0 for none.
     virtual int PrimaryKeyCount() const { return primaryKeyCount_; }
@@ -105,7 +115,8 @@ protected:
 
     // --- helpers for back ends
     void ClearRows();
-    void AddLoadedRow(std::vector<QVariant> values);
+    // Returns the number that names the row (see WriteRowThrough).
+    quint64 AddLoadedRow(std::vector<QVariant> values);
     // All rows ordered by the given fields (ties by the load order).
     std::vector<const Row*> RowsOrderedBy(const std::vector<int>& fields) const;
     bool Dirty() const { return dirty_; }

@@ -3,6 +3,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <array>
 #include <memory>
 
 namespace lhp {
@@ -27,13 +28,31 @@ struct ConverterCloser {
 };
 using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
 
-ConverterPtr OpenConverter(Codepage cp)
+// One converter per code page and thread, opened on first use: opening one
+// for every text costs more than converting it (a table file converts each
+// field of each row). Reset before each use, as a conversion may stop
+// half-way through a character.
+UConverter* Converter(Codepage cp)
 {
-    UErrorCode err = U_ZERO_ERROR;
-    ConverterPtr conv(ucnv_open(IcuName(cp), &err));
-    if (U_FAILURE(err))
+    thread_local std::array<ConverterPtr, 6> cache;
+    thread_local std::array<bool, 6> failed{};
+    const size_t i = static_cast<size_t>(cp);
+    if (i >= cache.size() || failed[i])
         return nullptr;
-    return conv;
+    if (!cache[i]) {
+        UErrorCode err = U_ZERO_ERROR;
+        ConverterPtr conv(ucnv_open(IcuName(cp), &err));
+        if (U_FAILURE(err)) {
+            failed[i] = true;
+            return nullptr;
+        }
+        // Characters the code page lacks become "?", as the Windows conversion did.
+        err = U_ZERO_ERROR;
+        ucnv_setSubstChars(conv.get(), "?", 1, &err);
+        cache[i] = std::move(conv);
+    }
+    ucnv_reset(cache[i].get());
+    return cache[i].get();
 }
 
 }  // namespace
@@ -47,12 +66,12 @@ QString Decode(const QByteArray& bytes, Codepage cp)
     case Codepage::Latin1: return QString::fromLatin1(bytes);
     default: break;
     }
-    ConverterPtr conv = OpenConverter(cp);
+    UConverter* conv = Converter(cp);
     if (!conv)
         return QString::fromLatin1(bytes);
     QString out(bytes.size() * 2 + 2, Qt::Uninitialized);
     UErrorCode err = U_ZERO_ERROR;
-    const int32_t n = ucnv_toUChars(conv.get(), reinterpret_cast<UChar*>(out.data()),
+    const int32_t n = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()),
                                     static_cast<int32_t>(out.size()), bytes.constData(),
                                     static_cast<int32_t>(bytes.size()), &err);
     if (U_FAILURE(err))
@@ -70,15 +89,12 @@ QByteArray Encode(const QString& text, Codepage cp)
     case Codepage::Latin1: return text.toLatin1();
     default: break;
     }
-    ConverterPtr conv = OpenConverter(cp);
+    UConverter* conv = Converter(cp);
     if (!conv)
         return text.toLatin1();
-    // Characters the code page lacks become "?", as the Windows conversion did.
     UErrorCode err = U_ZERO_ERROR;
-    ucnv_setSubstChars(conv.get(), "?", 1, &err);
-    err = U_ZERO_ERROR;
     QByteArray out(text.size() * 4 + 4, Qt::Uninitialized);
-    const int32_t n = ucnv_fromUChars(conv.get(), out.data(), static_cast<int32_t>(out.size()),
+    const int32_t n = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()),
                                       reinterpret_cast<const UChar*>(text.constData()),
                                       static_cast<int32_t>(text.size()), &err);
     if (U_FAILURE(err))

@@ -218,14 +218,18 @@ TEST(ForestElement, MarksAreFoundWhateverTheCaseAndAbsentMarksAreNotCreated)
     r->SetBarva("NEEXISTUJE", 2);
     EXPECT_EQ(r->GetBarva("NEEXISTUJE"), BarvaBezZnacky);
 
-    // Creating twice warns; the lookup forgets a set freed through the tree.
+    // Creating twice warns and frees the first set, which no longer lingers
+    // as a child; the lookup forgets a set freed through the tree.
+    const int32_t children = r->GetCount();
     r->VlastnostiMNCreate();
     EXPECT_EQ(ui->Messages(), QStringList{"Pozor, Vlastnosti už jsou vytvořené"});
     TVlastnostiMN* second = r->VlastnostiMN();
-    EXPECT_NE(second, marks);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(r->GetCount(), children);
+    EXPECT_EQ(r->GetBarva("PSK"), BarvaInfoPozadi);  // the new set's default
     r->FreeElement(second);
     EXPECT_EQ(r->VlastnostiMN(), nullptr);  // gone: the field is cleared
-    EXPECT_EQ(r->VlastnostiMN(), marks);    // then the first set is found by its class name
+    EXPECT_EQ(r->VlastnostiMN(), nullptr);  // and no stale first set is found by its class name
 }
 
 TEST(ForestElement, LoadsPropertiesFromANameValueList)

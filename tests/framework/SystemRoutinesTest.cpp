@@ -17,6 +17,8 @@
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"
+#include "platform/ParadoxTable.h"
+#include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
 TEST(FolderWriteTest, WritableReadOnlyAndAUsersFile)
@@ -167,4 +169,34 @@ TEST(FileVersion, ReadsTheBlockOrSaysWhatIsMissing)
     EXPECT_EQ(v.Error(), QStringLiteral("InfoSize=0"));
     EXPECT_EQ(PropertyStringOf(&v, QStringLiteral("Build")), QStringLiteral("0"));
     lhp::ClearRegisteredVersionBlocks();
+}
+
+TEST(ParadoxDatabase, PreparedForReadingOpensItsTablesReadOnlyWithoutLockFiles)
+{
+    lhp::test::TempDir dir;
+    const QString folder = dir.MakeDir("data");
+    lhp::test::WriteParadoxFixture(dir.File("data/LHC.DB"),
+                                   {.fields = "KOD:I, NAZEV:A10", .keyFields = 1, .rows = {{1, "Les"}}});
+    lhp::test::WriteParadoxFixture(dir.File("jinde.DB"),
+                                   {.fields = "KOD:I", .keyFields = 1, .rows = {{1}}});
+    lhp::Session().SetDatabaseFolder("DB_TEST", folder);
+
+    NastavDatabaziParadox("DB_TEST");
+    lhp::ParadoxTable table("lhc", "DB_TEST");
+    table.Open();
+    EXPECT_TRUE(table.ReadOnly());
+    EXPECT_EQ(table.FieldByName("NAZEV").AsString(), "Les");
+    EXPECT_THROW(table.Edit(), EDatabaseError);
+    table.Close();
+    // The same folder reached by a full path is read-only too; another is not.
+    lhp::ParadoxTable byPath(dir.File("data/LHC.DB"));
+    byPath.Open();
+    EXPECT_TRUE(byPath.ReadOnly());
+    byPath.Close();
+    lhp::ParadoxTable other(dir.File("jinde.DB"));
+    other.Open();
+    EXPECT_FALSE(other.ReadOnly());
+    other.Close();
+    EXPECT_EQ(QDir(folder).entryList({"*.lck", "*.LCK", "*.DRO"}, QDir::Files), QStringList());
+    lhp::Session().Reset();
 }

@@ -1,9 +1,12 @@
 // Cursor, editing, key, range, master/detail and event rules of the dataset
-// layer, on in-memory datasets and on Paradox tables.
+// layer: the same table of rules on in-memory datasets and on SQLite query
+// results (written through to the file), and master/detail on Paradox tables.
 #include "platform/Exception.h"
 #include "platform/MemoryDataset.h"
 #include "platform/ParadoxTable.h"
+#include "platform/SqliteDatabase.h"
 #include "tests/support/ParadoxFixture.h"
+#include "tests/support/SqlFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +15,64 @@ using namespace lhp;
 
 namespace {
 
-// "NAVRH": Vazba, N_Druh_vykonu, ID, TEXT.
-std::unique_ptr<MemoryDataset> Navrh(const std::vector<std::tuple<double, int, double, QString>>& rows)
-{
-    auto ds = std::make_unique<MemoryDataset>(DatasetKind::Table);
-    ds->GetFieldDefs().Add(QStringLiteral("Vazba"), FieldType::Float);
-    ds->GetFieldDefs().Add(QStringLiteral("N_Druh_vykonu"), FieldType::SmallInt);
-    ds->GetFieldDefs().Add(QStringLiteral("ID"), FieldType::Float);
-    ds->GetFieldDefs().Add(QStringLiteral("TEXT"), FieldType::String, 10);
-    ds->CreateTable();
-    for (const auto& [v, k, id, text] : rows) {
-        ds->Append();
-        ds->FieldByName(QStringLiteral("VAZBA")).SetAsFloat(v);
-        ds->FieldByName(QStringLiteral("n_druh_vykonu")).SetAsInteger(k);
-        ds->FieldByName(QStringLiteral("ID")).SetAsFloat(id);
-        ds->FieldByName(QStringLiteral("TEXT")).SetAsString(text);
-        ds->Post();
+enum class BackEnd { Memory, Sqlite };
+
+// Each rule runs on every back end that holds rows in the row engine.
+class BackEndTest : public ::testing::TestWithParam<BackEnd> {
+protected:
+    // "NAVRH": Vazba, N_Druh_vykonu, ID, TEXT.
+    std::unique_ptr<Dataset> Navrh(const std::vector<std::tuple<double, int, double, QString>>& rows)
+    {
+        std::unique_ptr<Dataset> ds;
+        if (GetParam() == BackEnd::Memory) {
+            auto m = std::make_unique<MemoryDataset>(DatasetKind::Table);
+            m->GetFieldDefs().Add(QStringLiteral("Vazba"), FieldType::Float);
+            m->GetFieldDefs().Add(QStringLiteral("N_Druh_vykonu"), FieldType::SmallInt);
+            m->GetFieldDefs().Add(QStringLiteral("ID"), FieldType::Float);
+            m->GetFieldDefs().Add(QStringLiteral("TEXT"), FieldType::String, 10);
+            m->CreateTable();
+            ds = std::move(m);
+        } else {
+            const QString file = lhp::test::WriteSqliteFile(
+                dir.File(QStringLiteral("navrh.s3db")),
+                {QStringLiteral("create table NAVRH (Vazba REAL, N_Druh_vykonu SMALLINT, ID REAL, TEXT VARCHAR(10))")});
+            connection = std::make_unique<SqliteConnection>();
+            connection->Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=") + file;
+            auto q = std::make_unique<SqliteQuery>(connection.get());
+            q->SQL() << QStringLiteral("Select * from NAVRH");
+            q->Open();
+            ds = std::move(q);
+        }
+        for (const auto& [v, k, id, text] : rows) {
+            ds->Append();
+            ds->FieldByName(QStringLiteral("VAZBA")).SetAsFloat(v);
+            ds->FieldByName(QStringLiteral("n_druh_vykonu")).SetAsInteger(k);
+            ds->FieldByName(QStringLiteral("ID")).SetAsFloat(id);
+            ds->FieldByName(QStringLiteral("TEXT")).SetAsString(text);
+            ds->Post();
+        }
+        return ds;
     }
-    return ds;
+    lhp::test::TempDir dir;
+    std::unique_ptr<SqliteConnection> connection;
+};
+
+std::string BackEndName(const ::testing::TestParamInfo<BackEnd>& info)
+{
+    return info.param == BackEnd::Memory ? "Memory" : "Sqlite";
 }
+
+#define LHP_ON_EVERY_BACK_END(Suite)                                                                      \
+    using Suite = BackEndTest;                                                                           \
+    INSTANTIATE_TEST_SUITE_P(BackEnds, Suite, ::testing::Values(BackEnd::Memory, BackEnd::Sqlite), BackEndName)
+
+LHP_ON_EVERY_BACK_END(DatasetCursor);
+LHP_ON_EVERY_BACK_END(DatasetFields);
+LHP_ON_EVERY_BACK_END(DatasetEditing);
+LHP_ON_EVERY_BACK_END(DatasetKeys);
+LHP_ON_EVERY_BACK_END(DatasetRanges);
+LHP_ON_EVERY_BACK_END(DatasetBookmarks);
+LHP_ON_EVERY_BACK_END(DatasetEvents);
 
 QList<int> Ids(Dataset& ds)
 {
@@ -40,7 +82,7 @@ QList<int> Ids(Dataset& ds)
     return ids;
 }
 
-TEST(DatasetCursor, FollowsTheBofEofRules)
+TEST_P(DatasetCursor, FollowsTheBofEofRules)
 {
     auto ds = Navrh({{1, 10, 1, "a"}, {1, 10, 2, "b"}, {1, 10, 3, "c"}});
     ds->SetIndexFieldNames(QStringLiteral("ID"));
@@ -70,7 +112,7 @@ TEST(DatasetCursor, FollowsTheBofEofRules)
     EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 0);
 }
 
-TEST(DatasetFields, ConvertAndReadByNameInAnyCase)
+TEST_P(DatasetFields, ConvertAndReadByNameInAnyCase)
 {
     auto ds = Navrh({{1, 10, 1, "a"}});
     Field& id = ds->FieldByName(QStringLiteral("id"));
@@ -101,7 +143,7 @@ TEST(DatasetFields, ConvertAndReadByNameInAnyCase)
     ds->Cancel();
 }
 
-TEST(DatasetEditing, PendingEditsArePostedWhenTheCursorMovesButDroppedByClose)
+TEST_P(DatasetEditing, PendingEditsArePostedWhenTheCursorMovesButDroppedByClose)
 {
     auto ds = Navrh({{1, 10, 1, "a"}, {1, 10, 2, "b"}});
     ds->SetIndexFieldNames(QStringLiteral("ID"));
@@ -148,7 +190,7 @@ TEST(DatasetEditing, PendingEditsArePostedWhenTheCursorMovesButDroppedByClose)
     EXPECT_EQ(ds->State(), DataSetState::Insert);
 }
 
-TEST(DatasetEditing, RequiredFieldsMustHaveAValue)
+TEST(DatasetRequiredFields, MustHaveAValue)
 {
     MemoryDataset ds;
     ds.GetFieldDefs().Add(QStringLiteral("KOD"), FieldType::Integer, 0, true);
@@ -163,7 +205,7 @@ TEST(DatasetEditing, RequiredFieldsMustHaveAValue)
     EXPECT_EQ(ds.RecordCount(), 1);
 }
 
-TEST(DatasetKeys, GotoKeyFindKeyAndNearest)
+TEST_P(DatasetKeys, GotoKeyFindKeyAndNearest)
 {
     auto ds = Navrh({{1, 10, 10, "a"}, {1, 20, 20, "b"}, {2, 10, 30, "c"}, {2, 10, 40, "d"}, {3, 5, 50, "e"}});
     ds->SetIndexFieldNames(QStringLiteral("vazba; n_druh_vykonu;ID"));
@@ -202,7 +244,7 @@ TEST(DatasetKeys, GotoKeyFindKeyAndNearest)
     EXPECT_EQ(ds->IndexFields(), (QStringList{"Vazba", "N_Druh_vykonu", "ID"}));
 }
 
-TEST(DatasetRanges, CompositeRangesStayUntilCancelled)
+TEST_P(DatasetRanges, CompositeRangesStayUntilCancelled)
 {
     auto ds = Navrh({{7, 10, 5, "a"}, {7, 10, 900000, "b"}, {7, 10, 900001, "c"}, {7, 9, 1, "d"},
                      {7, 11, 2, "e"}, {8, 10, 3, "f"}, {7, 0, 4, "g"}});
@@ -244,7 +286,7 @@ TEST(DatasetRanges, CompositeRangesStayUntilCancelled)
     EXPECT_EQ(ds->RecordCount(), 8);
 }
 
-TEST(DatasetBookmarks, ReturnToTheirRowUntilItIsGone)
+TEST_P(DatasetBookmarks, ReturnToTheirRowUntilItIsGone)
 {
     auto ds = Navrh({{1, 10, 1, "a"}, {1, 10, 2, "b"}, {1, 10, 3, "c"}});
     ds->SetIndexFieldNames(QStringLiteral("ID"));
@@ -264,7 +306,7 @@ TEST(DatasetBookmarks, ReturnToTheirRowUntilItIsGone)
     EXPECT_FALSE(b.Valid());
 }
 
-TEST(DatasetEvents, FireInOrderAndCanBeDetachedAndReattached)
+TEST_P(DatasetEvents, FireInOrderAndCanBeDetachedAndReattached)
 {
     auto ds = Navrh({{1, 10, 1, "a"}});
     QStringList log;

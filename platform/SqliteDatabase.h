@@ -1,0 +1,110 @@
+// SQLite stores (the plan, code-list and management-set files) through the
+// sqlite3 C API: a connection configured by a parameter list and queries
+// whose results are fetched whole into the shared row engine.
+//
+// A query of the form "Select * from <table>" keeps each row's rowid, so
+// Post and Delete go to the file at once as UPDATE, INSERT or DELETE by
+// rowid (the store has no cached updates); results of other statements are
+// read-only. Order, keys, ranges and master/detail links are the row
+// engine's, on the client side.
+//
+// Dates are read from REAL and INTEGER Julian day numbers and from ISO
+// text; they are written as REAL Julian days (the date's midnight, as
+// SQLite's julianday() gives it) when the connection has
+// "DateTimeFormat=Binary", as ISO text ('yyyy-MM-dd') otherwise.
+#pragma once
+
+#include "platform/RowSetDataset.h"
+#include "platform/SqliteValues.h"
+
+#include <unordered_map>
+
+namespace lhp {
+
+class SqliteConnection {
+public:
+    SqliteConnection() = default;
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // "DriverID=SQLite", "Database=<path>", "DateTimeFormat=Binary"; the
+    // order is kept (callers read the path back by position).
+    QStringList& Params() { return params_; }
+    // The value of the parameter `name` (letter case ignored); "" when none.
+    QString Param(const QString& name) const;
+    // The native path of the database file.
+    QString DatabasePath() const;
+    SqliteDateForm DateForm() const;
+
+    // Opens the existing file named by "Database="; a missing file is an
+    // error (it is never created here). Raises EDatabaseError.
+    void Open();
+    void Close();
+    bool Connected() const { return db_ != nullptr; }
+    void SetConnected(bool value) { value ? Open() : Close(); }
+
+    // Runs the statements of `sql` one after another; returns the rows the
+    // last one changed.
+    int ExecSQL(const QString& sql);
+    sqlite3* Handle() const { return db_; }
+
+private:
+    QStringList params_;
+    sqlite3* db_ = nullptr;
+};
+
+class SqliteQuery : public RowSetDataset {
+public:
+    explicit SqliteQuery(SqliteConnection* connection = nullptr) : connection_(connection) {}
+    ~SqliteQuery() override;
+
+    DatasetKind Kind() const override { return DatasetKind::Query; }
+
+    SqliteConnection* Connection() const { return connection_; }
+    void SetConnection(SqliteConnection* connection);
+
+    QStringList& SQL() { return sql_; }
+    void SetSQL(const QString& text);
+    QString SQLText() const { return sql_.join(QLatin1Char('\n')); }
+
+    // Runs the statement text (no result set); the connection opens first
+    // when it is closed. Returns the rows changed.
+    int ExecSQL();
+    int RowsAffected() const { return rowsAffected_; }
+
+    // The table a "Select * from <table>" reads; empty for other statements.
+    QString TableName() const override { return table_; }
+    void SetTableName(const QString&) override {}
+    QString DatabaseName() const override { return connection_ ? connection_->DatabasePath() : QString(); }
+    void SetDatabaseName(const QString&) override {}
+
+    void CreateTable() override;
+    void AddIndex(const QString& name, const QString& fields, IndexOptions options,
+                  const QString& descFields = QString()) override;
+    // Deletes every row of the table in the file.
+    void EmptyTable() override;
+    void DeleteTable() override;
+
+protected:
+    void LoadRows() override;
+    void WriteRowThrough(quint64 seq, bool inserted, std::vector<QVariant>& values) override;
+    void DeleteRowThrough(quint64 seq) override;
+    void ReleaseStore() override;
+
+private:
+    SqliteConnection& OpenConnection();
+
+    SqliteConnection* connection_;
+    QStringList sql_;
+    QString table_;
+    int rowidAlias_ = -1;  // field that is the table's INTEGER PRIMARY KEY
+    int rowsAffected_ = 0;
+    std::unordered_map<quint64, qint64> rowids_;
+};
+
+// The table of a statement of the form "Select * from <table>" (any letter
+// case and spacing, an optional ";"); empty for any other statement.
+QString SimpleSelectTable(const QString& sql);
+
+}  // namespace lhp
