@@ -2,6 +2,10 @@
 // bark-beetle months and positioning by the designation key.
 #include "forest_base/ELHEvidence.h"
 #include "platform/Exception.h"
+#include "platform/UserInteraction.h"
+#include "tests/support/TempDir.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +331,43 @@ TEST(RadekLHEvidenceMN, PositioningByTheDesignationKey)
     Owned<TRadekLHEvidenceMN> prazdna(new TRadekLHEvidenceMN);
     prazdna->nastavAktualDleOddDilPorPskEtMinus(QStringLiteral("---1"));
     EXPECT_EQ(prazdna->GetAktualniPrvek(), prazdna->GetPrazdny());
+}
+
+TEST(RadekLHEvidenceMN, SavedWithBackupsAndLoadedBack)
+{
+    lhp::test::TempDir dir;
+    const QString P = dir.File(QStringLiteral("spol/LHEvidence.Kru"));
+    lhp::ScopedRecordingUI ui;
+    auto mn = Registr({{.odd = 7, .psk = "2b", .vykon = 111, .pod = 5, .mesic = 4, .den = 16,
+                        .plocha = 0.25, .mnozstvi = 12.5, .maj = "A", .jeMZD = "ANO", .etaz = "3"}});
+    mn->fdruhtrideni = EvDleCasuZadani;
+    auto* r = static_cast<TRadekLHEvidence*>(mn->Get(0));
+    r->FPoznamka = QStringLiteral("kůrovec, nahodilá těžba");
+    r->FZadaniVterina = 59;
+    mn->GetSoucetKurovce(2020);  // the summaries are not part of the file
+    mn->FAdresaKruu = P;
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(mn->UlozDoKruuPodleAdresy(3));
+    EXPECT_TRUE(QFileInfo::exists(P));
+    EXPECT_TRUE(QFileInfo::exists(dir.File(QStringLiteral("spol/LHEvidence1.Kru"))));
+
+    Owned<TLesniMnozina> nacteny(NactiMnozinuZKruu(P));
+    auto* m2 = dynamic_cast<TRadekLHEvidenceMN*>(nacteny.get());
+    ASSERT_NE(m2, nullptr) << ui->Messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m2->fdruhtrideni, EvDleCasuZadani);
+    EXPECT_EQ(m2->FMesicKurovceMN, nullptr);
+    ASSERT_EQ(m2->GetCount(), 1);
+    auto* r2 = dynamic_cast<TRadekLHEvidence*>(m2->Get(0));
+    ASSERT_NE(r2, nullptr);
+    for (const PropertyDescriptor* d : TRadekLHEvidence::StaticClass()->Properties())
+        if (d->IsStoredOn(r))
+            EXPECT_EQ(r2->GetPropertyStringByName(d->Name), r->GetPropertyStringByName(d->Name))
+                << d->Name.toStdString();
+    // The file holds the read forms of the designation.
+    EXPECT_EQ(r2->FETAZ, QStringLiteral(" 3 "));
+    EXPECT_EQ(r2->FPSK, QStringLiteral(" 2b"));
+    EXPECT_EQ(r2->FPoznamka, r->FPoznamka);
+    EXPECT_EQ(m2->GetSoucetKurovce(2020)->getMesicKurovce(5)->FUbytek, 12);
 }
 
 }  // namespace
