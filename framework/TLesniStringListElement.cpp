@@ -129,6 +129,31 @@ bool VytvorIndexZeSeznamu(lhp::IndexedTable& table, TStringListElement* list, co
     return true;
 }
 
+namespace {
+
+// A dataset seen through the narrow table interface of the index rebuild.
+class DatasetIndexedTable : public lhp::IndexedTable {
+public:
+    explicit DatasetIndexedTable(lhp::Dataset& table) : table_(table) {}
+    QString TableName() const override { return table_.TableName(); }
+    void Close() override { table_.Close(); }
+    void Open() override { table_.Open(); }
+    void DeleteIndex(const QString& name) override { table_.DeleteIndex(name); }
+    void AddIndex(const QString& name, const QString& fields) override { table_.AddIndex(name, fields, 0); }
+    void SetIndexName(const QString& name) override { table_.SetIndexName(name); }
+
+private:
+    lhp::Dataset& table_;
+};
+
+}  // namespace
+
+bool VytvorIndexZeSeznamu(lhp::Dataset& table, TStringListElement* list, const QString& indexName)
+{
+    DatasetIndexedTable adapter(table);
+    return VytvorIndexZeSeznamu(adapter, list, indexName);
+}
+
 void RegisterForestListClasses()
 {
     RegisterKruvoClass(TLesniStringListElement::StaticClass());

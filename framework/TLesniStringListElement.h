@@ -4,6 +4,8 @@
 // Paradox table index from the list's "index:" items.
 #pragma once
 
+#include "platform/Dataset.h"
+
 #include "framework/ValueLists.h"
 
 class TLesniStringListElement : public TOwnerEntity {
@@ -54,5 +56,7 @@ public:
 // table's current index and opens the table. False, with a message, when the
 // index cannot be created or the table cannot be opened with it.
 bool VytvorIndexZeSeznamu(lhp::IndexedTable& table, TStringListElement* list, const QString& indexName);
+// The same on a table of the dataset layer.
+bool VytvorIndexZeSeznamu(lhp::Dataset& table, TStringListElement* list, const QString& indexName);
 
 void RegisterForestListClasses();

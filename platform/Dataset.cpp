@@ -383,4 +383,9 @@ void Dataset::NotifyObservers()
         d->MasterChanged();
 }
 
+void Dataset::DeleteIndex(const QString& name)
+{
+    throw EDatabaseError(QStringLiteral("Index '%1' nebyl nalezen").arg(name));
+}
+
 }  // namespace lhp

@@ -228,6 +228,8 @@ public:
     virtual void CreateTable() = 0;
     virtual void AddIndex(const QString& name, const QString& fields, IndexOptions options,
                           const QString& descFields = QString()) = 0;
+    // Drops a named index; EDatabaseError when the table has none of that name.
+    virtual void DeleteIndex(const QString& name);
     virtual void EmptyTable() = 0;
     virtual void DeleteTable() = 0;
 

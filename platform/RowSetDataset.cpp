@@ -189,6 +189,17 @@ void RowSetDataset::ResolveIndex()
     indexFields_ = std::move(fields);
 }
 
+void RowSetDataset::DeleteIndex(const QString& name)
+{
+    auto it = std::find_if(namedIndexes_.begin(), namedIndexes_.end(),
+                           [&](const auto& p) { return p.first.compare(name, Qt::CaseInsensitive) == 0; });
+    if (it == namedIndexes_.end())
+        throw EDatabaseError(QStringLiteral("Index '%1' nebyl nalezen").arg(name));
+    namedIndexes_.erase(it);
+    if (indexName_.compare(name, Qt::CaseInsensitive) == 0)
+        indexName_.clear();
+}
+
 QStringList RowSetDataset::IndexNames() const
 {
     QStringList out;

@@ -80,6 +80,7 @@ public:
 
     // The names of the indexes added under a name.
     QStringList IndexNames() const;
+    void DeleteIndex(const QString& name) override;
 
     bool ReadOnly() const override { return readOnly_; }
     void SetReadOnly(bool value) override;

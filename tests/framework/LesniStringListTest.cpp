@@ -4,6 +4,9 @@
 
 #include "framework/E_Class.h"
 #include "framework/TLesniStringListElement.h"
+#include "platform/ParadoxTable.h"
+#include "tests/support/ParadoxFixture.h"
+#include "tests/support/TempDir.h"
 #include "platform/UserInteraction.h"
 #include "tests/support/TempDir.h"
 
@@ -158,4 +161,33 @@ TEST(LesniStringList, IndexRebuildFromIndexItems)
     cannotOpen.fails << "Open";
     EXPECT_FALSE(VytvorIndexZeSeznamu(cannotOpen, list.get(), "PoOdd"));
     EXPECT_EQ(ui->Messages(), QStringList{"Tabulku Porosty.db s indexem \"ODD;DIL;POR\" nelze otevřít."});
+}
+
+TEST(LesniStringList, IndexRebuildOnAParadoxTable)
+{
+    lhp::test::TempDir tmp;
+    const QString path = lhp::test::WriteParadoxFixture(
+        tmp.File("POROSTY.DB"), {.fields = "ID:N, ODD:A4, DIL:A2", .keyFields = 1,
+                                 .rows = {{1.0, "2", "b"}, {2.0, "1", "b"}, {3.0, "1", "a"}}});
+    Owned<TStringListElement> list(new TStringListElement);
+    list->AddNameString("Index: Odd", "ODD");
+    list->AddNameString("Index: Dil", "DIL");
+
+    lhp::ScopedRecordingUI ui;
+    lhp::ParadoxTable table(path);
+    table.Open();
+    // Rebuilding twice replaces the index of that name.
+    ASSERT_TRUE(VytvorIndexZeSeznamu(table, list.get(), "PoOdd"));
+    ASSERT_TRUE(VytvorIndexZeSeznamu(table, list.get(), "PoOdd"));
+    EXPECT_TRUE(table.Active());
+    EXPECT_EQ(table.IndexName(), "PoOdd");
+    QStringList order;
+    for (table.First(); !table.Eof(); table.Next())
+        order << table.FieldByName("ODD").AsString() + table.FieldByName("DIL").AsString();
+    EXPECT_EQ(order, QStringList({"1a", "1b", "2b"}));
+    EXPECT_TRUE(ui->Messages().isEmpty());
+
+    list->AddNameString("Index: Nic", "NENI");
+    EXPECT_FALSE(VytvorIndexZeSeznamu(table, list.get(), "PoOdd"));
+    EXPECT_EQ(ui->Messages(), QStringList{"V tabulce " + table.TableName() + " nelze vytvořit index \"ODD;DIL;NENI\""});
 }

@@ -1,0 +1,315 @@
+// Code lookups over the code-list datasets.
+#include "forest_base/LesCisOr.h"
+
+#include "forest_base/MzdRegulation.h"
+#include "forest_base/PltSkupiny.h"
+#include "forest_base/TKSekvenFind.h"
+#include "framework/NumberRoutines.h"
+#include "framework/TextRoutines.h"
+#include "platform/Exception.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace {
+
+void Aktivuj(TMujTFDQueryTTable ds)
+{
+    if (!ds->Active())
+        ds->Open();
+}
+
+// Lifts a lookup's range on every way out, so that the next reader of the
+// shared table sees all of it.
+class RozsahNaDobuHledani {
+public:
+    explicit RozsahNaDobuHledani(TMujTFDQueryTTable t) : t_(t) {}
+    ~RozsahNaDobuHledani()
+    {
+        try {
+            if (t_->Active())
+                t_.CancelRange();
+        } catch (const Exception&) {
+        }
+    }
+    RozsahNaDobuHledani(const RozsahNaDobuHledani&) = delete;
+    RozsahNaDobuHledani& operator=(const RozsahNaDobuHledani&) = delete;
+
+private:
+    TMujTFDQueryTTable t_;
+};
+
+// Pos of the runtime: an empty text is contained in nothing.
+bool Obsahuje(const QString& text, const QString& cast)
+{
+    return !cast.isEmpty() && text.contains(cast);
+}
+
+}  // namespace
+
+QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, const QString& kod,
+                           const QString& vyslednePole, bool rozlisovat)
+{
+    if (!ds)
+        return QStringLiteral("*zz1*") + kod;
+    QString vysledek = QStringLiteral("**") + kod;
+    // Opening is outside the guarded search: a list that cannot be opened
+    // raises to the caller.
+    Aktivuj(ds);
+    lhp::DataSource zdroj(ds.DataSet());
+    TKSekvenFind hledac;
+    hledac.SetFindStyle(FromTop);
+    hledac.SetDataSource(&zdroj);
+    hledac.SetDataField(klicovePole);
+    QString znacka = QStringLiteral("i1");
+    try {
+        if (hledac.FindText(kod, rozlisovat)) {
+            znacka = QStringLiteral("i2");
+            vysledek = ds->FieldByName(vyslednePole).AsString();
+            znacka = QStringLiteral("i3");
+        } else {
+            znacka = QStringLiteral("i4");
+            vysledek = QStringLiteral("*zz2*") + kod;
+            znacka = QStringLiteral("i5");
+        }
+    } catch (const Exception&) {
+        vysledek = znacka + QStringLiteral("*zz3*") + kod;
+    } catch (const std::exception&) {
+        vysledek = znacka + QStringLiteral("*zz3*") + kod;
+    }
+    return vysledek;
+}
+
+bool JeKodVCiselniku(TMujTFDQueryTTable ds, const QString& pole, const QString& kod, bool rozlisovat,
+                     bool vychozi)
+{
+    // Without a list the code can be neither confirmed nor refused.
+    if (kod.isEmpty() || !ds)
+        return vychozi;
+    Aktivuj(ds);
+    lhp::DataSource zdroj(ds.DataSet());
+    TKSekvenFind hledac;
+    hledac.SetFindStyle(FromTop);
+    hledac.SetDataSource(&zdroj);
+    hledac.SetDataField(pole);
+    return hledac.FindText(kod, rozlisovat);
+}
+
+int32_t KategorieNaCislo(const QString& kod)
+{
+    const QString k = kod.toUpper();
+    int32_t cislo = TextNaCislo(k.left(2)) * 10;
+    if (k.length() == 3)
+        cislo += k.at(2).unicode() - 64;
+    return cislo;
+}
+
+// ---- PLT by forest type ----
+
+QString DejPLTdleLT(const QString& LT, const QString& oblast, const QString& podoblast,
+                    TMujTFDQueryTTable tabulka)
+{
+    const QString lt = OdstranMezery(LT.toUpper()).left(3);
+    const QString obl = OdstranMezery(oblast);
+    const QString pod = OdstranMezery(podoblast).toLower();
+    if (lt.isEmpty() || !tabulka)
+        return QString();
+    try {
+        Aktivuj(tabulka);
+    } catch (const Exception&) {
+        return QString();
+    }
+
+    RozsahNaDobuHledani rozsah(tabulka);
+    tabulka.SetRangeStart();
+    tabulka->FieldByName(QStringLiteral("LT")).SetAsString(lt);
+    tabulka->FieldByName(QStringLiteral("PLO")).SetAsString(QString());
+    tabulka.SetRangeEnd();
+    tabulka->FieldByName(QStringLiteral("LT")).SetAsString(lt + QLatin1Char('z'));
+    tabulka->FieldByName(QStringLiteral("PLO")).SetAsString(QStringLiteral("999"));
+    tabulka.ApplyRange();
+
+    // The best record wins: exact type and sub-region (rank 6) over exact
+    // type and region (5), a type containing the wanted one with the
+    // sub-region (4) or the region (3), then partial region matches.
+    QString vysledek;
+    int d = 0;
+    lhp::Field& fLT = tabulka->FieldByName(QStringLiteral("LT"));
+    lhp::Field& fPLO = tabulka->FieldByName(QStringLiteral("PLO"));
+    lhp::Field& fPLT = tabulka->FieldByName(QStringLiteral("PLT"));
+    for (tabulka->First(); !tabulka->Eof(); tabulka->Next()) {
+        const QString surLT = fLT.AsString();
+        const QString L = OdstranMezery(surLT);
+        const QString P = OdstranMezery(fPLO.AsString());
+        auto ber = [&](int rad) {
+            vysledek = fPLT.AsString();
+            d = rad;
+        };
+        if (L == lt && P == pod)
+            ber(6);
+        if (L == lt && P == obl && d < 6)
+            ber(5);
+        if (Obsahuje(surLT, lt) && P == pod && d < 5)
+            ber(4);
+        if (Obsahuje(surLT, lt) && P == obl && d < 4)
+            ber(3);
+        if (L == lt && Obsahuje(P, obl) && d < 3)
+            ber(2);
+        if (Obsahuje(surLT, lt) && Obsahuje(P, obl) && d < 2)
+            ber(1);
+        if (Obsahuje(surLT, lt) && d == 0)
+            ber(1);
+    }
+
+    if (d == 0)
+        vysledek = lt.length() < 3 ? QStringLiteral("3K-") : lt.left(2) + QLatin1Char('-');
+    return vysledek;
+}
+
+QString DejPLTdleLTNormalizovane(const QString& LT, const QString& oblast, const QString& podoblast,
+                                 TMujTFDQueryTTable tabulka)
+{
+    QString plt = DejPLTdleLT(LT, oblast, podoblast, tabulka);
+    if (plt.isEmpty())
+        plt = LT.left(2) + QLatin1Char('-');
+    plt = plt.left(3);
+    const bool skupina = std::any_of(std::begin(kPLTzaSkupinu), std::end(kPLTzaSkupinu),
+                                     [&](const char* k) { return plt == QLatin1String(k); });
+    return skupina ? plt.left(2) + QLatin1Char('-') : plt;
+}
+
+int CilovyHSdleLT(const QString& LT, int LVS)
+{
+    QString dr;
+    int p = 0;
+    int oHS = 0;
+    DejMZDDleVyhlasky(LT, QString(), LVS, dr, p, oHS);
+    return oHS;
+}
+
+// ---- stand-level categories table ----
+
+namespace {
+
+// Narrows the table to the rows of (compartment, sub-compartment, stand)
+// with any ID and moves to the first; true when the range holds a row.
+// Upper bounds of "DIL" and "POR" may be given apart (the compartment test
+// spans every sub-compartment and stand).
+bool Zuz(TMujTFDQueryTTable t, const QString& odd, const QString& dilOd, const QString& porOd,
+         const QString& dilDo, const QString& porDo)
+{
+    auto klic = [&](const QString& dil, const QString& por, const QString& id) {
+        t->FieldByName(QStringLiteral("ODD")).SetAsString(odd);
+        t->FieldByName(QStringLiteral("DIL")).SetAsString(dil);
+        t->FieldByName(QStringLiteral("POR")).SetAsString(por);
+        t->FieldByName(QStringLiteral("ID")).SetAsString(id);
+    };
+    t.SetRangeStart();
+    klic(dilOd, porOd, QStringLiteral("-1"));
+    t.SetRangeEnd();
+    klic(dilDo, porDo, QStringLiteral("99999"));
+    t.ApplyRange();
+    t->First();
+    return !t->Eof();
+}
+
+bool Zuz(TMujTFDQueryTTable t, const QString& odd, const QString& dil, const QString& por)
+{
+    return Zuz(t, odd, dil, por, dil, por);
+}
+
+// The rows that apply to a stand: its own, else its sub-compartment's, else
+// its compartment's; a compartment without any row, or with none of these,
+// falls back on the unit rows. True with the cursor on the first of them.
+bool NajdiRadkyPorostu(TMujTFDQueryTTable t, const QString& odd, const QString& dil, const QString& por)
+{
+    const QString nic;
+    if (Zuz(t, odd, nic, nic, QStringLiteral("Z"), QStringLiteral("z"))) {
+        if (Zuz(t, odd, dil, por) || Zuz(t, odd, dil, nic) || Zuz(t, odd, nic, nic))
+            return true;
+    }
+    return Zuz(t, QStringLiteral("0"), nic, nic);
+}
+
+enum class Sber { Kategorie, Texty, ZvlSt };
+
+// Collects one field of the rows from the current one to the end of the
+// range.
+QString SesbirejProPorost(TMujTFDQueryTTable t, const QString& odd, const QString& dil, const QString& por,
+                          Sber sber)
+{
+    if (!t)
+        return QString();
+    Aktivuj(t);
+    RozsahNaDobuHledani rozsah(t);
+    QString s;
+    if (NajdiRadkyPorostu(t, odd, dil, por)) {
+        bool prvni = true;
+        switch (sber) {
+        case Sber::Kategorie: {
+            lhp::Field& f = t->FieldByName(QStringLiteral("Kategorie"));
+            for (; !t->Eof(); t->Next()) {
+                if (!prvni)
+                    s += QLatin1Char('/');
+                prvni = false;
+                const QString v = OdstranMezery(f.AsString());
+                if (!v.isEmpty() && v != QLatin1String("0"))
+                    s += v;
+            }
+            break;
+        }
+        case Sber::Texty: {
+            lhp::Field* f = t->FindField(QStringLiteral("Poznamka"));
+            if (!f)
+                break;
+            for (; !t->Eof(); t->Next()) {
+                s += f->AsString();
+                if (!s.isEmpty() && !s.endsWith(QLatin1Char(';')))
+                    s += QLatin1Char(';');
+            }
+            break;
+        }
+        case Sber::ZvlSt: {
+            lhp::Field& f = t->FieldByName(QStringLiteral("Org_Uroven2"));
+            for (; !t->Eof(); t->Next()) {
+                const QString v = OdstranMezery(f.AsString());
+                if (v.isEmpty() || v == QLatin1String("0"))
+                    continue;
+                if (!s.isEmpty())
+                    s += QLatin1Char('/');
+                s += v;
+            }
+            break;
+        }
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+QString KategorieDlePorostniTabulky(const QString& odd, const QString& dil, const QString& por,
+                                    TMujTFDQueryTTable tabulka)
+{
+    QString s = OdstranDuplicity(QLatin1Char('/'),
+                                 SesbirejProPorost(tabulka, odd, dil, por, Sber::Kategorie));
+    if (OdstranMezery(s).isEmpty())
+        s = QStringLiteral("10");
+    return s;
+}
+
+QString TextyDlePorostniTabulky(const QString& odd, const QString& dil, const QString& por,
+                                TMujTFDQueryTTable tabulka)
+{
+    return SesbirejProPorost(tabulka, odd, dil, por, Sber::Texty);
+}
+
+QString ZvlStDlePorostniTabulky(const QString& odd, const QString& dil, const QString& por,
+                                TMujTFDQueryTTable tabulka)
+{
+    QString s = SesbirejProPorost(tabulka, odd, dil, por, Sber::ZvlSt);
+    if (OdstranMezery(s) == QLatin1String("0"))
+        s.clear();
+    return OdstranDuplicity(QLatin1Char('/'), s);
+}

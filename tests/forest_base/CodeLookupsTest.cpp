@@ -1,0 +1,255 @@
+// Code lookups over code-list tables: names of codes, listed codes,
+// category numbers, PLT by forest type, stand-level categories, the target
+// management set and the growth table over its code list.
+#include <gtest/gtest.h>
+
+#include "forest_base/GrowthTableCodeList.h"
+#include "forest_base/LesCisOr.h"
+#include "platform/Exception.h"
+#include "platform/MemoryDataset.h"
+#include "platform/ParadoxTable.h"
+#include "platform/SqliteDatabase.h"
+#include "tests/forest_base/CodeListFixtures.h"
+
+using namespace lhp;
+using namespace lhp::test;
+
+namespace {
+
+// One Paradox table in a temporary folder, open.
+struct Tabulka {
+    explicit Tabulka(const ParadoxFixture& f, const QString& jmeno = QStringLiteral("T.DB"))
+        : table(WriteParadoxFixture(dir.File(jmeno), f))
+    {
+        table.Open();
+    }
+    TempDir dir;
+    ParadoxTable table;
+};
+
+// The same list as a Paradox table and as an SQLite query ordered on its key,
+// so that a lookup can be checked over both forms.
+struct ObeFormy {
+    explicit ObeFormy(const ParadoxFixture& f) : paradox(f)
+    {
+        const QString soubor = paradox.dir.File("ciselniky.s3db");
+        ZapisSqlite(soubor, {{QString(), QStringLiteral("T"), f}});
+        spojeni.Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=") + soubor;
+        dotaz.SetSQL(QStringLiteral("Select * from T"));
+        QStringList klic;
+        for (const QString& part : f.fields.split(QLatin1Char(',')))
+            if (klic.size() < f.keyFields)
+                klic << part.trimmed().split(QLatin1Char(':'))[0];
+        dotaz.SetIndexFieldNames(klic.join(QLatin1Char(';')));
+        dotaz.Open();
+    }
+    std::vector<std::pair<const char*, Dataset*>> Formy() { return {{"Paradox", &paradox.table}, {"SQLite", &dotaz}}; }
+
+    Tabulka paradox;
+    SqliteConnection spojeni;
+    SqliteQuery dotaz{&spojeni};
+};
+
+ParadoxFixture PltDleLt()
+{
+    return {QStringLiteral("LT:A6, PLO:A4, PLT:A4"), 2, 1250, QString(),
+            {{"3K1", "10", "3K"},
+             {"3K1", "10a", "3Kp"},
+             {"3K2", "10", "3Ks"},
+             {"3K2", "16", "3K-"},
+             {"3K3", "20", "4Bx"},
+             {"3K3 4", "21", "3Ki"}}};
+}
+
+// Stand-level categories: unit rows (compartment "0"), compartment 5 with
+// rows of its own, of sub-compartment A and of stand A1.
+ParadoxFixture KategPor(bool sJednotkou = true)
+{
+    ParadoxFixture f{QStringLiteral("ODD:A4, DIL:A1, POR:A1, ID:I, Kategorie:A14, Poznamka:A60, Org_Uroven2:A4"),
+                     4, 1250, QString(),
+                     {{"5", QVariant(), QVariant(), 1, "21c", "Oddělení 5", QVariant()},
+                      {"5", "A", QVariant(), 2, "32b", "Dílec 5A;", "6"},
+                      {"5", "A", "1", 3, "32a", "Porost", "3"},
+                      {"5", "A", "1", 4, "0", QVariant(), "0"},
+                      {"5", "A", "1", 5, " 32a", "Smrk;", "3"},
+                      {"8", "B", "2", 1, "31b", QVariant(), "4"}}};
+    if (sJednotkou)
+        f.rows.insert(f.rows.begin(), {"0", QVariant(), QVariant(), 1, "10", "Celý LHC", "0"});
+    return f;
+}
+
+}  // namespace
+
+TEST(CodeLookup, NameOfACodeAndItsFailureMarkers)
+{
+    Tabulka t(LesniTypy().obsah);
+    struct Case {
+        const char* kod;
+        const char* pole;
+        bool rozlisovat;
+        const char* vysledek;
+    } cases[] = {
+        {"3K1", "POPIS", false, "Kyselá bučina s bikou"},
+        {"12", "POPIS", false, "*zz2*12"},
+        {"abc", "POPIS", false, "Zkušební kód"},  // case ignored
+        {"abc", "POPIS", true, "*zz2*abc"},
+        {"3K2", "NAZEV", false, "i2*zz3*3K2"},  // the result field is missing
+        {"3K1", "KOD", false, "3K1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DejNazevZCiselniku(&t.table, "KOD", c.kod, c.pole, c.rozlisovat), c.vysledek) << c.kod;
+    EXPECT_EQ(DejNazevZCiselniku(nullptr, "KOD", "12", "POPIS", false), "*zz1*12");
+
+    // The table is left on the record found.
+    DejNazevZCiselniku(&t.table, "KOD", "5S1", "POPIS", false);
+    EXPECT_EQ(t.table.FieldByName("KOD").AsString(), "5S1");
+
+    // A table that cannot be opened raises to the caller.
+    ParadoxTable chybi(t.dir.File("CHYBI.DB"));
+    EXPECT_THROW(DejNazevZCiselniku(&chybi, "KOD", "3K1", "POPIS", false), Exception);
+}
+
+TEST(CodeLookup, WhetherACodeIsListed)
+{
+    Tabulka t(LesniTypy().obsah);
+    EXPECT_TRUE(JeKodVCiselniku(&t.table, "KOD", "3k2", false, false));
+    EXPECT_FALSE(JeKodVCiselniku(&t.table, "KOD", "3k2", true, true));
+    EXPECT_FALSE(JeKodVCiselniku(&t.table, "KOD", "9Z9", false, true));
+    // An empty code gives the default without touching the table.
+    ParadoxTable chybi(t.dir.File("CHYBI.DB"));
+    EXPECT_TRUE(JeKodVCiselniku(&chybi, "KOD", "", false, true));
+    EXPECT_FALSE(JeKodVCiselniku(&chybi, "KOD", "", false, false));
+    // Without a list the default answers too.
+    EXPECT_TRUE(JeKodVCiselniku(nullptr, "KOD", "3K1", false, true));
+    EXPECT_FALSE(JeKodVCiselniku(nullptr, "KOD", "3K1", false, false));
+}
+
+TEST(CodeLookup, NumberOfAForestCategory)
+{
+    struct Case {
+        const char* kod;
+        int cislo;
+    } cases[] = {{"10", 100}, {"10a", 101}, {"32B", 322}, {"21c", 213}, {"2", 20}, {"", 0}, {"32a1", 320}};
+    for (const Case& c : cases)
+        EXPECT_EQ(KategorieNaCislo(c.kod), c.cislo) << c.kod;
+}
+
+TEST(CodeLookup, TargetManagementSetOfAForestType)
+{
+    EXPECT_EQ(CilovyHSdleLT("3K2", 0), 43);
+    EXPECT_EQ(CilovyHSdleLT("5N1", 5), 51);
+    EXPECT_EQ(CilovyHSdleLT("9Q", 0), 0);
+}
+
+TEST(CodeLookup, PltOfAForestTypeByRegionTheBestRecordWinning)
+{
+    ObeFormy obe(PltDleLt());
+    struct Case {
+        const char* lt;
+        const char* oblast;
+        const char* podoblast;
+        const char* plt;
+        const char* normalizovane;
+    } cases[] = {
+        {"3K1", "10", "10a", "3Kp", "3K-"},  // type and sub-region beat type and region
+        {"3K1", "10", "", "3K", "3K"},
+        {"3k 1", " 10", "10 A", "3Kp", "3K-"},  // blanks removed, letter case put right
+        {"3K2", "16", "", "3K-", "3K-"},
+        {"3K2", "10", "", "3Ks", "3K-"},
+        // A region contained in the records' regions; of two equal ranks
+        // the later record wins.
+        {"3K2", "1", "", "3K-", "3K-"},
+        {"3K1", "99", "", "3K", "3K"},       // only the type matches
+        {"3K3", "21", "", "3Ki", "3Ki"},     // a record whose type list contains it
+        {"3K3", "20", "", "4Bx", "4Bx"},
+        {"3K", "10", "", "3Ks", "3K-"},      // a group matches its types
+        {"5S1", "10", "", "5S-", "5S-"},     // nothing: the type's group
+        {"9", "10", "", "3K-", "3K-"},       // nothing, and shorter than three
+        {"", "10", "", "", "-"},
+    };
+    for (auto [forma, ds] : obe.Formy()) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(DejPLTdleLT(c.lt, c.oblast, c.podoblast, ds), c.plt) << forma << " " << c.lt << " " << c.oblast;
+            EXPECT_EQ(DejPLTdleLTNormalizovane(c.lt, c.oblast, c.podoblast, ds), c.normalizovane)
+                << forma << " " << c.lt << " " << c.oblast;
+            // The shared table is left whole for its next reader.
+            EXPECT_EQ(ds->RecordCount(), 6) << forma << " " << c.lt;
+        }
+    }
+    // Without a table: empty, and the normalised form falls back on the group.
+    EXPECT_EQ(DejPLTdleLT("3K1", "10", "", nullptr), "");
+    EXPECT_EQ(DejPLTdleLTNormalizovane("3K1", "10", "", nullptr), "3K-");
+    ParadoxTable chybi(obe.paradox.dir.File("CHYBI.DB"));
+    EXPECT_EQ(DejPLTdleLT("3K1", "10", "", &chybi), "");
+}
+
+TEST(CodeLookup, StandLevelCategoriesTextsAndSpecialStatuses)
+{
+    ObeFormy obe(KategPor());
+    ObeFormy bezJednotky(KategPor(false));
+    struct Case {
+        const char* what;
+        ObeFormy* tab;
+        const char *odd, *dil, *por;
+        const char *kategorie, *texty, *zvlSt;
+    } cases[] = {
+        {"own rows", &obe, "5", "A", "1", "32a", "Porost;Smrk;", "3"},
+        {"sub-compartment rows", &obe, "5", "A", "2", "32b", "Dílec 5A;", "6"},
+        {"compartment rows", &obe, "5", "B", "1", "21c", "Oddělení 5;", ""},
+        {"compartment without rows", &obe, "7", "A", "1", "10", "Celý LHC;", ""},
+        // Compartment 8 has rows, but none of stand 8A1's levels: the unit's.
+        {"no level of the stand", &obe, "8", "A", "1", "10", "Celý LHC;", ""},
+        {"no unit rows either", &bezJednotky, "7", "A", "1", "10", "", ""},
+    };
+    for (const Case& c : cases) {
+        for (auto [forma, ds] : c.tab->Formy()) {
+            EXPECT_EQ(KategorieDlePorostniTabulky(c.odd, c.dil, c.por, ds), c.kategorie) << forma << " " << c.what;
+            EXPECT_EQ(TextyDlePorostniTabulky(c.odd, c.dil, c.por, ds), c.texty) << forma << " " << c.what;
+            EXPECT_EQ(ZvlStDlePorostniTabulky(c.odd, c.dil, c.por, ds), c.zvlSt) << forma << " " << c.what;
+            EXPECT_EQ(ds->RecordCount(), int(c.tab == &obe ? 7 : 6)) << forma << " " << c.what << ": range lifted";
+        }
+    }
+    // A table without notes gives no texts.
+    MemoryDataset bezPoznamek;
+    for (const char* pole : {"ODD", "DIL", "POR"})
+        bezPoznamek.GetFieldDefs().Add(pole, FieldType::String, 4);
+    bezPoznamek.GetFieldDefs().Add("ID", FieldType::Integer);
+    bezPoznamek.GetFieldDefs().Add("Kategorie", FieldType::String, 14);
+    bezPoznamek.CreateTable();
+    bezPoznamek.SetIndexFieldNames("ODD;DIL;POR;ID");
+    bezPoznamek.Append();
+    const QVariantList radek{"5", "A", "1", 1, "32a"};
+    for (int i = 0; i < radek.size(); ++i)
+        bezPoznamek.Fields(i).SetValue(radek[i]);
+    bezPoznamek.Post();
+    EXPECT_EQ(TextyDlePorostniTabulky("5", "A", "1", &bezPoznamek), "");
+    EXPECT_EQ(KategorieDlePorostniTabulky("5", "A", "1", &bezPoznamek), "32a");
+    EXPECT_EQ(KategorieDlePorostniTabulky("5", "A", "1", nullptr), "10");
+}
+
+TEST(CodeLookup, GrowthTableFromItsCodeList)
+{
+    ProgramSCiselniky p;
+    p.Zapis(RustovaTabulka());
+    TMujTFDQueryTTable rt = GlobCiselnik->GetTB_RustTab();
+    ASSERT_TRUE(rt);
+    struct Case {
+        const char* dr;
+        int vek;
+        bool odkorneno;
+        int bezny, prumerny, celkova;
+    } cases[] = {
+        // 1150 / 100 = 11.5 and 2250 / 100 = 22.5: halves to even.
+        {"SM", 45, false, 12, 12, 22},
+        {"BK", 47, false, 9, 10, 17},
+        {"BK", 47, true, 8, 9, 15},
+    };
+    for (const Case& c : cases) {
+        const THodnotyRustoveTabulky h = DejHodnotyRustoveTabulky(rt, c.dr, c.vek, 28, 100, c.odkorneno);
+        EXPECT_EQ(h.beznyPrirust, c.bezny) << c.dr;
+        EXPECT_EQ(h.prumernyPrirust, c.prumerny) << c.dr;
+        EXPECT_EQ(h.celkovaProdukce, c.celkova) << c.dr;
+    }
+    const THodnotyRustoveTabulky nic = DejHodnotyRustoveTabulky(TMujTFDQueryTTable(), "SM", 45, 28, 100, false);
+    EXPECT_EQ(nic.beznyPrirust + nic.prumernyPrirust + nic.celkovaProdukce, 0);
+}
