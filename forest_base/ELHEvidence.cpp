@@ -2,12 +2,7 @@
 // bark-beetle months.
 #include "forest_base/ELHEvidence.h"
 
-#if __has_include("forest_base/LesCisOr.h")
 #include "forest_base/LesCisOr.h"
-#else
-#include "forest_base/TMujTFDQueryTTable.h"
-static QString DejNazevZCiselniku(TMujTFDQueryTTable, const QString&, const QString& k, const QString&, bool) { return QStringLiteral("*zz1*") + k; }
-#endif
 #include "framework/ForestCodes.h"
 #include "framework/TextRoutines.h"
 #include "platform/Exception.h"
