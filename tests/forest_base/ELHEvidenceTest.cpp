@@ -385,10 +385,12 @@ TEST(RadekLHEvidenceMN, SavedWithBackupsAndLoadedBack)
     ASSERT_EQ(m2->GetCount(), 1);
     auto* r2 = dynamic_cast<TRadekLHEvidence*>(m2->Get(0));
     ASSERT_NE(r2, nullptr);
-    for (const PropertyDescriptor* d : TRadekLHEvidence::StaticClass()->Properties())
-        if (d->IsStoredOn(r))
+    for (const PropertyDescriptor* d : TRadekLHEvidence::StaticClass()->Properties()) {
+        if (d->IsStoredOn(r)) {
             EXPECT_EQ(r2->GetPropertyStringByName(d->Name), r->GetPropertyStringByName(d->Name))
                 << d->Name.toStdString();
+        }
+    }
     // The file holds the read forms of the designation.
     EXPECT_EQ(r2->FETAZ, QStringLiteral(" 3 "));
     EXPECT_EQ(r2->FPSK, QStringLiteral(" 2b"));
