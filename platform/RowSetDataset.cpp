@@ -732,42 +732,29 @@ void RowSetDataset::SetIndexFieldNames(const QString& names)
 {
     if (names == indexFieldNames_ && indexName_.isEmpty())
         return;
-    if (!active_) {
-        indexFieldNames_ = names;
-        indexName_.clear();
-        return;
-    }
-    CheckBrowseMode();
-    const QString oldNames = indexFieldNames_, oldName = indexName_;
-    const std::vector<int> old = indexFields_;
-    indexFieldNames_ = names;
-    indexName_.clear();
-    try {
-        ResolveIndex();
-    } catch (...) {
-        indexFieldNames_ = oldNames;
-        indexName_ = oldName;
-        indexFields_ = old;
-        throw;
-    }
-    if (indexFields_ != old)
-        ReorderRows();
+    ChangeIndex(names, QString());
 }
 
 void RowSetDataset::SetIndexName(const QString& name)
 {
     if (name == indexName_ && indexFieldNames_.isEmpty())
         return;
+    ChangeIndex(QString(), name);
+}
+
+// The order by field names or by a named index; a failure keeps the old order.
+void RowSetDataset::ChangeIndex(const QString& names, const QString& name)
+{
     if (!active_) {
+        indexFieldNames_ = names;
         indexName_ = name;
-        indexFieldNames_.clear();
         return;
     }
     CheckBrowseMode();
     const QString oldNames = indexFieldNames_, oldName = indexName_;
     const std::vector<int> old = indexFields_;
+    indexFieldNames_ = names;
     indexName_ = name;
-    indexFieldNames_.clear();
     try {
         ResolveIndex();
     } catch (...) {

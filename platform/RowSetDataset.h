@@ -131,6 +131,7 @@ protected:
     int CompareValues(const QVariant& a, const QVariant& b) const;
     // Re-sorts after the primary key or the named indexes changed.
     void ReorderRows();
+    void ChangeIndex(const QString& names, const QString& name);
     // Removes every row (EmptyTable of the back ends).
     void RemoveAllRows();
 
