@@ -22,7 +22,7 @@ QString Uvozene(const QString& text)
     return kUvozovka + text + kUvozovka;
 }
 
-bool JeMaleHacekPismeno(QChar c)
+bool JeMalePismeno(QChar c)
 {
     return c >= QLatin1Char('a') && c <= QLatin1Char('z');
 }
@@ -60,7 +60,7 @@ std::optional<TOznaceniPorostu> RozeberOznaceni(const QString& item, QString& ch
         return std::nullopt;
     }
     o.dil = item[i];
-    if (JeMaleHacekPismeno(item[i])) {
+    if (JeMalePismeno(item[i])) {
         chyba = jmeno + Uvozene(item) + QStringLiteral(" musí být označení dílce velkým písmenem.");
         return std::nullopt;
     }
@@ -88,7 +88,7 @@ std::optional<TOznaceniPorostu> RozeberOznaceni(const QString& item, QString& ch
         const QString normal = NormalizujKodPSK(o.psk);
         const bool dobra = normal.size() >= 3 && (normal[0] == kMezera || JeCislice(normal[0]))
                            && JeCislice(normal[1])
-                           && (normal[2] == kMezera || JeMaleHacekPismeno(normal[2]));
+                           && (normal[2] == kMezera || JeMalePismeno(normal[2]));
         if (!dobra) {
             chyba = v + Uvozene(item) + QStringLiteral(" je jméno porostní skupiny  ") + Uvozene(o.psk)
                     + QStringLiteral(" uvedeno chybně. ");
