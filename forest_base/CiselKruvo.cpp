@@ -419,14 +419,30 @@ void NactiCiselKruvoZOvr98(TCiselKruvo* kontejner, const QString& slozkaDB98, co
 
 void RegisterCiselKruvoClasses()
 {
-    // The management-set, thinning and national-park classes are registered
-    // by their own units.
+    // The container's own classes, the owners' and the management-set,
+    // thinning and national-park tables, in the container unit's order. The
+    // container itself, the code/description sets and the MZD shares are not
+    // registered.
     RegisterKruvoClass(Tmajetky::StaticClass());
     RegisterKruvoClass(TmajetkyMN::StaticClass());
     RegisterKruvoClass(TMajPoPorostech::StaticClass());
     RegisterKruvoClass(TMajPoPorostechMN::StaticClass());
     RegisterKruvoClass(TTransforDleMajiteleMN::StaticClass());
     RegisterKruvoClass(TTransforDleMajitele::StaticClass());
+    RegisterKruvoClass(THospSoubPhsMN::StaticClass());
+    RegisterKruvoClass(THospSoubPhs::StaticClass());
+    RegisterKruvoClass(TLesTypPhsMN::StaticClass());
+    RegisterKruvoClass(TLesTypPhs::StaticClass());
+    RegisterKruvoClass(TDrKtgPhsMN::StaticClass());
+    RegisterKruvoClass(TDrKtgPhs::StaticClass());
+    RegisterKruvoClass(TSpecPodHSPhsMN::StaticClass());
+    RegisterKruvoClass(TSpecPodHSPhs::StaticClass());
+    RegisterKruvoClass(TProbirkaPhsMN::StaticClass());
+    RegisterKruvoClass(TProbirkaPhs::StaticClass());
+    RegisterKruvoClass(TVelanRSHMN::StaticClass());
+    RegisterKruvoClass(TVelanRSH::StaticClass());
+    RegisterKruvoClass(TCisHsMN::StaticClass());
+    RegisterKruvoClass(TCisHs::StaticClass());
     RegisterKruvoClass(TVybTextMN::StaticClass());
     RegisterKruvoClass(TVybText::StaticClass());
     RegisterKruvoClass(TPoznNmdDto::StaticClass());

@@ -367,16 +367,3 @@ QString TCisHsMN::GetHScoNejdouDoSestavDTO()
     return kody.join(QLatin1Char(','));
 }
 
-void RegisterHospSoubPhsClasses()
-{
-    RegisterKruvoClass(THospSoubPhs::StaticClass());
-    RegisterKruvoClass(THospSoubPhsMN::StaticClass());
-    RegisterKruvoClass(TLesTypPhs::StaticClass());
-    RegisterKruvoClass(TLesTypPhsMN::StaticClass());
-    RegisterKruvoClass(TDrKtgPhs::StaticClass());
-    RegisterKruvoClass(TDrKtgPhsMN::StaticClass());
-    RegisterKruvoClass(TSpecPodHSPhs::StaticClass());
-    RegisterKruvoClass(TSpecPodHSPhsMN::StaticClass());
-    RegisterKruvoClass(TCisHs::StaticClass());
-    RegisterKruvoClass(TCisHsMN::StaticClass());
-}

@@ -212,4 +212,3 @@ public:
     QString GetHScoNejdouDoSestavDTO();
 };
 
-void RegisterHospSoubPhsClasses();

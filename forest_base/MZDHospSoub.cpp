@@ -271,8 +271,3 @@ void RozvinMZDHospSoub1(TOwnerEntity* kontejner, TMZDHospSoubMN*& MZDHospSoubMN)
         kontejner->AddElement(novy);
 }
 
-void RegisterMZDHospSoubClasses()
-{
-    RegisterKruvoClass(TMZDHospSoub::StaticClass());
-    RegisterKruvoClass(TMZDHospSoubMN::StaticClass());
-}

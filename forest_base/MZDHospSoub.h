@@ -55,4 +55,3 @@ void DoplnMZDHospSoubPuv1(TCisHsMN* cisHsMN, TMZDHospSoubMN* MZDHospSoubMN);
 // becomes a child of the container.
 void RozvinMZDHospSoub1(TOwnerEntity* kontejner, TMZDHospSoubMN*& MZDHospSoubMN);
 
-void RegisterMZDHospSoubClasses();

@@ -64,8 +64,3 @@ TProbirkaPhsMN::TProbirkaPhsMN() : TLesniMnozina(TProbirkaPhs::StaticClass(), QS
 
 LHP_IMPLEMENT_CLASS(TProbirkaPhsMN, TLesniMnozina, "ProbirkaPhs", nullptr)
 
-void RegisterProbirkaPhsClasses()
-{
-    RegisterKruvoClass(TProbirkaPhs::StaticClass());
-    RegisterKruvoClass(TProbirkaPhsMN::StaticClass());
-}

@@ -38,4 +38,3 @@ public:
     TProbirkaPhsMN();
 };
 
-void RegisterProbirkaPhsClasses();

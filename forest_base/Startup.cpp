@@ -3,13 +3,9 @@
 #include "forest_base/CiselKruvo.h"
 #include "forest_base/ELHEvidence.h"
 #include "forest_base/ELesObec.h"
-#include "forest_base/HospSoubPhs.h"
 #include "forest_base/Lescisel.h"
-#include "forest_base/MZDHospSoub.h"
 #include "forest_base/MzdRegulation.h"
-#include "forest_base/ProbirkaPhs.h"
 #include "forest_base/UObjemULT.h"
-#include "forest_base/VelanRSH.h"
 
 namespace lhp {
 
@@ -18,14 +14,9 @@ void StartupForestBase()
     // The forest element unit's classes, then the program-wide code-list
     // facade.
     RegisterLesObecClasses();
-    // The owner, forest-manager and selectable-text classes of the code-list
-    // container.
+    // The classes of the code-list container's unit: owners, management-set,
+    // thinning and national-park tables, selectable texts, forest managers.
     RegisterCiselKruvoClasses();
-    // The management-set, thinning, MZD and national-park table classes.
-    RegisterHospSoubPhsClasses();
-    RegisterProbirkaPhsClasses();
-    RegisterMZDHospSoubClasses();
-    RegisterVelanRSHClasses();
     // The management register.
     RegisterLHEvidenceClasses();
     VytvorGlobCiselnik();

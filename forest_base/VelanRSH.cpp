@@ -155,8 +155,3 @@ TVelanRSH* TVelanRSHMN::NajdiVhodnyRadek(int32_t vTVL, const QString& vLT, int32
     return vysledek;
 }
 
-void RegisterVelanRSHClasses()
-{
-    RegisterKruvoClass(TVelanRSH::StaticClass());
-    RegisterKruvoClass(TVelanRSHMN::StaticClass());
-}

@@ -53,4 +53,3 @@ public:
     TVelanRSH* NajdiVhodnyRadek(int32_t vTVL, const QString& vLT, int32_t vMNG);
 };
 
-void RegisterVelanRSHClasses();

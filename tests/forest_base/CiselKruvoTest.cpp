@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "forest_base/CiselKruvo.h"
+#include "framework/E_Class.h"
 #include "forest_base/HospSoubPhs.h"
 #include "forest_base/KodPopis.h"
 #include "forest_base/MZDHospSoub.h"
@@ -273,4 +274,17 @@ TEST(CodeListContainer, FillsFromTheStoreTables)
     NactiCiselKruvoZOvr98(m.get(), db, hs);
     EXPECT_EQ(ui->Messages().size(), 1);
     EXPECT_EQ(m->cisHsMN()->GetCount(), 2);
+}
+
+TEST(CiselKruvoClasses, RegisteredAreTheContainerUnitsListAndNothingElse)
+{
+    for (const char* name :
+         {"Tmajetky", "TmajetkyMN", "TMajPoPorostech", "TMajPoPorostechMN", "TTransforDleMajiteleMN",
+          "TTransforDleMajitele", "THospSoubPhsMN", "THospSoubPhs", "TLesTypPhsMN", "TLesTypPhs", "TDrKtgPhsMN",
+          "TDrKtgPhs", "TSpecPodHSPhsMN", "TSpecPodHSPhs", "TProbirkaPhsMN", "TProbirkaPhs", "TVelanRSHMN",
+          "TVelanRSH", "TCisHsMN", "TCisHs", "TVybTextMN", "TVybText", "TPoznNmdDto", "TOLH", "TOLHMN"})
+        EXPECT_NE(GetKruvoClass(QString::fromLatin1(name)), nullptr) << name;
+    for (const char* name : {"TCiselKruvo", "TMZDHospSoub", "TMZDHospSoubMN", "TKodPopis", "TKodPopisMN", "TOrgUr",
+                             "TTypRozhodnuti", "TObsahPhsIni"})
+        EXPECT_EQ(GetKruvoClass(QString::fromLatin1(name)), nullptr) << name;
 }
