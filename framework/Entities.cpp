@@ -206,6 +206,8 @@ void TEntity::HardFreeAll()
     std::vector<TElement*>& items = FElements->Items();
     std::unordered_set<TElement*> freed;
     try {
+        if (items.size() > 200)
+            lhp::UI().ProcessPendingMessages();
         std::size_t i = items.size();
         while (i > 0) {
             --i;
@@ -299,6 +301,7 @@ void TEntity::RemoveElementIndex(int32_t aIndex)
         try {
             e->RemoveOwner(this);
         } catch (...) {
+            lhp::UI().Beep();  // as RemoveElement: the only sign of a failed removal
         }
     }
     // The owner's own bookkeeping may have changed the list.

@@ -235,8 +235,7 @@ QString PropertyStringByInfo(TObject* obj, const PropertyDescriptor* info)
         }
     case tkString:
     case tkLString:
-    case tkWString:
-    case tkUString:
+    case tkUString:  // wide strings have no text form here ("any other" kind)
         try {
             return info->GetStr ? info->GetStr(obj, index) : QString();
         } catch (const std::exception&) {
@@ -304,7 +303,6 @@ void SetPropertyStringByInfo(TObject* obj, const PropertyDescriptor* info, const
             break;
         case tkString:
         case tkLString:
-        case tkWString:
         case tkUString:
             if (info->SetStr)
                 info->SetStr(obj, index, text);

@@ -21,7 +21,22 @@ TOwnerElement* Named(const char* name)
     return e;
 }
 
+// An element whose owner bookkeeping fails while `failing` is set.
+class TVadnyClen : public TOwnerElement {
+    LHP_CLASS(TVadnyClen, TOwnerElement)
+public:
+    bool failing = false;
+    void RemoveOwner(TEntity* aOwner) override
+    {
+        if (failing)
+            throw Exception("RemoveOwner");
+        inherited::RemoveOwner(aOwner);
+    }
+};
+
 }  // namespace
+
+LHP_IMPLEMENT_CLASS(TVadnyClen, TOwnerElement, "EntitiesTest", nullptr)
 
 // Ownership cases run under the sanitizers: a missed free is a leak, a wrong
 // one a use after free or a double free.
@@ -156,6 +171,42 @@ TEST(EntityOwnership, FreeAllOfALargeEntityLetsMessagesRunOnce)
         a->AddElement(new TNameElement);
     a->FreeAll();
     EXPECT_EQ(ui->PendingRuns(), 1);
+
+    // HardFreeAll takes the same first steps.
+    for (int i = 0; i < 201; ++i)
+        a->AddElement(new TNameElement);
+    a->HardFreeAll();
+    EXPECT_EQ(a->GetCount(), 0);
+    EXPECT_EQ(ui->PendingRuns(), 2);
+    for (int i = 0; i < 200; ++i)
+        a->AddElement(new TNameElement);
+    a->HardFreeAll();
+    EXPECT_EQ(ui->PendingRuns(), 2);
+}
+
+TEST(EntityList, FailedOwnerRemovalOnlyBeepsAndStillRemoves)
+{
+    lhp::ScopedRecordingUI ui;
+    Owned<TOwnerEntity> a(new TOwnerEntity);
+    auto* x = new TVadnyClen;
+    auto* y = new TVadnyClen;
+    a->AddElement(x);
+    a->AddElement(y);
+    x->failing = true;
+    y->failing = true;
+
+    a->RemoveElement(x);
+    EXPECT_EQ(ui->Beeps(), 1);
+    EXPECT_EQ(a->IndexOf(x), -1);
+    a->RemoveElementIndex(0);  // y, by position: the same
+    EXPECT_EQ(ui->Beeps(), 2);
+    EXPECT_EQ(a->GetCount(), 0);
+
+    for (TVadnyClen* e : {x, y}) {
+        e->failing = false;
+        e->RemoveOwner(a.get());
+        e->Free();
+    }
 }
 
 TEST(EntityList, ListIsCreatedOnFirstUse)

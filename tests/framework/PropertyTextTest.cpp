@@ -21,7 +21,20 @@ const QStringList kElementAndEntity = {
     "WholeCount", "Count",         "LastIndex",
 };
 
+// A wide-string property: a kind without a text form.
+class TSirokyText : public TOwnerEntity {
+    LHP_CLASS(TSirokyText, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p)
+    {
+        p.Add("Siroky", TypeInfos::WideString).Field<&TSirokyText::FSiroky>();
+    }
+    QString FSiroky = "w";
+};
+
 }  // namespace
+
+LHP_IMPLEMENT_CLASS(TSirokyText, TOwnerEntity, "PropertyTextTest", &TSirokyText::DeclareProperties)
 
 TEST(PropertyTable, AncestorsFirstThenOwnInDeclarationOrder)
 {
@@ -176,6 +189,20 @@ TEST(PropertyText, ReadOnlyAndWriteOnly)
     EXPECT_TRUE(SetPropertyStringOf(v.get(), "JenZapis", "5"));
     EXPECT_EQ(v->FZapsano, 5);
     EXPECT_TRUE(v->HasPropertyByName("jenzapis"));
+}
+
+TEST(PropertyText, WideStringsHaveNoTextForm)
+{
+    lhp::ScopedRecordingUI ui;
+    Owned<TSirokyText> w(new TSirokyText);
+    EXPECT_EQ(PropertyStringOf(w.get(), "Siroky"), "");
+    EXPECT_TRUE(SetPropertyStringOf(w.get(), "Siroky", "x"));  // found, nothing written
+    EXPECT_EQ(w->FSiroky, "w");
+    EXPECT_TRUE(ui->Messages().isEmpty());
+    // The raw value still reads, as the instance copy reads it.
+    TPropertyValue value;
+    GetPropertyValueOf(w.get(), w->ClassType()->Properties()[PropertyIndexOf(w.get(), "Siroky")], value);
+    EXPECT_EQ(value.String, "w");
 }
 
 TEST(PropertyText, ClassTypedValuesAreHandlesNeverAddresses)
