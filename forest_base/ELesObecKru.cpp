@@ -234,6 +234,10 @@ bool TObecnyLesniPrvek::UlozDoKruu(const QString& path, int32_t pocetZaloznichKo
             throw EInOutError(QStringLiteral("Nelze vytvořit soubor ") + P);
         novy = docasny.fileName();
         docasny.close();
+        // The placeholder is readable by its owner only; the writer creates
+        // the file anew, with the permissions of any new file, so that other
+        // users of a shared folder can read it.
+        QFile::remove(novy);
 
         Owned<TSave> saver(TSave::CreateAll(novy));
         if (bezKoncovky)
@@ -248,6 +252,9 @@ bool TObecnyLesniPrvek::UlozDoKruu(const QString& path, int32_t pocetZaloznichKo
         ProbehniZpravy();
         krok = QStringLiteral("7");
         saver.reset();
+        // A file that exists keeps its permissions, as when written in place.
+        if (QFileInfo::exists(P) && !QFile::setPermissions(novy, QFile::permissions(P)))
+            throw EInOutError(QStringLiteral("Nelze nastavit práva souboru ") + novy);
 
         // The new content is complete: rotate, then replace P in one step.
         krok = QStringLiteral("2");

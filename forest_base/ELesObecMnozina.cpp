@@ -211,8 +211,13 @@ void TLesniMnozina::AddElement(TElement* Element)
     const QString name = Element->GetName();
     if (name.left(FPredponaName.size()) != FPredponaName)
         Element->SetName(FPredponaName + QLatin1Char(' ') + name);
-    if (FNechavatJenJedenPrvek)
+    if (FNechavatJenJedenPrvek) {
+        // The one element added again is taken out first: it must not be
+        // freed with the others and then appended as freed memory.
+        if (IndexOf(Element) >= 0)
+            RemoveElement(Element);
         SmazEntityTridy(FClass);
+    }
     inherited::AddElement(Element);
     SetAktualniPrvek(Element);
 }

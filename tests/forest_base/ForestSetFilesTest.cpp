@@ -157,6 +157,30 @@ TEST(ForestSetFiles, AFailedSaveKeepsThePreviousContentAndBackups)
     }
 }
 
+TEST(ForestSetFiles, SavedFileKeepsThePermissionsOthersReadItBy)
+{
+    // Sets live in shared folders: a save must not leave the object file
+    // readable by its owner only.
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    const auto obvykla = QFile::permissions(dir.Write("obycejny.txt", "x"));
+    const QString P = dir.File("Rozhodnu.Kru");
+    ASSERT_TRUE(Sada("v1")->UlozSeDoKruu(P, 1));
+    EXPECT_EQ(QFile::permissions(P), obvykla);
+
+    // A file that exists keeps its own permissions; so does its backup.
+    const QFileDevice::Permissions sdilena = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                             | QFileDevice::ReadUser | QFileDevice::WriteUser
+                                             | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                             | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(P, sdilena));
+    ASSERT_TRUE(Sada("v2")->UlozSeDoKruu(P, 1));
+    EXPECT_EQ(QFile::permissions(P), sdilena);
+    EXPECT_EQ(QFile::permissions(JmenoZalohyKru(P, 1)), sdilena);
+    EXPECT_EQ(TextVSouboru(P), "v2");
+    EXPECT_TRUE(ui->Messages().isEmpty());
+}
+
 TEST(ForestSetFiles, ReplacementFileWinsOnlyWhenNewer)
 {
     lhp::ScopedRecordingUI ui;

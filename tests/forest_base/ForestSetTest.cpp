@@ -110,6 +110,13 @@ TEST(ForestSet, KeepsOnlyOneElementWhenAsked)
     ASSERT_EQ(m->GetCount(), 1);
     EXPECT_EQ(m->Get(0), druhy);
     EXPECT_EQ(m->GetJmenoStarehoPrvku(), "2");
+
+    // Adding the one element again keeps it, once.
+    m->AddElement(druhy);
+    ASSERT_EQ(m->GetCount(), 1);
+    EXPECT_EQ(m->Get(0), druhy);
+    EXPECT_EQ(m->GetAktualniPrvek(), druhy);
+    EXPECT_EQ(druhy->GetName(), "ODD 2");
 }
 
 TEST(ForestSet, CursorReadersOnEmptyAndFilledSets)
