@@ -205,7 +205,7 @@ void DbfTable::AddIndex(const QString& name, const QString& fields, IndexOptions
 {
     if (options & ixPrimary)
         throw EDatabaseError(QStringLiteral("Tabulky dBASE lze jen číst"));
-    namedIndexes_.emplace_back(name, fields);
+    AddNamedIndex(name, fields, options, descFields);
     ReorderRows();
 }
 

@@ -34,7 +34,7 @@ void MemoryDataset::AddIndex(const QString& name, const QString& fields, IndexOp
                 throw EDatabaseError(QStringLiteral("Primární klíč musí tvořit první pole tabulky"));
         primaryKeyCount_ = int(names.size());
     }
-    namedIndexes_.emplace_back(name, fields);
+    AddNamedIndex(name, fields, options, descFields);
     ReorderRows();
 }
 

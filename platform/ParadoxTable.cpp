@@ -231,10 +231,10 @@ void ParadoxTable::AddIndex(const QString& name, const QString& fields, IndexOpt
                 header_.keyFields = oldKeys;
                 throw;
             }
-            namedIndexes_.emplace_back(name, fields);
+            AddNamedIndex(name, fields, options, descFields);
             ReorderRows();
         } else {
-            namedIndexes_.emplace_back(name, fields);
+            AddNamedIndex(name, fields, options, descFields);
         }
     } catch (...) {
         if (!wasActive)

@@ -161,17 +161,24 @@ Field* RowSetDataset::FindField(const QString& name)
 void RowSetDataset::ResolveIndex()
 {
     std::vector<int> fields;
+    std::vector<bool> descending;
     QString names;
+    const NamedIndex* named = nullptr;
     if (!indexName_.isEmpty()) {
-        auto it = std::find_if(namedIndexes_.begin(), namedIndexes_.end(), [&](const auto& p) {
-            return p.first.compare(indexName_, Qt::CaseInsensitive) == 0;
+        auto it = std::find_if(namedIndexes_.begin(), namedIndexes_.end(), [&](const NamedIndex& n) {
+            return n.name.compare(indexName_, Qt::CaseInsensitive) == 0;
         });
         if (it == namedIndexes_.end())
             throw EDatabaseError(QStringLiteral("Index '%1' nebyl nalezen").arg(indexName_));
-        names = it->second;
+        named = &*it;
+        names = it->fields;
     } else {
         names = indexFieldNames_;
     }
+    QStringList descNames;
+    if (named)
+        for (const QString& d : named->descFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            descNames << d.trimmed();
     if (!names.trimmed().isEmpty()) {
         for (const QString& part : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QString n = part.trimmed();
@@ -181,18 +188,28 @@ void RowSetDataset::ResolveIndex()
             if (i < 0)
                 throw EDatabaseError(QStringLiteral("Pole indexu '%1' nebylo nalezeno").arg(n));
             fields.push_back(i);
+            descending.push_back(named && (named->descending || descNames.contains(n, Qt::CaseInsensitive)));
         }
     } else {
-        for (int i = 0; i < PrimaryKeyCount() && i < fieldDefs_.Count(); ++i)
+        for (int i = 0; i < PrimaryKeyCount() && i < fieldDefs_.Count(); ++i) {
             fields.push_back(i);
+            descending.push_back(false);
+        }
     }
     indexFields_ = std::move(fields);
+    indexDescending_ = std::move(descending);
+}
+
+void RowSetDataset::AddNamedIndex(const QString& name, const QString& fields, IndexOptions options,
+                                  const QString& descFields)
+{
+    namedIndexes_.push_back({name, fields, descFields, (options & ixDescending) != 0});
 }
 
 void RowSetDataset::DeleteIndex(const QString& name)
 {
     auto it = std::find_if(namedIndexes_.begin(), namedIndexes_.end(),
-                           [&](const auto& p) { return p.first.compare(name, Qt::CaseInsensitive) == 0; });
+                           [&](const NamedIndex& n) { return n.name.compare(name, Qt::CaseInsensitive) == 0; });
     if (it == namedIndexes_.end())
         throw EDatabaseError(QStringLiteral("Index '%1' nebyl nalezen").arg(name));
     namedIndexes_.erase(it);
@@ -203,8 +220,8 @@ void RowSetDataset::DeleteIndex(const QString& name)
 QStringList RowSetDataset::IndexNames() const
 {
     QStringList out;
-    for (const auto& p : namedIndexes_)
-        out << p.first;
+    for (const NamedIndex& n : namedIndexes_)
+        out << n.name;
     return out;
 }
 
@@ -247,10 +264,11 @@ int RowSetDataset::CompareValues(const QVariant& a, const QVariant& b) const
 
 bool RowSetDataset::Less(const Row* a, const Row* b) const
 {
-    for (int f : indexFields_) {
+    for (size_t i = 0; i < indexFields_.size(); ++i) {
+        const int f = indexFields_[i];
         const int c = CompareValues(a->values[size_t(f)], b->values[size_t(f)]);
         if (c)
-            return c < 0;
+            return IsDescending(i) ? c > 0 : c < 0;
     }
     if (idField_ >= 0 && std::find(indexFields_.begin(), indexFields_.end(), idField_) == indexFields_.end()) {
         const int c = CompareValues(a->values[size_t(idField_)], b->values[size_t(idField_)]);
@@ -265,7 +283,7 @@ int RowSetDataset::CompareKey(const Row& row, const std::vector<QVariant>& key, 
     for (int i = 0; i < count && i < int(indexFields_.size()) && i < int(key.size()); ++i) {
         const int c = CompareValues(row.values[size_t(indexFields_[size_t(i)])], key[size_t(i)]);
         if (c)
-            return c;
+            return IsDescending(size_t(i)) ? -c : c;
     }
     return 0;
 }
@@ -753,6 +771,7 @@ void RowSetDataset::ChangeIndex(const QString& names, const QString& name)
     CheckBrowseMode();
     const QString oldNames = indexFieldNames_, oldName = indexName_;
     const std::vector<int> old = indexFields_;
+    const std::vector<bool> oldDescending = indexDescending_;
     indexFieldNames_ = names;
     indexName_ = name;
     try {
@@ -761,9 +780,10 @@ void RowSetDataset::ChangeIndex(const QString& names, const QString& name)
         indexFieldNames_ = oldNames;
         indexName_ = oldName;
         indexFields_ = old;
+        indexDescending_ = oldDescending;
         throw;
     }
-    if (indexFields_ != old)
+    if (indexFields_ != old || indexDescending_ != oldDescending)
         ReorderRows();
 }
 

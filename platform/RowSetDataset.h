@@ -137,7 +137,20 @@ protected:
 
     int primaryKeyCount_ = 0;
     // Indexes added under a name (switching by IndexName).
-    std::vector<std::pair<QString, QString>> namedIndexes_;
+    // Indexes added under a name: their fields, and which of them sort
+    // descending (all of them with ixDescending).
+    struct NamedIndex {
+        QString name;
+        QString fields;
+        QString descFields;
+        bool descending = false;
+    };
+    std::vector<NamedIndex> namedIndexes_;
+    // Per field of the current order: sorts descending.
+    std::vector<bool> indexDescending_;
+    bool IsDescending(size_t i) const { return i < indexDescending_.size() && indexDescending_[i]; }
+    void AddNamedIndex(const QString& name, const QString& fields, IndexOptions options,
+                       const QString& descFields);
 
 private:
     struct KeyBuffer {

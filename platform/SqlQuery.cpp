@@ -88,7 +88,7 @@ void SqlQuery::CreateTable()
 
 void SqlQuery::AddIndex(const QString& name, const QString& fields, IndexOptions options, const QString& descFields)
 {
-    namedIndexes_.emplace_back(name, fields);
+    AddNamedIndex(name, fields, options, descFields);
     if (Active())
         ReorderRows();
 }

@@ -282,7 +282,7 @@ void SqliteQuery::AddIndex(const QString& name, const QString& fields, IndexOpti
     for (const QString& n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (fieldDefs_.IndexOf(n.trimmed()) < 0 && Active())
             throw EDatabaseError(QStringLiteral("Pole indexu '%1' nebylo nalezeno").arg(n.trimmed()));
-    namedIndexes_.emplace_back(name, fields);
+    AddNamedIndex(name, fields, options, descFields);
 }
 
 void SqliteQuery::EmptyTable()

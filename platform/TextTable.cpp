@@ -144,7 +144,7 @@ void TextTable::CreateTable()
 
 void TextTable::AddIndex(const QString& name, const QString& fields, IndexOptions options, const QString& descFields)
 {
-    namedIndexes_.emplace_back(name, fields);
+    AddNamedIndex(name, fields, options, descFields);
     if (Active())
         ReorderRows();
 }

@@ -111,7 +111,7 @@ TEST_F(AdapterTest, AQueryAnswersWithItsComponentNameAndIgnoresTheFlags)
     q.AddIndex(QStringLiteral("podlePLO"), QStringLiteral("LT;PLO"), QStringLiteral("PLO"), ixPrimary);
     q->SetIndexName(QStringLiteral("podlePLO"));
     q->First();
-    EXPECT_EQ(q->FieldByName(QStringLiteral("PLO")).AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("PLO")).AsInteger(), 3);  // PLO is a descending field
 
     ScopedRecordingUI ui;
     q.deletetable();

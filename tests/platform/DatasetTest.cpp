@@ -442,3 +442,50 @@ TEST_F(MasterDetailTest, ADetailOutlivesItsMaster)
 }
 
 }  // namespace
+
+TEST(DatasetDescendingIndex, DescendingFieldsOrderKeysAndRanges)
+{
+    MemoryDataset ds;
+    ds.GetFieldDefs().Add(QStringLiteral("ODD"), FieldType::Integer);
+    ds.GetFieldDefs().Add(QStringLiteral("PLO"), FieldType::Integer);
+    ds.CreateTable();
+    for (auto [odd, plo] : std::vector<std::pair<int, int>>{{1, 10}, {2, 30}, {1, 30}, {2, 10}, {1, 20}}) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("ODD")).SetAsInteger(odd);
+        ds.FieldByName(QStringLiteral("PLO")).SetAsInteger(plo);
+        ds.Post();
+    }
+    auto order = [&ds] {
+        QStringList out;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            out << ds.FieldByName(QStringLiteral("ODD")).AsString() + QLatin1Char('/')
+                       + ds.FieldByName(QStringLiteral("PLO")).AsString();
+        return out;
+    };
+    struct Case {
+        const char* descFields;
+        IndexOptions options;
+        QStringList expected;
+    } cases[] = {
+        {"", 0, {"1/10", "1/20", "1/30", "2/10", "2/30"}},
+        {"PLO", 0, {"1/30", "1/20", "1/10", "2/30", "2/10"}},
+        {"odd", 0, {"2/10", "2/30", "1/10", "1/20", "1/30"}},
+        {"", ixDescending, {"2/30", "2/10", "1/30", "1/20", "1/10"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("i%1").arg(n++);
+        ds.AddIndex(name, QStringLiteral("ODD;PLO"), c.options, QString::fromLatin1(c.descFields));
+        ds.SetIndexName(name);
+        EXPECT_EQ(order(), c.expected) << c.descFields;
+    }
+    // Keys and ranges follow the descending order.
+    ds.SetIndexName(QStringLiteral("i1"));
+    EXPECT_TRUE(ds.FindKey({1, 20}));
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("PLO")).AsInteger(), 10);
+    ds.FindNearest({1, 25});
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("PLO")).AsInteger(), 20);
+    ds.SetRange({2}, {2});
+    EXPECT_EQ(order(), QStringList({"2/30", "2/10"}));
+}
