@@ -176,15 +176,7 @@ void DbfTable::SetDatabaseName(const QString& name)
 
 QString DbfTable::FilePath() const
 {
-    QString path = ToNativeForm(tableName_);
-    if (!IsAbsolutePath(path)) {
-        QString folder = databaseName_.isEmpty() ? QString() : ToNativeForm(Session().DatabaseFolder(databaseName_));
-        folder = QDir::current().absoluteFilePath(folder);
-        path = folder + QLatin1Char('/') + path;
-    }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".DBF");
-    return ResolveCase(QDir::cleanPath(path));
+    return SessionTablePath(tableName_, databaseName_, QStringLiteral(".DBF"));
 }
 
 void DbfTable::LoadRows()

@@ -544,15 +544,7 @@ int RunChange(const QString& sql, const QString& databaseName)
 
 QString LocalTablePath(const QString& name, const QString& databaseName)
 {
-    QString path = ToNativeForm(name.trimmed());
-    if (!IsAbsolutePath(path)) {
-        QString folder = databaseName.isEmpty() ? QString() : ToNativeForm(Session().DatabaseFolder(databaseName));
-        folder = QDir::current().absoluteFilePath(folder);
-        path = folder + QLatin1Char('/') + path;
-    }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".DB");
-    return ResolveCase(QDir::cleanPath(path));
+    return SessionTablePath(name.trimmed(), databaseName, QStringLiteral(".DB"));
 }
 
 bool IsSelectStatement(const QString& sql)

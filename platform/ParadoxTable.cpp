@@ -115,14 +115,19 @@ void ParadoxTable::SetDatabaseName(const QString& name)
 
 QString ParadoxTable::FilePath() const
 {
-    QString path = ToNativeForm(tableName_);
+    return SessionTablePath(tableName_, databaseName_, QStringLiteral(".DB"));
+}
+
+QString SessionTablePath(const QString& tableName, const QString& databaseName, const QString& defaultSuffix)
+{
+    QString path = ToNativeForm(tableName);
     if (!IsAbsolutePath(path)) {
-        QString folder = databaseName_.isEmpty() ? QString() : ToNativeForm(Session().DatabaseFolder(databaseName_));
+        QString folder = databaseName.isEmpty() ? QString() : ToNativeForm(Session().DatabaseFolder(databaseName));
         folder = QDir::current().absoluteFilePath(folder);
         path = folder + QLatin1Char('/') + path;
     }
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".DB");
+        path += defaultSuffix;
     return ResolveCase(QDir::cleanPath(path));
 }
 

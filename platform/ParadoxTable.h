@@ -42,6 +42,11 @@ private:
 
 ParadoxSession& Session();
 
+// The file of a table named as the engine names it: relative names lie in the
+// named database's folder (or the current folder), a name without extension
+// gets `defaultSuffix`, and the file is found without regard to case.
+QString SessionTablePath(const QString& tableName, const QString& databaseName, const QString& defaultSuffix);
+
 class ParadoxTable : public RowSetDataset {
 public:
     ParadoxTable() = default;
