@@ -112,7 +112,12 @@ public:
     // The stored storey; without one, the stand group's first part.
     QString GetEtaz();
     void SetEtaz(const QString& v) { FEtaz = v; }
-    int32_t GetTezbaCelkem() { return FMU + FPU + FPN + FMN; }
+    // Wraps as the runtime's Integer sum did, without undefined behaviour.
+    int32_t GetTezbaCelkem()
+    {
+        return static_cast<int32_t>(static_cast<uint32_t>(FMU) + static_cast<uint32_t>(FPU)
+                                    + static_cast<uint32_t>(FPN) + static_cast<uint32_t>(FMN));
+    }
     QString GetOddDilPorPskEtMinus();
     QString GetOddDilPorPskEt();
 };

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,6 +241,17 @@ TEST(RocniVykaz, CachedPerYearAndOwnerCode)
     EXPECT_DOUBLE_EQ(Sloupec(v, 0)->FVznikHoliny, 0);
     EXPECT_EQ(Sloupec(v, 0)->GetTezbaCelkem(), 0);
     EXPECT_DOUBLE_EQ(Sloupec(mn->GetRocniVykaz(2020, QString()), 0)->FVznikHoliny, 3);
+}
+
+TEST(RocniVykaz, TotalFellingWrapsLikeAnIntegerSum)
+{
+    auto* s = new TSloupecRocniVykaz;
+    s->FMU = std::numeric_limits<int32_t>::max();
+    s->FPU = 1;
+    s->FPN = 2;
+    s->FMN = 3;
+    EXPECT_EQ(s->GetTezbaCelkem(), std::numeric_limits<int32_t>::min() + 5);
+    s->Free();
 }
 
 TEST(RocniVykaz, ColumnsAreSearchedByHalvingInCreationOrder)
