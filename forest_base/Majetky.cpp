@@ -578,7 +578,8 @@ LHP_IMPLEMENT_CLASS(TTransforDleMajiteleMN, TLesniMnozina, "LesCisOr", nullptr)
 
 QString TTransforDleMajitele::GetOddDilPor() const
 {
-    return QString::number(FODD + 10000) + FDIL + FPOR;
+    // The sum wraps as the runtime's Integer sum did, without undefined behaviour.
+    return QString::number(static_cast<int32_t>(static_cast<uint32_t>(FODD) + 10000u)) + FDIL + FPOR;
 }
 
 QString TTransforDleMajitele::GetceleOzn() const

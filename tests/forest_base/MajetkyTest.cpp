@@ -306,4 +306,8 @@ TEST(OwnerTransformations, TextsAndTheListing)
     QStringList memo;
     set->vypisSeDoMema(memo);
     EXPECT_EQ(memo, (QStringList{QStringLiteral("pocet TTransforDleMajiteleMN =1"), QStringLiteral("0.") + cele}));
+
+    // A compartment at the top of the Integer range wraps instead of overflowing.
+    t->FODD = 2147483647;
+    EXPECT_EQ(t->GetOddDilPor(), QStringLiteral("-2147473649AB"));
 }
