@@ -345,7 +345,8 @@ bool NajdiKatastrDleKATUZ(int32_t katuz, TMujTFDQueryTTable katastry, TMujTFDQue
         found = CeleCislo(katastry, "KATUZ") == katuz;
         IDENTCIS = CeleCislo(katastry, "IDENTCIS");
     }
-    CISORP = druha ? CeleCislo(druha, "CISORP") + 200000 : 0;
+    // The sum wraps as the runtime's Integer sum did, without undefined behaviour.
+    CISORP = druha ? static_cast<int32_t>(static_cast<uint32_t>(CeleCislo(druha, "CISORP")) + 200000u) : 0;
     return found;
 }
 

@@ -207,4 +207,14 @@ TEST(Cadastre, NearestKeyLookups)
     EXPECT_EQ(KATUZdleN_KATUZ(6300, &t), 300);
     EXPECT_EQ(KATUZdleN_KATUZ(6250, &t), -1);
     EXPECT_EQ(KATUZdleN_KATUZ(9999, &t), -1);  // beyond every key
+
+    // A district number at the top of the Integer range wraps instead of overflowing.
+    const QString velky = lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("ORPMAX.DB")),
+                                                        {.fields = "CISORP:I", .keyFields = 0, .codepage = 1250, .password = {}, .rows = {{2147483647}}});
+    lhp::ParadoxTable m;
+    m.SetTableName(velky);
+    m.Open();
+    int32_t ident = 0, cisorp = 0;
+    NajdiKatastrDleKATUZ(100, &t, &m, ident, cisorp);
+    EXPECT_EQ(cisorp, -2147283649);
 }
