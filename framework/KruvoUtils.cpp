@@ -78,7 +78,7 @@ QString DoplnPrefixT(QString& name)
     return name;
 }
 
-int32_t ScanWholeNumber(const QString& text, bool& ok)
+int64_t ScanWholeNumberBits(const QString& text, int bits, bool& ok)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -98,7 +98,8 @@ int32_t ScanWholeNumber(const QString& text, bool& ok)
         base = 16;
         i += 2;
     }
-    uint64_t value = 0;
+    const unsigned __int128 mask = (static_cast<unsigned __int128>(1) << bits) - 1;
+    unsigned __int128 value = 0;
     bool overflow = false;
     int digits = 0;
     while (i < n) {
@@ -112,24 +113,34 @@ int32_t ScanWholeNumber(const QString& text, bool& ok)
             d = c - u'A' + 10;
         if (d < 0)
             break;
-        value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
-        if (value > 0xFFFFFFFFull) {
+        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+        if (value > mask) {
             overflow = true;
-            value &= 0xFFFFFFFFull;
+            value &= mask;
         }
         ++digits;
         ++i;
     }
-    const auto low = static_cast<uint32_t>(value);
+    const auto low = static_cast<uint64_t>(value);
+    auto toSigned = [bits](uint64_t v) {
+        return bits == 32 ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(v)))
+                          : static_cast<int64_t>(v);
+    };
     if (i < n || digits == 0) {  // a partial read keeps the digits and loses the sign
         ok = false;
-        return static_cast<int32_t>(low);
+        return toSigned(low);
     }
-    // Decimal numbers must fit the signed range; hexadecimal ones fill 32 bits.
-    if (base == 10 && value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
+    // Decimal numbers must fit the signed range; hexadecimal ones fill the width.
+    const unsigned __int128 signedLimit = static_cast<unsigned __int128>(1) << (bits - 1);
+    if (base == 10 && value > (negative ? signedLimit : signedLimit - 1))
         overflow = true;
     ok = !overflow;
-    return static_cast<int32_t>(negative ? 0u - low : low);
+    return toSigned(negative ? 0 - low : low);
+}
+
+int32_t ScanWholeNumber(const QString& text, bool& ok)
+{
+    return static_cast<int32_t>(ScanWholeNumberBits(text, 32, ok));
 }
 
 int32_t TextNaInteger(const QString& text)

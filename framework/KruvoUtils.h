@@ -37,6 +37,8 @@ QString DoplnPrefixT(QString& name);          // "Lesni" -> "TLesni"; returns th
 // tells whether it reached the end of the text with a value that fits in 32
 // bits; on failure the value is that of the digits read so far, without sign.
 int32_t ScanWholeNumber(const QString& text, bool& ok);
+// The same scan for a width of 32 or 64 bits.
+int64_t ScanWholeNumberBits(const QString& text, int bits, bool& ok);
 int32_t TextNaInteger(const QString& text);
 bool JeFloat(const QString& text);
 double TextNaFloat(const QString& text);

@@ -35,60 +35,15 @@ bool SameAsciiUpper(const QString& a, const QString& b)
     return true;
 }
 
-// An integer in the syntax of TextNaInteger that takes the whole text: blanks,
-// a sign, decimal digits or hexadecimal ones after "$", "x", "X", "0x", "0X".
-// Decimal values must fit `bits`; hexadecimal ones may fill all of them.
+// An integer in the syntax of TextNaInteger that takes the whole text and
+// fits `bits` (hexadecimal values may fill all of them).
 bool WholeInteger(const QString& text, int bits, int64_t& value)
 {
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && text[i] == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
-    int base = 10;
-    if (i < n && (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') || text[i] == QLatin1Char('X'))) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < n && text[i] == QLatin1Char('0')
-               && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
-        base = 16;
-        i += 2;
-    }
-    if (i >= n)
-        return false;
-    const unsigned __int128 unsignedLimit = (static_cast<unsigned __int128>(1) << bits) - 1;
-    const unsigned __int128 signedLimit = static_cast<unsigned __int128>(1) << (bits - 1);
-    unsigned __int128 v = 0;
-    for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        int d = -1;
-        if (c >= u'0' && c <= u'9')
-            d = c - u'0';
-        else if (base == 16 && c >= u'a' && c <= u'f')
-            d = c - u'a' + 10;
-        else if (base == 16 && c >= u'A' && c <= u'F')
-            d = c - u'A' + 10;
-        if (d < 0)
-            return false;
-        v = v * static_cast<unsigned>(base) + static_cast<unsigned>(d);
-        if (v > unsignedLimit)
-            return false;
-    }
-    if (base == 10 && v > (negative ? signedLimit : signedLimit - 1))
-        return false;
-    // Hexadecimal texts fill the width and wrap to the signed value.
-    uint64_t bitsValue = static_cast<uint64_t>(v);
-    if (negative)
-        bitsValue = 0 - bitsValue;
-    if (bits == 32)
-        value = static_cast<int32_t>(static_cast<uint32_t>(bitsValue));
-    else
-        value = static_cast<int64_t>(bitsValue);
-    return true;
+    bool ok = false;
+    const int64_t v = ScanWholeNumberBits(text, bits, ok);
+    if (ok)
+        value = v;
+    return ok;
 }
 
 int32_t WholeInteger32(const QString& text)
