@@ -433,8 +433,26 @@ TStringListElement* StringListNaElement(const QStringList* list);
 // start-up. Without them no element is a species row.
 //
 // The bark switch of the plan model: while on, species rows read and write
-// their volumes without bark.
+// their volumes without bark. Code that changes it for a while does so
+// through TStrazOdkorneni.
 extern bool PocitatOdkorneneZasoby;
+
+// Sets the bark switch for its lifetime: it keeps the value found on entry
+// and puts it back on every exit, exceptions included. Guards may nest; each
+// restores the state it found.
+class TStrazOdkorneni {
+public:
+    explicit TStrazOdkorneni(bool hodnota) : ulozeno_(PocitatOdkorneneZasoby)
+    {
+        PocitatOdkorneneZasoby = hodnota;
+    }
+    ~TStrazOdkorneni() { PocitatOdkorneneZasoby = ulozeno_; }
+    TStrazOdkorneni(const TStrazOdkorneni&) = delete;
+    TStrazOdkorneni& operator=(const TStrazOdkorneni&) = delete;
+
+private:
+    bool ulozeno_;
+};
 // When the element is a species row, stores its computed yield-table stock
 // into its ZAS_TAB_HA and answers true.
 using TTabulkovaZasobaDreviny = bool (*)(TObecnyLesniPrvek* prvek);
