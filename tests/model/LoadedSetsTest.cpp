@@ -9,14 +9,6 @@ namespace {
 
 using LoadedSets = ModelTest;
 
-QStringList Jmena(TEntity* m)
-{
-    QStringList jmena;
-    for (int32_t i = 0; i < m->GetCount(); ++i)
-        jmena << m->Get(i)->GetName();
-    return jmena;
-}
-
 // The storey's children of exactly that class.
 std::vector<TElement*> DetiTridy(TEntity* e, const TClass* trida)
 {

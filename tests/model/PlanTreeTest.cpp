@@ -15,22 +15,6 @@ constexpr const char* kPlan =
     "DR SM; POSK 12; POSK 14; DR BK; ZAL JD;"
     "PSK 2; ETAZ 2; DR DB";
 
-QStringList Jmena(TEntity* m)
-{
-    QStringList jmena;
-    for (int32_t i = 0; i < m->GetCount(); ++i)
-        jmena << m->Get(i)->GetName();
-    return jmena;
-}
-
-// A reference that answers whether the element still lives.
-TSlabyOdkaz Odkaz(TElement* e)
-{
-    TSlabyOdkaz o;
-    o.Nastav(e);
-    return o;
-}
-
 using PlanTree = ModelTest;
 
 }  // namespace

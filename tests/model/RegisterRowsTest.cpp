@@ -49,13 +49,6 @@ QStringList Poznamky(TLesniMnozina* m)
     return p;
 }
 
-TSlabyOdkaz Odkaz(TElement* e)
-{
-    TSlabyOdkaz o;
-    o.Nastav(e);
-    return o;
-}
-
 using RegisterRows = ModelTest;
 
 constexpr const char* kPlan = "ODD 1; DIL a; POR 1; PSK 1a; ETAZ 1; ETAZ 2";
