@@ -436,6 +436,10 @@ TStringListElement* StringListNaElement(const QStringList* list);
 // their volumes without bark. Code that changes it for a while does so
 // through TStrazOdkorneni.
 extern bool PocitatOdkorneneZasoby;
+// When the element is a species row, stores its computed yield-table stock
+// into its ZAS_TAB_HA and answers true.
+using TTabulkovaZasobaDreviny = bool (*)(TObecnyLesniPrvek* prvek);
+void SetTabulkovaZasobaDreviny(TTabulkovaZasobaDreviny fn);
 
 // Sets the bark switch for its lifetime: it keeps the value found on entry
 // and puts it back on every exit, exceptions included. Guards may nest; each
@@ -453,10 +457,6 @@ public:
 private:
     bool ulozeno_;
 };
-// When the element is a species row, stores its computed yield-table stock
-// into its ZAS_TAB_HA and answers true.
-using TTabulkovaZasobaDreviny = bool (*)(TObecnyLesniPrvek* prvek);
-void SetTabulkovaZasobaDreviny(TTabulkovaZasobaDreviny fn);
 
 // Registers the unit's classes, in their start-up order.
 void RegisterLesObecClasses();

@@ -82,3 +82,19 @@ TEST_F(LoadedSets, ASetWithItsTwinLeavesBothAndMakesANewSet)
     EXPECT_GE(nactena->IndexOf(nactene[0]), 0);
     EXPECT_GE(nactena->IndexOf(nactene[1]), 0);
 }
+
+TEST_F(LoadedSets, TheSpeciesSetAndItsTwinAreNeverOneSet)
+{
+    lhp::ScopedRecordingUI ui;
+    Owned<TEtaz> etaz(new TEtaz);
+    etaz->GetDrevinaMN()->SetNovyPrvek("SM");
+    Owned<TEtaz> nactena = ZnovuNactena(etaz.get());
+    ASSERT_TRUE(nactena);
+    // The twin reader comes first and takes the only loaded set of its
+    // class; the species reader then finds that set held and makes its own.
+    TDrevinaMN* smazane = nactena->GetSmazanyDrevinaMN();
+    TDrevinaMN* dreviny = nactena->GetDrevinaMN();
+    EXPECT_NE(dreviny, smazane);
+    EXPECT_EQ(Jmena(smazane), QStringList{"DREV SM"});
+    EXPECT_EQ(dreviny->GetCount(), 0);
+}

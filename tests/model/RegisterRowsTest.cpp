@@ -20,21 +20,25 @@ struct Radek {
     const char* poznamka;
 };
 
+TRadekLHEvidence* NovyRadek(const Radek& r)
+{
+    auto* e = new TRadekLHEvidence;
+    e->FODD = r.odd;
+    e->FDIL = r.dil;
+    e->FPOR = r.por;
+    e->FPSK = r.psk;
+    e->FETAZ = r.etaz;
+    e->FPoznamka = r.poznamka;
+    return e;
+}
+
 // A register of the rows, sorted by their key as the forest-unit context
 // keeps it.
 Owned<TRadekLHEvidenceMN> Registr(std::initializer_list<Radek> radky)
 {
     Owned<TRadekLHEvidenceMN> registr(new TRadekLHEvidenceMN);
-    for (const Radek& r : radky) {
-        auto* e = new TRadekLHEvidence;
-        e->FODD = r.odd;
-        e->FDIL = r.dil;
-        e->FPOR = r.por;
-        e->FPSK = r.psk;
-        e->FETAZ = r.etaz;
-        e->FPoznamka = r.poznamka;
-        registr->AddElement(e);
-    }
+    for (const Radek& r : radky)
+        registr->AddElement(NovyRadek(r));
     if (registr->GetCount() > 0)
         registr->setridPodlePropertyString(kKlic, true);
     registr->SetAktualniPrvek(nullptr);
@@ -92,13 +96,7 @@ TEST_F(RegisterRows, AStoreyGathersItsRowsByKeyAndLeavesThemInTheRegister)
     EXPECT_EQ(radky2->GetAktualniPrvek(), druha);
 
     // Later reads keep the rows gathered first.
-    auto* novy = new TRadekLHEvidence;
-    novy->FODD = 1;
-    novy->FDIL = "a";
-    novy->FPOR = "1";
-    novy->FPSK = "1a";
-    novy->FETAZ = "2";
-    registr->AddElement(novy);
+    registr->AddElement(NovyRadek({1, "a", "1", "1a", "2", "přidaný později"}));
     registr->setridPodlePropertyString(kKlic, true);
     EXPECT_EQ(plan.Etaz()->GetRadekLHEvidenceMN(), radky2);
     EXPECT_EQ(radky2->GetCount(), 1);
