@@ -7,6 +7,7 @@
 #include "script/OperatorSupport.h"
 
 #include <cmath>
+#include <vector>
 
 LHP_IMPLEMENT_CLASS(TShortList, TOwnerElement, "T_Oper", nullptr)
 LHP_IMPLEMENT_CLASS(TOperator, TTechnology, "T_Oper", nullptr)
@@ -258,6 +259,49 @@ void TOnePtrOperator::EvaluateFirst()
     } else {
         FFirstResult = nullptr;
     }
+}
+
+namespace {
+
+// The operand as an operator that still holds operands of its own and is
+// held by its parent alone; none otherwise.
+TOnePtrOperator* InnerOperand(TOperator* operand)
+{
+    if (!operand || !operand->InheritsFrom(TOnePtrOperator::StaticClass()) || operand->GetOwnersCount() != 1)
+        return nullptr;
+    auto* inner = static_cast<TOnePtrOperator*>(operand);
+    const bool hasSecond = inner->InheritsFrom(TTwoPtrOperator::StaticClass())
+                           && static_cast<TTwoPtrOperator*>(inner)->FSecondOperator;
+    return inner->FFirstOperator || hasSecond ? inner : nullptr;
+}
+
+}  // namespace
+
+void TOnePtrOperator::Destroy()
+{
+    // A chain of one level is a tree as deep as it has terms. Operands are
+    // released from the deepest up, each once its own operands are gone, so
+    // that no release recurses down the chain.
+    std::vector<TOnePtrOperator*> path{this};
+    while (!path.empty()) {
+        TOnePtrOperator* node = path.back();
+        TOnePtrOperator* deeper = InnerOperand(node->FFirstOperator);
+        if (!deeper && node->InheritsFrom(TTwoPtrOperator::StaticClass()))
+            deeper = InnerOperand(static_cast<TTwoPtrOperator*>(node)->FSecondOperator);
+        if (deeper) {
+            path.push_back(deeper);
+            continue;
+        }
+        path.pop_back();
+        if (path.empty())
+            break;
+        TOnePtrOperator* parent = path.back();
+        if (parent->FFirstOperator == node)
+            parent->SetFirstOperator(nullptr);
+        else
+            static_cast<TTwoPtrOperator*>(parent)->SetSecondOperator(nullptr);
+    }
+    inherited::Destroy();
 }
 
 // ---- TTwoPtrOperator ----

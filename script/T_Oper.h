@@ -120,6 +120,8 @@ public:
     void CleanOperands() override;
     void SetParamsTable(TShortList* aTable) override;
     void EvaluateFirst() override;
+    // Frees the operands from the deepest up (see T_Oper.cpp).
+    void Destroy() override;
 };
 
 class TTwoPtrOperator : public TOnePtrOperator {
