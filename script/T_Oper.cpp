@@ -281,7 +281,10 @@ void TOnePtrOperator::Destroy()
 {
     // A chain of one level is a tree as deep as it has terms. Operands are
     // released from the deepest up, each once its own operands are gone, so
-    // that no release recurses down the chain.
+    // that no release recurses down the chain. The operator's own value goes
+    // first, as it always does.
+    SetTypeList(nullptr);
+    CleanData();
     std::vector<TOnePtrOperator*> path{this};
     while (!path.empty()) {
         TOnePtrOperator* node = path.back();
