@@ -58,10 +58,26 @@ void BM_ParseLongSum(benchmark::State& state)
     for (auto _ : state) {
         Owned<TElement> condition(CreateCondition(text));
         benchmark::DoNotOptimize(condition.get());
+        state.PauseTiming();
+        condition.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ParseLongSum)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_FreeLongSum(benchmark::State& state)
+{
+    const QString text = LongSum(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Owned<TElement> condition(CreateCondition(text));
+        state.ResumeTiming();
+        condition.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FreeLongSum)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_EvaluateLongSum(benchmark::State& state)
 {

@@ -112,12 +112,16 @@ class TOnePtrOperator : public TNoPtrOperator {
 public:
     TOperator* FFirstOperator = nullptr;
     TTypeElement* FFirstResult = nullptr;  // not owned
+    // The first operand has just been run for this operator's next
+    // EvaluateFirst, which takes its Output as it stands (see T_Oper.cpp).
+    bool FFirstEvaluated = false;
 
     void SetFirstOperator(TOperator* aOperator) override;
     TOperator* GetFirstOperator() override { return FFirstOperator; }
     void SetFirstResult(TTypeElement* aResult) override { FFirstResult = aResult; }
     TTypeElement* GetFirstResult() override { return FFirstResult; }
     void CleanOperands() override;
+    // Sets the table on the whole tree below, second operands included.
     void SetParamsTable(TShortList* aTable) override;
     void EvaluateFirst() override;
     // Frees the operands from the deepest up (see T_Oper.cpp).
@@ -135,7 +139,6 @@ public:
     void SetSecondResult(TTypeElement* aResult) override { FSecondResult = aResult; }
     TTypeElement* GetSecondResult() override { return FSecondResult; }
     void CleanOperands() override;
-    void SetParamsTable(TShortList* aTable) override;
     void EvaluateSecond() override;
 };
 

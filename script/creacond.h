@@ -5,9 +5,10 @@
 // operator is one operand.
 //
 // Conditions come from files and user scripts, so the parser holds up under
-// any text: it reads parts of the text in place by their positions (no part
-// is copied), chains the operators of one level in a loop (a sum of many
-// terms costs one scan per level, not one per term, and no recursion), and
+// any text: it reads the parts of the text in place by their positions
+// (only names, quoted texts and a class test's argument are copied out),
+// chains the operators of one level in a loop (a sum of many terms costs one
+// scan per level, not one per term, and no recursion), and
 // refuses nesting deeper than MaxExpressionNesting with "Chyba v syntaxi"
 // at the bracket, sign, NOT or function bracket that passes the limit.
 // Syntax error positions are 1-based positions in the text given to

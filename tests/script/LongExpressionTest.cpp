@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -91,17 +94,48 @@ TEST(LongExpression, ChainsKeepPrecedenceAndLeftAssociation)
     }
 }
 
-TEST(LongExpression, ConditionOfTenThousandTermsParsesHoldsAndIsFreed)
+TEST(LongExpression, ConditionOfTenThousandTermsNeedsNoDeepStack)
 {
-    // A tree as deep as the chain is long: parsing, evaluating and freeing it
-    // must not run down the stack.
-    Owned<TTestZaznam> zaznam(new TTestZaznam());
+    // The tree leans left as deep as the chain is long; parsing, evaluating
+    // and freeing it run in loops, so a thread with a small stack holds it.
     const QString text = Chain(QStringLiteral("CISLO"), QStringLiteral(" + 1"), 9999) + QStringLiteral(" > 10000");
-    Owned<TElement> condition(CreateCondition(text));
+    bool holdsFor2 = false;
+    bool holdsFor1 = true;
+    QString error;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        try {
+            Owned<TTestZaznam> zaznam(new TTestZaznam());
+            Owned<TElement> condition(CreateCondition(text));
+            zaznam->FCislo = 2;
+            holdsFor2 = ConditionHolds(zaznam.get(), condition.get());
+            zaznam->FCislo = 1;
+            holdsFor1 = ConditionHolds(zaznam.get(), condition.get());
+        } catch (const Exception& e) {
+            error = e.Message;
+        }
+    }));
+    thread->setStackSize(256 * 1024);
+    thread->start();
+    thread->wait();
+    EXPECT_EQ(error, QString());
+    EXPECT_TRUE(holdsFor2);
+    EXPECT_FALSE(holdsFor1);
+}
+
+TEST(LongExpression, FaultDeepInALongChainPassesOutAndTheTreeServesAgain)
+{
+    Owned<TTestZaznam> zaznam(new TTestZaznam());
+    Owned<TElement> condition(
+        CreateCondition(QStringLiteral("PLOCHA / CISLO") + Repeated(QStringLiteral(" + 1"), 500) + QStringLiteral(" > 500")));
+    zaznam->FPlocha = 1;
+    zaznam->FCislo = 0;
+    EXPECT_THROW(ConditionHolds(zaznam.get(), condition.get()), EZeroDivide);
     zaznam->FCislo = 2;
     EXPECT_TRUE(ConditionHolds(zaznam.get(), condition.get()));
-    zaznam->FCislo = 1;
-    EXPECT_FALSE(ConditionHolds(zaznam.get(), condition.get()));
+    // A decisive first value leaves the rest of a long AND chain unevaluated.
+    Owned<TElement> lazy(CreateCondition(QStringLiteral("CISLO = 0") + Repeated(QStringLiteral(" AND 1 / CISLO > 0"), 500)));
+    zaznam->FCislo = 5;
+    EXPECT_FALSE(ConditionHolds(zaznam.get(), lazy.get()));
 }
 
 TEST(LongExpression, ErrorsInLongChainsKeepTheirPositions)
