@@ -8,6 +8,14 @@
 // faults that the operators do not test (a zero divisor of "/", a float
 // overflow) and regular-expression errors pass out to the caller, after the
 // values computed so far have been released.
+//
+// A chain of one level ("a + b + c ...") makes a tree that leans left as deep
+// as the chain is long. Every two-operand operator runs its first operand
+// before anything else; a long chain is therefore run from its deepest link
+// up in a loop, and setting the table and freeing the tree walk it with
+// stacks of their own, so no depth of chain runs down the thread's stack.
+// Type inference (GetTypeInfo, TypeCheck) still recurses; nothing in the
+// parser or the interpreter calls it.
 #pragma once
 
 #include "framework/TypedValues.h"
