@@ -3,7 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/LocalSql.h"
 #include "platform/OdbcDatabase.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatabaseSession.h"
 
 #include <QDir>
 
@@ -16,11 +16,7 @@ SqlQuery::SqlQuery()
 
 SqlQuery::~SqlQuery()
 {
-    try {
-        Close();
-    } catch (const Exception& e) {
-        qWarning("%s", qPrintable(e.Message));
-    }
+    CloseOnDestroy();
 }
 
 void SqlQuery::SetDatabaseName(const QString& name)
@@ -29,12 +25,6 @@ void SqlQuery::SetDatabaseName(const QString& name)
     if (name != databaseName_)
         own_.reset();
     databaseName_ = name;
-}
-
-void SqlQuery::SetSQL(const QString& text)
-{
-    CheckInactive();
-    sql_ = text.split(QLatin1Char('\n'));
 }
 
 OdbcDatabase* SqlQuery::Database()

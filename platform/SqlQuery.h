@@ -21,20 +21,19 @@ public:
     SqlQuery();
     ~SqlQuery() override;
 
-    DatasetKind Kind() const override { return DatasetKind::Query; }
+    Capabilities GetCapabilities() const override
+    {
+        return Capability::Query | Capability::Index | Capability::NamedIndexes | Capability::Statements;
+    }
 
     QString DatabaseName() const override { return databaseName_; }
     void SetDatabaseName(const QString& name) override;
     QString TableName() const override { return QString(); }
     void SetTableName(const QString&) override {}
 
-    // The statement's lines, joined by a line break when run.
-    QStringList& SQL() { return sql_; }
-    void SetSQL(const QString& text);
-    QString SQLText() const { return sql_.join(QLatin1Char('\n')); }
-
-    int ExecSQL();
-    int RowsAffected() const { return rowsAffected_; }
+    QStringList& SQL() override { return sql_; }
+    int ExecSQL() override;
+    int RowsAffected() const override { return rowsAffected_; }
 
     // The ODBC database the name stands for; none for local SQL.
     OdbcDatabase* Database();

@@ -21,6 +21,10 @@
 
 namespace lhp {
 
+class SqliteQuery;
+
+// A connection that goes first detaches its queries: they close and are
+// left without a connection, as a detail is left without its master.
 class SqliteConnection {
 public:
     SqliteConnection() = default;
@@ -50,28 +54,30 @@ public:
     sqlite3* Handle() const { return db_; }
 
 private:
+    friend class SqliteQuery;
     QStringList params_;
     sqlite3* db_ = nullptr;
+    std::vector<SqliteQuery*> queries_;  // not owned; they remove themselves
 };
 
 class SqliteQuery : public RowSetDataset {
+    friend class SqliteConnection;
+
 public:
-    explicit SqliteQuery(SqliteConnection* connection = nullptr) : connection_(connection) {}
+    explicit SqliteQuery(SqliteConnection* connection = nullptr);
     ~SqliteQuery() override;
 
-    DatasetKind Kind() const override { return DatasetKind::Query; }
+    // A plain table read ("Select * from <table>") can be edited.
+    Capabilities GetCapabilities() const override;
 
     SqliteConnection* Connection() const { return connection_; }
     void SetConnection(SqliteConnection* connection);
 
-    QStringList& SQL() { return sql_; }
-    void SetSQL(const QString& text);
-    QString SQLText() const { return sql_.join(QLatin1Char('\n')); }
-
+    QStringList& SQL() override { return sql_; }
     // Runs the statement text (no result set); the connection opens first
     // when it is closed. Returns the rows changed.
-    int ExecSQL();
-    int RowsAffected() const { return rowsAffected_; }
+    int ExecSQL() override;
+    int RowsAffected() const override { return rowsAffected_; }
 
     // The table a "Select * from <table>" reads; empty for other statements.
     QString TableName() const override { return table_; }
@@ -94,6 +100,9 @@ protected:
 
 private:
     SqliteConnection& OpenConnection();
+    void Attach(SqliteConnection* connection);
+    // The connection is being destroyed: close without it and forget it.
+    void ConnectionGone() noexcept;
 
     SqliteConnection* connection_;
     QStringList sql_;
