@@ -3,7 +3,7 @@
 // text files.
 #include "framework/TDatabaseClass.h"
 #include "platform/OdbcDatabase.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "platform/UserInteraction.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/SqlFixtures.h"
@@ -38,9 +38,9 @@ protected:
     }
     QString FileName(int kod)
     {
-        lhp::ParadoxTable t(table);
-        t.Open();
-        return t.FindKey({kod}) ? t.FieldByName(QStringLiteral("NAZEV")).AsString() : QStringLiteral("(none)");
+        auto t = lhp::NewTable(table);
+        t->Open();
+        return t->FindKey({kod}) ? t->FieldByName(QStringLiteral("NAZEV")).AsString() : QStringLiteral("(none)");
     }
     lhp::test::TempDir dir;
     QString table;
