@@ -413,21 +413,17 @@ int Dataset::ExecSQL()
 
 void Dataset::CloseOnDestroy() noexcept
 {
-    // Names are read before the close: a failure must not hide which table
-    // lost its rows.
+    // The name is read before the close: a failure must not hide which
+    // table lost its rows.
     QString what;
     try {
         what = TableName().isEmpty() ? Name() : TableName();
-        Close();
-        return;
-    } catch (const Exception& e) {
-        ReportLostWrite(what, e.Message);
-    } catch (const std::exception& e) {
-        ReportLostWrite(what, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ReportLostWrite(what, QString());
     }
+    CloseForDestructor(what, [this] { Close(); });
 }
+
+namespace {
 
 void ReportLostWrite(const QString& what, const QString& reason) noexcept
 {
@@ -442,6 +438,21 @@ void ReportLostWrite(const QString& what, const QString& reason) noexcept
             qWarning("%s: %s", qPrintable(what), qPrintable(reason));
         } catch (...) {
         }
+    }
+}
+
+}  // namespace
+
+void CloseForDestructor(const QString& what, const std::function<void()>& close) noexcept
+{
+    try {
+        close();
+    } catch (const Exception& e) {
+        ReportLostWrite(what, e.Message);
+    } catch (const std::exception& e) {
+        ReportLostWrite(what, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ReportLostWrite(what, QString());
     }
 }
 

@@ -315,8 +315,9 @@ private:
 
 QString FieldTypeName(FieldType type);
 
-// Tells the user that what `what` held could not be written (`reason`),
-// through the user-interaction service; raises nothing.
-void ReportLostWrite(const QString& what, const QString& reason) noexcept;
+// Closes for a destructor: whatever `close` raises is told to the user
+// through the user-interaction service as changes of `what` that could not
+// be written, and never raised.
+void CloseForDestructor(const QString& what, const std::function<void()>& close) noexcept;
 
 }  // namespace lhp

@@ -154,16 +154,7 @@ OdbcDatabase::~OdbcDatabase()
     auto& all = Databases();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     // Nothing may leave a destructor: a failed close is told to the user.
-    const QString who = databaseName_.isEmpty() ? aliasName_ : databaseName_;
-    try {
-        Close();
-    } catch (const Exception& e) {
-        ReportLostWrite(who, e.Message);
-    } catch (const std::exception& e) {
-        ReportLostWrite(who, QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        ReportLostWrite(who, QString());
-    }
+    CloseForDestructor(databaseName_.isEmpty() ? aliasName_ : databaseName_, [this] { Close(); });
 }
 
 OdbcDatabase* OdbcDatabase::Find(const QString& databaseName)
