@@ -71,26 +71,4 @@ int SqlQuery::ExecSQL()
     return rowsAffected_;
 }
 
-void SqlQuery::CreateTable()
-{
-    throw EDatabaseError(QStringLiteral("Dotaz nevytváří tabulky; použijte příkaz SQL"));
-}
-
-void SqlQuery::AddIndex(const QString& name, const QString& fields, IndexOptions options, const QString& descFields)
-{
-    AddNamedIndex(name, fields, options, descFields);
-    if (Active())
-        ReorderRows();
-}
-
-void SqlQuery::EmptyTable()
-{
-    throw EDatabaseError(QStringLiteral("Výsledek dotazu nelze měnit"));
-}
-
-void SqlQuery::DeleteTable()
-{
-    throw EDatabaseError(QStringLiteral("Dotaz nemaže tabulky; použijte příkaz SQL"));
-}
-
 }  // namespace lhp

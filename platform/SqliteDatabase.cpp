@@ -298,35 +298,16 @@ void SqliteQuery::DeleteRowThrough(quint64 seq)
     rowids_.erase(it);
 }
 
-void SqliteQuery::CreateTable()
-{
-    throw EDatabaseError(QStringLiteral("Dotaz '%1' nevytváří tabulky; použijte příkaz SQL").arg(Name()));
-}
-
-void SqliteQuery::AddIndex(const QString& name, const QString& fields, IndexOptions options, const QString& descFields)
-{
-    // A client index: a named order over the fetched rows.
-    for (const QString& n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (fieldDefs_.IndexOf(n.trimmed()) < 0 && Active())
-            throw EDatabaseError(QStringLiteral("Pole indexu '%1' nebylo nalezeno").arg(n.trimmed()));
-    AddNamedIndex(name, fields, options, descFields);
-}
-
 void SqliteQuery::EmptyTable()
 {
     CheckActive();
     CheckWritable();
     if (table_.isEmpty())
-        throw EDatabaseError(QStringLiteral("Výsledek dotazu '%1' nelze měnit").arg(Name()));
+        QueryDataset::EmptyTable();  // refused: a result of another statement
     OpenConnection().ExecSQL(QStringLiteral("delete from %1").arg(SqliteQuoted(table_)));
     rowids_.clear();
     RemoveAllRows();
     SetDirty(false);
-}
-
-void SqliteQuery::DeleteTable()
-{
-    throw EDatabaseError(QStringLiteral("Dotaz '%1' nemaže tabulky; použijte příkaz SQL").arg(Name()));
 }
 
 }  // namespace lhp

@@ -14,7 +14,7 @@
 // "DateTimeFormat=Binary", as ISO text ('yyyy-MM-dd') otherwise.
 #pragma once
 
-#include "platform/RowSetDataset.h"
+#include "platform/QueryDataset.h"
 #include "platform/SqliteValues.h"
 
 #include <unordered_map>
@@ -60,7 +60,7 @@ private:
     std::vector<SqliteQuery*> queries_;  // not owned; they remove themselves
 };
 
-class SqliteQuery : public RowSetDataset {
+class SqliteQuery : public QueryDataset {
     friend class SqliteConnection;
 
 public:
@@ -73,24 +73,17 @@ public:
     SqliteConnection* Connection() const { return connection_; }
     void SetConnection(SqliteConnection* connection);
 
-    QStringList& SQL() override { return sql_; }
     // Runs the statement text (no result set); the connection opens first
     // when it is closed. Returns the rows changed.
     int ExecSQL() override;
-    int RowsAffected() const override { return rowsAffected_; }
 
     // The table a "Select * from <table>" reads; empty for other statements.
     QString TableName() const override { return table_; }
-    void SetTableName(const QString&) override {}
     QString DatabaseName() const override { return connection_ ? connection_->DatabasePath() : QString(); }
     void SetDatabaseName(const QString&) override {}
 
-    void CreateTable() override;
-    void AddIndex(const QString& name, const QString& fields, IndexOptions options,
-                  const QString& descFields = QString()) override;
     // Deletes every row of the table in the file.
     void EmptyTable() override;
-    void DeleteTable() override;
 
 protected:
     void LoadRows() override;
@@ -105,10 +98,8 @@ private:
     void ConnectionGone() noexcept;
 
     SqliteConnection* connection_;
-    QStringList sql_;
     QString table_;
     int rowidAlias_ = -1;  // field that is the table's INTEGER PRIMARY KEY
-    int rowsAffected_ = 0;
     std::unordered_map<quint64, qint64> rowids_;
 };
 
