@@ -2,7 +2,7 @@
 // bark-beetle months and positioning by the designation key.
 #include "forest_base/ELHEvidence.h"
 #include "platform/Exception.h"
-#include "platform/MemoryDataset.h"
+#include "platform/DatasetFactory.h"
 #include "platform/UserInteraction.h"
 #include "tests/support/TempDir.h"
 
@@ -107,21 +107,21 @@ TEST(RadekLHEvidence, NameAndHatchingWithoutASetOrACodeList)
 
 TEST(RadekLHEvidence, NameAndHatchingFromTheActivityCodeList)
 {
-    lhp::MemoryDataset cis(lhp::DatasetKind::Table);
-    cis.GetFieldDefs().Add(QStringLiteral("Kod"), lhp::FieldType::Integer);
-    cis.GetFieldDefs().Add(QStringLiteral("POPIS"), lhp::FieldType::String, 40);
-    cis.GetFieldDefs().Add(QStringLiteral("SRAFA"), lhp::FieldType::String, 4);
-    cis.CreateTable();
+    auto cis = lhp::NewMemoryDataset(lhp::DatasetKind::Table);
+    cis->GetFieldDefs().Add(QStringLiteral("Kod"), lhp::FieldType::Integer);
+    cis->GetFieldDefs().Add(QStringLiteral("POPIS"), lhp::FieldType::String, 40);
+    cis->GetFieldDefs().Add(QStringLiteral("SRAFA"), lhp::FieldType::String, 4);
+    cis->CreateTable();
     for (const auto& [kod, popis, srafa] :
          {std::tuple{10002, "Vznik holiny", "/"}, std::tuple{111005, "Kůrovcová těžba", "X"}}) {
-        cis.Append();
-        cis.FieldByName(QStringLiteral("Kod")).SetAsInteger(kod);
-        cis.FieldByName(QStringLiteral("POPIS")).SetAsString(QString::fromUtf8(popis));
-        cis.FieldByName(QStringLiteral("SRAFA")).SetAsString(QLatin1String(srafa));
-        cis.Post();
+        cis->Append();
+        cis->FieldByName(QStringLiteral("Kod")).SetAsInteger(kod);
+        cis->FieldByName(QStringLiteral("POPIS")).SetAsString(QString::fromUtf8(popis));
+        cis->FieldByName(QStringLiteral("SRAFA")).SetAsString(QLatin1String(srafa));
+        cis->Post();
     }
     auto mn = Registr({{.vykon = 111, .pod = 5}, {.vykon = 25, .pod = 1}});
-    mn->ciselVykonPodVykon = &cis;
+    mn->ciselVykonPodVykon = cis.get();
     auto* r = static_cast<TRadekLHEvidence*>(mn->Get(0));
     EXPECT_EQ(r->GetNazevCinnosti(), QStringLiteral("Kůrovcová těžba"));
     EXPECT_EQ(r->GetSrafa(), QStringLiteral("X"));
