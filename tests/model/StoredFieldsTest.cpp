@@ -184,7 +184,9 @@ TEST_F(StoredFields, FurtherNamesReadAndWriteTheFieldOfTheFirstName)
             EXPECT_EQ(PropertyStringOf(o.get(), dalsi), PropertyStringOf(o.get(), prvni));
 
             const QString pred = PropertyStringOf(o.get(), prvni);
-            SetPropertyStringOf(o.get(), dalsi, text ? QStringLiteral("cd") : QStringLiteral("2,5"));
+            SetPropertyStringOf(o.get(), dalsi,
+                                text ? QStringLiteral("cd")
+                                     : (r.druh == tkFloat ? QStringLiteral("2,5") : QStringLiteral("9")));
             if (r.zapis)
                 EXPECT_NE(PropertyStringOf(o.get(), prvni), pred);
             else
