@@ -30,7 +30,6 @@
 // - References that other parts of the program assign and free (the unit's
 //   register, an owner's register record, a sub-compartment's
 //   owner-transformation rows) are not owned and read as none once freed.
-//
 // - The stored fields of each class are published in the order of the
 //   plan's field tables, before the class's child-set and cursor
 //   properties; the order is part of the object-file format. A field with a
@@ -46,6 +45,9 @@
 //   afforestation kind "-"; `MZDi` 0, which counts as filled; a species
 //   row's `SpocteneN_ProcentoTVVyhled` -99 (not yet computed); a unit's
 //   `ZpusobVyplneniPovinnehoMZD` `dlePelunky2011`; `JeNactenCely` true.
+//   The streamed whole-number fields among them (`RId`, `PODIL_ET`,
+//   `M_TEZ_PROC`) declare their start value as default, so that an object
+//   file leaves out that value and carries a 0.
 // - Object files carry the stand's description lines joined, as
 //   `POR_TEXT_Vse`; the join keeps the breaks before the 4th, 5th and 7th
 //   line only, so lines come back fewer when other breaks were there.
