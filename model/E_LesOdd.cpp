@@ -1,6 +1,6 @@
-// The plan elements: their child sets made on first read (or taken over from
-// a loaded tree), the published child-set and cursor properties, the
-// designation fields, the storey's register rows and the class registration.
+// The plan elements: their start values, their child sets made on first read
+// (or taken over from a loaded tree), the storey's register rows and the
+// class registration. The published properties are in E_LesOddVlastnosti.cpp.
 #include "model/E_LesOdd.h"
 
 #include "forest_base/ELHEvidence.h"
@@ -23,7 +23,7 @@ T* Cti(const TSlabyOdkaz& odkaz)
 
 // ---- TLesniPrvek ----
 
-LHP_IMPLEMENT_CLASS(TLesniPrvek, TObecnyLesniPrvek, kJednotka, nullptr)
+LHP_IMPLEMENT_CLASS(TLesniPrvek, TObecnyLesniPrvek, kJednotka, &TLesniPrvek::DeclareProperties)
 
 TLesniPrvek::TLesniPrvek()
 {
@@ -118,15 +118,6 @@ TOrg_UrovenMN* TLesniPrvek::GetSmazanyOrg_UrovenMN()
 
 // ---- TLesniSlozenyPrvek ----
 
-void TLesniSlozenyPrvek::DeclareProperties(PropertyTableBuilder& p)
-{
-    using S = TLesniSlozenyPrvek;
-    p.Add("PoradiAktualnihoVyuziti", TypeInfos::Integer)
-        .Read<&S::GetPoradiAktualnihoVyuziti>()
-        .Write<&S::SetPoradiAktualnihoVyuziti>()
-        .NotStored();
-}
-
 LHP_IMPLEMENT_CLASS(TLesniSlozenyPrvek, TLesniPrvek, kJednotka, &TLesniSlozenyPrvek::DeclareProperties)
 
 TFPole* TLesniSlozenyPrvek::GetPole()
@@ -146,7 +137,7 @@ TRadekPole* TLesniSlozenyPrvek::Radek(int32_t n)
 
 // ---- TLHC ----
 
-LHP_IMPLEMENT_CLASS(TLHC, TLesniSlozenyPrvek, kJednotka, nullptr)
+LHP_IMPLEMENT_CLASS(TLHC, TLesniSlozenyPrvek, kJednotka, &TLHC::DeclareProperties)
 
 TOddeleniMN* TLHC::GetOddeleniMN()
 {
@@ -170,7 +161,7 @@ void TLHC::SetRadekLHEvidenceMN(TRadekLHEvidenceMN* v)
 
 // ---- TMajitel ----
 
-LHP_IMPLEMENT_CLASS(TMajitel, TLesniSlozenyPrvek, kJednotka, nullptr)
+LHP_IMPLEMENT_CLASS(TMajitel, TLesniSlozenyPrvek, kJednotka, &TMajitel::DeclareProperties)
 
 TOddeleniMN* TMajitel::GetOddeleniMN()
 {
@@ -189,16 +180,12 @@ void TMajitel::SetMajetky(Tmajetky* v)
 
 // ---- TOddeleni ----
 
-void TOddeleni::DeclareProperties(PropertyTableBuilder& p)
-{
-    using O = TOddeleni;
-    p.Add("ODD", TypeInfos::Integer).Field<&O::FODD>();
-    p.AddClass<TDilecMN>("DilecMN").Read<&O::GetDilecMN>().NotStored();
-    p.AddClass<TDilecMN>("SmazanyDilecMN").Read<&O::GetSmazanyDilecMN>().NotStored();
-    p.AddClass<TDilec>("Dilec").Read<&O::GetDilec>().NotStored();
-}
-
 LHP_IMPLEMENT_CLASS(TOddeleni, TLesniSlozenyPrvek, kJednotka, &TOddeleni::DeclareProperties)
+
+TOddeleni::TOddeleni()
+{
+    SetPuvodni_oznaceni(QStringLiteral("-1"));
+}
 
 TDilecMN* TOddeleni::GetDilecMN()
 {
@@ -241,11 +228,6 @@ TDilec* TOddeleni::GetDilec()
 
 // ---- TDilec ----
 
-void TDilec::DeclareProperties(PropertyTableBuilder& p)
-{
-    p.Add("DIL", TypeInfos::String).Field<&TDilec::FDIL>();
-}
-
 LHP_IMPLEMENT_CLASS(TDilec, TLesniSlozenyPrvek, kJednotka, &TDilec::DeclareProperties)
 
 TPorostMN* TDilec::GetPorostMN()
@@ -269,16 +251,6 @@ void TDilec::SetTransforDleMajiteleMN(TTransforDleMajiteleMN* v)
 }
 
 // ---- TPorost ----
-
-void TPorost::DeclareProperties(PropertyTableBuilder& p)
-{
-    using P = TPorost;
-    p.Add("POR", TypeInfos::String).Field<&P::FPOR>();
-    p.Add("PoradiAktualnihoKatastruZeSkupin", TypeInfos::Integer)
-        .Read<&P::GetPoradiAktualnihoVyuziti>()
-        .Write<&P::SetPoradiAktualnihoVyuziti>()
-        .NotStored();
-}
 
 LHP_IMPLEMENT_CLASS(TPorost, TLesniSlozenyPrvek, kJednotka, &TPorost::DeclareProperties)
 
@@ -327,14 +299,6 @@ TOstatniMN* TPorost::GetSmazanyOstatniMN()
 
 // ---- area elements ----
 
-void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
-{
-    using L = TLesniPlosnyPrvek;
-    p.AddClass<TNasobny_LongIntMN>("EVL_KODmn").Read<&L::GetEVL_KODmn>().NotStored();
-    p.AddClass<TNasobny_LongIntMN>("NPP_KODmn").Read<&L::GetNPP_KODmn>().NotStored();
-    p.AddClass<TNasobny_LongIntMN>("NPR_KODmn").Read<&L::GetNPR_KODmn>().NotStored();
-}
-
 LHP_IMPLEMENT_CLASS(TLesniPlosnyPrvek, TLesniPrvek, kJednotka, &TLesniPlosnyPrvek::DeclareProperties)
 
 TNasobny_VlastnikMN* TLesniPlosnyPrvek::GetNasobny_VlastnikMN()
@@ -358,12 +322,12 @@ TNasobny_LongIntMN* TLesniPlosnyPrvek::GetNPR_KODmn()
     return static_cast<TNasobny_LongIntMN*>(PodrizenaMnozina(FNPR_KODmn, TNasobny_LongIntMN::StaticClass()));
 }
 
-void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
-{
-    p.Add("PSK", TypeInfos::String).Field<&TPorostniSkupina::FPSK>();
-}
-
 LHP_IMPLEMENT_CLASS(TPorostniSkupina, TLesniPlosnyPrvek, kJednotka, &TPorostniSkupina::DeclareProperties)
+
+TPorostniSkupina::TPorostniSkupina()
+{
+    FPlocha = 1.0;
+}
 
 TEtazMN* TPorostniSkupina::GetEtazMN()
 {
@@ -380,24 +344,19 @@ TCastParcelyMN* TPorostniSkupina::GetCastParcelyMN()
     return static_cast<TCastParcelyMN*>(PodrizenaMnozina(FCastParcelyMN, TCastParcelyMN::StaticClass()));
 }
 
-LHP_IMPLEMENT_CLASS(TCastParcely, TLesniPlosnyPrvek, kJednotka, nullptr)
-LHP_IMPLEMENT_CLASS(TLesniPlosnyNeporostniPrvek, TLesniPlosnyPrvek, kJednotka, nullptr)
+LHP_IMPLEMENT_CLASS(TCastParcely, TLesniPlosnyPrvek, kJednotka, &TCastParcely::DeclareProperties)
+LHP_IMPLEMENT_CLASS(TLesniPlosnyNeporostniPrvek, TLesniPlosnyPrvek, kJednotka, &TLesniPlosnyNeporostniPrvek::DeclareProperties)
 
 TCastParcelyMN* TLesniPlosnyNeporostniPrvek::GetCastParcelyMN()
 {
     return static_cast<TCastParcelyMN*>(PodrizenaMnozina(FCastParcelyMN, TCastParcelyMN::StaticClass()));
 }
 
-LHP_IMPLEMENT_CLASS(TBezlesi, TLesniPlosnyNeporostniPrvek, kJednotka, nullptr)
-LHP_IMPLEMENT_CLASS(TJinyPozemek, TLesniPlosnyNeporostniPrvek, kJednotka, nullptr)
-LHP_IMPLEMENT_CLASS(TOstatni, TLesniPlosnyNeporostniPrvek, kJednotka, nullptr)
+LHP_IMPLEMENT_CLASS(TBezlesi, TLesniPlosnyNeporostniPrvek, kJednotka, &TBezlesi::DeclareProperties)
+LHP_IMPLEMENT_CLASS(TJinyPozemek, TLesniPlosnyNeporostniPrvek, kJednotka, &TJinyPozemek::DeclareProperties)
+LHP_IMPLEMENT_CLASS(TOstatni, TLesniPlosnyNeporostniPrvek, kJednotka, &TOstatni::DeclareProperties)
 
 // ---- TEtaz ----
-
-void TEtaz::DeclareProperties(PropertyTableBuilder& p)
-{
-    p.Add("ETAZ", TypeInfos::String).Field<&TEtaz::FETAZ>();
-}
 
 LHP_IMPLEMENT_CLASS(TEtaz, TLesniPrvek, kJednotka, &TEtaz::DeclareProperties)
 
@@ -482,14 +441,6 @@ TRadekLHEvidenceMN* TEtaz::GetRadekLHEvidenceMN()
 
 // ---- TDrevina and the rows ----
 
-void TDrevina::DeclareProperties(PropertyTableBuilder& p)
-{
-    using D = TDrevina;
-    p.AddClass<TPoskozeniMN>("PoskozeniMN").Read<&D::GetPoskozeniMN>().NotStored();
-    p.AddClass<TPoskozeniMN>("SmazanyPoskozeniMN").Read<&D::GetSmazanyPoskozeniMN>().NotStored();
-    p.AddClass<TPoskozeni>("Poskozeni").Read<&D::GetPoskozeni>().NotStored();
-}
-
 LHP_IMPLEMENT_CLASS(TDrevina, TLesniPrvek, kJednotka, &TDrevina::DeclareProperties)
 
 TPoskozeniMN* TDrevina::GetPoskozeniMN()
@@ -507,11 +458,11 @@ TPoskozeni* TDrevina::GetPoskozeni()
     return GetPoskozeniMN()->GetPoskozeni();
 }
 
-LHP_IMPLEMENT_CLASS(TZalesneni, TLesniPrvek, kJednotka, nullptr)
-LHP_IMPLEMENT_CLASS(TPoskozeni, TLesniPrvek, kJednotka, nullptr)
-LHP_IMPLEMENT_CLASS(TKategorie1, TLesniPrvek, kJednotka, nullptr)
-LHP_IMPLEMENT_CLASS(TZvlSt, TLesniPrvek, kJednotka, nullptr)
-LHP_IMPLEMENT_CLASS(TOrg_Uroven, TLesniPrvek, kJednotka, nullptr)
+LHP_IMPLEMENT_CLASS(TZalesneni, TLesniPrvek, kJednotka, &TZalesneni::DeclareProperties)
+LHP_IMPLEMENT_CLASS(TPoskozeni, TLesniPrvek, kJednotka, &TPoskozeni::DeclareProperties)
+LHP_IMPLEMENT_CLASS(TKategorie1, TLesniPrvek, kJednotka, &TKategorie1::DeclareProperties)
+LHP_IMPLEMENT_CLASS(TZvlSt, TLesniPrvek, kJednotka, &TZvlSt::DeclareProperties)
+LHP_IMPLEMENT_CLASS(TOrg_Uroven, TLesniPrvek, kJednotka, &TOrg_Uroven::DeclareProperties)
 
 LHP_IMPLEMENT_CLASS(TPorostniSkupinaMoje, TPorostniSkupina, kJednotka, nullptr)
 LHP_IMPLEMENT_CLASS(TDilecMoje, TDilec, kJednotka, nullptr)

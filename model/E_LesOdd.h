@@ -30,13 +30,37 @@
 // - References that other parts of the program assign and free (the unit's
 //   register, an owner's register record, a sub-compartment's
 //   owner-transformation rows) are not owned and read as none once freed.
+// - The stored fields of each class are published in the order of the
+//   plan's field tables, before the class's child-set and cursor
+//   properties; the order is part of the object-file format. A field with a
+//   second (or third) name is one member under one entry per name; each
+//   name has its own stored flag, so an object file may hold a value twice
+//   (`LHP_OD` and `LHO_OD`) or once (`KAT_PAR_KOD`, not `POT_VLAST`).
+//   `MZD` reads the storey's `MZDi` and has no writer.
+// - Start values differ from zero, empty and false in these places: the
+//   record id of every plan element is -1 (a compartment's `ODD_ID` reads
+//   it) and its `Puvodni_oznaceni` "+-=+-=", but a compartment's "-1", so a
+//   compartment never counts as newly created; a stand group's `Plocha` is
+//   1 ha; a storey's `PODIL_ET` is 100, `M_TEZ_PROC` -1 (not given) and its
+//   afforestation kind "-"; `MZDi` 0, which counts as filled; a species
+//   row's `SpocteneN_ProcentoTVVyhled` -99 (not yet computed); a unit's
+//   `ZpusobVyplneniPovinnehoMZD` `dlePelunky2011`; `JeNactenCely` true.
+//   The streamed whole-number fields among them (`RId`, `PODIL_ET`,
+//   `M_TEZ_PROC`) declare their start value as default, so that an object
+//   file leaves out that value and carries a 0.
+// - Object files carry the stand's description lines joined, as
+//   `POR_TEXT_Vse`; the join keeps the breaks before the 4th, 5th and 7th
+//   line only, so lines come back fewer when other breaks were there.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
-// E_LesOddMnoziny.cpp (the typed sets), E_LesOddPole.cpp (row table,
-// multi-valued rows, description texts).
+// E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
+// typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
+// texts).
 #pragma once
 
 #include "forest_base/ELesObec.h"
+
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -69,6 +93,10 @@ class TRadekPole;
 class TPoskozeni;
 class TDilec;
 
+// The rule by which the required share of soil-improving and stabilising
+// species is filled.
+enum TZpusobVyplneniPovinnehoMZD : uint8_t { normalne, dleMervany, dlePelunky2011 };
+
 // ---- elements ----
 
 // Every plan element: it can hold category, special-status and
@@ -77,6 +105,7 @@ class TLesniPrvek : public TObecnyLesniPrvek {
     LHP_CLASS(TLesniPrvek, TObecnyLesniPrvek)
 public:
     TLesniPrvek();
+    static void DeclareProperties(PropertyTableBuilder& p);
 
     int32_t FKontrolaP0110 = 0;  // result of the area check P0110
     bool FJeNactenCely = true;   // the element has been loaded whole
@@ -138,6 +167,45 @@ private:
 class TLHC : public TLesniSlozenyPrvek {
     LHP_CLASS(TLHC, TLesniSlozenyPrvek)
 public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FLHC_KOD = 0;
+    int32_t FLHC_KOD_ID = 0;  // with LHC_KOD, names a unit in the SQL-server store
+    QString FLHC_NAZ;
+    QString FLHP_OD;  // validity of the plan, also LHO_...
+    QString FLHP_DO;
+    QString FPUVOD_DAT;
+    QString FHVOZD_KOD;
+    int32_t FETAT_TO = 0;  // allowable cuts, m3
+    int32_t FETAT_TV = 0;
+    int32_t FETAT = 0;
+    QString FLHP_DEZ;
+    int32_t FETAT_TVYB = 0;
+    QString FLHP_Z_OD;
+    QString FLHP_Z_DO;
+    QString FLHP_Z_DEZ;
+    int32_t FTEZ_PROC = 0;
+    int32_t FNOR_PAS = 0;
+    int32_t FLHC_PN_PRO = 0;
+    int32_t FLHC_IND = 0;
+    int32_t FLHC_IND_TV = 0;
+    int32_t FLHC_IND_TO = 0;
+    int32_t FLHC_MAX = 0;
+    QString FLHP_LIC;
+    QString FLHP_Z_LIC;
+    double FMVYCH_DO40 = 0;  // areas of tending up to the age of 40, ha
+    double FVYCH_DO40 = 0;
+    int32_t FLHP_NEZDAR = 0;
+    QString FKU_DATUM;
+    // Taken from the program-wide settings by the data-store module.
+    TZpusobVyplneniPovinnehoMZD FZpusobVyplneniPovinnehoMZD = dlePelunky2011;
+    bool FVerzeProPark1 = false;  // edition switches
+    bool FVerzeProSLPSmrkovin = false;
+    bool FVerzeProVelan = false;
+    bool FVerzeProSkalovec = false;
+    QString FLHO;  // "A" for a plan of the LHO kind
+    bool FExportProQRD = false;
+
     // Both keep one element at a time.
     TOddeleniMN* GetOddeleniMN();
     TMajitelMN* GetMajitelMN();
@@ -152,10 +220,44 @@ private:
     TSlabyOdkaz FRadekLHEvidenceMN;
 };
 
-// An owner of the unit.
+// An owner of the unit. The personal fields are published with the prefix
+// b (the code bbKOD with two).
 class TMajitel : public TLesniSlozenyPrvek {
     LHP_CLASS(TMajitel, TLesniSlozenyPrvek)
 public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FMAJ_DRUH = 0;
+    QString FMAJ_KOD;
+    QString FLV;
+    int32_t FTEZB_MAX = 0;
+    QString FRodneCis;
+    QString FJmePrijm;
+    QString FICO;
+    QString FObchodJm;
+    QString FZastupce;
+    int32_t FAdrPSC = 0;
+    QString FAdrObec;
+    QString FAdrUlice;
+    QString FAdrCDomu;
+    QString FObec;
+    QString FOstatni;
+    int32_t FbKOD = 0;
+    int32_t FDOPLKOD = 0;
+    QString FCISJEDN;
+    QString FDATVYDANI;
+    QString FUZIVATEL;
+    QString FZADATEL;
+    QString FCISORG;
+    QString FODB_SPR;
+    QString FNAJDATE;
+    QString FNAJPLAT;
+    QString FCJ_ROZHOD;
+    QString FNAHRADA;
+    QString FPOZN;
+    QString FUZIV;
+    QString FDOHODA;
+
     TOddeleniMN* GetOddeleniMN();
     // The owner's register record, set by the forest-unit context. Not owned.
     Tmajetky* GetMajetky();
@@ -167,12 +269,17 @@ private:
 };
 
 // A compartment.
+// Its `Puvodni_oznaceni` starts as "-1": a compartment never counts as
+// newly created.
 class TOddeleni : public TLesniSlozenyPrvek {
     LHP_CLASS(TOddeleni, TLesniSlozenyPrvek)
 public:
+    TOddeleni();
     static void DeclareProperties(PropertyTableBuilder& p);
 
-    int32_t FODD = 0;  // the compartment number
+    bool FchybaVTransformaci = false;  // the owner transformation failed here
+    bool FUlozeno = false;             // read by the forest-unit context only
+    int32_t FODD = 0;                  // the compartment number
 
     // None, after the message "Chyba v dílecMN" with the step reached, when
     // the set cannot be made.
@@ -213,7 +320,36 @@ class TPorost : public TLesniSlozenyPrvek {
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
 
-    QString FPOR;  // the stand designation
+    QString FPOR;  // the stand designation, also TVL
+    QString FPAS_OHR;  // threat zone
+    QString FLES_OBL;  // natural forest region and subregion
+    QString FLES_PODOBL;
+    int32_t FKAT_SPEC = 0;
+    QString FMAJ_KOD;
+    int32_t FMAJ_DRUH = 0;
+    QString FSDR_POR;
+    QString FDRUH_POZ;
+    QString FOLH_98;  // forest manager, also OLH_98n
+    QString FHIST_ROZD;
+    int32_t FHIST_LHC = 0;
+    QString FHIST_LHPOD;
+    QString FKATEG_ST;
+    int32_t FDRUH_UZIV_ST = 0;
+    QString FTER_SK_POR_ST;
+    QString FZONACE;
+    int32_t FCISLO_ZONY = 0;
+    QString FVyb_Les;  // "A" for a selection forest
+    int32_t FBezPrir = 0;
+
+    // The stand's description lines.
+    QStringList& GetPOR_TEXT() { return FPOR_TEXT; }
+    // All lines in one text: each line trimmed; before the 4th, 5th and 7th
+    // line the mark "@$&", before every other further line a blank. Empty
+    // without lines.
+    QString GetPOR_TEXT_Vse();
+    // Replaces the lines with the parts of the text between the marks
+    // "@$&" (the empty text gives one empty line).
+    void SetPOR_TEXT_Vse(const QString& v);
 
     TPorostniSkupinaMN* GetPorostniSkupinaMN();
     TPorostniSkupinaMN* GetSmazanyPorostniSkupinaMN();
@@ -232,6 +368,7 @@ public:
     TOrg_UrovenMN* GetSmazanyOrg_UrovenMn() { return GetSmazanyOrg_UrovenMN(); }
 
 private:
+    QStringList FPOR_TEXT;
     TSlabyOdkaz FPorostniSkupinaMN;
     TSlabyOdkaz FSmazanyPorostniSkupinaMN;
     TSlabyOdkaz FBezlesiMN;
@@ -249,6 +386,38 @@ class TLesniPlosnyPrvek : public TLesniPrvek {
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
 
+    // Areas in hectares.
+    double FStaraPlocha = 0;  // before the last change of the area
+    double FPlocha0 = 0;
+    double FVymera = 0;       // official area
+    double FPlocha = 0;
+    double FPlochaDleP0110 = 0;
+    double FVymeraDleP0110 = 0;
+    int32_t FKVAL_P = 0;
+    int32_t FKAT_PAR_KOD = 0;  // also POT_VLAST
+    QString FSKUPPARC;
+    int32_t FLLES_URAD = 0;    // office code with its +200000 flag
+    int32_t FKU_KOD = 0;       // cadastral area
+    bool FPouzivatPlochuJakoVymeru = false;
+    QString FZona1;
+    QString FPLT;
+    QString FLT;
+    QString FSLT;
+    int32_t FCIL_HS = 0;
+    // Nature-protection codes.
+    int32_t FPO_KOD = 0;
+    int32_t FCHKO_KOD = 0;
+    int32_t FCHKO_Z_KOD = 0;
+    int32_t FNP_KOD = 0;
+    int32_t FNP_Z_KOD = 0;
+    int32_t FPP_KOD = 0;
+    int32_t FPR_KOD = 0;
+    int32_t FSCHU_KOD = 0;
+    int32_t FLVS = 0;
+    QString FMAJ_KODtransf;  // owner after the owner transformation
+    int32_t FMAJ_DRUHtransf = 0;
+    QString FMNG_REZIM;      // also MNG_REZ, NPS_KOD_1
+
     TNasobny_VlastnikMN* GetNasobny_VlastnikMN();
     TNasobny_LongIntMN* GetEVL_KODmn();
     TNasobny_LongIntMN* GetNPP_KODmn();
@@ -262,12 +431,46 @@ private:
 };
 
 // A stand group.
+// A new group's area `Plocha` is 1 hectare.
 class TPorostniSkupina : public TLesniPlosnyPrvek {
     LHP_CLASS(TPorostniSkupina, TLesniPlosnyPrvek)
 public:
+    TPorostniSkupina();
     static void DeclareProperties(PropertyTableBuilder& p);
 
-    QString FPSK;  // the stand-group designation
+    QString FPSK;  // the stand-group designation, also PSKnatvrdo
+    int32_t FPRIB_VZD = 0;  // skidding distance
+    QString FHOSP_TVAR;
+    QString FTER_TYP;
+    QString FTerenni_skupina;
+    int32_t FUzivatel = 0;
+    int32_t FHOSP_ZP = 0;
+    QString FDAN;
+    QString FPSK_TEXT;
+    int32_t FSRAFA = 0;
+    int32_t FZPUSOB_P0135 = 0;
+    // Measure areas of the P0135 form, ha; only the first is published here.
+    double FTO_P_P0135 = 0;
+    double FTV_P_P0135 = 0;
+    double FPRO_P_P0135 = 0;
+    double FTV_PRO_P_P0135 = 0;
+    double FPomRek_DomVyst_P0135 = 0;
+    double FProc_P0135 = 0;
+    double FProcTO_P0135 = 0;
+    QString FPSK_Nactene;
+    QString FStareOzn;
+    QString FFace;
+    QString FBotanLok;
+    QString FZoolLok;
+    QString FStupPrir;
+    QString FTypManag;
+    QString FTxtNepis;
+    QString FSTR_VRS;
+    QString FDIL_PLO;
+    QString FST_PR;
+    QString FSP_MNG;
+    QString FNPS_Z_CIS;
+    int32_t FPocetCasti = 0;
 
     TEtazMN* GetEtazMN();
     TEtazMN* GetSmazanyEtazMN();
@@ -282,12 +485,26 @@ private:
 // A part of a land parcel under a stand group or a non-stocked row.
 class TCastParcely : public TLesniPlosnyPrvek {
     LHP_CLASS(TCastParcely, TLesniPlosnyPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FPAR_SKU_KN;
+    QString FPAR_CIS;
+    QString FPAR_POD;
+    QString FPAR_DIL;
+    double FCP_P0r = 0;  // area of this part of the parcel, ha
+    QString FCP_CAST;
+    QString FDRUH_POZ;
 };
 
 // The common base of the three kinds of non-stocked rows of a stand.
 class TLesniPlosnyNeporostniPrvek : public TLesniPlosnyPrvek {
     LHP_CLASS(TLesniPlosnyNeporostniPrvek, TLesniPlosnyPrvek)
 public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FVYUZITI;  // land use, the key of the row table
+    QString FINV_CIS;  // inventory number
     TCastParcelyMN* GetCastParcelyMN();
 
 private:
@@ -297,18 +514,36 @@ private:
 // A non-stocked forest land row of a stand.
 class TBezlesi : public TLesniPlosnyNeporostniPrvek {
     LHP_CLASS(TBezlesi, TLesniPlosnyNeporostniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FBZL = 0;    // number of the row
+    QString FBZL_VYUZ;   // use of the row, also BZL_VYUZ1
 };
 
 // An other-land row of a stand; its category rows go by a name of their own.
 class TJinyPozemek : public TLesniPlosnyNeporostniPrvek {
     LHP_CLASS(TJinyPozemek, TLesniPlosnyNeporostniPrvek)
 public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FJP = 0;  // number of the row
+    QString FJP_PUPFL;
+    QString FDRUH_POZ;  // kind of land, also DRUH_POZ_JP
+    QString FJP_VYUZ;
+
     TKategorie1MN* GetKategorieMN() { return GetKategorie1MN(); }
 };
 
 // An other-area row of a stand.
 class TOstatni : public TLesniPlosnyNeporostniPrvek {
     LHP_CLASS(TOstatni, TLesniPlosnyNeporostniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FOP = 0;     // number of the row, also OST
+    QString FDRUH_POZ;   // kind of land, also DRUH_POZ_OST
+    QString FOP_VYUZ;    // use of the row, also OST_VYUZ
 };
 
 // A storey of a stand group.
@@ -319,6 +554,57 @@ public:
     void Destroy() override;
 
     QString FETAZ;  // the storey designation
+    QString FETAZ_nactene;
+    QString FHS;  // management set
+    double FETAZ_PP = 0;  // storey area counted in the group, ha
+    double FETAZ_PS = 0;  // storey area, ha
+    bool FETAZ_PSMenit = false;
+    int32_t FPODIL_ET = 100;  // share in the stand group, per cent
+    int32_t FOBMYTI = 0;      // rotation, years
+    int32_t FOBN_DOBA = 0;    // regeneration period, years
+    int32_t FPOC_OBNOVY = 0;
+    int32_t FVEK = 0;
+    int32_t FZAKM = 0;  // stocking in tenths
+    int32_t FKVAL_HS = 0;
+    int32_t FM_Z_ZASOBY = 0;
+    int32_t FM_TEZ_PROC = -1;  // felling percentage; -1: not given
+    QString FODVOZ_TEZ;
+    int32_t FRok_zjisteni_zasoby = 0;
+    // Share of soil-improving and stabilising species, per cent; 0 counts as
+    // filled. Also MZD, which reads the value as stored and cannot be written.
+    int32_t FMZDi = 0;
+    QString FHOSP_TV;
+    QString FEtVedle;  // "A" for a side storey
+    QString FEKOL_HOD;
+    // Cleaning, thinning, regeneration and selection felling: areas in ha,
+    // change flags, urgencies and counts.
+    double FPRO_P = 0;
+    bool FPRO_PMenit = false;
+    QString FPRO_NAL;
+    int32_t FPRO_POC = 0;
+    double FTV_P = 0;  // also TV_P_DEZ
+    bool FTV_PMenit = false;
+    QString FTV_NAL;
+    int32_t FTV_POC = 0;
+    double FTO_P = 0;  // also TO_P_DEZ
+    bool FTO_PMenit = false;
+    QString FTO_NAL;
+    QString FTO_DUVOD;
+    QString FTO_ZPUSOB;
+    double FTBH_P = 0;  // also TBH_P_DEZ
+    int32_t FProcentoTBH = 0;
+    double FTVYB_P = 0;
+    QString FTVYB_NAL;
+    int32_t FZP_TEZ_ST = 0;
+    int32_t FTER_TYP_ST = 0;
+    int32_t FNALEH_ST = 0;
+    // The afforestation of the storey as the plan gives it (never in an
+    // object file).
+    double FZAL_P_DEZ = 0;
+    QString FZAL_DRUH = QStringLiteral("-");
+    QString FChybaHSDlePhs;  // error of the management-set proposal
+    bool FPlochaZalesneniMenit = false;
+    double FPodil_TO_P = 0;  // regeneration area as a fraction of the group's
 
     // Takes the loaded child named "TDrevinaMN" when the field is empty.
     TDrevinaMN* GetDrevinaMN();
@@ -340,10 +626,65 @@ private:
 };
 
 // A tree-species row of a storey.
+// The volume fields are kept with bark.
 class TDrevina : public TLesniPrvek {
     LHP_CLASS(TDrevina, TLesniPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FDR_ZKR;  // species code
+    int32_t FZAST = 0;  // share in the storey, per cent
+    int32_t FTLOUSTKA = 0;  // mean diameter, cm
+    int32_t FVYSKA = 0;  // mean height, m
+    int32_t FBON_A = 0;  // absolute site index
+    int32_t FZAS_TAB_HA = 0;  // table stock per ha, also DR_ZAS_TAB
+    int32_t FDR_ZAS_HA = 0;
+    int32_t FDR_ZAS_CEL = 0;
+    int32_t FPOCET_KMENU = 0;
+    double FVYCETNI_ZAKLADNA = 0;
+    QString FGEN_KLAS;
+    QString FVYB_STR;
+    QString FDR_PUVOD;
+    QString FIMISE;  // pollution zone
+    int32_t FPROC_SOUS = 0;  // dead standing trees in the stock, per cent
+    QString FDR_KVAL;
+    int32_t FBON_R = 0;  // relative site index
+    double FVi = 0;
+    int32_t FMETODA_ZJISTENI_PRIRUSTU = 0;
+    int32_t FDR_CBP = 0;  // current increment as stored, also ffDR_CBP
+    double FPLOCHA_DREVINY = 0;  // also FFPLOCHA_DREVINY
+    int32_t FPOC_JEHL = 0;  // needle year-classes, also ROCNIKY_JEHLIC
+    QString FZPZADZAS;
+    QString FDR_STAV_ZPRAC;
+    int32_t FDR_TV = 0;  // thinning volume, m3
+    int32_t FN_ProcentoTV = 0;
+    int32_t FN_ObjemHaTV = 0;
+    QString FZpZadTV;
+    QString FTV_STAV_ZPRAC;
+    int32_t FDR_TO = 0;  // regeneration-felling volume, m3
+    QString FZpZadTO;
+    QString FTO_STAV_ZPRAC;
+    int32_t FDR_TVYB = 0;
+    QString FZDR_REP;
+    // Selection felling and the stock by diameter classes, m3.
+    int32_t FTVyb = 0;
+    int32_t FTL8_16 = 0;
+    int32_t FTL16_24 = 0;
+    int32_t FTL24_36 = 0;
+    int32_t FTL36_52 = 0;
+    int32_t FTL52_72 = 0;
+    int32_t FTL72_plus = 0;
+    int32_t FGEN_PUVOD = 0;
+    QString FGEN_PUVOD_OBLAST;
+    int32_t FRS_KLON = 0;
+    int32_t FHK = 0;
+    int32_t FVolny = 0;
+    bool FJedinaProTO_P = false;
+    bool FJedinaProTV_P = false;
+    int32_t FId_TV = 0;  // record ids in the store
+    int32_t FId_TO = 0;
+    // The thinning percentage the regulation computed; -99: not yet.
+    int32_t FSpocteneN_ProcentoTVVyhled = -99;
 
     TPoskozeniMN* GetPoskozeniMN();
     TPoskozeniMN* GetSmazanyPoskozeniMN();
@@ -358,26 +699,52 @@ private:
 // An afforestation row of a storey.
 class TZalesneni : public TLesniPrvek {
     LHP_CLASS(TZalesneni, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    double FZAL_P = 0;  // ha
+    QString FZAL_DR;    // species code
+    int32_t FZAL_DR_P = 0;  // share of the species, per cent
+    int32_t FZpZadZal = 0;
 };
 
 // A damage row of a tree-species row.
 class TPoskozeni : public TLesniPrvek {
     LHP_CLASS(TPoskozeni, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FPOSKOZ_D = 0;  // kind of damage
+    int32_t FPOSKOZ_R = 0;  // extent of damage
+    int32_t FPOSKOZ_ST = 0;
 };
 
 // A forest-category row of a stand.
 class TKategorie1 : public TLesniPrvek {
     LHP_CLASS(TKategorie1, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FKATEGORIE;
 };
 
 // A special-status row of a stand.
 class TZvlSt : public TLesniPrvek {
     LHP_CLASS(TZvlSt, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FZVL_STATUT;
+    bool FZ_Porostu = false;  // taken from the stand record
 };
 
 // An organisational-level row of a stand.
 class TOrg_Uroven : public TLesniPrvek {
     LHP_CLASS(TOrg_Uroven, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FORG_UROVEN = 0;
 };
 
 // One value of a multi-valued integer code (protection codes EVL, NPP, NPR).
