@@ -42,17 +42,18 @@ void Start()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QCoreApplication(argc, argv);  // lives to the end of the process
     StartupPlatform();
+    // Messages of the start-up (missing tables) and of every input are
+    // recorded, never shown; the program folder is the work folder, so that
+    // nothing written from an input lands elsewhere.
+    g_ui = std::make_shared<RecordingUserInteraction>();
+    g_ui->SetDefaultAnswer(Answer::No);
+    InstallUserInteraction(g_ui);
+    SetProgramFolder(WorkFolder());
     StartupFramework();
     StartupScript();
     StartupForestBase();
     CreateWorld();
-    // Relative paths and the program folder lead into the work folder, so
-    // that nothing written from an input lands elsewhere.
-    SetProgramFolder(WorkFolder());
-    QDir::setCurrent(WorkFolder());
-    g_ui = std::make_shared<RecordingUserInteraction>();
-    g_ui->SetDefaultAnswer(Answer::No);
-    InstallUserInteraction(g_ui);
+    g_ui->Clear();
 }
 
 QString WorkFolder()
