@@ -137,7 +137,8 @@ std::vector<Seed> DbaseSeeds()
 {
     using lhp::test::DbfFixture;
     std::vector<Seed> seeds;
-    const QString path = WorkFolder() + QStringLiteral("/SEED.DBF");
+    // The writer names the file in lower case.
+    const QString path = WorkFolder() + QStringLiteral("/seed.dbf");
     auto add = [&](const char* name, const DbfFixture& table) {
         lhp::test::WriteDbfFixture(path, table);
         seeds.push_back({QString::fromLatin1(name), ReadAndRemove(path)});
@@ -230,11 +231,13 @@ std::vector<Seed> StemVolumeSeeds()
 
 std::vector<Seed> PropertyTextSeeds()
 {
-    // Lines of texts handed to the properties in turn.
+    // Lines of texts handed to the properties in turn; "@<n>" is the handle
+    // of the n-th instance made.
     return {
         {QStringLiteral("plain"), QByteArray("0\n1\n-1\n2,5\nTrue\nAbc\n\n$7FFFFFFF\n1e308\n7e79\n")},
         {QStringLiteral("names"), QByteArray("Koren\nx\n31.12.2020\ndpLes\n[a,b]\n1073741825\n")},
         {QStringLiteral("long"), QByteArray(300, 'z')},
+        {QStringLiteral("handles"), QByteArray("@0\n@1\nx\n@2\n0\n@17\n")},
     };
 }
 

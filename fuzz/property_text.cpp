@@ -1,8 +1,8 @@
 // Property texts: the input's lines (UTF-8) are written in turn into every
-// published property of one instance of every creatable class, together
-// with the handles of the instances (so that class-typed properties can
-// refer to each other), then every property is read back and the instances
-// are freed, last made first.
+// published property of one instance of every creatable class, then every
+// property is read back and the instances are freed, last made first. A line
+// "@<n>" stands for the handle of the n-th instance, so that class-typed
+// properties can refer to each other.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PropertyTexts.h"
 
@@ -12,26 +12,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         static const std::vector<const TClass*> classes = lhp::fuzz::CreatableClasses();
         QStringList texts = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
                                 .split(QLatin1Char('\n'));
-        std::vector<TObject*> made;
+        // The instances are held by their handles: a property may take one
+        // over (as its owned value or as a child) and free it with its own.
+        std::vector<uint32_t> made;
         struct Release {
-            std::vector<TObject*>& made;
+            std::vector<uint32_t>& made;
             ~Release()
             {
                 for (auto it = made.rbegin(); it != made.rend(); ++it)
-                    FreeObject(*it);
+                    FreeObject(ObjectFromHandle(*it));
             }
         } release{made};
         // The first byte picks where the classes start, so that short runs
         // reach every class in turn.
         const size_t first = size > 0 ? data[0] % classes.size() : 0;
         for (size_t k = 0; k < classes.size(); ++k) {
-            made.push_back(classes[(first + k) % classes.size()]->Create());
-            texts << QString::number(ObjectHandle(made.back()));
+            made.push_back(ObjectHandle(classes[(first + k) % classes.size()]->Create()));
         }
+        for (QString& text : texts)
+            if (text.startsWith(QLatin1Char('@'))) {
+                bool ok = false;
+                const uint n = text.mid(1).toUInt(&ok);
+                if (ok)
+                    text = QString::number(made[n % made.size()]);
+            }
         int n = 0;
-        for (TObject* obj : made)
-            lhp::fuzz::WriteAndReadEveryProperty(obj, [&](int) { return texts.at(n++ % texts.size()); });
-        for (TObject* obj : made)
-            lhp::fuzz::WriteAndReadEveryProperty(obj, [&](int) { return texts.at(n++ % texts.size()); });
+        for (int pass = 0; pass < 2; ++pass)
+            for (uint32_t handle : made)
+                if (TObject* obj = ObjectFromHandle(handle))
+                    lhp::fuzz::WriteAndReadEveryProperty(obj, [&](int) { return texts.at(n++ % texts.size()); });
     });
 }

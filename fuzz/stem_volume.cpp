@@ -8,6 +8,22 @@
 
 #include <QDir>
 
+namespace {
+
+// A name that makes a file of the table folder itself.
+bool PlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return false;
+    for (QChar c : name)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_') && c != QLatin1Char('.')
+            && c != QLatin1Char('-'))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     return lhp::fuzz::RunInput([&] {
@@ -23,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             } else {
                 const qsizetype end = parts[i].indexOf('\n');
                 const QString name = QString::fromUtf8(parts[i].left(end < 0 ? 0 : end)).trimmed();
-                if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')))
+                if (!PlainFileName(name))
                     continue;
                 lhp::fuzz::WriteWorkFile(QStringLiteral("ObjULT/") + name, parts[i].mid(end + 1));
             }
