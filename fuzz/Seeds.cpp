@@ -1,6 +1,7 @@
 #include "fuzz/Seeds.h"
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/PropertyTexts.h"
 #include "framework/T_saver.h"
 #include "framework/TypedValues.h"
 #include "platform/TextCodec.h"
@@ -231,15 +232,20 @@ std::vector<Seed> StemVolumeSeeds()
 
 std::vector<Seed> PropertyTextSeeds()
 {
-    // Lines of texts handed to the properties in turn. Lines "@<n>" (the
-    // handle of the n-th instance) are not seeded: the fuzzer finds them, and
-    // the replay of the seeds stays clear of the shared-element fault kept
-    // under pending/.
-    return {
-        {QStringLiteral("plain"), QByteArray("0\n1\n-1\n2,5\nTrue\nAbc\n\n$7FFFFFFF\n")},
-        {QStringLiteral("names"), QByteArray("Koren\nx\n31.12.2020\ndpLes\n[a,b]\n1073741825\n")},
-        {QStringLiteral("long"), QByteArray(300, 'z')},
-    };
+    // Lines of texts handed to the properties in turn, once for each window
+    // of classes (the first byte picks it), so that the replay reaches every
+    // class. Lines "@<n>" (the handle of the n-th instance) are not seeded:
+    // the fuzzer finds them, and the replay of the seeds stays clear of the
+    // shared-element fault kept under pending/.
+    std::vector<Seed> seeds;
+    const size_t classes = CreatableClasses().size();
+    for (size_t w = 0; w * 8 < classes && w < 256; ++w) {
+        const QByteArray first(1, static_cast<char>(w));
+        seeds.push_back({QStringLiteral("plain-%1").arg(w), first + "\n0\n1\n-1\n2,5\nTrue\nAbc\n\n$7FFFFFFF\n"});
+        seeds.push_back({QStringLiteral("names-%1").arg(w), first + "\nKoren\nx\n31.12.2020\ndpLes\n[a,b]\n"});
+    }
+    seeds.push_back({QStringLiteral("long"), QByteArray(300, 'z')});
+    return seeds;
 }
 
 const std::map<QString, std::function<std::vector<Seed>()>>& Builders()

@@ -1,10 +1,16 @@
 // Property texts: the input's lines (UTF-8) are written in turn into every
-// published property of one instance of every creatable class, then every
-// property is read back and the instances are freed, last made first. A line
-// "@<n>" stands for the handle of the n-th instance, so that class-typed
-// properties can refer to each other.
+// published property of one instance of each creatable class of a window of
+// the registry, then every property is read back and the instances are
+// freed, last made first. A line "@<n>" stands for the handle of the n-th
+// instance, so that class-typed properties can refer to each other.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/PropertyTexts.h"
+
+#include <algorithm>
+
+namespace {
+constexpr size_t kWindow = 8;  // classes per input; the first byte picks the window
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     FreeObject(ObjectFromHandle(*it));
             }
         } release{made};
-        // The first byte picks where the classes start, so that short runs
-        // reach every class in turn.
-        const size_t first = size > 0 ? data[0] % classes.size() : 0;
-        for (size_t k = 0; k < classes.size(); ++k) {
+        // The first byte picks a window of classes (all of them, run after
+        // run), which keeps one input quick.
+        const size_t first = size > 0 ? data[0] * kWindow % classes.size() : 0;
+        for (size_t k = 0; k < std::min(kWindow, classes.size()); ++k) {
             made.push_back(ObjectHandle(classes[(first + k) % classes.size()]->Create()));
         }
         for (QString& text : texts)
