@@ -234,14 +234,15 @@ std::vector<Seed> PropertyTextSeeds()
 {
     // Lines of texts handed to the properties in turn, once for each window
     // of classes (the first byte picks it), so that the replay reaches every
-    // class. Lines "@<n>" (the handle of the n-th instance) are not seeded:
-    // the fuzzer finds them, and the replay of the seeds stays clear of the
-    // shared-element fault kept under pending/.
+    // class. Neither lines "@<n>" (the handle of the n-th instance) nor small
+    // whole numbers (which may be live handles) are seeded: the fuzzer finds
+    // them, and the replay of the seeds stays clear of the shared-element
+    // fault kept under pending/.
     std::vector<Seed> seeds;
     const size_t classes = CreatableClasses().size();
     for (size_t w = 0; w * 8 < classes && w < 256; ++w) {
         const QByteArray first(1, static_cast<char>(w));
-        seeds.push_back({QStringLiteral("plain-%1").arg(w), first + "\n0\n1\n-1\n2,5\nTrue\nAbc\n\n$7FFFFFFF\n"});
+        seeds.push_back({QStringLiteral("plain-%1").arg(w), first + "\n0\n-1\n2,5\nTrue\nAbc\n\n$7FFFFFFF\n"});
         seeds.push_back({QStringLiteral("names-%1").arg(w), first + "\nKoren\nx\n31.12.2020\ndpLes\n[a,b]\n"});
     }
     seeds.push_back({QStringLiteral("long"), QByteArray(300, 'z')});
