@@ -3,6 +3,7 @@
 #include "forest_base/Startup.h"
 #include "framework/Startup.h"
 #include "platform/AppMessages.h"
+#include "platform/Dataset.h"
 #include "platform/Paths.h"
 #include "platform/Startup.h"
 #include "platform/UserInteraction.h"
@@ -68,6 +69,15 @@ QString WriteWorkFile(const QString& name, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("fuzz: cannot write %s", qPrintable(path));
     return path;
+}
+
+void ReadEveryRow(Dataset& table)
+{
+    table.Open();
+    for (table.First(); !table.Eof(); table.Next())
+        for (int i = 0; i < table.FieldCount(); ++i)
+            (void)table.Fields(i).AsString();
+    table.Close();
 }
 
 void AfterInput()

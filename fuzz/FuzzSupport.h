@@ -19,6 +19,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
+namespace lhp {
+class Dataset;
+}
+
 namespace lhp::fuzz {
 
 // Starts Qt and the subsystems once per process, with a recording
@@ -29,6 +33,9 @@ void Start();
 QString WorkFolder();
 // Writes the bytes to a file of the work folder and returns its path.
 QString WriteWorkFile(const QString& name, const QByteArray& bytes);
+
+// Opens the table, reads every field of every row as text and closes it.
+void ReadEveryRow(Dataset& table);
 
 // Clears what one input left behind: shown messages, queued framework
 // messages.

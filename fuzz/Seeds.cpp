@@ -76,12 +76,13 @@ std::vector<Seed> ObjectFileSeeds()
     std::vector<Seed> seeds{{QStringLiteral("saved-kru0"), SavedTree(false)},
                             {QStringLiteral("saved-tpf0"), SavedTree(true)}};
     {
-        ValueStreamBytes b;  // an unknown class and a vanished property
+        // An unknown class holding a reference and a float, around a known one.
+        ValueStreamBytes b;
         b.KruHeader();
-        b.ClassRecord("TOwnerElement", 0, {{"Name", 10}});
-        b.Element(0, 0).Int(0).Str("Dite").EndElement();
-        b.ClassRecord("TZmizela", 1, {{"Name", 10}, {"Pocet", 1}});
-        b.Element(1, 1).Int(0).Str("Stara").Int(1).Int(5).EndElement({0});
+        b.ClassRecord("TNeznama", 0, {{"Name", 10}, {"Odkaz", 7}, {"Plocha", 4}});
+        b.ClassRecord("TIntegerElement", 1, {{"Name", 10}, {"Value", 1}});
+        b.Element(1, 0).Int(0).Str("Pocet").Int(1).Int(-3).EndElement();
+        b.Element(0, 1).Int(0).Str("Obal").Int(1).Int(0).Int(2).Double(2.5).EndElement({0});
         b.End();
         seeds.push_back({QStringLiteral("unknown-class"), b.Bytes()});
     }
@@ -118,19 +119,24 @@ std::vector<Seed> ParadoxSeeds()
     using lhp::test::ParadoxFixture;
     std::vector<Seed> seeds;
     const QString path = WorkFolder() + QStringLiteral("/SEED.DB");
-    auto add = [&](const char* name, const ParadoxFixture& table) {
+    auto add = [&](const char* name, const char* fields, int keyFields, int codepage, const char* password,
+                   std::vector<QVariantList> rows) {
+        ParadoxFixture table;
+        table.fields = QString::fromLatin1(fields);
+        table.keyFields = keyFields;
+        table.codepage = codepage;
+        table.password = QString::fromLatin1(password);
+        table.rows = std::move(rows);
         lhp::test::WriteParadoxFixture(path, table);
         seeds.push_back({QString::fromLatin1(name), ReadAndRemove(path)});
     };
-    add("keyed", {.fields = QStringLiteral("ID:N, ODD:A4, PLOCHA:N, KOD:S, POCET:I, DATUM:D"),
-                  .keyFields = 1,
-                  .rows = {{1.0, "1a", 12.5, 3, 100, QDate(2020, 1, 31)},
-                           {2.0, "2b", QVariant(), -1, 0, QDate(1999, 12, 31)}}});
-    add("kinds", {.fields = QStringLiteral("N:A20, L:L, C:$, A:+"),
-                  .rows = {{"Žluťoučký", true, 2.5, 1}, {"", false, QVariant(), 2}}});
-    add("cp852", {.fields = QStringLiteral("T:A8"), .codepage = 852, .rows = {{"čšř"}}});
-    add("encrypted", {.fields = QStringLiteral("T:A8"), .password = QStringLiteral("heslo"), .rows = {{"x"}}});
-    add("empty", {.fields = QStringLiteral("ID:I"), .keyFields = 1});
+    add("keyed", "ID:N, ODD:A4, PLOCHA:N, KOD:S, POCET:I, DATUM:D", 1, 1250, "",
+        {{1.0, "1a", 12.5, 3, 100, QDate(2020, 1, 31)}, {2.0, "2b", QVariant(), -1, 0, QDate(1999, 12, 31)}});
+    add("kinds", "N:A20, L:L, C:$, A:+", 0, 1250, "",
+        {{QStringLiteral("Žluťoučký"), true, 2.5, 1}, {"", false, QVariant(), 2}});
+    add("cp852", "T:A8", 0, 852, "", {{QStringLiteral("čšř")}});
+    add("encrypted", "T:A8", 0, 1250, "heslo", {{"x"}});
+    add("empty", "ID:I", 1, 1250, "", {});
     return seeds;
 }
 

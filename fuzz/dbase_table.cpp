@@ -13,10 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const Exception&) {
         }
         lhp::DbfTable table(QStringLiteral("VSTUP.DBF"), lhp::fuzz::WorkFolder());
-        table.Open();
-        for (table.First(); !table.Eof(); table.Next())
-            for (int i = 0; i < table.FieldCount(); ++i)
-                (void)table.Fields(i).AsString();
-        table.Close();
+        lhp::fuzz::ReadEveryRow(table);
     });
 }

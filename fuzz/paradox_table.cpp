@@ -15,10 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         lhp::ParadoxTable table(QStringLiteral("VSTUP.DB"), lhp::fuzz::WorkFolder());
         table.SetReadOnly(true);
-        table.Open();
-        for (table.First(); !table.Eof(); table.Next())
-            for (int i = 0; i < table.FieldCount(); ++i)
-                (void)table.Fields(i).AsString();
-        table.Close();
+        lhp::fuzz::ReadEveryRow(table);
     });
 }
