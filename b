@@ -1,0 +1,13 @@
+TStringElement
+2,5
+Abc
+TStringElement
+b
+$7/FFFFFF
+TStringElement
+keruceA
+$7/FFFFFF
+TStringElement
+-1
+True
+Abc
