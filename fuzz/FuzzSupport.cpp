@@ -50,6 +50,10 @@ void Start()
     g_ui->SetDefaultAnswer(Answer::No);
     InstallUserInteraction(g_ui);
     SetProgramFolder(WorkFolder());
+    // Relative names written from an input (file elements, string lists,
+    // ini tools) resolve in the work folder too, never in the folder the
+    // fuzzer was started from.
+    QDir::setCurrent(WorkFolder());
     StartupFramework();
     StartupScript();
     StartupForestBase();
