@@ -91,6 +91,26 @@ TEST(RadekLHEvidence, DerivedKeysAndCodes)
     EXPECT_EQ(r->GetPropertyStringByName(QStringLiteral("etaz")), QStringLiteral(" 2 "));
 }
 
+TEST(RadekLHEvidence, ActivityCodeWrapsLikeAnIntegerExpression)
+{
+    const struct {
+        int32_t vykon, pod, kod;
+    } cases[] = {
+        {111, 5, 111005},
+        {-5, 7, -4993},
+        {std::numeric_limits<int32_t>::max(), 3, -997},   // (2^31 - 1) * 1000 wraps to -1000
+        {std::numeric_limits<int32_t>::min(), -1, -1},    // 2^31 * 1000 wraps to 0
+        {2147483, std::numeric_limits<int32_t>::max(), -649},
+    };
+    for (const auto& c : cases) {
+        auto* r = new TRadekLHEvidence;
+        r->FVykon = c.vykon;
+        r->FPodVykon = c.pod;
+        EXPECT_EQ(r->GetKod(), c.kod) << c.vykon << " " << c.pod;
+        r->Free();
+    }
+}
+
 TEST(RadekLHEvidence, NameAndHatchingWithoutASetOrACodeList)
 {
     Owned<TRadekLHEvidence> samotny(new TRadekLHEvidence);
