@@ -28,10 +28,10 @@ public:
     void InitAll(int32_t aMessage, TElement* aSender, TElement* aReceiver, TElement* aData,
                  bool KillData);
 
-    TElement* FSender = nullptr;
-    TElement* FReceiver = nullptr;
+    TRef<TElement> FSender;
+    TRef<TElement> FReceiver;
     int32_t FMessage = 0;
-    TElement* FData = nullptr;
+    TRef<TElement> FData;
     bool FKillData = false;
     double FTime = 0;  // days since 30.12.1899 with the time of day as the fraction
 

@@ -478,6 +478,16 @@ TEST_F(ObjectFileTest, ElementsOutsideTheTreeAreWrittenNestedEvenWithAStaleIndex
 TEST_F(ObjectFileTest, UnregisteredClassIsReportedRegisteredAndWritten)
 {
     ASSERT_EQ(GetKruvoClass("TNeregistrovana"), nullptr);
+    // The class stays registered only for this test: the registry is
+    // program-wide.
+    struct Unregister {
+        ~Unregister()
+        {
+            TKruvoClasses* registry = ProgramKruvoClasses();
+            if (TKruvoClass* entry = registry->GetKruvoClassByName("TNeregistrovana"))
+                registry->FreeElement(entry);
+        }
+    } unregister;
     Owned<TNeregistrovana> root(new TNeregistrovana);
     root->SetName("N");
     const QString file = dir.File("neregistrovana.kru");
