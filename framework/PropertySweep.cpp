@@ -5,6 +5,9 @@
 #include "platform/AppMessages.h"
 #include "platform/UserInteraction.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <random>
 #include <vector>
 
@@ -146,6 +149,22 @@ QStringList SweepTexts(uint32_t seed, int count)
 void SweepPropertyTexts(const QString& text)
 {
     ScopedRecordingUI ui;
+    // Some properties write files (a list's SaveToFile, an ini tool's Value):
+    // the sweep works in a folder of its own, and its texts cannot name a
+    // place outside it.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    struct Back {
+        QString path;
+        ~Back() { QDir::setCurrent(path); }
+    } back{previous};
+    QString confined = text;
+    for (const QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
+        confined.replace(c, QLatin1Char('_'));
+
     // A world adopts the program's registry, and a counting pass over it
     // (its WholeCount, WholeSize) marks the registry's entries, whose IDs are
     // their registration numbers: they are put back afterwards.
@@ -158,7 +177,7 @@ void SweepPropertyTexts(const QString& text)
     }
     const std::vector<const TClass*> classes = CreatableClasses();
     for (std::size_t i = 0; i < classes.size(); ++i)
-        SweepClass(classes[i], classes[(i + 1) % classes.size()], text);
+        SweepClass(classes[i], classes[(i + 1) % classes.size()], confined);
     for (const auto& [element, id] : ids)
         if (element)
             element->FID = id;

@@ -21,7 +21,10 @@ namespace lhp {
 // element of the next class in the registry, and "#gone" for that of an
 // element of the class freed just before. Errors that a write or a read raises are the
 // program's answers to bad text and are caught; the sweep itself does not
-// raise. Messages and questions go to a recording user interaction.
+// raise. Messages and questions go to a recording user interaction. As some
+// properties write files, the sweep works in a temporary folder of its own,
+// made the current one meanwhile, and "/", "\" and ":" in `text` become "_",
+// so that no text names a place outside it.
 void SweepPropertyTexts(const QString& text);
 
 // Texts for the sweep, the same for the same seed: the edges of the number

@@ -1,6 +1,7 @@
 // Entities: lists, shared ownership and freeing, finding, counting.
 #include <gtest/gtest.h>
 
+#include "framework/EntityLife.h"
 #include "platform/UserInteraction.h"
 #include "tests/framework/SampleClasses.h"
 
@@ -569,4 +570,25 @@ TEST(EntityQuick, ClearItEmptiesWithoutFreeing)
     quick->SetPropertyBooleanByName("ClearIt", true);
     EXPECT_EQ(quick->GetCount(), 0);
     EXPECT_EQ(owner->IndexOf(x), 0);
+}
+
+// Liveness is known by handle: an owner entry is followed only while its
+// entity, with the handle it had when it was entered, is alive.
+TEST(EntityOwnership, OwnerEntriesAreKnownByHandleNotByAddress)
+{
+    auto* a = new TOwnerEntity;
+    Owned<TOwnerEntity> b(new TOwnerEntity);
+    const uint32_t handleA = ObjectHandle(a);
+    EXPECT_TRUE(lhp::IsEntityAlive(a, handleA));
+    EXPECT_FALSE(lhp::IsEntityAlive(a, ObjectHandle(b.get())));  // the address alone proves nothing
+    EXPECT_FALSE(lhp::IsEntityAlive(b.get(), handleA));
+
+    TOwnerElement* x = Named("X");
+    a->AddElement(x);
+    a->Clear();  // no owner bookkeeping: X still lists A
+    a->Free();
+    EXPECT_FALSE(lhp::IsEntityAlive(a, handleA));
+    EXPECT_EQ(x->GetOwnersCount(), 1);
+    EXPECT_EQ(x->GetOwnerEntity(0), nullptr);
+    x->Free();
 }
