@@ -181,6 +181,12 @@ public:
     // Every mark's colour becomes the info background.
     void smazModrouBarvu();
 
+protected:
+    // The replacement step of every VlastnostiMNCreate: an element that has a
+    // mark list already gets the warning and loses that list; a new empty
+    // list is added as a child element and held.
+    TVlastnostiMN* NovyVlastnostiMN();
+
 private:
     bool UlozDoKruu(const QString& path, int32_t pocetZaloznichKopii, bool bezKoncovky);
     // The mark of a field, selected as the set's cursor; none without one.

@@ -48,6 +48,21 @@
 //   The streamed whole-number fields among them (`RId`, `PODIL_ET`,
 //   `M_TEZ_PROC`) declare their start value as default, so that an object
 //   file leaves out that value and carries a 0.
+// - The designation writers (`ODD`, `DIL`, `POR`, `PSK`, `ETAZ`, `DR_ZKR`,
+//   `ZAL_DR`, `POSKOZ_D`, `BZL`, `JP`, `OP`, `ZVL_STATUT`) rename the
+//   element in its set to the set's prefix, a blank and the value as stored;
+//   the sets find their elements by these names. A value stored by another
+//   path (`PSKnatvrdo`) leaves the name. Only `PSK` refuses a value: one that
+//   another group of the set bears already.
+// - Reading a shortcut of the unit may move cursors and, for the Vzdy
+//   forms, create elements; it never frees one.
+// - Deleting a child of an element that is newly created frees it; any other
+//   deletion moves it, with its subtree, into the twin set, where the stores
+//   find it. The set's cursor is not moved: it reads as none once its
+//   element is freed.
+// - Copies (`Kopie...` and every element copy of a plan element) run with the
+//   bark switch off, so they carry the stored volumes; they count as newly
+//   created and belong to nobody until the caller adds them.
 // - Object files carry the stand's description lines joined, as
 //   `POR_TEXT_Vse`; the join keeps the breaks before the 4th, 5th and 7th
 //   line only, so lines come back fewer when other breaks were there.
@@ -92,6 +107,22 @@ class TFPole;
 class TRadekPole;
 class TPoskozeni;
 class TDilec;
+class TOddeleni;
+class TMajitel;
+class TPorost;
+class TPorostniSkupina;
+class TEtaz;
+class TDrevina;
+class TZalesneni;
+class TBezlesi;
+class TJinyPozemek;
+class TOstatni;
+class TKategorie1;
+class TZvlSt;
+class TOrg_Uroven;
+class TCastParcely;
+class TLesniPlosnyPrvek;
+class TRadekLHEvidence;
 
 // The rule by which the required share of soil-improving and stabilising
 // species is filled.
@@ -118,6 +149,17 @@ public:
     TZvlStMN* GetSmazanyZvlStMN();
     TOrg_UrovenMN* GetOrg_UrovenMN();
     TOrg_UrovenMN* GetSmazanyOrg_UrovenMN();
+
+    // The general element copy, run with the bark switch off: the copy
+    // keeps the stored volumes whatever the switch.
+    TObecnyLesniPrvek* KopieElementu() override;
+    // Whether a twin set of deleted children holds an element: here those of
+    // the stand rows, in each class also those of its own child sets. A twin
+    // set never made counts as empty and is not made by the reader.
+    bool GetMaSmazany() override;
+    // Marks the element edited and, by class, part of its subtree (never
+    // stand rows, parcel parts or elements in twin sets).
+    virtual void NastavBylEditovan();
 
 protected:
     // The set held in `pole`; on first read a loaded orphan of `trida` (see
@@ -214,6 +256,63 @@ public:
     TRadekLHEvidenceMN* GetRadekLHEvidenceMN();
     void SetRadekLHEvidenceMN(TRadekLHEvidenceMN* v);
 
+    // Current compartment and owner as they are; none without one.
+    TOddeleni* GetOddeleni();
+    TMajitel* GetMajitel();
+
+    // The current-element chain from the unit down (E_LesOddNavigace.cpp).
+    // ...Vzdy: every level read with the always-reading, which creates a
+    // missing element named with the set's prefix and "Vzdy"; ...VzdyN: the
+    // own level takes its first element before it creates one; ...kdyzJe:
+    // nothing is created, none as soon as a level is empty, and a level
+    // without a current element makes its last one current. A compartment
+    // that the unit holds without a cursor becomes current: the always-
+    // reading never replaces (and so frees) the loaded compartment.
+    TOddeleni* GetOddeleniVzdy();
+    TOddeleni* GetOddeleniVzdyN();
+    TDilec* GetDilecVzdy();
+    TDilec* GetDilecVzdyN();
+    TPorost* GetPorostVzdy();
+    TPorost* GetPorostVzdyN();
+    TPorostniSkupina* GetPorostniSkupinaVzdy();
+    TPorostniSkupina* GetPorostniSkupinaVzdyN();
+    TBezlesi* GetBezlesiVzdy();
+    TJinyPozemek* GetJinyPozemekVzdy();
+    TOstatni* GetOstatniVzdy();
+    TKategorie1* GetKategorieVzdy();
+    TKategorie1* GetKategorieVzdyN();
+    TZvlSt* GetZvlStVzdy();
+    TZvlSt* GetZvlStVzdyN();
+    TEtaz* GetEtazVzdy();
+    TDrevina* GetDrevinaVzdy();
+    TDrevina* GetDrevinaVzdyN();
+    TZalesneni* GetZalesneniVzdy();
+    TZalesneni* GetZalesneniVzdyN();
+    TRadekLHEvidence* GetRadekLHEvidenceVzdy();
+    TPoskozeni* GetPoskozeniVzdy();
+    TOddeleni* GetOddeleniKdyzJe();
+    TDilec* GetDileckdyzJe();
+    TPorost* GetPorostkdyzJe();
+    TPorostniSkupina* GetPorostniSkupinakdyzJe();
+    TBezlesi* GetBezlesikdyzJe();
+    TJinyPozemek* GetJinyPozemekkdyzJe();
+    TOstatni* GetOstatnikdyzJe();
+    TKategorie1* GetKategorieKdyzJe();
+    TZvlSt* GetZvlStkdyzJe();
+    TEtaz* GetEtazkdyzJe();
+    TDrevina* GetDrevinakdyzJe();
+    TZalesneni* GetZalesnenikdyzJe();
+    TPoskozeni* GetPoskozenikdyzJe();
+    // PorostniSkupinakdyzJe, else the first area element of PorostVzdy.
+    TLesniPlosnyPrvek* GetPorostniSkupinakdyzJeNeboPrvniLesniPrvek();
+    // The last stand of the current compartment: the last stand of the last
+    // sub-compartment that has one.
+    TPorost* GetposledniPorost();
+    // The current stand group; else the last group of the current stand;
+    // else the last group of the last stand that has one, searched from the
+    // end of the current compartment.
+    TPorostniSkupina* GetPosledniPorostniSkupina1();
+
 private:
     TSlabyOdkaz FOddeleniMN;
     TSlabyOdkaz FMajitelMN;
@@ -259,6 +358,8 @@ public:
     QString FDOHODA;
 
     TOddeleniMN* GetOddeleniMN();
+    TOddeleni* GetOddeleni();
+    TLHC* OwnerLHC();
     // The owner's register record, set by the forest-unit context. Not owned.
     Tmajetky* GetMajetky();
     void SetMajetky(Tmajetky* v);
@@ -287,6 +388,22 @@ public:
     TDilecMN* GetSmazanyDilecMN();
     // The current sub-compartment as it is; none without one.
     TDilec* GetDilec();
+    TLHC* OwnerLHC();
+    // Sub-compartment at index i of the set, the cursor left alone.
+    TDilec* GetIDilec(int32_t i);
+    // The sub-compartment named "DIL " and the designation (letter case
+    // ignored); none. The cursor is left where it was.
+    TDilec* DilecJmenem(const QString& oznaceni);
+    // Stores the number and names the compartment after it in its set.
+    void SetODD(int32_t v);
+    void NastavBylEditovan() override;
+    bool GetMaSmazany() override;
+    // Moves the sub-compartment into the twin set (a compartment never
+    // counts as newly created).
+    void PresunDoSmazDilec(TElement* dite);
+    // A new compartment, owned by nothing, with copies of the
+    // sub-compartments down to the damage rows; it counts as newly created.
+    TOddeleni* KopieOddeleni();
 
 private:
     TSlabyOdkaz FDilecMN;
@@ -307,6 +424,21 @@ public:
     // transformed; none otherwise. Not owned.
     TTransforDleMajiteleMN* GetTransforDleMajiteleMN();
     void SetTransforDleMajiteleMN(TTransforDleMajiteleMN* v);
+
+    TPorost* GetPorost();
+    TOddeleni* OwnerOddeleni();
+    TPorost* GetIPorost(int32_t i);
+    // The stand named "POR " and the designation; none. The cursor stays.
+    TPorost* PorostJmenem(const QString& oznaceni);
+    void SetDIL(const QString& v);
+    // The compartment's name followed by DIL; short: its number and DIL.
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void NastavBylEditovan() override;
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    void PresunDoSmazPorost(TElement* dite);
+    TDilec* KopieDilce();
 
 private:
     TSlabyOdkaz FPorostMN;
@@ -367,6 +499,43 @@ public:
     TOrg_UrovenMN* GetOrg_UrovenMn() { return GetOrg_UrovenMN(); }
     TOrg_UrovenMN* GetSmazanyOrg_UrovenMn() { return GetSmazanyOrg_UrovenMN(); }
 
+    TPorostniSkupina* GetPorostniSkupina();
+    TBezlesi* GetBezlesi();
+    TJinyPozemek* GetJinyPozemek();
+    TOstatni* GetOstatni();
+    TDilec* OwnerDilec();
+    TPorostniSkupina* GetIPorostniSkupina(int32_t i);
+    TBezlesi* GetIBezlesi(int32_t i);
+    TJinyPozemek* GetIJinyPozemek(int32_t i);
+    TOstatni* GetIOstatni(int32_t i);
+    TKategorie1* GetIKategorie1(int32_t i);
+    TZvlSt* GetIZvlSt(int32_t i);
+    // The last stand group whose PSK equals the designation once every blank
+    // is gone from both (letter case counts); none. The cursor stays.
+    TPorostniSkupina* PorostniSkupinaJmenem(const QString& oznaceni);
+    // The first stand group, else the first non-stocked, other-land or
+    // other-area row; none.
+    TLesniPlosnyPrvek* PrvniLesniPrvek();
+    // An empty or blank designation is ignored; any other is stored as given.
+    void SetPOR(const QString& v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void NastavBylEditovan() override;
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    void PresunDoSmazPorostniSkupinu(TElement* dite);
+    void PresunDoSmazBezlesi(TElement* dite);
+    void PresunDoSmazJinyPozemek(TElement* dite);
+    void PresunDoSmazOstatni(TElement* dite);
+    void PresunDoSmazKategorie1(TElement* dite);
+    void PresunDoSmazZvlSt(TElement* dite);
+    void PresunDoSmazOrg_Uroven(TElement* dite);
+    // The stand with its special-status and category rows, then its stand
+    // groups (deep), non-stocked, other-land and other-area rows.
+    TPorost* KopiePorostu();
+    // The stand with its special-status and category rows only.
+    TPorost* KopiePorostuBezPskJpBzl();
+
 private:
     QStringList FPOR_TEXT;
     TSlabyOdkaz FPorostniSkupinaMN;
@@ -423,6 +592,11 @@ public:
     TNasobny_LongIntMN* GetNPP_KODmn();
     TNasobny_LongIntMN* GetNPR_KODmn();
 
+    TPorost* OwnerPorost();
+    // Adds the marks of the nature-protection fields to the element's list;
+    // without a list only a message.
+    void DoplnVlastnostiMN();
+
 private:
     TSlabyOdkaz FNasobny_VlastnikMN;
     TSlabyOdkaz FEVL_KODmn;
@@ -476,6 +650,23 @@ public:
     TEtazMN* GetSmazanyEtazMN();
     TCastParcelyMN* GetCastParcelyMN();
 
+    TEtaz* GetEtaz();
+    // The current parcel part, else the first, else a new one.
+    TCastParcely* GetCastParcely();
+    TEtaz* GetIEtaz(int32_t i);
+    // As PorostniSkupinaJmenem of the stand, over ETAZ.
+    TEtaz* EtazJmenem(const QString& oznaceni);
+    // Normalised as a stand-group code; a value that another group of the
+    // set already bears is refused with a message.
+    void SetPSK(const QString& v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void NastavBylEditovan() override;
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    void PresunDoSmazEtaz(TElement* dite);
+    TPorostniSkupina* KopiePorostniSkupiny();
+
 private:
     TSlabyOdkaz FEtazMN;
     TSlabyOdkaz FSmazanyEtazMN;
@@ -506,6 +697,7 @@ public:
     QString FVYUZITI;  // land use, the key of the row table
     QString FINV_CIS;  // inventory number
     TCastParcelyMN* GetCastParcelyMN();
+    TCastParcely* GetCastParcely();
 
 private:
     TSlabyOdkaz FCastParcelyMN;
@@ -519,6 +711,11 @@ public:
 
     int32_t FBZL = 0;    // number of the row
     QString FBZL_VYUZ;   // use of the row, also BZL_VYUZ1
+
+    void SetBZL(int32_t v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void VlastnostiMNCreate() override;
 };
 
 // An other-land row of a stand; its category rows go by a name of their own.
@@ -533,6 +730,11 @@ public:
     QString FJP_VYUZ;
 
     TKategorie1MN* GetKategorieMN() { return GetKategorie1MN(); }
+
+    void SetJP(int32_t v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void VlastnostiMNCreate() override;
 };
 
 // An other-area row of a stand.
@@ -544,6 +746,11 @@ public:
     int32_t FOP = 0;     // number of the row, also OST
     QString FDRUH_POZ;   // kind of land, also DRUH_POZ_OST
     QString FOP_VYUZ;    // use of the row, also OST_VYUZ
+
+    void SetOP(int32_t v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void VlastnostiMNCreate() override;
 };
 
 // A storey of a stand group.
@@ -616,6 +823,21 @@ public:
     TRadekLHEvidenceMN* GetRadekLHEvidenceMN();
     // The key by which the storey finds its register rows.
     QString KlicEvidence();
+
+    TDrevina* GetDrevina();
+    TZalesneni* GetZalesneni();
+    TPorostniSkupina* OwnerPorostniSkupina();
+    TDrevina* GetIDrevina(int32_t i);
+    TZalesneni* GetIZalesneni(int32_t i);
+    // Normalised as one stand-group code part.
+    void SetETAZ(const QString& v);
+    QString GetCeleOznaceni();
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    // Marks the storey edited when the row is moved, not when it is freed.
+    void PresunDoSmazDrevina(TElement* dite);
+    void PresunDoSmazZalesneni(TElement* dite);
+    TEtaz* KopieEtaze();
 
 private:
     TSlabyOdkaz FDrevinaMN;
@@ -690,6 +912,16 @@ public:
     TPoskozeniMN* GetSmazanyPoskozeniMN();
     // The current damage row as it is; none without one.
     TPoskozeni* GetPoskozeni();
+    TEtaz* OwnerEtaz();
+    TPoskozeni* GetIPoskozeni(int32_t i);
+    // Normalised as a species code. The first code written while the bark
+    // switch is on converts again the volumes written before it.
+    void SetDR_ZKR(const QString& v);
+    QString GetCeleOznaceni();
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    void PresunDoSmazPoskozeni(TElement* dite);
+    TDrevina* KopieDreviny();
 
 private:
     TSlabyOdkaz FPoskozeniMN;
@@ -706,6 +938,12 @@ public:
     QString FZAL_DR;    // species code
     int32_t FZAL_DR_P = 0;  // share of the species, per cent
     int32_t FZpZadZal = 0;
+
+    TEtaz* OwnerEtaz();
+    void SetZAL_DR(const QString& v);
+    QString GetCeleOznaceni();
+    void VlastnostiMNCreate() override;
+    TZalesneni* KopieZalesneni();
 };
 
 // A damage row of a tree-species row.
@@ -717,6 +955,12 @@ public:
     int32_t FPOSKOZ_D = 0;  // kind of damage
     int32_t FPOSKOZ_R = 0;  // extent of damage
     int32_t FPOSKOZ_ST = 0;
+
+    TDrevina* OwnerDrevina();
+    void SetPOSKOZ_D(int32_t v);
+    QString GetCeleOznaceni();
+    void VlastnostiMNCreate() override;
+    TPoskozeni* KopiePoskozeni();
 };
 
 // A forest-category row of a stand.
@@ -726,6 +970,10 @@ public:
     static void DeclareProperties(PropertyTableBuilder& p);
 
     QString FKATEGORIE;
+
+    TPorost* OwnerPorost();
+    QString GetCeleOznaceni();
+    void VlastnostiMNCreate() override;
 };
 
 // A special-status row of a stand.
@@ -736,6 +984,12 @@ public:
 
     QString FZVL_STATUT;
     bool FZ_Porostu = false;  // taken from the stand record
+
+    TPorost* OwnerPorost();
+    // Names the row after the value before the value is stored.
+    void SetZVL_STATUT(const QString& v);
+    QString GetCeleOznaceni();
+    void VlastnostiMNCreate() override;
 };
 
 // An organisational-level row of a stand.
@@ -745,6 +999,9 @@ public:
     static void DeclareProperties(PropertyTableBuilder& p);
 
     int32_t FORG_UROVEN = 0;
+
+    TPorost* OwnerPorost();
+    QString GetCeleOznaceni();
 };
 
 // One value of a multi-valued integer code (protection codes EVL, NPP, NPR).

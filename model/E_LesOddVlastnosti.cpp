@@ -7,13 +7,15 @@
 // An ordinal field that starts at a value other than 0 declares it as its
 // default: object files leave out the default, so a 0 then reaches them.
 //
-// Where a name's reader or writer does more than move the value (renaming
-// designation writers, exchange and computed readers, the bark conversion of
+// The designation fields read their member and write through their renaming
+// writer (E_LesOddOznaceni.cpp). Where a name's reader or writer does more
+// than move the value (exchange and computed readers, the bark conversion of
 // the volumes, the area reader), it moves the plain value here; the rules
 // that give it its behaviour replace the accessor in place, so the table
 // order stays.
 #include "model/E_LesOdd.h"
 
+#include "forest_base/ELHEvidence.h"
 #include "framework/KruvoUtils.h"
 #include "framework/TextRoutines.h"
 
@@ -95,6 +97,47 @@ void TLHC::DeclareProperties(PropertyTableBuilder& p)
     p.Add("VerzeProSkalovec", Boolean).Field<&L::FVerzeProSkalovec>();
     p.Add("LHO", String).Field<&L::FLHO>();
     p.Add("ExportProQRD", Boolean).Field<&L::FExportProQRD>();
+    p.AddClass<TOddeleni>("Oddeleni").Read<&L::GetOddeleni>().NotStored();
+    p.AddClass<TMajitel>("Majitel").Read<&L::GetMajitel>().NotStored();
+    // The current-element chain.
+    p.AddClass<TOddeleni>("OddeleniVzdy").Read<&L::GetOddeleniVzdy>().NotStored();
+    p.AddClass<TOddeleni>("OddeleniVzdyN").Read<&L::GetOddeleniVzdyN>().NotStored();
+    p.AddClass<TDilec>("DilecVzdy").Read<&L::GetDilecVzdy>().NotStored();
+    p.AddClass<TDilec>("DilecVzdyN").Read<&L::GetDilecVzdyN>().NotStored();
+    p.AddClass<TPorost>("PorostVzdy").Read<&L::GetPorostVzdy>().NotStored();
+    p.AddClass<TPorost>("PorostVzdyN").Read<&L::GetPorostVzdyN>().NotStored();
+    p.AddClass<TZvlSt>("ZvlStVzdy").Read<&L::GetZvlStVzdy>().NotStored();
+    p.AddClass<TZvlSt>("ZvlStVzdyN").Read<&L::GetZvlStVzdyN>().NotStored();
+    p.AddClass<TKategorie1>("KategorieVzdy").Read<&L::GetKategorieVzdy>().NotStored();
+    p.AddClass<TKategorie1>("KategorieVzdyN").Read<&L::GetKategorieVzdyN>().NotStored();
+    p.AddClass<TPorostniSkupina>("PorostniSkupinaVzdy").Read<&L::GetPorostniSkupinaVzdy>().NotStored();
+    p.AddClass<TPorostniSkupina>("PorostniSkupinaVzdyN").Read<&L::GetPorostniSkupinaVzdyN>().NotStored();
+    p.AddClass<TEtaz>("EtazVzdy").Read<&L::GetEtazVzdy>().NotStored();
+    p.AddClass<TRadekLHEvidence>("RadekLHEvidenceVzdy").Read<&L::GetRadekLHEvidenceVzdy>().NotStored();
+    p.AddClass<TDrevina>("DrevinaVzdy").Read<&L::GetDrevinaVzdy>().NotStored();
+    p.AddClass<TDrevina>("DrevinaVzdyN").Read<&L::GetDrevinaVzdyN>().NotStored();
+    p.AddClass<TPoskozeni>("PoskozeniVzdy").Read<&L::GetPoskozeniVzdy>().NotStored();
+    p.AddClass<TZalesneni>("ZalesneniVzdy").Read<&L::GetZalesneniVzdy>().NotStored();
+    p.AddClass<TZalesneni>("ZalesneniVzdyN").Read<&L::GetZalesneniVzdyN>().NotStored();
+    p.AddClass<TJinyPozemek>("JinyPozemekVzdy").Read<&L::GetJinyPozemekVzdy>().NotStored();
+    p.AddClass<TOstatni>("OstatniVzdy").Read<&L::GetOstatniVzdy>().NotStored();
+    p.AddClass<TBezlesi>("BezlesiVzdy").Read<&L::GetBezlesiVzdy>().NotStored();
+    p.AddClass<TOddeleni>("OddeleniKdyzJe").Read<&L::GetOddeleniKdyzJe>().NotStored();
+    p.AddClass<TDilec>("DileckdyzJe").Read<&L::GetDileckdyzJe>().NotStored();
+    p.AddClass<TPorost>("PorostkdyzJe").Read<&L::GetPorostkdyzJe>().NotStored();
+    p.AddClass<TPorostniSkupina>("PorostniSkupinakdyzJe").Read<&L::GetPorostniSkupinakdyzJe>().NotStored();
+    p.AddClass<TLesniPlosnyPrvek>("PorostniSkupinakdyzJeNeboPrvniLesniPrvek").Read<&L::GetPorostniSkupinakdyzJeNeboPrvniLesniPrvek>().NotStored();
+    p.AddClass<TZvlSt>("ZvlStkdyzJe").Read<&L::GetZvlStkdyzJe>().NotStored();
+    p.AddClass<TKategorie1>("KategorieKdyzJe").Read<&L::GetKategorieKdyzJe>().NotStored();
+    p.AddClass<TEtaz>("EtazkdyzJe").Read<&L::GetEtazkdyzJe>().NotStored();
+    p.AddClass<TDrevina>("DrevinakdyzJe").Read<&L::GetDrevinakdyzJe>().NotStored();
+    p.AddClass<TPoskozeni>("PoskozenikdyzJe").Read<&L::GetPoskozenikdyzJe>().NotStored();
+    p.AddClass<TZalesneni>("ZalesnenikdyzJe").Read<&L::GetZalesnenikdyzJe>().NotStored();
+    p.AddClass<TJinyPozemek>("JinyPozemekkdyzJe").Read<&L::GetJinyPozemekkdyzJe>().NotStored();
+    p.AddClass<TOstatni>("OstatnikdyzJe").Read<&L::GetOstatnikdyzJe>().NotStored();
+    p.AddClass<TBezlesi>("BezlesikdyzJe").Read<&L::GetBezlesikdyzJe>().NotStored();
+    p.AddClass<TPorost>("posledniPorost").Read<&L::GetposledniPorost>().NotStored();
+    p.AddClass<TPorostniSkupina>("PosledniPorostniSkupina1").Read<&L::GetPosledniPorostniSkupina1>().NotStored();
 }
 
 void TMajitel::DeclareProperties(PropertyTableBuilder& p)
@@ -130,6 +173,7 @@ void TMajitel::DeclareProperties(PropertyTableBuilder& p)
     p.Add("bPOZN", String).Field<&M::FPOZN>();
     p.Add("bUZIV", String).Field<&M::FUZIV>();
     p.Add("bDOHODA", String).Field<&M::FDOHODA>();
+    p.AddClass<TOddeleni>("Oddeleni").Read<&M::GetOddeleni>().NotStored();
 }
 
 // ---- compartment, sub-compartment, stand ----
@@ -138,7 +182,7 @@ void TOddeleni::DeclareProperties(PropertyTableBuilder& p)
 {
     using O = TOddeleni;
     p.Add("Ulozeno", Boolean).Field<&O::FUlozeno>().NotStored();
-    p.Add("ODD", Integer).Field<&O::FODD>();
+    p.Add("ODD", Integer).Read<&O::FODD>().Write<&O::SetODD>();
     p.Add("ODD_ID", Integer).Read<&O::GetRId>().Write<&O::SetRId>().NotStored();
     p.AddClass<TDilecMN>("DilecMN").Read<&O::GetDilecMN>().NotStored();
     p.AddClass<TDilecMN>("SmazanyDilecMN").Read<&O::GetSmazanyDilecMN>().NotStored();
@@ -147,14 +191,18 @@ void TOddeleni::DeclareProperties(PropertyTableBuilder& p)
 
 void TDilec::DeclareProperties(PropertyTableBuilder& p)
 {
-    p.Add("DIL", String).Field<&TDilec::FDIL>();
+    using D = TDilec;
+    p.Add("DIL", String).Read<&D::FDIL>().Write<&D::SetDIL>();
+    p.AddClass<TPorost>("Porost").Read<&D::GetPorost>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&D::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&D::GetCeleOznaceniKratce>().NotStored();
 }
 
 void TPorost::DeclareProperties(PropertyTableBuilder& p)
 {
     using P = TPorost;
-    p.Add("POR", String).Field<&P::FPOR>();
-    p.Add("TVL", String).Field<&P::FPOR>();
+    p.Add("POR", String).Read<&P::FPOR>().Write<&P::SetPOR>();
+    p.Add("TVL", String).Read<&P::FPOR>().Write<&P::SetPOR>();
     p.Add("PAS_OHR", String).Field<&P::FPAS_OHR>();
     p.Add("LES_OBL", String).Field<&P::FLES_OBL>();
     p.Add("LES_PODOBL", String).Field<&P::FLES_PODOBL>();
@@ -181,6 +229,12 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
         .Read<&P::GetPoradiAktualnihoVyuziti>()
         .Write<&P::SetPoradiAktualnihoVyuziti>()
         .NotStored();
+    p.AddClass<TPorostniSkupina>("PorostniSkupina").Read<&P::GetPorostniSkupina>().NotStored();
+    p.AddClass<TBezlesi>("Bezlesi").Read<&P::GetBezlesi>().NotStored();
+    p.AddClass<TJinyPozemek>("JinyPozemek").Read<&P::GetJinyPozemek>().NotStored();
+    p.AddClass<TOstatni>("Ostatni").Read<&P::GetOstatni>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&P::GetCeleOznaceniKratce>().NotStored();
 }
 
 QString TPorost::GetPOR_TEXT_Vse()
@@ -251,7 +305,7 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("PSK_V", Double).Field<&S::FVymera>();
     p.Add("PLT_PSK", String).Field<&S::FPLT>();
 
-    p.Add("PSK", String).Field<&S::FPSK>();
+    p.Add("PSK", String).Read<&S::FPSK>().Write<&S::SetPSK>();
     p.Add("PSKnatvrdo", String).Field<&S::FPSK>().NotStored();
     p.Add("PRIB_VZD", Integer).Field<&S::FPRIB_VZD>();
     p.Add("HOSP_TVAR", String).Field<&S::FHOSP_TVAR>();
@@ -280,6 +334,10 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("SP_MNG", String).Field<&S::FSP_MNG>();
     p.Add("NPS_Z_CIS", String).Field<&S::FNPS_Z_CIS>();
     p.Add("PocetCasti", Integer).Field<&S::FPocetCasti>();
+    p.AddClass<TEtaz>("Etaz").Read<&S::GetEtaz>().NotStored();
+    p.AddClass<TCastParcely>("CastParcely").Read<&S::GetCastParcely>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&S::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&S::GetCeleOznaceniKratce>().NotStored();
 }
 
 void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
@@ -302,6 +360,7 @@ void TLesniPlosnyNeporostniPrvek::DeclareProperties(PropertyTableBuilder& p)
     using N = TLesniPlosnyNeporostniPrvek;
     p.Add("VYUZITI", String).Field<&N::FVYUZITI>();
     p.Add("INV_CIS", String).Field<&N::FINV_CIS>();
+    p.AddClass<TCastParcely>("CastParcely").Read<&N::GetCastParcely>().NotStored();
 }
 
 void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
@@ -327,9 +386,11 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BZL_DRUH", String).Field<&B::FVYUZITI>();
     p.Add("INV_CIS_BZL", String).Field<&B::FINV_CIS>();
 
-    p.Add("BZL", Integer).Field<&B::FBZL>();
+    p.Add("BZL", Integer).Read<&B::FBZL>().Write<&B::SetBZL>();
     p.Add("BZL_VYUZ", String).Field<&B::FBZL_VYUZ>();
     p.Add("BZL_VYUZ1", String).Field<&B::FBZL_VYUZ>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&B::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&B::GetCeleOznaceniKratce>().NotStored();
 }
 
 void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
@@ -353,11 +414,13 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("JP_DRUH", String).Field<&J::FVYUZITI>();
     p.Add("INV_CIS_JP", String).Field<&J::FINV_CIS>();
 
-    p.Add("JP", Integer).Field<&J::FJP>();
+    p.Add("JP", Integer).Read<&J::FJP>().Write<&J::SetJP>();
     p.Add("JP_PUPFL", String).Field<&J::FJP_PUPFL>();
     p.Add("DRUH_POZ", String).Field<&J::FDRUH_POZ>().NotStored();
     p.Add("DRUH_POZ_JP", String).Field<&J::FDRUH_POZ>().NotStored();
     p.Add("JP_VYUZ", String).Field<&J::FJP_VYUZ>();
+    p.Add("CeleOznaceni", String).Read<&J::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&J::GetCeleOznaceniKratce>().NotStored();
 }
 
 void TOstatni::DeclareProperties(PropertyTableBuilder& p)
@@ -376,12 +439,14 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OP_DRUH", String).Field<&O::FVYUZITI>();
     p.Add("INV_CIS_OST", String).Field<&O::FINV_CIS>();
 
-    p.Add("OP", Integer).Field<&O::FOP>();
-    p.Add("OST", Integer).Field<&O::FOP>().NotStored();
+    p.Add("OP", Integer).Read<&O::FOP>().Write<&O::SetOP>();
+    p.Add("OST", Integer).Read<&O::FOP>().Write<&O::SetOP>().NotStored();
     p.Add("DRUH_POZ", String).Field<&O::FDRUH_POZ>();
     p.Add("DRUH_POZ_OST", String).Field<&O::FDRUH_POZ>().NotStored();
     p.Add("OP_VYUZ", String).Field<&O::FOP_VYUZ>();
     p.Add("OST_VYUZ", String).Field<&O::FOP_VYUZ>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&O::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&O::GetCeleOznaceniKratce>().NotStored();
 }
 
 // ---- stand rows ----
@@ -389,17 +454,20 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
 void TKategorie1::DeclareProperties(PropertyTableBuilder& p)
 {
     p.Add("KATEGORIE", String).Field<&TKategorie1::FKATEGORIE>();
+    p.Add("CeleOznaceni", String).Read<&TKategorie1::GetCeleOznaceni>().NotStored();
 }
 
 void TZvlSt::DeclareProperties(PropertyTableBuilder& p)
 {
-    p.Add("ZVL_STATUT", String).Field<&TZvlSt::FZVL_STATUT>();
+    p.Add("ZVL_STATUT", String).Read<&TZvlSt::FZVL_STATUT>().Write<&TZvlSt::SetZVL_STATUT>();
     p.Add("Z_Porostu", Boolean).Field<&TZvlSt::FZ_Porostu>();
+    p.Add("CeleOznaceni", String).Read<&TZvlSt::GetCeleOznaceni>().NotStored();
 }
 
 void TOrg_Uroven::DeclareProperties(PropertyTableBuilder& p)
 {
     p.Add("ORG_UROVEN", Integer).Field<&TOrg_Uroven::FORG_UROVEN>();
+    p.Add("CeleOznaceni", String).Read<&TOrg_Uroven::GetCeleOznaceni>().NotStored();
 }
 
 // ---- storey and its rows ----
@@ -407,7 +475,7 @@ void TOrg_Uroven::DeclareProperties(PropertyTableBuilder& p)
 void TEtaz::DeclareProperties(PropertyTableBuilder& p)
 {
     using E = TEtaz;
-    p.Add("ETAZ", String).Field<&E::FETAZ>();
+    p.Add("ETAZ", String).Read<&E::FETAZ>().Write<&E::SetETAZ>();
     p.Add("ETAZ_nactene", String).Field<&E::FETAZ_nactene>();
     p.Add("HS", String).Field<&E::FHS>();
     p.Add("ETAZ_PP", Double).Field<&E::FETAZ_PP>();
@@ -457,12 +525,15 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ChybaHSDlePhs", String).Field<&E::FChybaHSDlePhs>().NotStored();
     p.Add("PlochaZalesneniMenit", Boolean).Field<&E::FPlochaZalesneniMenit>();
     p.Add("Podil_TO_P", Double).Field<&E::FPodil_TO_P>();
+    p.AddClass<TDrevina>("Drevina").Read<&E::GetDrevina>().NotStored();
+    p.AddClass<TZalesneni>("Zalesneni").Read<&E::GetZalesneni>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&E::GetCeleOznaceni>().NotStored();
 }
 
 void TDrevina::DeclareProperties(PropertyTableBuilder& p)
 {
     using D = TDrevina;
-    p.Add("DR_ZKR", String).Field<&D::FDR_ZKR>();
+    p.Add("DR_ZKR", String).Read<&D::FDR_ZKR>().Write<&D::SetDR_ZKR>();
     p.Add("ZAST", Integer).Field<&D::FZAST>();
     p.Add("TLOUSTKA", Integer).Field<&D::FTLOUSTKA>();
     p.Add("VYSKA", Integer).Field<&D::FVYSKA>();
@@ -519,21 +590,24 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TPoskozeniMN>("PoskozeniMN").Read<&D::GetPoskozeniMN>().NotStored();
     p.AddClass<TPoskozeniMN>("SmazanyPoskozeniMN").Read<&D::GetSmazanyPoskozeniMN>().NotStored();
     p.AddClass<TPoskozeni>("Poskozeni").Read<&D::GetPoskozeni>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&D::GetCeleOznaceni>().NotStored();
 }
 
 void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
 {
     using Z = TZalesneni;
     p.Add("ZAL_P", Double).Field<&Z::FZAL_P>();
-    p.Add("ZAL_DR", String).Field<&Z::FZAL_DR>();
+    p.Add("ZAL_DR", String).Read<&Z::FZAL_DR>().Write<&Z::SetZAL_DR>();
     p.Add("ZAL_DR_P", Integer).Field<&Z::FZAL_DR_P>();
     p.Add("ZpZadZal", Integer).Field<&Z::FZpZadZal>();
+    p.Add("CeleOznaceni", String).Read<&Z::GetCeleOznaceni>().NotStored();
 }
 
 void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
 {
     using P = TPoskozeni;
-    p.Add("POSKOZ_D", Integer).Field<&P::FPOSKOZ_D>();
+    p.Add("POSKOZ_D", Integer).Read<&P::FPOSKOZ_D>().Write<&P::SetPOSKOZ_D>();
     p.Add("POSKOZ_R", Integer).Field<&P::FPOSKOZ_R>();
     p.Add("POSKOZ_ST", Integer).Field<&P::FPOSKOZ_ST>();
+    p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
 }

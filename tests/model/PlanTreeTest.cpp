@@ -41,8 +41,8 @@ TEST_F(PlanTree, BuildsAUnitDownToDamageRowsThroughTheSetWriters)
     EXPECT_EQ(Jmena(psk->GetEtazMN()), QStringList{"ETAZ  1 "});
     TEtaz* etaz = psk->GetEtazMN()->GetEtaz();
     EXPECT_EQ(etaz->FETAZ, " 1 ");
-    EXPECT_EQ(Jmena(etaz->GetDrevinaMN()), (QStringList{"DREV SM", "DREV BK"}));
-    EXPECT_EQ(Jmena(etaz->GetZalesneniMN()), QStringList{"ZAL JD"});
+    EXPECT_EQ(Jmena(etaz->GetDrevinaMN()), (QStringList{"DREV SM ", "DREV BK "}));
+    EXPECT_EQ(Jmena(etaz->GetZalesneniMN()), QStringList{"ZAL JD "});
     auto* smrk = static_cast<TDrevina*>(etaz->GetDrevinaMN()->Get(0));
     EXPECT_EQ(Jmena(smrk->GetPoskozeniMN()), (QStringList{"POSK 12", "POSK 14"}));
     EXPECT_EQ(smrk->GetPoskozeni()->GetName(), "POSK 14");  // the last one added is current
@@ -56,7 +56,7 @@ TEST_F(PlanTree, BuildsAUnitDownToDamageRowsThroughTheSetWriters)
     EXPECT_EQ(posk->OwnerTypu(TPorostniSkupina::StaticClass()), psk);
     EXPECT_EQ(posk->OwnerTypu(TOddeleni::StaticClass()), odd);
     EXPECT_EQ(plan.Skupina()->FPSK, " 2 ");
-    EXPECT_EQ(plan.Drevina()->GetName(), "DREV DB");
+    EXPECT_EQ(plan.Drevina()->GetName(), "DREV DB ");
     EXPECT_TRUE(posk->GetBylNoveVytvoren());
     EXPECT_EQ(posk->GetRId(), -1);
     EXPECT_TRUE(posk->FJeNactenCely);
