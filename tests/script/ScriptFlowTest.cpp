@@ -150,6 +150,14 @@ TEST_F(ScriptTest, RecursiveFunctionsRunOnCopiesFreedAsTheCallsReturn)
     // The body is recorded without the END that closes it.
     EXPECT_EQ(f->GetLines().size(), 6);
     EXPECT_EQ(f->GetLines().last(), Q("END"));
+    // The function holds the list that holds it; both go with the interpreter.
+    const uint32_t function = ObjectHandle(f);
+    const uint32_t list = ObjectHandle(cl->GetFunctions());
+    const uint32_t vars = ObjectHandle(cl->GetVars());
+    cl.reset();
+    EXPECT_EQ(ObjectFromHandle(function), nullptr);
+    EXPECT_EQ(ObjectFromHandle(list), nullptr);
+    EXPECT_EQ(ObjectFromHandle(vars), nullptr);
 }
 
 TEST_F(ScriptTest, FunctionArgumentsAreResolvedAndTheLastResultLineIsTheValue)
