@@ -128,7 +128,8 @@ TCommandLine::TCommandLine()
 
 void TCommandLine::SetActualDirectory(const QString& aValue)
 {
-    FActualDirectory = aValue;
+    // A folder written in Windows form gets the native separator.
+    FActualDirectory = lhp::ToNativeForm(aValue);
     DoplnLomitko(FActualDirectory);
 }
 

@@ -37,6 +37,9 @@ TEST_F(ScriptTest, CommentsAndBlockWordsComeFromTheFirstWord)
          {Q("IF(1 = 1) THEN")},
          Q("ERROR 2: Soubor , řádek.č.1:\r\n\"IF(1 = 1) THEN\"\r\r\nChyba: chybná funkce: IF")},
         {"END; is no END", {Q("END;")}, Q("0")},
+        // The condition is «AU», the text before the THEN inside AUTHENTIC.
+        {"THEN inside a word cuts the condition",
+         {Q("AU : BOOLEAN"), Q("AU = 'true'"), Q("IF AUTHENTIC = 5 THEN"), Q("X : INTEGER"), Q("END")}, Q("0"), Q("X")},
         {"IF runs its branch", {Q("N : INTEGER"), Q("IF 1 = 1 THEN"), Q("N = {1}"), Q("ELSE"), Q("N = {2}"), Q("END")}, Q("1"), Q("N")},
         {"ELSE runs its branch", {Q("N : INTEGER"), Q("IF 1 = 2 THEN"), Q("N = {1}"), Q("ELSE"), Q("N = {2}"), Q("END")}, Q("2"), Q("N")},
         {"nested IF under a skipped IF",

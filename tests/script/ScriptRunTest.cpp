@@ -166,6 +166,23 @@ TEST_F(ScriptTest, SmartModeEndsTheRunAtAnException)
     lhp::AppMessageQueue::Instance().Drain();
 }
 
+TEST_F(ScriptTest, CloseAsksTheMainToolToQuit)
+{
+    // The run lets pending messages be processed after each line: the
+    // message is seen as it is posted.
+    int32_t posted = 0;
+    TElement* mainTool = World->GetMainTool();
+    lhp::AppMessageQueue::Instance().SetObserver([&](const lhp::AppMessage& m, bool) {
+        auto* k = static_cast<TKruvoMessage*>(m.lParam);
+        if (m.msg == lhp::kFrameworkMessage && k->FMessage == tm_QuitTask && k->FReceiver == mainTool)
+            ++posted;
+    });
+    Run({QStringLiteral("CLOSE()")});
+    lhp::AppMessageQueue::Instance().SetObserver(nullptr);
+    EXPECT_EQ(posted, 1);
+    lhp::AppMessageQueue::Instance().Drain();
+}
+
 TEST_F(ScriptTest, TheReadingSideCheckExecutesNothing)
 {
     const QByteArray inputs[] = {
