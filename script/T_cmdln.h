@@ -209,6 +209,8 @@ public:
 
 private:
     // Flow.
+    template <class T>
+    TOwnerEntity* OwnList(TOwnerEntity*& aField, const char* aName);
     void SmartStep();
     void ReportRunError(const std::exception& e);
     void ReportFlowError(const QString& aMessage);

@@ -33,6 +33,19 @@ QString Upper(const QString& s)
     return s.toUpper();
 }
 
+// The lines of a script file: without a byte-order mark UTF-8 when valid,
+// otherwise Windows-1250; CR LF or LF line ends.
+QStringList ScriptLines(const QByteArray& bytes)
+{
+    QStringList lines = lhp::DecodeTextFile(bytes).text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 QString ExceptionText(const std::exception& e)
 {
     if (const auto* own = dynamic_cast<const Exception*>(&e))
@@ -141,15 +154,22 @@ void TCommandLine::SetFileName(const QString& aValue)
         FLines->clear();
 }
 
+// The interpreter's own lists are created on first read and held in its
+// element list, so that they are released with it.
+template <class T>
+TOwnerEntity* TCommandLine::OwnList(TOwnerEntity*& aField, const char* aName)
+{
+    if (!aField) {
+        aField = new T();
+        aField->SetName(QString::fromLatin1(aName));
+        AddElement(aField);
+    }
+    return aField;
+}
+
 TOwnerEntity* TCommandLine::GetVars()
 {
-    if (!FVars) {
-        auto* vars = new TSortedEntity();
-        vars->SetName(QStringLiteral("VAR:"));
-        FVars = vars;
-        AddElement(vars);
-    }
-    return FVars;
+    return OwnList<TSortedEntity>(FVars, "VAR:");
 }
 
 void TCommandLine::SetVars(TOwnerEntity* aValue)
@@ -159,23 +179,12 @@ void TCommandLine::SetVars(TOwnerEntity* aValue)
 
 TOwnerEntity* TCommandLine::GetLocalVars()
 {
-    if (!FLocalVars) {
-        FLocalVars = new TOwnerEntity();
-        FLocalVars->SetName(QStringLiteral("LOCVAR:"));
-        AddElement(FLocalVars);
-    }
-    return FLocalVars;
+    return OwnList<TOwnerEntity>(FLocalVars, "LOCVAR:");
 }
 
 TOwnerEntity* TCommandLine::GetFunctions()
 {
-    if (!FFunctions) {
-        auto* functions = new TSortedEntity();
-        functions->SetName(QStringLiteral("FUNC:"));
-        FFunctions = functions;
-        AddElement(functions);
-    }
-    return FFunctions;
+    return OwnList<TSortedEntity>(FFunctions, "FUNC:");
 }
 
 void TCommandLine::SetFunctions(TOwnerEntity* aValue)
@@ -185,12 +194,7 @@ void TCommandLine::SetFunctions(TOwnerEntity* aValue)
 
 TOwnerEntity* TCommandLine::GetFlowInfos()
 {
-    if (!FFlowInfos) {
-        FFlowInfos = new TOwnerEntity();
-        FFlowInfos->SetName(QStringLiteral("Flow_Infos"));
-        AddElement(FFlowInfos);
-    }
-    return FFlowInfos;
+    return OwnList<TOwnerEntity>(FFlowInfos, "Flow_Infos");
 }
 
 TFlowInfo* TCommandLine::GetLastFlowInfo()
@@ -202,12 +206,7 @@ TFlowInfo* TCommandLine::GetLastFlowInfo()
 
 TOwnerEntity* TCommandLine::GetIterationCopies()
 {
-    if (!FIterationCopies) {
-        FIterationCopies = new TOwnerEntity();
-        FIterationCopies->SetName(QStringLiteral("ICopies"));
-        AddElement(FIterationCopies);
-    }
-    return FIterationCopies;
+    return OwnList<TOwnerEntity>(FIterationCopies, "ICopies");
 }
 
 TCommandLine* TCommandLine::GetLastIterationCopy()
@@ -378,14 +377,7 @@ void TCommandLine::LoadScript(const QString& aPath)
     QFile file(aPath);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Skriptový soubor ") + aPath + QStringLiteral(" nelze číst"));
-    const QString text = lhp::DecodeTextFile(file.readAll()).text;
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    GetLines() = lines;
+    GetLines() = ScriptLines(file.readAll());
 }
 
 void TCommandLine::ReportRunError(const std::exception& e)
@@ -1037,11 +1029,7 @@ namespace lhp {
 
 void ReadScriptForCheck(const QByteArray& bytes)
 {
-    const QString text = DecodeTextFile(bytes).text;
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    const QStringList lines = ScriptLines(bytes);
     Owned<TWorld> world(new TWorld());
     Owned<TCommandLine> reader(new TCommandLine());
     reader->FCheckOnly = true;

@@ -34,6 +34,21 @@ int32_t CountPending(int32_t code, TElement* receiver)
     return n;
 }
 
+// Delivers message 23 to the interpreter until it is no longer busy (at
+// most 20 times); how many were delivered.
+int DeliverNextLineMessages(TCommandLine* interpreter)
+{
+    int delivered = 0;
+    while (interpreter->GetStatusFlag(st_BUSY) && delivered < 20) {
+        Owned<TKruvoMessage> message(TKruvoMessage::CreateAll(23, interpreter, interpreter, nullptr, false));
+        TKruvoMessage* m = message.get();
+        bool handled = false;
+        interpreter->HandleMessage(m, handled);
+        ++delivered;
+    }
+    return delivered;
+}
+
 }  // namespace
 
 TEST_F(ScriptTest, RunErrorsOfAScriptFileAreReportedWithFileAndLine)
@@ -127,14 +142,7 @@ TEST_F(ScriptTest, SmartModeRunsOneLinePerDeliveredMessageWithoutFlowControl)
     EXPECT_EQ(Var(QStringLiteral("N")), QStringLiteral("<není>"));
     EXPECT_EQ(CountPending(23, cl.get()), 1);
 
-    int delivered = 0;
-    while (cl->GetStatusFlag(st_BUSY) && delivered < 20) {
-        Owned<TKruvoMessage> message(TKruvoMessage::CreateAll(23, cl.get(), cl.get(), nullptr, false));
-        TKruvoMessage* m = message.get();
-        bool handled = false;
-        cl->HandleMessage(m, handled);
-        ++delivered;
-    }
+    const int delivered = DeliverNextLineMessages(cl.get());
     // Four lines and the step past the last one.
     EXPECT_EQ(delivered, 5);
     EXPECT_EQ(Var(QStringLiteral("N")), QStringLiteral("5"));
@@ -151,14 +159,7 @@ TEST_F(ScriptTest, SmartModeEndsTheRunAtAnException)
     cl->SetSmartMode(true);
     cl->SetLines({QStringLiteral("X : BYTE"), QStringLiteral("Y : INTEGER")});
     cl->DoIt();
-    int delivered = 0;
-    while (cl->GetStatusFlag(st_BUSY) && delivered < 20) {
-        Owned<TKruvoMessage> message(TKruvoMessage::CreateAll(23, cl.get(), cl.get(), nullptr, false));
-        TKruvoMessage* m = message.get();
-        bool handled = false;
-        cl->HandleMessage(m, handled);
-        ++delivered;
-    }
+    const int delivered = DeliverNextLineMessages(cl.get());
     EXPECT_EQ(delivered, 2);
     EXPECT_EQ(Var(QStringLiteral("Y")), QStringLiteral("<není>"));
     ASSERT_FALSE(cl->GetResultLines().isEmpty());
