@@ -98,6 +98,13 @@ int32_t TCommandLine::Verb(const QString& aName, const QString& S, int32_t from,
         if (World)
             PostMsg(tm_QuitTask, World->GetMainTool(), nullptr, false);
     } else if (verb == QLatin1String("FREE")) {
+        // The world, the running interpreter and its own lists stay: freeing
+        // them would pull the ground from under the script and the program.
+        TElement* e = Info.Element;
+        if (e && (e == World || e == this || e == FVars || e == FLocalVars || e == FFunctions || e == FFlowInfos
+                  || e == FIterationCopies))
+            throw Exception(QStringLiteral("Objekt na pozici ") + QString::number(bracket)
+                            + QStringLiteral(" nelze uvolnit"));
         FreeElementOfScript(Info);
     } else if (verb == QLatin1String("FREEALL")) {
         entity()->FreeAll();

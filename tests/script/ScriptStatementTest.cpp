@@ -253,6 +253,19 @@ TEST_F(ScriptTest, FreeLeavesNoReferenceToTheFreedElement)
     ASSERT_TRUE(cl->IsVar(Q("V")));
     EXPECT_EQ(cl->GetActualVar()->GetAsPointer(), nullptr);
 
+    // The world, the interpreter and its own lists are not freed.
+    const struct {
+        const char* line;
+        int position;
+    } kept[] = {{"FREE()", 5}, {"WORLD.FREE()", 11}, {"SELF.FREE()", 10}, {"SELF.FlowInfos.FREE()", 20}};
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.line);
+        const QStringList result = Run({Q(k.line), Q("Name")});
+        EXPECT_EQ(result.value(0), Q("ERROR 2: Soubor , řádek.č.1:\r\n\"") + Q(k.line)
+                                       + Q("\"\r\r\nChyba: Objekt na pozici %1 nelze uvolnit").arg(k.position));
+    }
+    EXPECT_EQ(Run({Q("Name")}), worldName);
+
     // Freeing the entity a FOR walks ends the loop at its END.
     auto* walked = AddToWorld<TOwnerEntity>(Q("Docasna"));
     for (int i = 0; i < 3; ++i)
