@@ -939,7 +939,8 @@ void TCommandLine::StartFor(int32_t Lasti, int32_t Row)
     TPropertyInfo info;
     CompileLine(path, info);
     TElement* value = info.Element;
-    if (!info.PropertyName.isEmpty() || info.IsConstant || info.IsVariable) {
+    const bool elementVariable = info.IsVariable && info.Variable && info.Variable->GetTyp() == _Pointer;
+    if (!elementVariable && (!info.PropertyName.isEmpty() || info.IsConstant || info.IsVariable)) {
         const QString text = InfoText(info);
         bool ok = false;
         const int32_t handle = ScanWholeNumber(text, ok);

@@ -38,6 +38,8 @@ TEST_F(ScriptTest, VariablesTakeConstantsBracesAndQuotedTexts)
          {Q("X : INTEGER"), Q("X : STRING")},
          {Q("ERROR 2: Soubor , řádek.č.2:\r\n\"X : STRING\"\r\r\n"
                     "Chyba: Chybná definice proměnné redeklarace jiného typu: STRING")}},
+        {"a text that is no number leaves the value", {Q("X : INTEGER"), Q("X = {3}"), Q("X = 'abc'"), Q("X")},
+         {Q("3")}},
         {"an element into a text variable is an error",
          {Q("X : INTEGER"), Q("X = WORLD.FINDELEMENTBYNAME(Pokus)")},
          {Q("ERROR 8: Proměnná na levé straně není element: X = WORLD.FINDELEMENTBYNAME(Pokus)")}},
