@@ -18,8 +18,10 @@
 //   exception that ends a run is reported with index + 1.
 // - Result lines are cleared only by the next executed statement.
 // - The interpreter holds no reference to an element it has freed: after
-//   FREE, `ActiveElement` falls back to the world, the variables, `ActualVar`,
-//   both statement sides and the FOR blocks that held the element drop it.
+//   FREE or FREEALL, `ActiveElement` falls back to the world; the variables,
+//   `ActualVar`, both statement sides and the FOR blocks that held a freed
+//   element drop it. FREE refuses the world, the running interpreter and its
+//   own lists, FREEALL the world.
 // - A path step follows a text value only when it is the handle of a live
 //   element; any other number is the path error.
 // - A script function's first call runs the function itself, each nested
@@ -33,6 +35,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TCommandLine;
@@ -238,6 +241,10 @@ private:
     void Call(const QString& aName, TPropertyInfo& Info);
     void FreeElementOfScript(TPropertyInfo& Info);
     void ForgetElement(TElement* aElement);
+    // Runs a freeing and drops afterwards every reference of the interpreter
+    // to an element that did not survive it; element variables that refer
+    // to aElement (when given) become nil first.
+    void FreeKeepingReferencesSound(TElement* aElement, const std::function<void()>& aFreeing);
 
     std::unique_ptr<QStringList> FLines;
     std::unique_ptr<QStringList> FResultLines;

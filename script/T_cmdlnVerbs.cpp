@@ -107,7 +107,12 @@ int32_t TCommandLine::Verb(const QString& aName, const QString& S, int32_t from,
                             + QStringLiteral(" nelze uvolnit"));
         FreeElementOfScript(Info);
     } else if (verb == QLatin1String("FREEALL")) {
-        entity()->FreeAll();
+        // The members go as with FREE: no reference to them is kept.
+        TEntity* e = entity();
+        if (e == World)
+            throw Exception(QStringLiteral("Objekt na pozici ") + QString::number(bracket)
+                            + QStringLiteral(" nelze uvolnit"));
+        FreeKeepingReferencesSound(nullptr, [e]() { e->FreeAll(); });
     } else if (verb == QLatin1String("DOIT")) {
         if (!Info.Element || !Info.Element->InheritsFrom(TTool::StaticClass()))
             WrongKind(bracket, "není Tool");
@@ -263,6 +268,11 @@ void TCommandLine::FreeElementOfScript(TPropertyInfo& Info)
 
 void TCommandLine::ForgetElement(TElement* aElement)
 {
+    FreeKeepingReferencesSound(aElement, [aElement]() { aElement->Free(); });
+}
+
+void TCommandLine::FreeKeepingReferencesSound(TElement* aElement, const std::function<void()>& aFreeing)
+{
     std::vector<std::function<void()>> checks;
     // A reference held in `slot` is dropped (set to `fallback`) when its
     // element is no longer live after the freeing.
@@ -304,12 +314,12 @@ void TCommandLine::ForgetElement(TElement* aElement)
             TElement* member = vars->Get(i);
             if (member && member->InheritsFrom(TTypeElement::StaticClass())) {
                 auto* variable = static_cast<TTypeElement*>(member);
-                if (variable->GetTyp() == _Pointer && variable->GetAsPointer() == aElement)
+                if (aElement && variable->GetTyp() == _Pointer && variable->GetAsPointer() == aElement)
                     variable->SetAsPointer(nullptr);
             }
         }
     }
-    aElement->Free();
+    aFreeing();
     for (const auto& check : checks)
         check();
     for (const auto& [block, holder] : blocks)

@@ -278,6 +278,11 @@ TEST_F(ScriptTest, FreeLeavesNoReferenceToTheFreedElement)
     EXPECT_EQ(Var(Q("M")), Q("0"));
     EXPECT_EQ(cl->GetLastFlowInfo(), nullptr);
 
+    // FREEALL lets go of the members it frees.
+    EXPECT_EQ(Run({Q("ACTIVEELEMENT = WORLD.Pokus.A2"), Q("WORLD.Pokus.FREEALL()"), Q("Name")}), worldName);
+    EXPECT_EQ(cl->GetActiveElement(), World);
+    EXPECT_EQ(pokus->GetCount(), 0);
+
     // The same for the element whose owners FOR … OUT walks.
     auto* owner1 = AddToWorld<TOwnerEntity>(Q("Vlastnik1"));
     auto* owner2 = AddToWorld<TOwnerEntity>(Q("Vlastnik2"));
