@@ -2,7 +2,7 @@
 // file, read-only, every field of every row read as text.
 #include "fuzz/FuzzSupport.h"
 #include "platform/ParadoxFile.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)content;
         } catch (const Exception&) {
         }
-        lhp::ParadoxTable table(QStringLiteral("VSTUP.DB"), lhp::fuzz::WorkFolder());
-        table.SetReadOnly(true);
-        lhp::fuzz::ReadEveryRow(table);
+        std::unique_ptr<lhp::Dataset> table = lhp::NewTable(path);
+        table->SetReadOnly(true);
+        lhp::fuzz::ReadEveryRow(*table);
     });
 }
