@@ -173,6 +173,17 @@ QString Describe(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+// The whole file at once: its header and blocks are checked against its
+// size, records are taken from its blocks, and pxlib reads the header from
+// the same bytes through a memory stream.
+QByteArray ReadTableBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), file.errorString()));
+    return file.readAll();
+}
+
 [[noreturn]] void Damaged(const QString& path, const QString& detail)
 {
     throw EDatabaseError(QStringLiteral("Tabulka %1 je poškozená: %2").arg(Describe(path), detail));
@@ -376,13 +387,7 @@ void RemoveParadoxSecondaryIndexes(const QString& dbPath)
 ParadoxContent ReadParadoxFile(const QString& path)
 {
     ParadoxContent out;
-    // pxlib seeks and reads once per record; over the file's bytes in memory
-    // that costs nothing, over the file itself it costs two system calls.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), file.errorString()));
-    QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes = ReadTableBytes(path);
     if (bytes.isEmpty())
         throw EDatabaseError(QStringLiteral("Tabulka %1 je prázdný soubor").arg(Describe(path)));
     const Layout layout = CheckLayout(bytes, path, false, [](int) { return 0; });
@@ -396,7 +401,7 @@ ParadoxContent ReadParadoxFile(const QString& path)
     // pxlib read the same header; what it made of it must be what was checked.
     bool same = h->px_numfields == int(layout.types.size()) && h->px_recordsize == layout.recordSize
                 && h->px_numrecords == layout.numRecords && h->px_headersize == layout.headerSize
-                && h->px_fileblocks == layout.fileBlocks;
+                && qint64(h->px_fileblocks) == layout.fileBlocks;
     for (int i = 0; same && i < h->px_numfields; ++i)
         same = h->px_fields[i].px_ftype == layout.types[size_t(i)] && h->px_fields[i].px_flen == layout.lengths[size_t(i)];
     if (!same)
@@ -838,11 +843,7 @@ bool RepairParadoxPrimaryIndex(const QString& path, const ParadoxHeader& header)
     const int keys = std::clamp(header.keyFields, 0, int(header.fields.size()));
     if (keys == 0 || !header.writeBlocker.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), file.errorString()));
-    QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes = ReadTableBytes(path);
     int keyLength = 0;
     for (int i = 0; i < keys; ++i) {
         int type = 0, length = 0;

@@ -46,12 +46,7 @@ std::vector<const std::vector<QVariant>*> RowsOf(const std::vector<std::vector<Q
 
 class ParadoxWriteTest : public ::testing::Test {
 protected:
-    void SetUp() override { Session().Reset(); }
-    void TearDown() override
-    {
-        Session().Reset();
-        SetParadoxBeforeReplaceHook(nullptr);
-    }
+    void TearDown() override { SetParadoxBeforeReplaceHook(nullptr); }
     TempDir dir;
 };
 
