@@ -401,7 +401,7 @@ ParadoxContent ReadParadoxFile(const QString& path)
     // pxlib read the same header; what it made of it must be what was checked.
     bool same = h->px_numfields == int(layout.types.size()) && h->px_recordsize == layout.recordSize
                 && h->px_numrecords == layout.numRecords && h->px_headersize == layout.headerSize
-                && qint64(h->px_fileblocks) == layout.fileBlocks;
+                && qint64(h->px_fileblocks) == layout.fileBlocks && quint32(h->px_encryption) == layout.encryption;
     for (int i = 0; same && i < h->px_numfields; ++i)
         same = h->px_fields[i].px_ftype == layout.types[size_t(i)] && h->px_fields[i].px_flen == layout.lengths[size_t(i)];
     if (!same)
@@ -431,8 +431,8 @@ ParadoxContent ReadParadoxFile(const QString& path)
             blobFileSize = QFileInfo(mb).size();
     }
 
-    // Bounded by the file's size through the checks above.
-    // Records are taken from the checked chain of blocks, in its order.
+    // The count is bounded by the file's size through the checks above; the
+    // records are taken from the checked chain of blocks, in its order.
     out.rows.reserve(size_t(layout.numRecords));
     std::vector<char> plain(layout.encryption ? size_t(layout.blockSize) : 0);
     size_t nextBlock = 0;
