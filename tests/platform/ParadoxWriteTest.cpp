@@ -12,12 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace lhp;
-using lhp::test::ParadoxFixture;
-using lhp::test::ReadParadoxRaw;
-using lhp::test::TempDir;
-using lhp::test::WriteParadoxFixture;
+using namespace lhp::test;
 
 namespace {
 
