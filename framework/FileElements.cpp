@@ -8,13 +8,18 @@
 #include "platform/NumberFormat.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
+#include "platform/UserInteraction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +30,34 @@ QString AsciiUpper(const QString& text)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - 32);
     return r;
+}
+
+// A name that stays inside its folder: no separator of either form, not
+// "." or "..", not empty.
+bool IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+// Renames `from` to `to` unless `to` exists, in one step where the file
+// system can (renameat2 with RENAME_NOREPLACE); elsewhere by a hard link,
+// which also fails on an existing target, and removing the old name.
+bool RenameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray src = QFile::encodeName(from);
+    const QByteArray dst = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(src.constData(), dst.constData()) != 0)
+        return false;
+    if (::unlink(src.constData()) != 0) {
+        ::unlink(dst.constData());
+        return false;
+    }
+    return true;
 }
 
 // A path as it exists on disk, letter case aside.
@@ -247,6 +280,13 @@ void TFileElement::SetName(const QString& value)
 {
     if (value == GetName())
         return;
+    // A new name renames the file within its folder; a name that leads
+    // elsewhere (a path, "..") would move it out, so it is refused.
+    if (!IsPlainFileName(value)) {
+        lhp::UI().ShowMessage(QStringLiteral("Soubor nelze přejmenovat na '%1': jméno nesmí obsahovat cestu").arg(value),
+                              lhp::MessageKind::Error);
+        return;
+    }
     QString folder = ExtractFilePath(FFileName);
     const QString target = DoplnLomitko(folder) + value;
     // Moving never replaces an existing entry, not even one whose name
@@ -257,7 +297,9 @@ void TFileElement::SetName(const QString& value)
     const QString sameNoCase = lhp::FindEntryNoCase(folder, value);
     if (!sameNoCase.isEmpty() && sameNoCase != GetName())
         return;
-    if (!QDir().rename(OnDisk(FFileName), target))
+    // The check above leaves a moment in which another program may create
+    // the target; the rename itself refuses to replace it.
+    if (!RenameNoReplace(OnDisk(FFileName), target))
         return;
     FSearchRec.Name = value;
     FFileName = target;

@@ -56,6 +56,18 @@ DbfContent ReadDbfFile(const QString& path)
     std::unique_ptr<DBFInfo, DbfCloser> h(DBFOpen(QFile::encodeName(path).constData(), "rb"));
     if (!h)
         throw EDatabaseError(QStringLiteral("Tabulku '%1' nelze otevřít jako tabulku dBASE").arg(path));
+    // The header's counts and lengths, checked against the file's size
+    // before any of them sizes memory or a read.
+    const qint64 fileSize = QFileInfo(path).size();
+    const auto damaged = [&path](const QString& detail) {
+        return EDatabaseError(QStringLiteral("Tabulka '%1' je poškozená: %2").arg(path, detail));
+    };
+    if (h->nHeaderLength < 32 || h->nHeaderLength > fileSize)
+        throw damaged(QStringLiteral("soubor je kratší než hlavička"));
+    if (h->nRecordLength < 1)
+        throw damaged(QStringLiteral("chybná délka záznamu"));
+    if (h->nRecords < 0 || qint64(h->nRecords) > (fileSize - h->nHeaderLength) / h->nRecordLength)
+        throw damaged(QStringLiteral("počet záznamů %1 přesahuje velikost souboru").arg(qint64(quint32(h->nRecords))));
     const Codepage cp = DbfCodepage(h.get());
     DbfContent out;
     const int nf = DBFGetFieldCount(h.get());
@@ -85,9 +97,11 @@ DbfContent ReadDbfFile(const QString& path)
         widths[size_t(i)] = width;
         offsets[size_t(i)] = offset;
         offset += width;
+        if (width < 0 || offset > h->nRecordLength)
+            throw damaged(QStringLiteral("pole '%1' přesahuje délku záznamu").arg(def.Name));
     }
-    const int n = DBFGetRecordCount(h.get());
-    out.rows.reserve(size_t(std::max(0, n)));
+    const int n = h->nRecords;
+    out.rows.reserve(size_t(n));
     for (int r = 0; r < n; ++r) {
         if (DBFIsRecordDeleted(h.get(), r))
             continue;

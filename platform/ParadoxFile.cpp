@@ -18,12 +18,16 @@ extern "C" {
 
 #include <array>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 extern "C" long px_passwd_checksum(const char* password);  // exported, not declared
 extern "C" void px_encrypt_db_block(unsigned char* src, unsigned char* dest, unsigned long encryption,
+                                    unsigned long blocksize, unsigned long blockno);  // the same
+extern "C" void px_decrypt_db_block(unsigned char* src, unsigned char* dest, unsigned long encryption,
                                     unsigned long blocksize, unsigned long blockno);  // the same
 
 namespace lhp {
@@ -63,6 +67,19 @@ public:
     PxDoc(const PxDoc&) = delete;
     PxDoc& operator=(const PxDoc&) = delete;
     pxdoc_t* get() const { return doc_; }
+    // Opens the document over `stream`; false when pxlib refuses it. When
+    // building its block list fails, pxlib frees the list but keeps the
+    // pointer to it, which deleting the document would free again.
+    bool Open(FILE* stream)
+    {
+        if (!stream || PX_open_fp(doc_, stream) < 0) {
+            doc_->px_indexdata = nullptr;
+            doc_->px_indexdatalen = 0;
+            return false;
+        }
+        open_ = true;
+        return true;
+    }
     void SetOpen() { open_ = true; }
     void Close()
     {
@@ -156,6 +173,180 @@ QString Describe(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+// The whole file at once: its header and blocks are checked against its
+// size, records are taken from its blocks, and pxlib reads the header from
+// the same bytes through a memory stream.
+QByteArray ReadTableBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), file.errorString()));
+    return file.readAll();
+}
+
+[[noreturn]] void Damaged(const QString& path, const QString& detail)
+{
+    throw EDatabaseError(QStringLiteral("Tabulka %1 je poškozená: %2").arg(Describe(path), detail));
+}
+
+int U8(const QByteArray& b, int at) { return static_cast<unsigned char>(b[at]); }
+int U16(const char* p) { return static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8); }
+int S16(const char* p) { return static_cast<qint16>(U16(p)); }
+qint64 S32(const char* p) { return static_cast<qint32>(quint32(U16(p)) | (quint32(U16(p + 2)) << 16)); }
+
+// Places in the fixed part of a .DB or .PX header.
+constexpr int kHeadRecordSize = 0x00, kHeadHeaderSize = 0x02, kHeadFileType = 0x04, kHeadMaxTableSize = 0x05,
+              kHeadNumRecords = 0x06, kHeadFileBlocks = 0x0C, kHeadFirstBlock = 0x0E, kHeadIndexRoot = 0x1E,
+              kHeadIndexLevels = 0x20, kHeadNumFields = 0x21, kHeadEncryption = 0x25, kHeadVersion = 0x39,
+              kHeadEncryption2 = 0x5C;
+constexpr int kFixedHeadSize = 0x58;  // the common header
+constexpr int kDataHeadSize = 0x78;   // with the data header of a table of level 4 and later
+constexpr int kBlockHeadSize = 6;     // next block, previous block, bytes used after the first record
+constexpr int kMaxBlocks = 0xFFFF;    // block links are 16-bit
+
+// The bytes of a field in a record, by pxlib type; 0 for an unknown type.
+int FieldBytes(int type, int declared)
+{
+    switch (type) {
+    case pxfAlpha:
+    case pxfBytes: return declared >= 1 ? declared : -1;
+    case pxfShort: return declared == 2 ? 2 : -1;
+    case pxfLong:
+    case pxfAutoInc:
+    case pxfDate:
+    case pxfTime: return declared == 4 ? 4 : -1;
+    case pxfNumber:
+    case pxfCurrency:
+    case pxfTimestamp: return declared == 8 ? 8 : -1;
+    case pxfLogical: return declared == 1 ? 1 : -1;
+    case pxfBCD: return 17;  // the declared byte holds the decimals
+    case pxfMemoBLOb:
+    case pxfBLOb:
+    case pxfFmtMemoBLOb:
+    case pxfOLE:
+    case pxfGraphic: return declared >= 10 ? declared : -1;  // the part kept in the record, then the pointer
+    default: return 0;
+    }
+}
+
+// One data block of the chain: its number, its records and the bytes the
+// caller asked to keep (decrypted).
+struct BlockRef {
+    int number = 0;
+    int records = 0;
+    qint64 offset = 0;  // of the block in the file
+    QByteArray kept;
+};
+
+// What a .DB or .PX header says, every count and length checked against the
+// file's size and against each other before pxlib or this reader uses them.
+struct Layout {
+    int fileType = 0;
+    int recordSize = 0;
+    int headerSize = 0;
+    int blockSize = 0;
+    int perBlock = 0;
+    int fileBlocks = 0;
+    int numRecords = 0;
+    int indexRoot = 0;
+    int indexLevels = 0;
+    quint32 encryption = 0;
+    std::vector<int> types, lengths;
+    std::vector<BlockRef> chain;  // the blocks in chain order
+};
+
+// Checks the header and walks the block chain. `index` asks for a primary
+// index (.PX) rather than a table. `keep(records)` says how many bytes of a
+// block's records to keep in its BlockRef.
+Layout CheckLayout(const QByteArray& bytes, const QString& path, bool index, const std::function<int(int)>& keep)
+{
+    Layout l;
+    const qint64 size = bytes.size();
+    if (size < kFixedHeadSize)
+        Damaged(path, QStringLiteral("soubor je kratší než hlavička"));
+    const char* b = bytes.constData();
+    l.fileType = U8(bytes, kHeadFileType);
+    const bool table = l.fileType == pxfFileTypIndexDB || l.fileType == pxfFileTypNonIndexDB;
+    if (index ? l.fileType != pxfFileTypPrimIndex : !table)
+        Damaged(path, QStringLiteral("neznámý typ souboru (%1)").arg(l.fileType));
+    const int version = U8(bytes, kHeadVersion);
+    const int maxTableSize = U8(bytes, kHeadMaxTableSize);
+    if (version < 3 || version > 15 || maxTableSize < 1 || maxTableSize > 32)
+        Damaged(path, QStringLiteral("neznámá verze nebo velikost bloku"));
+    const int fieldsAt = table && version >= 5 ? kDataHeadSize : kFixedHeadSize;
+    l.headerSize = U16(b + kHeadHeaderSize);
+    if (l.headerSize < fieldsAt || l.headerSize > size)
+        Damaged(path, QStringLiteral("soubor je kratší než hlavička"));
+    const int numFields = S16(b + kHeadNumFields);
+    if (numFields < 1 || fieldsAt + 2 * numFields > l.headerSize)
+        Damaged(path, QStringLiteral("chybný počet polí (%1)").arg(numFields));
+    l.recordSize = U16(b + kHeadRecordSize);
+    int sum = index ? 6 : 0;  // an index entry ends with block number, count and a spare word
+    for (int i = 0; i < numFields; ++i) {
+        const int type = U8(bytes, fieldsAt + 2 * i);
+        const int len = FieldBytes(type, U8(bytes, fieldsAt + 2 * i + 1));
+        if (len == 0)
+            Damaged(path, QStringLiteral("pole %1 neznámého typu %2").arg(i + 1).arg(type));
+        if (len < 0)
+            Damaged(path, QStringLiteral("pole %1 má chybnou délku").arg(i + 1));
+        l.types.push_back(type);
+        l.lengths.push_back(len);
+        sum += len;
+    }
+    if (sum != l.recordSize)
+        Damaged(path, QStringLiteral("délka záznamu %1 neodpovídá polím (%2)").arg(l.recordSize).arg(sum));
+    l.blockSize = maxTableSize * 0x400;
+    l.perBlock = (l.blockSize - kBlockHeadSize) / l.recordSize;
+    if (l.perBlock < 1)
+        Damaged(path, QStringLiteral("záznam je delší než blok"));
+    l.fileBlocks = U16(b + kHeadFileBlocks);
+    if (l.headerSize + qint64(l.fileBlocks) * l.blockSize > size)
+        Damaged(path, QStringLiteral("bloky přesahují konec souboru"));
+    const qint64 numRecords = S32(b + kHeadNumRecords);
+    if (numRecords < 0 || numRecords > qint64(l.fileBlocks) * l.perBlock)
+        Damaged(path, QStringLiteral("počet záznamů %1 přesahuje velikost souboru").arg(numRecords));
+    l.numRecords = int(numRecords);
+    l.indexRoot = U16(b + kHeadIndexRoot);
+    l.indexLevels = U8(bytes, kHeadIndexLevels);
+    l.encryption = quint32(S32(b + kHeadEncryption));
+    if (l.encryption == 0xFF00FF00u)
+        l.encryption = fieldsAt == kDataHeadSize ? quint32(S32(b + kHeadEncryption2)) : 0;
+
+    // The chain from the first block: every link within the file, no block
+    // twice, each block's count within what a block holds, and together the
+    // header's count of records.
+    std::vector<char> plain(l.encryption ? size_t(l.blockSize) : 0);
+    std::vector<bool> seen(size_t(l.fileBlocks) + 1, false);
+    qint64 total = 0;
+    for (int n = U16(b + kHeadFirstBlock); n != 0;) {
+        if (n > l.fileBlocks || seen[size_t(n)])
+            Damaged(path, QStringLiteral("chybné propojení bloků"));
+        seen[size_t(n)] = true;
+        const char* block = b + l.headerSize + qint64(n - 1) * l.blockSize;
+        if (l.encryption) {
+            std::memcpy(plain.data(), block, size_t(l.blockSize));
+            auto* data = reinterpret_cast<unsigned char*>(plain.data());
+            px_decrypt_db_block(data, data, l.encryption, unsigned(l.blockSize), unsigned(n));
+            block = plain.data();
+        }
+        const int used = S16(block + 4) + l.recordSize;
+        if (used < 0 || used % l.recordSize != 0 || used / l.recordSize > l.perBlock)
+            Damaged(path, QStringLiteral("blok %1 má chybnou délku").arg(n));
+        BlockRef ref;
+        ref.number = n;
+        ref.records = used / l.recordSize;
+        ref.offset = l.headerSize + qint64(n - 1) * l.blockSize;
+        const int kept = std::clamp(keep(ref.records), 0, used);
+        ref.kept = QByteArray(block + kBlockHeadSize, kept);
+        total += ref.records;
+        l.chain.push_back(std::move(ref));
+        n = U16(block);
+    }
+    if (total != l.numRecords)
+        Damaged(path, QStringLiteral("počet záznamů %1 neodpovídá blokům (%2)").arg(l.numRecords).arg(total));
+    return l;
+}
+
 }  // namespace
 
 quint32 ParadoxPasswordChecksum(const QString& password)
@@ -196,28 +387,31 @@ void RemoveParadoxSecondaryIndexes(const QString& dbPath)
 ParadoxContent ReadParadoxFile(const QString& path)
 {
     ParadoxContent out;
-    // pxlib seeks and reads once per record; over the file's bytes in memory
-    // that costs nothing, over the file itself it costs two system calls.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), file.errorString()));
-    QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes = ReadTableBytes(path);
     if (bytes.isEmpty())
         throw EDatabaseError(QStringLiteral("Tabulka %1 je prázdný soubor").arg(Describe(path)));
+    const Layout layout = CheckLayout(bytes, path, false, [](int) { return 0; });
     std::unique_ptr<FILE, int (*)(FILE*)> stream(fmemopen(bytes.data(), size_t(bytes.size()), "rb"), &fclose);
     PxDoc px;  // closed before the stream it reads
     if (!px.get())
         throw EDatabaseError(QStringLiteral("Nedostatek paměti pro tabulku %1").arg(Describe(path)));
-    if (!stream || PX_open_fp(px.get(), stream.get()) < 0)
+    if (!px.Open(stream.get()))
         throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), px.Error()));
-    px.SetOpen();
     pxhead_t* h = px.get()->px_head;
+    // pxlib read the same header; what it made of it must be what was checked.
+    bool same = h->px_numfields == int(layout.types.size()) && h->px_recordsize == layout.recordSize
+                && h->px_numrecords == layout.numRecords && h->px_headersize == layout.headerSize
+                && qint64(h->px_fileblocks) == layout.fileBlocks && quint32(h->px_encryption) == layout.encryption;
+    for (int i = 0; same && i < h->px_numfields; ++i)
+        same = h->px_fields[i].px_ftype == layout.types[size_t(i)] && h->px_fields[i].px_flen == layout.lengths[size_t(i)];
+    if (!same)
+        Damaged(path, QStringLiteral("hlavička je nesrozumitelná"));
     ParadoxHeader& hd = out.header;
     hd.codepage = h->px_doscodepage;
     hd.sortOrder = static_cast<unsigned char>(h->px_sortorder);
     hd.encryption = quint32(h->px_encryption);
-    hd.keyFields = h->px_primarykeyfields;
+    hd.keyFields = std::clamp(int(h->px_primarykeyfields), 0, h->px_numfields);
+    hd.autoInc = qint32(h->px_autoinc);
     const Codepage cp = CodepageOf(hd.codepage);
     const ByteDecoder decode(cp);
     const int nf = PX_get_num_fields(px.get());
@@ -230,22 +424,37 @@ ParadoxContent ReadParadoxFile(const QString& path)
     bool hasMemo = false;
     for (const FieldDef& d : hd.fields)
         hasMemo = hasMemo || d.DataType == FieldType::Memo;
+    qint64 blobFileSize = -1;  // no blob file
     if (hasMemo) {
         const QString mb = ParadoxCompanionFile(path, QStringLiteral(".MB"));
-        if (QFileInfo::exists(mb))
-            PX_set_blob_file(px.get(), QFile::encodeName(mb).constData());
+        if (QFileInfo::exists(mb) && PX_set_blob_file(px.get(), QFile::encodeName(mb).constData()) >= 0)
+            blobFileSize = QFileInfo(mb).size();
     }
 
-    const int n = PX_get_num_records(px.get());
-    std::vector<char> rec(size_t(std::max(1, PX_get_recordsize(px.get()))));
-    out.rows.reserve(size_t(std::max(0, n)));
-    for (int r = 0; r < n; ++r) {
-        if (!PX_get_record(px.get(), r, rec.data()))
-            throw EDatabaseError(QStringLiteral("Záznam %1 tabulky %2 nelze přečíst: %3").arg(r + 1).arg(Describe(path), px.Error()));
+    // The count is bounded by the file's size through the checks above; the
+    // records are taken from the checked chain of blocks, in its order.
+    out.rows.reserve(size_t(layout.numRecords));
+    std::vector<char> plain(layout.encryption ? size_t(layout.blockSize) : 0);
+    size_t nextBlock = 0;
+    int inBlock = 0;
+    char* blockData = nullptr;
+    for (int r = 0; r < layout.numRecords; ++r, ++inBlock) {
+        while (!blockData || inBlock == layout.chain[nextBlock - 1].records) {
+            const BlockRef& block = layout.chain[nextBlock++];
+            blockData = bytes.data() + block.offset;
+            if (layout.encryption) {
+                std::memcpy(plain.data(), blockData, plain.size());
+                auto* data = reinterpret_cast<unsigned char*>(plain.data());
+                px_decrypt_db_block(data, data, layout.encryption, unsigned(layout.blockSize), unsigned(block.number));
+                blockData = plain.data();
+            }
+            inBlock = 0;
+        }
+        char* rec = blockData + kBlockHeadSize + qint64(inBlock) * layout.recordSize;
         std::vector<QVariant> values(static_cast<size_t>(nf));
         int offset = 0;
         for (int i = 0; i < nf; ++i) {
-            char* data = rec.data() + offset;
+            char* data = rec + offset;
             const int len = pf[i].px_flen;
             offset += len;
             if (AllZero(data, len))
@@ -294,7 +503,13 @@ ParadoxContent ReadParadoxFile(const QString& path)
             case pxfFmtMemoBLOb: {
                 int mod = 0, size = 0;
                 char* blob = nullptr;
-                if (PX_get_data_blob(px.get(), data, len, &mod, &size, &blob) > 0 && blob) {
+                // pxlib allocates the length the record states: it must fit
+                // in the record or in the blob file.
+                const qint64 stated = quint32(S32(data + len - 6));
+                if (stated > len - 10 && blobFileSize >= 0 && stated > blobFileSize)
+                    Damaged(path, QStringLiteral("poznámka v záznamu %1 je delší než soubor poznámek").arg(r + 1));
+                const bool readable = stated <= len - 10 || blobFileSize >= 0;
+                if (readable && PX_get_data_blob(px.get(), data, len, &mod, &size, &blob) > 0 && blob) {
                     v = Decode(QByteArray(blob, size), cp);
                     px.get()->free(px.get(), blob);
                 } else {
@@ -373,8 +588,6 @@ void PutValue(pxdoc_t* px, char* data, int pxType, int len, const QVariant& v, C
     }
 }
 
-constexpr int kBlockHeadSize = 6;  // next block, previous block, bytes used
-
 void PutShortLE(char* at, int value)
 {
     at[0] = char(value & 0xFF);
@@ -385,17 +598,16 @@ void WriteWholeFile(const QString& path, const char* data, size_t length);
 
 // Builds the .PX of the table in `file` (read back through pxlib, which also
 // proves the table readable) and writes it to `pxPath`.
-void WritePrimaryIndex(std::vector<char>& file, const std::vector<FieldDef>& fields, int keys, Codepage cp,
+void WritePrimaryIndex(char* file, size_t fileSize, const std::vector<FieldDef>& fields, int keys, Codepage cp,
                        const QString& pxPath, const QString& tablePath)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> dbStream(fmemopen(file.data(), file.size(), "rb"), &fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> dbStream(fmemopen(file, fileSize, "rb"), &fclose);
     std::vector<char> indexBuffer(size_t(1) << 20);
-    indexBuffer.resize(std::max(indexBuffer.size(), file.size() / 4 + (size_t(1) << 16)));
+    indexBuffer.resize(std::max(indexBuffer.size(), fileSize / 4 + (size_t(1) << 16)));
     std::unique_ptr<FILE, int (*)(FILE*)> indexStream(fmemopen(indexBuffer.data(), indexBuffer.size(), "w+"), &fclose);
     PxDoc db, index;  // closed before their streams
-    if (!dbStream || !indexStream || PX_open_fp(db.get(), dbStream.get()) < 0)
+    if (!indexStream || !db.Open(dbStream.get()))
         throw EDatabaseError(QStringLiteral("Zapsanou tabulku %1 nelze přečíst: %2").arg(Describe(tablePath), db.Error()));
-    db.SetOpen();
     // The index document has the key fields; pxlib adds the block number
     // and count of each entry itself, but leaves the file type of a plain
     // table in the header.
@@ -428,6 +640,19 @@ void RemoveQuietly(const QString& path)
 {
     if (!path.isEmpty())
         QFile::remove(path);
+}
+
+// Makes the entries of the folder holding `path` durable (new names,
+// renames).
+void SyncFolder(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        throw EDatabaseError(QStringLiteral("Složku tabulky %1 nelze zapsat na disk").arg(Describe(path)));
 }
 
 void ReplaceFile(const QString& from, const QString& to)
@@ -487,14 +712,22 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
         const int perBlock = (blockSize - kBlockHeadSize) / recordSize;
         if (perBlock < 1)
             throw EDatabaseError(QStringLiteral("Záznam tabulky %1 je příliš dlouhý").arg(Describe(path)));
-        const int n = int(rows.size());
-        const int blocks = (n + perBlock - 1) / perBlock;
+        const qint64 n = qint64(rows.size());
+        const qint64 blocks = (n + perBlock - 1) / perBlock;
+        if (blocks > kMaxBlocks)
+            throw EDatabaseError(QStringLiteral("Tabulka %1 by potřebovala %2 bloků, soubor Paradox jich pojme nejvýš %3; "
+                                                "tabulka zůstává beze změny")
+                                     .arg(Describe(path))
+                                     .arg(blocks)
+                                     .arg(kMaxBlocks));
         std::vector<char> file(size_t(headerSize) + size_t(blocks) * size_t(blockSize), 0);
-        int autoinc = 0;
-        for (int b = 0; b < blocks; ++b) {
+        // The counter never goes back: numbers of deleted rows are not handed
+        // out again.
+        qint64 autoinc = std::max<qint64>(header.autoInc, 0);
+        for (int b = 0; b < int(blocks); ++b) {
             char* block = file.data() + headerSize + size_t(b) * size_t(blockSize);
             const int first = b * perBlock;
-            const int count = std::min(perBlock, n - first);
+            const int count = int(std::min<qint64>(perBlock, n - first));
             PutShortLE(block, b + 1 < blocks ? b + 2 : 0);      // next block
             PutShortLE(block + 2, b);                            // previous block
             PutShortLE(block + 4, (count - 1) * recordSize);     // bytes after the first record
@@ -506,7 +739,7 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
                     const QVariant v = size_t(i) < row.size() ? row[size_t(i)] : QVariant();
                     PutValue(px.get(), rec + offset, types[size_t(i)], lens[size_t(i)], v, cp);
                     if (types[size_t(i)] == pxfAutoInc && v.isValid())
-                        autoinc = std::max(autoinc, v.toInt());
+                        autoinc = std::max<qint64>(autoinc, v.toInt());
                     offset += lens[size_t(i)];
                 }
             }
@@ -514,11 +747,11 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
                 px_encrypt_db_block(reinterpret_cast<unsigned char*>(block), reinterpret_cast<unsigned char*>(block),
                                     h->px_encryption, unsigned(blockSize), unsigned(b + 1));
         }
-        h->px_numrecords = n;
-        h->px_fileblocks = blocks;
+        h->px_numrecords = int(n);
+        h->px_fileblocks = int(blocks);
         h->px_firstblock = blocks > 0 ? 1 : 0;
-        h->px_lastblock = blocks;
-        h->px_autoinc = autoinc;
+        h->px_lastblock = int(blocks);
+        h->px_autoinc = long(autoinc);
         // pxlib writes the header whenever a value is set; this writes it
         // once more with the counts of the blocks laid out above.
         PX_set_value(px.get(), "codepage", float(header.codepage));
@@ -526,24 +759,113 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
         if (fflush(headStream.get()) != 0)
             throw EDatabaseError(QStringLiteral("Tabulku %1 nelze sestavit").arg(Describe(path)));
         std::memcpy(file.data(), headBuffer.data(), size_t(headerSize));
-        WriteWholeFile(newDb, file.data(), file.size());
 
+        // Both new files reach the disk, and their names the folder, before
+        // either replaces an old one: a crash leaves either the old table or
+        // the new one, at worst with the old index, which the next opening
+        // for writing rebuilds.
+        WriteWholeFile(newDb, file.data(), file.size());
         if (keys > 0)
-            WritePrimaryIndex(file, header.fields, keys, cp, newPx, path);
+            WritePrimaryIndex(file.data(), file.size(), header.fields, keys, cp, newPx, path);
+        SyncFolder(path);
         if (BeforeReplaceHook())
             BeforeReplaceHook()(path);
+        ReplaceFile(newDb, path);
+        if (keys > 0) {
+            if (BeforeReplaceHook())
+                BeforeReplaceHook()(pxPath);
+            ReplaceFile(newPx, pxPath);
+        }
     } catch (...) {
         RemoveQuietly(newDb);
         RemoveQuietly(newPx);
         throw;
     }
-    // The table first: it holds the data; the index follows it.
-    ReplaceFile(newDb, path);
-    if (keys > 0)
-        ReplaceFile(newPx, pxPath);
-    else
+    if (keys == 0)
         RemoveQuietly(QFileInfo::exists(pxPath) ? pxPath : QString());
+    SyncFolder(path);
     RemoveParadoxSecondaryIndexes(path);
+}
+
+namespace {
+
+// True when the primary index at `pxPath` describes the table laid out in
+// `table`: its entries of the lowest level name the table's data blocks in
+// chain order, each with its count of records and the key of its first
+// record. An unreadable index does not.
+bool IndexMatches(const QString& pxPath, const Layout& table, int keys, int keyLength)
+{
+    QFile f(pxPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    Layout index;
+    try {
+        index = CheckLayout(bytes, pxPath, true, [](int) { return std::numeric_limits<int>::max(); });
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    if (int(index.types.size()) != keys || index.indexLevels > 2)
+        return false;
+    for (int i = 0; i < keys; ++i)
+        if (index.types[size_t(i)] != table.types[size_t(i)] || index.lengths[size_t(i)] != table.lengths[size_t(i)])
+            return false;
+    struct Entry {
+        QByteArray key;
+        int block, records;
+    };
+    std::vector<Entry> lowest;
+    for (const BlockRef& b : index.chain) {
+        if (index.indexLevels == 2 && b.number == index.indexRoot)
+            continue;  // the entries of the upper level
+        for (int r = 0; r < b.records; ++r) {
+            const char* at = b.kept.constData() + qint64(r) * index.recordSize;
+            lowest.push_back({QByteArray(at, keyLength), U16(at + keyLength), S16(at + keyLength + 2)});
+        }
+    }
+    size_t next = 0;
+    for (const BlockRef& b : table.chain) {
+        if (b.records == 0)
+            continue;
+        if (next >= lowest.size())
+            return false;
+        const Entry& e = lowest[next++];
+        if (e.block != b.number || e.records != b.records || e.key != b.kept)
+            return false;
+    }
+    return next == lowest.size();
+}
+
+}  // namespace
+
+bool RepairParadoxPrimaryIndex(const QString& path, const ParadoxHeader& header)
+{
+    const int keys = std::clamp(header.keyFields, 0, int(header.fields.size()));
+    if (keys == 0 || !header.writeBlocker.isEmpty())
+        return false;
+    QByteArray bytes = ReadTableBytes(path);
+    int keyLength = 0;
+    for (int i = 0; i < keys; ++i) {
+        int type = 0, length = 0;
+        ParadoxTypeOf(header.fields[size_t(i)], type, length);
+        keyLength += length;
+    }
+    const Layout table = CheckLayout(bytes, path, false, [keyLength](int records) { return records > 0 ? keyLength : 0; });
+    const QString pxPath = ParadoxCompanionFile(path, QStringLiteral(".PX"));
+    if (!QFileInfo::exists(pxPath) || IndexMatches(pxPath, table, keys, keyLength))
+        return false;
+    const QString newPx = pxPath + QStringLiteral(".new");
+    RemoveQuietly(newPx);
+    try {
+        WritePrimaryIndex(bytes.data(), size_t(bytes.size()), header.fields, keys, CodepageOf(header.codepage), newPx, path);
+        SyncFolder(path);
+        ReplaceFile(newPx, pxPath);
+    } catch (...) {
+        RemoveQuietly(newPx);
+        throw;
+    }
+    SyncFolder(path);
+    return true;
 }
 
 }  // namespace lhp

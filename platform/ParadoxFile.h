@@ -1,10 +1,22 @@
 // Whole-table reading and writing of Paradox files through pxlib.
 //
-// A table is read at once into rows of values. It is written whole into new
-// files beside the old ones (".DB" and, for a keyed table, its ".PX"
-// primary index), which then replace the old ones by rename: a failure
-// while writing leaves the old table as it was. Texts are converted between
-// the header's code page and QString here, not by pxlib.
+// A table is read at once into rows of values. Before pxlib sees a file,
+// every count and length of its header (fields, record size, blocks,
+// records, the chain of blocks) is checked against the file's size and
+// against each other: a damaged file raises EDatabaseError with a Czech
+// message and nothing is allocated by a count the file has not proved.
+//
+// A table is written whole into new files beside the old ones (".DB" and,
+// for a keyed table, its ".PX" primary index). Both are synced, with their
+// folder, before the .DB and then the .PX replace the old ones by rename: a
+// failure while writing leaves the old table as it was, and a crash between
+// the two renames leaves the new table with the old index, which
+// RepairParadoxPrimaryIndex rebuilds when the table is next opened for
+// writing. A table that would need more blocks than the 16-bit block links
+// reach is refused before anything is written. The header's auto-increment
+// counter is kept: never lowered, raised to the highest value written.
+// Texts are converted between the header's code page and QString here, not
+// by pxlib.
 #pragma once
 
 #include "platform/Dataset.h"
@@ -21,6 +33,7 @@ struct ParadoxHeader {
     int codepage = 1250;          // DOS code page number of the header
     int sortOrder = 0;            // sort order byte of the header
     quint32 encryption = 0;       // password checksum; 0 for a plain table
+    qint32 autoInc = 0;           // the last number handed out to an AutoInc field
     // Non-empty when the table holds fields this layer cannot write back.
     QString writeBlocker;
 };
@@ -44,6 +57,16 @@ void ParadoxTypeOf(const FieldDef& def, int& pxType, int& pxLength);
 void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password,
                       const std::vector<const std::vector<QVariant>*>& rows);
 
+// Checks the primary index (.PX) of a keyed table against its .DB: the
+// entries of the lowest index level must name the table's data blocks in
+// chain order, with their counts of records and the key of each block's
+// first record. A damaged or different index is rewritten from the table
+// (a new file, synced, renamed over the old one); one that matches is left
+// untouched, and a missing one waits for the table's next write. True when
+// the index was rewritten. Other programs find rows through the index, so a
+// table opened for writing calls this.
+bool RepairParadoxPrimaryIndex(const QString& path, const ParadoxHeader& header);
+
 // The checksum pxlib stores for a password (the header's encryption value).
 quint32 ParadoxPasswordChecksum(const QString& password);
 
@@ -55,8 +78,10 @@ void RemoveParadoxSecondaryIndexes(const QString& dbPath);
 // letter case of the .DB's own when none exists.
 QString ParadoxCompanionFile(const QString& dbPath, const QString& extension);
 
-// Test seam: called after the new files are complete and before they replace
-// the old ones. A test throws from it to simulate a crash at that moment.
-void SetParadoxBeforeReplaceHook(std::function<void(const QString& dbPath)> hook);
+// Test seam: called once the new files are complete and on the disk, before
+// each of them replaces its old one (the .DB first, then the .PX), with the
+// path about to be replaced. A test throws from it to simulate a crash at
+// that step.
+void SetParadoxBeforeReplaceHook(std::function<void(const QString& replacedPath)> hook);
 
 }  // namespace lhp

@@ -48,6 +48,10 @@ void ParadoxTable::LoadRows()
         if (password.isEmpty())
             throw EDatabaseError(QStringLiteral("Tabulka '%1' je chráněna heslem, které není zadáno").arg(TableName()));
     }
+    // Other programs find rows through the .PX: one left behind by a crash
+    // between the two renames of a write is rebuilt before anything else.
+    if (!ReadOnly())
+        RepairParadoxPrimaryIndex(path, content.header);
     password_ = password;
     header_ = std::move(content.header);
     fieldDefs_.Assign(header_.fields);
@@ -66,6 +70,21 @@ void ParadoxTable::Write(const QString& path)
     for (const Row* r : RowsOrderedBy(keys))
         rows.push_back(&r->values);
     WriteParadoxFile(path, header_, password_, rows);
+}
+
+void ParadoxTable::WriteRowThrough(quint64, bool inserted, std::vector<QVariant>& values)
+{
+    // A new row's AutoInc field takes the next number of the header's
+    // counter, so the numbers of deleted rows are never handed out again.
+    if (!inserted)
+        return;
+    for (size_t i = 0; i < values.size() && i < header_.fields.size(); ++i) {
+        if (header_.fields[i].DataType != FieldType::AutoInc)
+            continue;
+        if (!values[i].isValid() || values[i].toInt() <= header_.autoInc)
+            values[i] = header_.autoInc + 1;
+        header_.autoInc = std::max(header_.autoInc, values[i].toInt());
+    }
 }
 
 void ParadoxTable::StoreRows()

@@ -39,6 +39,7 @@ protected:
     void LoadRows() override;
     void StoreRows() override;
     void ReleaseStore() override;
+    void WriteRowThrough(quint64 seq, bool inserted, std::vector<QVariant>& values) override;
     int PrimaryKeyCount() const override { return header_.keyFields; }
     bool CaseInsensitiveOrder() const override;
 

@@ -5,6 +5,7 @@
 #include "framework/E_Class.h"
 #include "framework/FileElements.h"
 #include "framework/KruvoUtils.h"
+#include "platform/UserInteraction.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -245,6 +246,29 @@ TEST(FileElement, RenameMovesTheFileOnlyWhenTheNameIsFree)
     // Another case of its own name is allowed.
     f->SetName("D.TXT");
     EXPECT_EQ(t.Read("D.TXT"), "A");
+}
+
+TEST(FileElement, RenameRefusesNamesThatLeaveTheFolder)
+{
+    TempDir t;
+    t.MakeDir("sub");
+    t.Write("a.txt", "A");
+    Owned<TFileElement> f(new TFileElement);
+    f->SetFileName(t.File("sub/a.txt"));
+    ASSERT_TRUE(QFile::rename(t.File("a.txt"), t.File("sub/a.txt")));
+    for (const char* name : {"../a.txt", "..", ".", "x/a.txt", "/tmp/a.txt", "..\\a.txt", ""}) {
+        lhp::ScopedRecordingUI ui;
+        f->SetPropertyStringByName("Name", QString::fromUtf8(name));
+        EXPECT_EQ(f->GetFileName(), t.File("sub/a.txt")) << name;
+        EXPECT_EQ(t.Read("sub/a.txt"), "A") << name;
+        EXPECT_EQ(ui->Messages(),
+                  QStringList{QStringLiteral("Soubor nelze přejmenovat na '%1': jméno nesmí obsahovat cestu").arg(name)})
+            << name;
+    }
+    EXPECT_EQ(QDir(t.Path()).entryList(QDir::Files), QStringList());
+    // A name merely starting with dots stays in the folder and is allowed.
+    f->SetName("..a.txt");
+    EXPECT_EQ(t.Read("sub/..a.txt"), "A");
 }
 
 TEST(FileElement, TimeSizeAndAttributesFromTheEntry)

@@ -82,6 +82,7 @@ QString WriteParadoxFixture(const QString& path, const ParadoxFixture& table)
         fclose(stream);
         return path;
     }
+    px->px_head->px_autoinc = table.autoInc;  // written with the header below
     PX_set_value(px, "codepage", float(table.codepage));
     if (table.keyFields > 0)
         PX_set_value(px, "numprimkeys", float(table.keyFields));
@@ -152,6 +153,7 @@ ParadoxRaw ReadParadoxRaw(const QString& path, bool withIndex)
     out.keyFields = h->px_primarykeyfields;
     out.codepage = h->px_doscodepage;
     out.encryption = h->px_encryption;
+    out.autoInc = h->px_autoinc;
     const Codepage cp = CodepageOf(out.codepage);
     const int nf = PX_get_num_fields(px);
     pxfield_t* pf = PX_get_fields(px);

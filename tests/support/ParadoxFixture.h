@@ -25,6 +25,7 @@ struct ParadoxFixture {
     int codepage = 1250;
     QString password;  // non-empty: an encrypted table
     std::vector<QVariantList> rows;
+    long autoInc = 0;  // the header's auto-increment counter
 };
 
 // Writes the table (the .DB only) and returns its path.
@@ -37,6 +38,7 @@ struct ParadoxRaw {
     int keyFields = 0;
     int codepage = 0;
     unsigned long encryption = 0;
+    long autoInc = 0;
     std::vector<QVariantList> rows;  // texts decoded from the code page
 };
 
