@@ -8,6 +8,8 @@
 #include "framework/ValueLists.h"
 #include "platform/UserInteraction.h"
 
+#include <unordered_set>
+
 namespace {
 
 constexpr QChar kUvozovka = QLatin1Char('"');
@@ -132,10 +134,40 @@ void TObecnyLesniPrvek::NastavNebylEditovanVytvorRekurz()
             child->NastavNebylEditovanVytvorRekurz();
 }
 
+// Walks up the owner chain meet an element again when entities hold each
+// other in a loop (a class-typed property can make one an owner of its own
+// owner). Each kind of walk keeps the elements it is passing through; an
+// element met again answers "not found", so every walk ends.
+template <int Walk>
+class OwnerWalk {
+public:
+    explicit OwnerWalk(const TElement* e) : e_(e), entered_(Visiting().insert(e).second) {}
+    ~OwnerWalk()
+    {
+        if (entered_)
+            Visiting().erase(e_);
+    }
+    OwnerWalk(const OwnerWalk&) = delete;
+    OwnerWalk& operator=(const OwnerWalk&) = delete;
+    bool Looped() const { return !entered_; }
+
+private:
+    static std::unordered_set<const TElement*>& Visiting()
+    {
+        thread_local std::unordered_set<const TElement*> visiting;
+        return visiting;
+    }
+    const TElement* e_;
+    bool entered_;
+};
+
 // -- ways up the tree --
 
 tciselnik* TObecnyLesniPrvek::GetCiselnik()
 {
+    OwnerWalk<1> walk(this);
+    if (walk.Looped())
+        return GlobCiselnik;
     tciselnik* result = nullptr;
     for (TElement* e : Deti(this))
         if (auto* c = dynamic_cast<tciselnik*>(e))
@@ -149,6 +181,9 @@ tciselnik* TObecnyLesniPrvek::GetCiselnik()
 
 tciselnik_TB* TObecnyLesniPrvek::GetCiselnik_TB()
 {
+    OwnerWalk<2> walk(this);
+    if (walk.Looped())
+        return cislenikP();
     if (GlobTypDatLHP == DBlite) {
         lhp::UI().ShowMessage(kUvozovka + GetName() + kUvozovka
                               + QStringLiteral(" Je-li dbLite nesmí se volat ObecnyLesniPrvek.cislenik_TB"));
@@ -167,6 +202,9 @@ tciselnik_TB* TObecnyLesniPrvek::GetCiselnik_TB()
 
 tciselnikVCL* TObecnyLesniPrvek::GetCiselnikVCL()
 {
+    OwnerWalk<3> walk(this);
+    if (walk.Looped())
+        return GlobCiselnikVCL;
     if (GlobTypDatLHP != DBlite)
         lhp::UI().ShowMessage(GetName()
                               + QStringLiteral(" Není-li dbLite nesmí se volat ObecnyLesniPrvek.cislenikVCL"));
@@ -183,6 +221,9 @@ tciselnikVCL* TObecnyLesniPrvek::GetCiselnikVCL()
 
 TOwnerEntity* TObecnyLesniPrvek::GetciselKruvoOwnEnt()
 {
+    OwnerWalk<4> walk(this);
+    if (walk.Looped())
+        return nullptr;
     TOwnerEntity* result = nullptr;
     for (TElement* e : Deti(this))
         if (auto* c = dynamic_cast<TOwnerEntity*>(e); c && c->GetName() == QLatin1String("CiselKruvo"))
@@ -196,6 +237,9 @@ TOwnerEntity* TObecnyLesniPrvek::GetciselKruvoOwnEnt()
 
 TOwnerEntity* TObecnyLesniPrvek::GetLHCOwnEnt()
 {
+    OwnerWalk<5> walk(this);
+    if (walk.Looped())
+        return nullptr;
     // The management unit is held unnamed, so it reports its class name.
     TOwnerEntity* result = nullptr;
     for (TElement* e : Deti(this))
@@ -209,6 +253,9 @@ TOwnerEntity* TObecnyLesniPrvek::GetLHCOwnEnt()
 
 TLesniStringListElement* TObecnyLesniPrvek::GetSeznamExportStandard()
 {
+    OwnerWalk<6> walk(this);
+    if (walk.Looped())
+        return nullptr;
     // The framework's name search: letter case ignored, the first match.
     auto* result = dynamic_cast<TLesniStringListElement*>(
         FindElementName(QStringLiteral("SeznamExportStandard")));
@@ -229,6 +276,9 @@ int32_t TObecnyLesniPrvek::GetLHC_KODOwnEnt()
 
 TTypDatLHP TObecnyLesniPrvek::GetTypDatLHP()
 {
+    OwnerWalk<7> walk(this);
+    if (walk.Looped())
+        return NeniLHP;
     if (FTypDatLHP != NeniLHP)
         return FTypDatLHP;
     const std::vector<TObecnyLesniPrvek*> owners = LesniVlastnici(this);
@@ -249,6 +299,9 @@ TTypDatLHP TObecnyLesniPrvek::GetTypDatLHP()
 
 TElement* TObecnyLesniPrvek::OwnerTypu(const TClass* AClass)
 {
+    OwnerWalk<8> walk(this);
+    if (walk.Looped())
+        return nullptr;
     const int32_t n = GetOwnersCount();
     for (int32_t i = 0; i < n; ++i)
         if (TEntity* o = GetOwnerEntity(i); o && o->InheritsFrom(AClass))

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -148,6 +149,16 @@ QStringList SweepTexts(uint32_t seed, int count)
 
 void SweepPropertyTexts(const QString& text)
 {
+    SweepPropertyTexts(text, 0, SweepableClassCount());
+}
+
+std::size_t SweepableClassCount()
+{
+    return CreatableClasses().size();
+}
+
+void SweepPropertyTexts(const QString& text, std::size_t first, std::size_t count)
+{
     ScopedRecordingUI ui;
     // Some properties write files (a list's SaveToFile, an ini tool's Value):
     // the sweep works in a folder of its own, and its texts cannot name a
@@ -176,8 +187,11 @@ void SweepPropertyTexts(const QString& text)
                 ids.emplace_back(entry, entry->FID);
     }
     const std::vector<const TClass*> classes = CreatableClasses();
-    for (std::size_t i = 0; i < classes.size(); ++i)
-        SweepClass(classes[i], classes[(i + 1) % classes.size()], confined);
+    const std::size_t n = classes.size();
+    for (std::size_t k = 0; n > 0 && k < std::min(count, n); ++k) {
+        const std::size_t i = (first + k) % n;
+        SweepClass(classes[i], classes[(i + 1) % n], confined);
+    }
     for (const auto& [element, id] : ids)
         if (element)
             element->FID = id;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace lhp {
@@ -26,6 +27,13 @@ namespace lhp {
 // made the current one meanwhile, and "/", "\" and ":" in `text` become "_",
 // so that no text names a place outside it.
 void SweepPropertyTexts(const QString& text);
+// The same over the classes `first` to `first + count - 1` of the creatable
+// ones, counted round the end of the registry: a fuzzer sweeps a window of
+// classes per input to keep each input quick.
+void SweepPropertyTexts(const QString& text, std::size_t first, std::size_t count);
+
+// How many classes of the program's registry can be created.
+std::size_t SweepableClassCount();
 
 // Texts for the sweep, the same for the same seed: the edges of the number
 // forms (0, the 32- and 64-bit limits, 7e79, NaN), enumeration and Boolean

@@ -1,7 +1,7 @@
 #include "fuzz/Seeds.h"
 
 #include "fuzz/FuzzSupport.h"
-#include "fuzz/PropertyTexts.h"
+#include "framework/PropertySweep.h"
 #include "framework/T_saver.h"
 #include "framework/TypedValues.h"
 #include "platform/TextCodec.h"
@@ -240,16 +240,17 @@ std::vector<Seed> PropertyTextSeeds()
 {
     // Lines of texts handed to the properties in turn, once for each window
     // of classes (the first byte picks it), so that the replay reaches every
-    // class. Neither lines "@<n>" (the handle of the n-th instance) nor small
-    // whole numbers (which may be live handles) are seeded: the fuzzer finds
-    // them, and the replay of the seeds stays clear of the shared-element
-    // fault kept under pending/.
+    // class: plain values, names, small whole numbers, out-of-range numbers
+    // and the handle of a freed instance. The handles of live instances are
+    // left to the fuzzer: the forest elements' walks down the tree do not
+    // yet end where class-typed references join elements in a loop.
     std::vector<Seed> seeds;
-    const size_t classes = CreatableClasses().size();
+    const size_t classes = lhp::SweepableClassCount();
     for (size_t w = 0; w * 8 < classes && w < 256; ++w) {
         const QByteArray first(1, static_cast<char>(w));
-        seeds.push_back({QStringLiteral("plain-%1").arg(w), first + "\n0\n-1\n2,5\nTrue\nAbc\n\n$7FFFFFFF\n"});
-        seeds.push_back({QStringLiteral("names-%1").arg(w), first + "\nKoren\nx\n31.12.2020\ndpLes\n[a,b]\n"});
+        seeds.push_back({QStringLiteral("plain-%1").arg(w), first + "0\n-1\n2,5\nTrue\nAbc\n\n$7FFFFFFF\n"});
+        seeds.push_back({QStringLiteral("names-%1").arg(w), first + "Koren\nx\n31.12.2020\ndpLes\n[a,b]\n"});
+        seeds.push_back({QStringLiteral("handles-%1").arg(w), first + "1\n9\n7e79\n#gone\n"});
     }
     seeds.push_back({QStringLiteral("long"), QByteArray(300, 'z')});
     return seeds;

@@ -87,6 +87,27 @@ TEST(ForestElement, FindsCodeListsContainerAndUnitUpTheOwnerChain)
     EXPECT_EQ(sam->GetLHC_KODOwnEnt(), -1);
 }
 
+TEST(ForestElement, WalksUpTheTreeEndWhereOwnersHoldEachOtherInALoop)
+{
+    // Two sets each holding the other (a class-typed property can make an
+    // element an owner of its own owner): every walk up ends with "not
+    // found" instead of going round for ever.
+    auto* a = new TRadekTestMN;
+    auto* b = new TRadekTestMN;
+    a->AddElement(b);
+    b->AddElement(a);
+    TRadekTest* radek = PridejRadek(a, "1");
+    ASSERT_NE(GlobCiselnik, nullptr);
+    EXPECT_EQ(radek->GetCiselnik(), GlobCiselnik);
+    EXPECT_EQ(radek->GetciselKruvoOwnEnt(), nullptr);
+    EXPECT_EQ(radek->GetLHCOwnEnt(), nullptr);
+    EXPECT_EQ(radek->GetSeznamExportStandard(), nullptr);
+    EXPECT_EQ(radek->GetTypDatLHP(), NeniLHP);
+    EXPECT_EQ(radek->OwnerTypu(TLHC::StaticClass()), nullptr);
+    b->RemoveElement(a);  // the loop broken, the first set frees the rest
+    a->Free();
+}
+
 TEST(ForestElement, CodeListsTakeTheFirstAnswerAndTheUnitTheLastOwnersAnswer)
 {
     Strom s;
