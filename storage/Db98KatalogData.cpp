@@ -288,6 +288,20 @@ constexpr std::array kKomponenty{
     Komponenta{"TB_ID", "ID.DB", "", nullptr},
 };
 
+}  // namespace
+
+// The entry whose name member equals the name, letter case ignored.
+template <class T>
+const T* Najdi(std::span<const T> seznam, const QString& jmeno, const char* T::*clen)
+{
+    for (const T& x : seznam)
+        if (jmeno.compare(QLatin1String(x.*clen), Qt::CaseInsensitive) == 0)
+            return &x;
+    return nullptr;
+}
+
+namespace {
+
 FieldType TypPole(TypSloupce t)
 {
     switch (t) {
@@ -308,10 +322,7 @@ std::span<const Tabulka> Tabulky()
 
 const Tabulka* NajdiTabulku(const QString& soubor)
 {
-    for (const Tabulka& t : kTabulky)
-        if (soubor.compare(QLatin1String(t.soubor), Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
+    return Najdi(std::span<const Tabulka>(kTabulky), soubor, &Tabulka::soubor);
 }
 
 std::span<const Komponenta> Komponenty()
@@ -321,10 +332,7 @@ std::span<const Komponenta> Komponenty()
 
 const Komponenta* NajdiKomponentu(const QString& jmeno)
 {
-    for (const Komponenta& k : kKomponenty)
-        if (jmeno.compare(QLatin1String(k.jmeno), Qt::CaseInsensitive) == 0)
-            return &k;
-    return nullptr;
+    return Najdi(std::span<const Komponenta>(kKomponenty), jmeno, &Komponenta::jmeno);
 }
 
 std::vector<FieldDef> PoleTabulky(const Tabulka& tabulka, unsigned vydani, bool etaz2010)
@@ -460,10 +468,7 @@ std::span<const TabulkaSeznamu> TabulkyPHS()
 
 const TabulkaSeznamu* NajdiTabulkuPHS(const QString& komponenta)
 {
-    for (const TabulkaSeznamu& t : kTabulkyPHS)
-        if (komponenta.compare(QLatin1String(t.komponenta), Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
+    return Najdi(std::span<const TabulkaSeznamu>(kTabulkyPHS), komponenta, &TabulkaSeznamu::komponenta);
 }
 
 std::vector<FieldDef> PoleZPopisu(const QString& popis)

@@ -308,6 +308,26 @@ TEST(Db98Module, SmazVseEmptiesTheStoreButKeepsTheCounters)
     }
 }
 
+TEST(Db98Module, SmazTabulkyPHSEmptiesTheManagementSetTables)
+{
+    Db98Prostredi p;
+    TOvr98& m = p.Vytvor();
+    Dataset* olh = m.Komponenta(QStringLiteral("TB_OLH"));
+    ASSERT_TRUE(olh && olh->Active());
+    olh->Append();
+    olh->FieldByName(QStringLiteral("KOD")).SetAsInteger(5);
+    olh->Post();
+    olh->FlushBuffers();
+    m.SmazTabulkyPHS();
+    for (const char* k : {"TB_OLH", "Tb_probir", "TB_OrgUr1", "Tb_PorKtg", "Tb_cisSchu"}) {
+        Dataset* t = m.Komponenta(QLatin1String(k));
+        ASSERT_NE(t, nullptr) << k;
+        EXPECT_TRUE(t->Active()) << k;
+        EXPECT_EQ(t->RecordCount(), 0) << k;
+    }
+    EXPECT_TRUE(m.Komponenta(QStringLiteral("TB_KATAStry"))->Active());
+}
+
 TEST(Db98Module, FolderRenameTestAlwaysRenamesBack)
 {
     for (bool aaExistuje : {false, true}) {

@@ -71,7 +71,11 @@ TEST(StoreFixture, TreeReadsBackWithIdsLinksAndCounters)
         EXPECT_EQ(Cti(cesta("POSKOZ.DB"), "VAZBA, Druh_poskozeni, Stupen_poskozeni"), QStringList({"1|1|2"}));
         EXPECT_EQ(Cti(cesta("NAVRH.DB"), "ID, VAZBA, N_Druh_Vykonu, N_Zkratka_Dreviny"),
                   QStringList({"1|1|10|SM", "2|1|3|BK"}));
-        EXPECT_EQ(ReadParadoxRaw(cesta("ID.DB")).rows.size(), 8u);
+        // Written in catalogue order.
+        const ParadoxRaw id = ReadParadoxRaw(cesta("ID.DB"));
+        ASSERT_EQ(id.rows.size(), 8u);
+        EXPECT_EQ(id.rows[0].value(0).toString(), QStringLiteral("ODDELENI"));
+        EXPECT_EQ(id.rows[7].value(0).toString(), QStringLiteral("DREVINA"));
         QStringList citace = Cti(cesta("ID.DB"), "Tabulka, ID");
         citace.sort();
         EXPECT_EQ(citace, QStringList({"DILEC|2", "DREVINA|2", "ETAZ|1", "NAVRH|2", "ODDELENI|2", "POROST|1", "PS|1",
