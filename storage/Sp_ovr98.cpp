@@ -457,17 +457,6 @@ void TOvr98::nastavSetrange()
     }
 }
 
-void TOvr98::NastavPorost(int odd, const QString& dil, const QString& por)
-{
-    const int lhc = TB_LHC->FieldByName(QStringLiteral("ID")).AsInteger();
-    TB_ODD->SetIndexFieldNames(QStringLiteral("VAZBA;ODD"));
-    TB_ODD->FindNearest({lhc, odd});
-    TB_DL->SetIndexFieldNames(QStringLiteral("VAZBA;DIL"));
-    TB_DL->FindNearest({TB_ODD->FieldByName(QStringLiteral("ID")).AsInteger(), dil});
-    TB_Porost->SetIndexFieldNames(QStringLiteral("VAZBA;POR"));
-    TB_Porost->FindNearest({TB_DL->FieldByName(QStringLiteral("ID")).AsInteger(), por});
-}
-
 void TOvr98::SmazVse(bool ptat)
 {
     // 1. How many compartments.

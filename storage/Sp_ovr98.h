@@ -85,7 +85,6 @@ public:
     void SmazTabulkyPHS();
     void testujPrejmAdresare(const QString& predpona);
     void NactiMelDRVyhlDBKdyzJe(const QString& slozka);
-    void NastavPorost(int odd, const QString& dil, const QString& por);
 
     QString AdresarTabulek() const;
     QString AdresarPHS() const;
