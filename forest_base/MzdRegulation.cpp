@@ -25,6 +25,12 @@ void OznacVVyhlLT_MZDPrazdnou()
     VVyhlLT_MZD()[0].LT = QStringLiteral("PRAZDNY");
 }
 
+void VyprazdniVVyhlLT_MZD()
+{
+    VVyhlLT_MZD().fill(strlt_MZD());
+    OznacVVyhlLT_MZDPrazdnou();
+}
+
 strlt_MZD DejRadekMZD(int radek)
 {
     const bool behova = !BehovaJePrazdna();

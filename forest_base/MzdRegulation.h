@@ -26,6 +26,10 @@ inline constexpr int kPocetRadkuMZD = 116;
 std::array<strlt_MZD, kPocetRadkuMZD>& VVyhlLT_MZD();
 // Marks the run-time table empty (row 1's LT becomes "PRAZDNY").
 void OznacVVyhlLT_MZDPrazdnou();
+// The run-time table as at start-up: rows 1 to 116 empty, row 1's LT
+// "PRAZDNY". The stores call it before they load a unit's own table, so
+// no row of an earlier unit stays behind.
+void VyprazdniVVyhlLT_MZD();
 
 // A copy of row 1 to 116, of the run-time table when it is filled, else of
 // the compiled one. Another row number shows a message and gives an empty row.

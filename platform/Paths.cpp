@@ -133,6 +133,24 @@ QString ProgramFolder()
                                              : QFileInfo(exe.canonicalFilePath()).absolutePath();
 }
 
+namespace {
+QString& CurrentDirValue()
+{
+    static QString folder = QDir::currentPath();
+    return folder;
+}
+}  // namespace
+
+QString CurrentDir()
+{
+    return CurrentDirValue();
+}
+
+void SetCurrentDir(const QString& folder)
+{
+    CurrentDirValue() = folder;
+}
+
 void SetProgramFolder(const QString& folder)
 {
     QString f = folder;

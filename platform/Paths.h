@@ -36,6 +36,12 @@ bool IsAbsolutePath(const QString& path);
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
 
+// The current folder of the path layer (not the process's): relative table
+// names and the stores' "make the program folder current" use it. Until set
+// it is the process's folder at the first call.
+QString CurrentDir();
+void SetCurrentDir(const QString& folder);
+
 // The native separator as a character.
 inline constexpr QChar kPathSeparator = QLatin1Char('/');
 

@@ -155,6 +155,29 @@ void RecordingUserInteraction::ProgressStep(int, const QString&) {}
 
 void RecordingUserInteraction::ProgressEnd() {}
 
+QString RecordingUserInteraction::PickSource(const SourcePickerRequest& request)
+{
+    history_.push_back({QStringLiteral("source"), request.startFolder, request.caption});
+    sourceRequests_.push_back(request);
+    if (sources_.empty())
+        return kNicSeNevybralo;
+    const QString answer = sources_.front();
+    sources_.pop_front();
+    return answer;
+}
+
+void RecordingUserInteraction::EditTableRows(const QString& label, Dataset&)
+{
+    history_.push_back({QStringLiteral("table"), label, QString()});
+}
+
+void RecordingUserInteraction::RequestEnd()
+{
+    history_.push_back({QStringLiteral("end"), QString(), QString()});
+    ++endRequests_;
+    endRequested_ = true;
+}
+
 QStringList RecordingUserInteraction::Messages() const
 {
     QStringList out;

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lhp {
 
@@ -38,6 +39,21 @@ struct QuestionAnswer {
     bool odpoved = false;
     bool vsem = false;
 };
+
+// The source picker: the folder that holds a store, or the SQL-server store.
+struct SourcePickerRequest {
+    QString caption;
+    QString startFolder;
+    QString mask = QStringLiteral("*.*");
+    bool showKnownSources = true;  // the list of known sources
+    bool showNewFolder = false;    // "Vytvoř nový adresář"
+    bool showAlias = false;        // "ALIAS"
+};
+// The picker's answers besides a folder, compared by callers as they stand.
+inline const QString kNicSeNevybralo = QStringLiteral("NicSeNevybralo");
+inline const QString kAliasZdroje = QStringLiteral("ALIAS");
+
+class Dataset;
 
 class UserInteraction {
 public:
@@ -66,6 +82,19 @@ public:
     virtual void ProgressStep(int position, const QString& text) = 0;
     virtual void ProgressEnd() = 0;
     virtual bool ProgressAborted() { return false; }
+
+    // The source picker: a folder, kAliasZdroje or kNicSeNevybralo.
+    virtual QString PickSource(const SourcePickerRequest& request) { return kNicSeNevybralo; }
+    // "Let the user type rows into this table": a modal table window with a
+    // label over a grid on the dataset; returns when the user closes it.
+    virtual void EditTableRows(const QString& label, Dataset& table) {}
+    // Asks the program to end; honoured when control returns to the
+    // program's loop, so the caller goes on unless it returns itself.
+    virtual void RequestEnd() { endRequested_ = true; }
+    bool EndRequested() const { return endRequested_; }
+
+protected:
+    bool endRequested_ = false;
 };
 
 // The service in force (never null: a console fallback without a display).
@@ -83,7 +112,9 @@ void RunPendingMessageHooks();
 class RecordingUserInteraction : public UserInteraction {
 public:
     struct Shown {
-        QString kind;      // "message", "yesno", "yesnoall", "question", "input", "progress"
+        // "message", "yesno", "yesnoall", "question", "input", "progress",
+        // "source" (picker), "table" (table window), "end" (end request)
+        QString kind;
         QString text;
         QString caption;
     };
@@ -99,7 +130,14 @@ public:
     void ProgressStep(int position, const QString& text) override;
     void ProgressEnd() override;
     bool ProgressAborted() override { return abort_; }
+    QString PickSource(const SourcePickerRequest& request) override;
+    void EditTableRows(const QString& label, Dataset& table) override;
+    void RequestEnd() override;
     int Beeps() const { return beeps_; }
+    // The source picker's answers, in order; kNicSeNevybralo when none is left.
+    void QueueSource(const QString& answer) { sources_.push_back(answer); }
+    const std::vector<SourcePickerRequest>& SourceRequests() const { return sourceRequests_; }
+    int EndRequests() const { return endRequests_; }
 
     // Script of answers, taken in order; when empty, questions answer
     // `defaultAnswer` and prompts keep their default text.
@@ -118,6 +156,9 @@ private:
     std::vector<Shown> history_;
     std::deque<Answer> answers_;
     std::deque<QString> inputs_;
+    std::deque<QString> sources_;
+    std::vector<SourcePickerRequest> sourceRequests_;
+    int endRequests_ = 0;
     Answer defaultAnswer_ = Answer::No;
     bool abort_ = false;
     int pendingRuns_ = 0;

@@ -1,9 +1,11 @@
-// Small code lists for the tests, described once and written as Paradox
-// tables into a "ciselnik" folder beside a test program folder (and, from
-// the same descriptions, into an SQLite code-list file).
+// The code lists of the tests (described in tests/fixtures/codelists, where
+// the store fixtures take them too) written as Paradox tables into a
+// "ciselnik" folder beside a test program folder, and into an SQLite
+// code-list file.
 #pragma once
 
 #include "forest_base/Lescisel.h"
+#include "tests/fixtures/codelists/CodeLists.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -16,19 +18,12 @@ class Dataset;
 
 namespace lhp::test {
 
-struct CiselnikFixture {
-    QString soubor;  // file name in the "ciselnik" folder, as the program names it
-    QString tabulka; // table name in the SQLite code-list file
-    ParadoxFixture obsah;
-};
-
-// Forest types, growth table, cadastral areas with their ORP, cadastral
-// areas and municipalities.
-CiselnikFixture LesniTypy();
-CiselnikFixture RustovaTabulka();
-CiselnikFixture KatastryOrp();
-CiselnikFixture Katastry();
-CiselnikFixture Obce();
+using fixtures::CiselnikFixture;
+using fixtures::Katastry;
+using fixtures::KatastryOrp;
+using fixtures::LesniTypy;
+using fixtures::Obce;
+using fixtures::RustovaTabulka;
 
 // Writes a list into the folder as its Paradox file, its name upper-cased
 // (the lists come from Windows in any letter case).

@@ -11,6 +11,8 @@
 // L logical, $ currency, + autoincrement. A null QVariant is a blank field.
 #pragma once
 
+#include "tests/fixtures/codelists/CodeLists.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -19,14 +21,8 @@
 
 namespace lhp::test {
 
-struct ParadoxFixture {
-    QString fields;
-    int keyFields = 0;
-    int codepage = 1250;
-    QString password;  // non-empty: an encrypted table
-    std::vector<QVariantList> rows;
-    long autoInc = 0;  // the header's auto-increment counter
-};
+// The description type is shared with the fixture builders (header only).
+using ParadoxFixture = fixtures::TableDescription;
 
 // Writes the table (the .DB only) and returns its path.
 QString WriteParadoxFixture(const QString& path, const ParadoxFixture& table);

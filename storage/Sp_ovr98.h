@@ -1,0 +1,161 @@
+// The DB98 data module: the databases, code lists, management-set tables,
+// plan tables and search components through which the DB98 loaders, savers
+// and row operations reach a store of Paradox tables.
+//
+// Rules the callers rely on:
+// - Creation (`FormCreate`) reads "qmv.ini" and "phs.ini", binds the named
+//   databases "DB_TX98" (data folder), "DB_PHS98" (the "PHS" folder beside
+//   it) and "DB_CIS98" (the program's "CISELNIK"), opens the code lists and
+//   management-set tables and opens the plan tables twice. A table it cannot
+//   open ends the creation with the dataset error, except where the steps
+//   say otherwise (the cadastral group, "OLH.DB", the storey table).
+// - The plan components keep their names (messages quote them); each child
+//   follows its master's current row through the master's ID.
+// - An opening of the plan tables that ends early on the storey table shows
+//   its message and leaves `OtevreniSelhalo` set until the next creation,
+//   so the creator can stop; a second opening does not clear it.
+// - Ending the program is asked of the user-interaction service
+//   (`RequestEnd`); the module goes on unless a step says "at once".
+// - The layout upgrades and the creation of missing tables are hooks
+//   (`UpravyDB98`); a store in the current layout needs none of them.
+// - Folders are native paths; `AdresarTabulek` and `AdresarPHS` give them.
+#pragma once
+
+#include "platform/Dataset.h"
+
+#include "forest_base/TKSekvenFind.h"
+#include "model/E_LesOdd.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+// Set by the forest unit: true when it has chosen the data folder itself,
+// so the data modules do not ask for it.
+extern bool AdresarDatUrcen;
+
+class TOvr98;
+
+// The layout upgrades of the plan tables and the creation of missing
+// tables, filled in by the upgrade unit.
+struct TOvr98Upravy {
+    // Runs one upgrade step of the layout history on the open tables; an
+    // empty result when it passed or had nothing to do, else the progress
+    // marker of a marked step that failed. Other failures raise.
+    std::function<QString(TOvr98&, int krok)> Krok;
+    // Creates a missing table (of the management-set folder, or "ZvlSt.DB")
+    // given by its component's name.
+    std::function<void(TOvr98&, const QString& komponenta)> Vytvor;
+};
+TOvr98Upravy& UpravyDB98();
+
+// A named database of the Paradox engine bound to a folder by its first
+// parameter "PATH=<folder>".
+struct TDatabaze98 {
+    QString DatabaseName;
+    QStringList Params{QString()};
+    // Binds the name to the folder of the first parameter (text after "=").
+    void Connect();
+};
+
+class TOvr98 {
+public:
+    TOvr98();
+    ~TOvr98();
+    TOvr98(const TOvr98&) = delete;
+    TOvr98& operator=(const TOvr98&) = delete;
+
+    // Creation, steps 1 to 24: settings, databases, code lists, plan tables.
+    void FormCreate();
+    // Steps 1 to 12 of the creation: the settings and the three databases.
+    void NastavNastaveniADatabaze();
+    // Steps 13 to 24: the code lists, management-set and plan tables.
+    void OtevriTabulky();
+    void FormDestroy();
+
+    void OtevriSoubory1();
+    void ZavriSoubory1();
+    void OtevriSouboryNegace();
+    void zavriCiselniky();
+    void nastavSetrange();
+    void SmazVse(bool ptat);
+    void SmazTabulkyPHS();
+    void testujPrejmAdresare(const QString& predpona);
+    void NactiMelDRVyhlDBKdyzJe(const QString& slozka);
+
+    QString AdresarTabulek() const;
+    QString AdresarPHS() const;
+
+    // A component by name: a plan table, code list or management-set table.
+    lhp::Dataset* Komponenta(const QString& jmeno) const;
+    // The plan components in the order they are opened.
+    const std::vector<lhp::Dataset*>& PlanoveTabulky() const { return plan_; }
+
+    bool OtevreniSelhalo() const { return !FChybaOtevreni.isEmpty(); }
+    QString ChybaOtevreni() const { return FChybaOtevreni; }
+
+    // The databases.
+    TDatabaze98 DB_zr98{QStringLiteral("DB_TX98")};
+    TDatabaze98 DB_ph98{QStringLiteral("DB_PHS98")};
+    TDatabaze98 Db_cisel98{QStringLiteral("DB_CIS98")};
+
+    // The plan components.
+    lhp::Dataset* TB_LHC = nullptr;
+    lhp::Dataset* TB_ODD = nullptr;
+    lhp::Dataset* TB_DL = nullptr;
+    lhp::Dataset* TB_Porost = nullptr;
+    lhp::Dataset* TB_SK = nullptr;
+    lhp::Dataset* TB_ETAZ = nullptr;
+    lhp::Dataset* TB_DR = nullptr;
+    lhp::Dataset* Tb_Poskoz = nullptr;
+    lhp::Dataset* TB_TEZOB = nullptr;
+    lhp::Dataset* TB_NAVRH = nullptr;
+    lhp::Dataset* TB_Pror = nullptr;
+    lhp::Dataset* TB_ZAL = nullptr;
+    lhp::Dataset* Tb_navrh1 = nullptr;
+    lhp::Dataset* TB_POR_POZN = nullptr;
+    lhp::Dataset* TB_PREKRYV1 = nullptr;
+    lhp::Dataset* Tb_ZvlSt = nullptr;
+    lhp::Dataset* Tb_BZL = nullptr;
+    lhp::Dataset* Tb_jine = nullptr;
+    lhp::Dataset* Tb_OST = nullptr;
+    lhp::Dataset* TB_PS_POZN = nullptr;
+    lhp::Dataset* TB_ID = nullptr;
+
+    // Their data sources.
+    lhp::DataSource DTZ_ODD, DTZ_DL, DTZ_POROST, DTZ_SK, DTZ_ETAZ, DTZ_DR, dtz_NAVRH, dtz_TEZOB, DS_BZL, DS_ost,
+        DS_Jine, DTZ_PREKRYV, DTZ_ZvlSt, DTZ_POSKOZ;
+
+    // The search components (made by the creation).
+    std::unique_ptr<TKSekvenFind> HL_NAVRH, HL_TezOB, HL_DR, HL_ODD1, HL_DL1, HL_Porost, HL_PSK, Hl_BZL, HL_OST,
+        HL_JINE, Hl_Prekryv, Hl_ZvlSt, HL_POSKOZ;
+
+    // Settings of "phs.ini".
+    bool nutnoNacitatData2010aStarsi = false;
+    bool MoznoNacitatData2010aStarsi = true;
+    bool VerzeProPark = false;
+    bool VerzeProSLPSmrkovin = false;
+    bool VerzeProVelan = false;
+    bool VerzeProSkalovec = false;
+    TZpusobVyplneniPovinnehoMZD ZpusobVyplneniPovinnehoMZD = normalne;
+
+    std::function<void(TOvr98&)> nastavSetrange1;
+
+private:
+    lhp::Dataset* NovaTabulka(const QString& jmeno, const QString& soubor, const QString& databaze);
+    void OtevriCiselnik(int i);
+    void OtevriPHS(const QString& komponenta, bool vytvoritChybejici);
+    void OtevriOrgUr(const QString& komponenta, const QString& popisek);
+    void PridejSloupecKdyzChybi(lhp::Dataset* t, const QString& sloupec, const QString& prikaz, bool ignorovat);
+    void NactiPhsIni(const QString& slozkaPHS);
+    QString Krok(int krok);
+    bool KrokSeZpravou(int krok, const QString& zprava);
+    void VytvorSearch();
+
+    std::map<QString, std::unique_ptr<lhp::Dataset>> tabulky_;  // by component name, upper-cased
+    std::vector<lhp::Dataset*> plan_;
+    QString FChybaOtevreni;
+};

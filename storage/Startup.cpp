@@ -1,0 +1,16 @@
+#include "storage/Startup.h"
+
+#include "forest_base/LesCiselTBiVCL.h"
+#include "storage/Sp_ovr98.h"
+
+namespace lhp {
+
+void StartupStorage()
+{
+    // No store is known before the forest unit classifies one, and the data
+    // modules ask for their folder until it says otherwise.
+    GlobTypDatLHP = NeniLHP;
+    AdresarDatUrcen = false;
+}
+
+}  // namespace lhp

@@ -1,0 +1,47 @@
+#include "tests/storage/StoreEnvironment.h"
+
+#include "forest_base/MzdRegulation.h"
+#include "model/ModelSession.h"
+#include "platform/Paths.h"
+
+namespace lhp::test {
+
+Db98Prostredi::Db98Prostredi(const fixtures::StoreDescription& d)
+    : savedProgram_(ProgramFolder()), savedUrcen_(AdresarDatUrcen)
+{
+    env_ = fixtures::WriteStore(dir_.Path(), d);
+    SetProgramFolder(env_.program);
+    ResetModelSession();
+    VyprazdniVVyhlLT_MZD();
+}
+
+Db98Prostredi::~Db98Prostredi()
+{
+    modul_.reset();
+    SetProgramFolder(savedProgram_);
+    AdresarDatUrcen = savedUrcen_;
+    ResetModelSession();
+    VyprazdniVVyhlLT_MZD();
+}
+
+TOvr98& Db98Prostredi::Novy()
+{
+    modul_ = std::make_unique<TOvr98>();
+    return *modul_;
+}
+
+TOvr98& Db98Prostredi::Vytvor()
+{
+    Novy().FormCreate();
+    return *modul_;
+}
+
+QStringList Radky(Dataset& t, const QString& pole)
+{
+    QStringList out;
+    for (t.First(); !t.Eof(); t.Next())
+        out << t.FieldByName(pole).AsString();
+    return out;
+}
+
+}  // namespace lhp::test
