@@ -29,3 +29,27 @@ inline TSlabyOdkaz Odkaz(TElement* e)
     o.Nastav(e);
     return o;
 }
+
+// A floating-point property read and written by name, without a trip
+// through its text.
+inline const PropertyDescriptor* VlastnostFloat(TObject* o, const QString& jmeno)
+{
+    for (const PropertyDescriptor* d : o->ClassType()->Properties())
+        if (d->Name.compare(jmeno, Qt::CaseInsensitive) == 0 && d->Kind() == tkFloat)
+            return d;
+    throw Exception(QStringLiteral("Žádná vlastnost ") + jmeno);
+}
+inline double CtiFloat(TObject* o, const QString& jmeno)
+{
+    const PropertyDescriptor* d = VlastnostFloat(o, jmeno);
+    if (!d->GetFloat)
+        throw Exception(QStringLiteral("Nečitelná vlastnost ") + jmeno);
+    return static_cast<double>(d->GetFloat(o, d->Index));
+}
+inline void PisFloat(TObject* o, const QString& jmeno, double hodnota)
+{
+    const PropertyDescriptor* d = VlastnostFloat(o, jmeno);
+    if (!d->SetFloat)
+        throw Exception(QStringLiteral("Nezapisovatelná vlastnost ") + jmeno);
+    d->SetFloat(o, d->Index, hodnota);
+}
