@@ -200,3 +200,15 @@ TEST_F(Afforestation, SpeciesAreasAddUpToTheStoreyArea)
     plan.Etaz()->GetDrevinaMN()->VypocitejPlochyDrevin();
     EXPECT_EQ(plan.Etaz()->GetDrevinaMN()->GetCount(), 0);
 }
+
+TEST_F(Afforestation, SoilImprovingShareOfTheAfforestation)
+{
+    // Forest type 1M in zone 0: beech is among the soil-improving species,
+    // spruce is not.
+    PlanFixture plan;
+    TEtaz* etaz = Zalesneni(plan, {{"BK", 30, 0.3}, {"SM", 70, 0.7}});
+    plan.Skupina()->FLT = QStringLiteral("1M");
+    EXPECT_TRUE(etaz->GetIZalesneni(0)->GetPropertyBooleanByName("ZAL_DRjeMelioracni"));
+    EXPECT_FALSE(etaz->GetIZalesneni(1)->GetPropertyBooleanByName("ZAL_DRjeMelioracni"));
+    EXPECT_EQ(etaz->GetMZDzeZales(), 30);
+}
