@@ -21,6 +21,7 @@
 #include "platform/UserInteraction.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -291,6 +292,18 @@ std::vector<TZalesneni*> RadkyZalesneni(TLesniMnozina* m)
     return radky;
 }
 
+// The sum of the areas and the sum of the shares of the rows.
+std::pair<double, int32_t> PlochaAPodily(const std::vector<TZalesneni*>& radky)
+{
+    double plocha = 0;
+    int32_t podily = 0;
+    for (TZalesneni* z : radky) {
+        plocha += z->FZAL_P;
+        podily += z->FZAL_DR_P;
+    }
+    return {plocha, podily};
+}
+
 // The first of the rows with the largest value.
 template <class T, class Hodnota>
 T* PrvniNejvetsi(const std::vector<T*>& radky, Hodnota hodnota)
@@ -362,12 +375,7 @@ void TEtaz::upravProcentoZalesneni()
     const std::vector<TZalesneni*> radky = RadkyZalesneni(GetZalesneniMN());
     if (radky.empty())
         return;
-    double plocha = 0;
-    int32_t podily = 0;
-    for (TZalesneni* z : radky) {
-        plocha += z->FZAL_P;
-        podily += z->FZAL_DR_P;
-    }
+    const auto [plocha, podily] = PlochaAPodily(radky);
     TZalesneni* nejvetsi = PrvniNejvetsi(radky, [](TZalesneni* z) { return z->FZAL_DR_P; });
     if (ShodaNaDesetinna(3, plocha, GetZAL_P_DEZ())) {
         nejvetsi->FZAL_DR_P += 100 - podily;
@@ -380,12 +388,7 @@ void TEtaz::upravPlochuZalesneni()
     const std::vector<TZalesneni*> radky = RadkyZalesneni(GetZalesneniMN());
     if (radky.empty())
         return;
-    double plocha = 0;
-    int32_t podily = 0;
-    for (TZalesneni* z : radky) {
-        plocha += z->FZAL_P;
-        podily += z->FZAL_DR_P;
-    }
+    const auto [plocha, podily] = PlochaAPodily(radky);
     TZalesneni* nejvetsi = PrvniNejvetsi(radky, [](TZalesneni* z) { return z->FZAL_P; });
     const double nova = GetZAL_P_DEZ() - plocha + nejvetsi->FZAL_P;
     if (podily == 100 && nova != nejvetsi->FZAL_P) {

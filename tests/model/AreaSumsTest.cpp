@@ -13,19 +13,6 @@ namespace {
 
 using AreaSums = ModelTest;
 
-// Marks every element of the subtree as loaded from a store, so that a
-// deletion moves it into a twin set instead of freeing it.
-void JakoNactene(TEntity* e)
-{
-    if (auto* prvek = dynamic_cast<TLesniPrvek*>(e)) {
-        prvek->SetPuvodni_oznaceni(QStringLiteral("ulozeno"));
-        prvek->SetRId(100);
-    }
-    for (int32_t i = 0; i < e->GetCount(); ++i)
-        if (auto* d = dynamic_cast<TEntity*>(e->Get(i)))
-            JakoNactene(d);
-}
-
 }  // namespace
 
 TEST_F(AreaSums, AreaIsRoundedToHundredthsHalvesAwayFromZero)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "forest_base/ELesObec.h"
+#include "model/E_LesOdd.h"
 #include "model/ModelSession.h"
 
 class ModelTest : public ::testing::Test {
@@ -28,6 +29,19 @@ inline TSlabyOdkaz Odkaz(TElement* e)
     TSlabyOdkaz o;
     o.Nastav(e);
     return o;
+}
+
+// Marks every element of the subtree as loaded from a store, so that a
+// deletion moves it into a twin set instead of freeing it.
+inline void JakoNactene(TEntity* e)
+{
+    if (auto* prvek = dynamic_cast<TLesniPrvek*>(e)) {
+        prvek->SetPuvodni_oznaceni(QStringLiteral("ulozeno"));
+        prvek->SetRId(100);
+    }
+    for (int32_t i = 0; i < e->GetCount(); ++i)
+        if (auto* d = dynamic_cast<TEntity*>(e->Get(i)))
+            JakoNactene(d);
 }
 
 // A floating-point property read and written by name, without a trip
