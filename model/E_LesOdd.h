@@ -259,7 +259,8 @@ public:
     // Rebuilds the table as the areas of the 17 land-use classes of the
     // subtree (rows 1 to 17).
     void SectiPlochyDleVyuziti();
-    // Rebuilds the land-use table; the area of the current row.
+    // Rebuilds the land-use table; the area of the current row (0 for a
+    // row outside the 17).
     double GetPlochaVyuziti();
 
 private:
@@ -601,7 +602,8 @@ public:
     // Areas by cadastral territory of the stand groups (E_LesOddPlochy.cpp).
     // Each reader rebuilds the rows: one per cadastral code, in the order
     // of first occurrence, with the sum of the groups' Plocha. The current
-    // row is PoradiAktualnihoKatastruZeSkupin, from 1.
+    // row is PoradiAktualnihoKatastruZeSkupin, from 1; a number outside the
+    // rows reads as an empty code and an area of 0.
     int32_t GetPocetKatastruZeSkupin();
     QString GetCisloAktualnihoKatastruZeSkupin();
     // The name of the current row's code in the cadastral code list.
