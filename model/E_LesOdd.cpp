@@ -79,6 +79,48 @@ TLesniMnozina* TLesniPrvek::PodrizenaMnozina(TSlabyOdkaz& pole, const TClass* tr
     return m;
 }
 
+TLesniMnozina* TLesniPrvek::MnozinaSmazanych(TSlabyOdkaz& pole, const TClass* trida)
+{
+    TLesniMnozina* m = PodrizenaMnozina(pole, trida);
+    if (!JeMnozinaSmazanych(m)) {
+        std::erase_if(smazaneMnoziny_, [](const TSlabyOdkaz& o) { return !o.Ziskej(); });
+        TSlabyOdkaz o;
+        o.Nastav(m);
+        smazaneMnoziny_.push_back(o);
+    }
+    return m;
+}
+
+bool TLesniPrvek::JeMnozinaSmazanych(TElement* e)
+{
+    for (const TSlabyOdkaz& o : smazaneMnoziny_)
+        if (o.Ziskej() == e)
+            return true;
+    return false;
+}
+
+std::vector<TElement*> TLesniPrvek::PocitaneDeti()
+{
+    std::vector<TElement*> deti;
+    const int32_t n = GetCount();
+    for (int32_t i = 0; i < n; ++i) {
+        TElement* e = Get(i);
+        if (!e)
+            continue;
+        if (auto* m = dynamic_cast<TLesniMnozina*>(e)) {
+            if (JeMnozinaSmazanych(m))
+                continue;
+            const int32_t pocet = m->GetCount();
+            for (int32_t j = 0; j < pocet; ++j)
+                if (TElement* clen = m->Get(j))
+                    deti.push_back(clen);
+        } else {
+            deti.push_back(e);
+        }
+    }
+    return deti;
+}
+
 TKategorie1MN* TLesniPrvek::GetKategorie1MN()
 {
     return static_cast<TKategorie1MN*>(PodrizenaMnozina(FKategorie1MN, TKategorie1MN::StaticClass()));
@@ -92,7 +134,7 @@ TKategorie1MN* TLesniPrvek::GetKategorie1MN(TLesniPrvek* prvek)
 TKategorie1MN* TLesniPrvek::GetSmazanyKategorie1MN()
 {
     return static_cast<TKategorie1MN*>(
-        PodrizenaMnozina(FSmazanyKategorie1MN, TKategorie1MN::StaticClass()));
+        MnozinaSmazanych(FSmazanyKategorie1MN, TKategorie1MN::StaticClass()));
 }
 
 TZvlStMN* TLesniPrvek::GetZvlStMN()
@@ -102,7 +144,7 @@ TZvlStMN* TLesniPrvek::GetZvlStMN()
 
 TZvlStMN* TLesniPrvek::GetSmazanyZvlStMN()
 {
-    return static_cast<TZvlStMN*>(PodrizenaMnozina(FSmazanyZvlStMN, TZvlStMN::StaticClass()));
+    return static_cast<TZvlStMN*>(MnozinaSmazanych(FSmazanyZvlStMN, TZvlStMN::StaticClass()));
 }
 
 TOrg_UrovenMN* TLesniPrvek::GetOrg_UrovenMN()
@@ -113,7 +155,7 @@ TOrg_UrovenMN* TLesniPrvek::GetOrg_UrovenMN()
 TOrg_UrovenMN* TLesniPrvek::GetSmazanyOrg_UrovenMN()
 {
     return static_cast<TOrg_UrovenMN*>(
-        PodrizenaMnozina(FSmazanyOrg_UrovenMN, TOrg_UrovenMN::StaticClass()));
+        MnozinaSmazanych(FSmazanyOrg_UrovenMN, TOrg_UrovenMN::StaticClass()));
 }
 
 // ---- TLesniSlozenyPrvek ----
@@ -217,7 +259,7 @@ TDilecMN* TOddeleni::GetDilecMN()
 
 TDilecMN* TOddeleni::GetSmazanyDilecMN()
 {
-    return static_cast<TDilecMN*>(PodrizenaMnozina(FSmazanyDilecMN, TDilecMN::StaticClass()));
+    return static_cast<TDilecMN*>(MnozinaSmazanych(FSmazanyDilecMN, TDilecMN::StaticClass()));
 }
 
 TDilec* TOddeleni::GetDilec()
@@ -237,7 +279,7 @@ TPorostMN* TDilec::GetPorostMN()
 
 TPorostMN* TDilec::GetSmazanyPorostMN()
 {
-    return static_cast<TPorostMN*>(PodrizenaMnozina(FSmazanyPorostMN, TPorostMN::StaticClass()));
+    return static_cast<TPorostMN*>(MnozinaSmazanych(FSmazanyPorostMN, TPorostMN::StaticClass()));
 }
 
 TTransforDleMajiteleMN* TDilec::GetTransforDleMajiteleMN()
@@ -263,7 +305,7 @@ TPorostniSkupinaMN* TPorost::GetPorostniSkupinaMN()
 TPorostniSkupinaMN* TPorost::GetSmazanyPorostniSkupinaMN()
 {
     return static_cast<TPorostniSkupinaMN*>(
-        PodrizenaMnozina(FSmazanyPorostniSkupinaMN, TPorostniSkupinaMN::StaticClass()));
+        MnozinaSmazanych(FSmazanyPorostniSkupinaMN, TPorostniSkupinaMN::StaticClass()));
 }
 
 TBezlesiMN* TPorost::GetBezlesiMN()
@@ -273,7 +315,7 @@ TBezlesiMN* TPorost::GetBezlesiMN()
 
 TBezlesiMN* TPorost::GetSmazanyBezlesiMN()
 {
-    return static_cast<TBezlesiMN*>(PodrizenaMnozina(FSmazanyBezlesiMN, TBezlesiMN::StaticClass()));
+    return static_cast<TBezlesiMN*>(MnozinaSmazanych(FSmazanyBezlesiMN, TBezlesiMN::StaticClass()));
 }
 
 TJinyPozemekMN* TPorost::GetJinyPozemekMN()
@@ -284,7 +326,7 @@ TJinyPozemekMN* TPorost::GetJinyPozemekMN()
 TJinyPozemekMN* TPorost::GetSmazanyJinyPozemekMN()
 {
     return static_cast<TJinyPozemekMN*>(
-        PodrizenaMnozina(FSmazanyJinyPozemekMN, TJinyPozemekMN::StaticClass()));
+        MnozinaSmazanych(FSmazanyJinyPozemekMN, TJinyPozemekMN::StaticClass()));
 }
 
 TOstatniMN* TPorost::GetOstatniMN()
@@ -294,7 +336,7 @@ TOstatniMN* TPorost::GetOstatniMN()
 
 TOstatniMN* TPorost::GetSmazanyOstatniMN()
 {
-    return static_cast<TOstatniMN*>(PodrizenaMnozina(FSmazanyOstatniMN, TOstatniMN::StaticClass()));
+    return static_cast<TOstatniMN*>(MnozinaSmazanych(FSmazanyOstatniMN, TOstatniMN::StaticClass()));
 }
 
 // ---- area elements ----
@@ -336,7 +378,7 @@ TEtazMN* TPorostniSkupina::GetEtazMN()
 
 TEtazMN* TPorostniSkupina::GetSmazanyEtazMN()
 {
-    return static_cast<TEtazMN*>(PodrizenaMnozina(FSmazanyEtazMN, TEtazMN::StaticClass()));
+    return static_cast<TEtazMN*>(MnozinaSmazanych(FSmazanyEtazMN, TEtazMN::StaticClass()));
 }
 
 TCastParcelyMN* TPorostniSkupina::GetCastParcelyMN()
@@ -392,7 +434,7 @@ TDrevinaMN* TEtaz::GetDrevinaMN()
 
 TDrevinaMN* TEtaz::GetSmazanyDrevinaMN()
 {
-    return static_cast<TDrevinaMN*>(PodrizenaMnozina(FSmazanyDrevinaMN, TDrevinaMN::StaticClass()));
+    return static_cast<TDrevinaMN*>(MnozinaSmazanych(FSmazanyDrevinaMN, TDrevinaMN::StaticClass()));
 }
 
 TZalesneniMN* TEtaz::GetZalesneniMN()
@@ -402,7 +444,7 @@ TZalesneniMN* TEtaz::GetZalesneniMN()
 
 TZalesneniMN* TEtaz::GetSmazanyZalesneniMN()
 {
-    return static_cast<TZalesneniMN*>(PodrizenaMnozina(FSmazanyZalesneniMN, TZalesneniMN::StaticClass()));
+    return static_cast<TZalesneniMN*>(MnozinaSmazanych(FSmazanyZalesneniMN, TZalesneniMN::StaticClass()));
 }
 
 QString TEtaz::KlicEvidence()
@@ -450,7 +492,7 @@ TPoskozeniMN* TDrevina::GetPoskozeniMN()
 
 TPoskozeniMN* TDrevina::GetSmazanyPoskozeniMN()
 {
-    return static_cast<TPoskozeniMN*>(PodrizenaMnozina(FSmazanyPoskozeniMN, TPoskozeniMN::StaticClass()));
+    return static_cast<TPoskozeniMN*>(MnozinaSmazanych(FSmazanyPoskozeniMN, TPoskozeniMN::StaticClass()));
 }
 
 TPoskozeni* TDrevina::GetPoskozeni()

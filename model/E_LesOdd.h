@@ -66,11 +66,22 @@
 // - Object files carry the stand's description lines joined, as
 //   `POR_TEXT_Vse`; the join keeps the breaks before the 4th, 5th and 7th
 //   line only, so lines come back fewer when other breaks were there.
+// - The area sums and the land-use table walk
+//   the children that `PocitaneDeti` gives: an element deleted into a twin
+//   set no longer counts in any area (the stores still find it through
+//   `MaSmazanyRekurz`). A set counts as a twin set once a `Smazany...`
+//   reader has taken it.
+// - The row table of a composite starts with 40 rows and grows when the
+//   rows by cadastral territory need more.
+// - A species row's proposed thinning percentage is the stand rules'
+//   (installed at their start-up through `SetSpoctiProcentoTV`); the plan
+//   model alone cannot compute it.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
 // typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
-// texts).
+// texts), E_LesOddPlochy.cpp (areas and afforestation), E_LesOddProbirky.cpp
+// (thinning of species rows).
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -128,6 +139,21 @@ class TRadekLHEvidence;
 // species is filled.
 enum TZpusobVyplneniPovinnehoMZD : uint8_t { normalne, dleMervany, dlePelunky2011 };
 
+// How a species row's thinning was entered: by percentage, by volume per
+// hectare, by total volume.
+enum TZpZadTV : uint8_t { TVDleProc, TVDleHA, TVDleCEL };
+inline constexpr const char* TZpZadTVNames[] = {"TVDleProc", "TVDleHA", "TVDleCEL"};
+inline constexpr TTypeInfo TypeInfo_TZpZadTV = EnumTypeInfo("TZpZadTV", TZpZadTVNames);
+
+// The thinning percentage of the stand rules (species code, stocking, age,
+// share, rest share, absolute site index, edaphic letter, admixture switch),
+// which the rules install at their start-up. Without it a species row's
+// computed thinning raises `Exception`.
+using TSpoctiProcentoTV = int32_t (*)(const QString& drevina, int32_t zakmeneni, int32_t vek,
+                                      int32_t zastoupeni, int32_t zbytek, int32_t bonitaA,
+                                      QChar edafickaKategorie, bool zasetrovatPrimesi);
+void SetSpoctiProcentoTV(TSpoctiProcentoTV fn);
+
 // ---- elements ----
 
 // Every plan element: it can hold category, special-status and
@@ -161,6 +187,14 @@ public:
     // stand rows, parcel parts or elements in twin sets).
     virtual void NastavBylEditovan();
 
+    // Whether `e` is one of the element's twin sets of deleted children (a
+    // set that a `Smazany...` reader has taken).
+    bool JeMnozinaSmazanych(TElement* e);
+    // The children as the plan's sums count them, in order: the members of
+    // every child set, any other child itself. The twin sets of deleted
+    // children are left out, so a deleted child no longer counts.
+    std::vector<TElement*> PocitaneDeti();
+
 protected:
     // The set held in `pole`; on first read a loaded orphan of `trida` (see
     // the header comment) or a new set of `trida`, added as a child.
@@ -172,6 +206,9 @@ protected:
     // Records `mnozina` as held by `pole` (and as no orphan any more).
     void DrzMnozinu(TSlabyOdkaz& pole, TLesniMnozina* mnozina);
     bool JeDrzenaMnozina(TElement* e);
+    // PodrizenaMnozina for a twin set of deleted children, which it records
+    // as such.
+    TLesniMnozina* MnozinaSmazanych(TSlabyOdkaz& pole, const TClass* trida);
 
 private:
     TSlabyOdkaz FKategorie1MN;
@@ -181,6 +218,7 @@ private:
     TSlabyOdkaz FOrg_UrovenMN;
     TSlabyOdkaz FSmazanyOrg_UrovenMN;
     std::vector<TSlabyOdkaz> drzeneMnoziny_;
+    std::vector<TSlabyOdkaz> smazaneMnoziny_;
 };
 
 // A composite element (unit, owner, compartment, sub-compartment, stand)
@@ -195,10 +233,35 @@ public:
 
     // The row table, made with its 40 rows on first use as a child element.
     TFPole* GetPole();
-    // Row n (1 to 40) of the row table.
+    // Row n (1 to the number of rows) of the row table.
     TRadekPole* Radek(int32_t n);
     int32_t GetPoradiAktualnihoVyuziti() { return FAktualniRadek; }
     void SetPoradiAktualnihoVyuziti(int32_t v) { FAktualniRadek = v; }
+    // A row of the table for use, made when the table has none left
+    // (E_LesOddPlochy.cpp).
+    TRadekPole* RadekKZapisu(int32_t n);
+
+    // Area sums of the subtree, ha (E_LesOddPlochy.cpp). The twin sets of
+    // deleted children do not count.
+    // Stocked area: Plocha of the stand groups, the running sum rounded to
+    // 0.01 (halves to even) before each addend, the last addend unrounded.
+    double GetPorostniPuda();
+    // The same over the stored Vymera of the stand groups.
+    double GetPorostniPuda_V();
+    double GetPlochaBEZLESI();
+    double GetPlochaOSTATNI();
+    double GetPlochaLesnichPozemku();
+    // Stand groups, non-stocked and other-land rows, plainly added.
+    double GetPlochaPUPFL();
+    double GetVymeraPUPFL();
+    // PlochaPUPFL - PlochaLesnichPozemku; may be negative.
+    double GetPlochaJinychPozemku();
+    // Rebuilds the table as the areas of the 17 land-use classes of the
+    // subtree (rows 1 to 17).
+    void SectiPlochyDleVyuziti();
+    // Rebuilds the land-use table; the area of the current row (0 for a
+    // row outside the 17).
+    double GetPlochaVyuziti();
 
 private:
     TSlabyOdkaz FPole;
@@ -536,7 +599,19 @@ public:
     // The stand with its special-status and category rows only.
     TPorost* KopiePorostuBezPskJpBzl();
 
+    // Areas by cadastral territory of the stand groups (E_LesOddPlochy.cpp).
+    // Each reader rebuilds the rows: one per cadastral code, in the order
+    // of first occurrence, with the sum of the groups' Plocha. The current
+    // row is PoradiAktualnihoKatastruZeSkupin, from 1; a number outside the
+    // rows reads as an empty code and an area of 0.
+    int32_t GetPocetKatastruZeSkupin();
+    QString GetCisloAktualnihoKatastruZeSkupin();
+    // The name of the current row's code in the cadastral code list.
+    QString GetNazevAktualnihoKatastruZeSkupin();
+    double GetPlochaAktualnihoKatastruZeSkupin();
+
 private:
+    void SectiKatastryZeSkupin();
     QStringList FPOR_TEXT;
     TSlabyOdkaz FPorostniSkupinaMN;
     TSlabyOdkaz FSmazanyPorostniSkupinaMN;
@@ -596,6 +671,16 @@ public:
     // Adds the marks of the nature-protection fields to the element's list;
     // without a list only a message.
     void DoplnVlastnostiMN();
+
+    // The area: Vymera when PouzivatPlochuJakoVymeru, else the stored
+    // Plocha; rounded to 0.01 ha, halves away from zero.
+    double GetPlocha();
+    // Exchange forms with a decimal point, empty below 0.00005 ha: Vymera
+    // with 4 decimals, the unrounded area with 2, Plocha0 with 4, each first
+    // rounded to 0.01 with halves to even.
+    QString GetV_XML();
+    QString GetP_XML();
+    QString GetP0_XML();
 
 private:
     TSlabyOdkaz FNasobny_VlastnikMN;
@@ -666,6 +751,8 @@ public:
     void VlastnostiMNCreate() override;
     void PresunDoSmazEtaz(TElement* dite);
     TPorostniSkupina* KopiePorostniSkupiny();
+    // The sum of ETAZ_PP of the storeys, unrounded.
+    double GetPSK_PzEtaz_PP();
 
 private:
     TSlabyOdkaz FEtazMN;
@@ -696,6 +783,9 @@ public:
 
     QString FVYUZITI;  // land use, the key of the row table
     QString FINV_CIS;  // inventory number
+    // The wrong land-use code last reported for the element, so that the
+    // land-use table reports it once, not on every rebuild.
+    QString FNahlaseneChybneVyuziti;
     TCastParcelyMN* GetCastParcelyMN();
     TCastParcely* GetCastParcely();
 
@@ -839,6 +929,35 @@ public:
     void PresunDoSmazZalesneni(TElement* dite);
     TEtaz* KopieEtaze();
 
+    // Afforestation (E_LesOddPlochy.cpp).
+    // The stored ZAL_P_DEZ when above 0.001 ha, else the sum of the rows'
+    // ZAL_P.
+    double GetZAL_P_DEZ();
+    void SetZAL_P_DEZ(double v) { FZAL_P_DEZ = v; }
+    // When the rows' areas add up to ZAL_P_DEZ (at three decimals), the row
+    // of the largest share takes the shares' gap to 100 and is marked
+    // edited.
+    void upravProcentoZalesneni();
+    // When the shares add up to 100, the row of the largest area takes the
+    // areas' gap to ZAL_P_DEZ and is marked edited.
+    void upravPlochuZalesneni();
+    // The share of soil-improving species among the afforestation rows;
+    // 100 without rows.
+    int32_t GetMZDzeZales();
+    QString GetVsechnyMZDr1() { return QString(); }
+    // DR_ZKR of the species row of the largest ZAST (the first of equal
+    // ones); without species rows ZAL_DR of the afforestation row of the
+    // largest ZAL_DR_P; without either "xxx".
+    QString GetDrevinaSMaxZast();
+
+    // Thinning (E_LesOddProbirky.cpp).
+    // vypoctiTVDleZpZadTV of every species row, in set order.
+    void DR_TVPodlePlochy();
+    double GetTV_P() { return FTV_P; }
+    // A value other than the stored TV_P is stored, and every species row
+    // recomputes its thinning and is marked edited.
+    void SetTV_P_DEZ(double v);
+
 private:
     TSlabyOdkaz FDrevinaMN;
     TSlabyOdkaz FSmazanyDrevinaMN;
@@ -923,6 +1042,33 @@ public:
     void PresunDoSmazPoskozeni(TElement* dite);
     TDrevina* KopieDreviny();
 
+    // The volume fields (m3) as their properties read and write them.
+    int32_t GetDR_ZAS_HA() { return FDR_ZAS_HA; }
+    void SetDR_ZAS_HA(int32_t v) { FDR_ZAS_HA = v; }
+    int32_t GetDR_ZAS_CEL() { return FDR_ZAS_CEL; }
+    void SetDR_ZAS_CEL(int32_t v) { FDR_ZAS_CEL = v; }
+    int32_t GetN_ObjemHaTV() { return FN_ObjemHaTV; }
+    void SetN_ObjemHaTV(int32_t v) { FN_ObjemHaTV = v; }
+    int32_t GetDR_TV() { return FDR_TV; }
+    void SetDR_TV(int32_t v) { FDR_TV = v; }
+
+    // Thinning (E_LesOddProbirky.cpp).
+    // How the thinning was entered: "2" by volume per ha, "3" by total
+    // volume, anything else by percentage; written as "1" to "3".
+    TZpZadTV GetZpZadTVT();
+    void SetZpZadTVT(TZpZadTV v);
+    // The thinning percentage of the stand rules for the row in its storey
+    // and stand group.
+    int32_t GetSpocteneN_ProcentoTV();
+    int32_t GetSpocteneN_ObjemHaTV();
+    int32_t GetSpocteneDR_TV();
+    // The thinning volume per ha that the entered value gives.
+    int32_t GetKontrolniN_ObjemHaTV();
+    // Recomputes the two thinning values that were not entered from the one
+    // that was (the last blue one), with the bark switch off; marks the row
+    // edited when either changed.
+    void vypoctiTVDleZpZadTV();
+
 private:
     TSlabyOdkaz FPoskozeniMN;
     TSlabyOdkaz FSmazanyPoskozeniMN;
@@ -944,6 +1090,9 @@ public:
     QString GetCeleOznaceni();
     void VlastnostiMNCreate() override;
     TZalesneni* KopieZalesneni();
+    // Whether the row's species counts as soil-improving for its stand
+    // group's forest type and zone and the storey's prevailing species.
+    bool GetZAL_DRjeMelioracni();
 };
 
 // A damage row of a tree-species row.
@@ -1049,14 +1198,17 @@ public:
     QString GetPORDIL();
 };
 
-// The row table of a composite element: exactly 40 rows, made with it.
+// The row table of a composite element: made with 40 rows; it grows when a
+// use needs more.
 class TFPole : public TOwnerEntity {
     LHP_CLASS(TFPole, TOwnerEntity)
 public:
     static constexpr int32_t kPocetRadku = 40;
     TFPole();
-    // Row n, 1 to 40; the list's error outside.
+    // Row n, 1 to the number of rows; the list's error outside.
     TRadekPole* Radek(int32_t n);
+    // Adds empty rows until the table has at least n.
+    void ZvetsiNa(int32_t n);
 };
 
 // One row of a row table.
@@ -1132,6 +1284,18 @@ public:
     TZalesneniMN();
     static void DeclareProperties(PropertyTableBuilder& p);
     TZalesneni* GetZalesneni();
+
+    // The sum of ZAL_P of the rows.
+    double GetPlochaZalesneni();
+    // Spreads a total (rounded to 0.01 ha, halves to even) over the rows by
+    // their shares; the row of the largest share takes the gap, so the rows
+    // add up to the total. Nothing without rows.
+    void SetPlochaZalesneni(double x);
+    // The sum of the shares, rounded.
+    int32_t GetProcentoZalesneni();
+    // The shares from the areas, adding up to 100; nothing when the total
+    // area is 0.001 ha or less.
+    void ProcentaZalesneniDlePlochyZalesneni();
 };
 
 class TDilecMN : public TLesniMnozina {
@@ -1198,6 +1362,10 @@ class TDrevinaMN : public TLesniMnozina {
 public:
     TDrevinaMN();
     TDrevina* GetDrevina();
+    // FFPLOCHA_DREVINY of every row from its share of the storey's ETAZ_PP,
+    // rounded to 0.01 ha; the row of the largest area takes the gap.
+    // Nothing for an empty set.
+    void VypocitejPlochyDrevin();
 };
 
 class TOstatniMN : public TLesniMnozina {

@@ -58,7 +58,10 @@ void TZvlStMN::DeclareProperties(PropertyTableBuilder& p)
 
 void TZalesneniMN::DeclareProperties(PropertyTableBuilder& p)
 {
-    p.AddClass<TZalesneni>("Zalesneni").Read<&TZalesneniMN::GetZalesneni>().NotStored();
+    using Z = TZalesneniMN;
+    p.AddClass<TZalesneni>("Zalesneni").Read<&Z::GetZalesneni>().NotStored();
+    p.Add("PlochaZalesneni", TypeInfos::Double).Read<&Z::GetPlochaZalesneni>().Write<&Z::SetPlochaZalesneni>().NotStored();
+    p.Add("ProcentoZalesneni", TypeInfos::Integer).Read<&Z::GetProcentoZalesneni>().NotStored();
 }
 
 TKategorie1* TKategorie1MN::GetKategorie1() { return Aktualni<TKategorie1>(this); }

@@ -32,6 +32,12 @@ TFPole::TFPole()
         AddElement(new TRadekPole);
 }
 
+void TFPole::ZvetsiNa(int32_t n)
+{
+    while (GetCount() < n)
+        AddElement(new TRadekPole);
+}
+
 TRadekPole* TFPole::Radek(int32_t n)
 {
     return static_cast<TRadekPole*>(Elements().Get(n - 1));

@@ -47,6 +47,8 @@ void TLesniSlozenyPrvek::DeclareProperties(PropertyTableBuilder& p)
         .Read<&S::GetPoradiAktualnihoVyuziti>()
         .Write<&S::SetPoradiAktualnihoVyuziti>()
         .NotStored();
+    p.Add("PlochaPUPFL", Double).Read<&S::GetPlochaPUPFL>().NotStored();
+    p.Add("VymeraPUPFL", Double).Read<&S::GetVymeraPUPFL>().NotStored();
 }
 
 // ---- unit and owner ----
@@ -229,6 +231,9 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
         .Read<&P::GetPoradiAktualnihoVyuziti>()
         .Write<&P::SetPoradiAktualnihoVyuziti>()
         .NotStored();
+    p.Add("POR_P", Double).Read<&P::GetPorostniPuda>().NotStored();
+    p.Add("POR_V", Double).Read<&P::GetPorostniPuda_V>().NotStored();
+    p.Add("PocetKatastruZeSkupin", Integer).Read<&P::GetPocetKatastruZeSkupin>().NotStored();
     p.AddClass<TPorostniSkupina>("PorostniSkupina").Read<&P::GetPorostniSkupina>().NotStored();
     p.AddClass<TBezlesi>("Bezlesi").Read<&P::GetBezlesi>().NotStored();
     p.AddClass<TJinyPozemek>("JinyPozemek").Read<&P::GetJinyPozemek>().NotStored();
@@ -263,7 +268,7 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("StaraPlocha", Double).Field<&L::FStaraPlocha>();
     p.Add("Plocha0", Double).Field<&L::FPlocha0>();
     p.Add("Vymera", Double).Field<&L::FVymera>();
-    p.Add("Plocha", Double).Field<&L::FPlocha>();
+    p.Add("Plocha", Double).Read<&L::GetPlocha>().Write<&L::FPlocha>();
     p.Add("PlochaDleP0110", Double).Field<&L::FPlochaDleP0110>();
     p.Add("VymeraDleP0110", Double).Field<&L::FVymeraDleP0110>();
     p.Add("KVAL_P", Integer).Field<&L::FKVAL_P>();
@@ -304,6 +309,12 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("PSK_P0", Double).Field<&S::FPlocha0>();
     p.Add("PSK_V", Double).Field<&S::FVymera>();
     p.Add("PLT_PSK", String).Field<&S::FPLT>();
+    p.Add("PSK_P", Double).Read<&S::GetPlocha>().NotStored();
+    p.Add("PSK_P_DEZ", Double).Read<&S::GetPlocha>().NotStored();
+    p.Add("PSK_P_XML", String).Read<&S::GetP_XML>().NotStored();
+    p.Add("PSK_P0_XML", String).Read<&S::GetP0_XML>().NotStored();
+    p.Add("PSK_V_XML", String).Read<&S::GetV_XML>().NotStored();
+    p.Add("PSK_PzEtaz_PP", Double).Read<&S::GetPSK_PzEtaz_PP>().NotStored();
 
     p.Add("PSK", String).Read<&S::FPSK>().Write<&S::SetPSK>();
     p.Add("PSKnatvrdo", String).Field<&S::FPSK>().NotStored();
@@ -370,7 +381,7 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     // own names.
     p.Add("BZL_P0", Double).Field<&B::FPlocha0>();
     p.Add("BZL_V", Double).Field<&B::FVymera>();
-    p.Add("BZL_P", Double).Field<&B::FPlocha>();
+    p.Add("BZL_P", Double).Read<&B::GetPlocha>().Write<&B::FPlocha>();
     p.Add("KVAL_P_BZL", Integer).Field<&B::FKVAL_P>().NotStored();
     p.Add("KAT_PAR_KOD_BZL", Integer).Field<&B::FKAT_PAR_KOD>().NotStored();
     p.Add("POT_VLAST_BZL", Integer).Field<&B::FKAT_PAR_KOD>().NotStored();
@@ -389,6 +400,9 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BZL", Integer).Read<&B::FBZL>().Write<&B::SetBZL>();
     p.Add("BZL_VYUZ", String).Field<&B::FBZL_VYUZ>();
     p.Add("BZL_VYUZ1", String).Field<&B::FBZL_VYUZ>().NotStored();
+    p.Add("BZL_P_XML", String).Read<&B::GetP_XML>().NotStored();
+    p.Add("BZL_P0_XML", String).Read<&B::GetP0_XML>().NotStored();
+    p.Add("BZL_V_XML", String).Read<&B::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&B::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&B::GetCeleOznaceniKratce>().NotStored();
 }
@@ -398,7 +412,7 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     using J = TJinyPozemek;
     p.Add("JP_P0", Double).Field<&J::FPlocha0>();
     p.Add("JP_V", Double).Field<&J::FVymera>();
-    p.Add("JP_P", Double).Field<&J::FPlocha>();
+    p.Add("JP_P", Double).Read<&J::GetPlocha>().Write<&J::FPlocha>();
     p.Add("KVAL_P_JP", Integer).Field<&J::FKVAL_P>().NotStored();
     p.Add("KAT_PAR_KOD_JP", Integer).Field<&J::FKAT_PAR_KOD>().NotStored();
     p.Add("POT_VLAST_JP", Integer).Field<&J::FKAT_PAR_KOD>().NotStored();
@@ -419,6 +433,9 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("DRUH_POZ", String).Field<&J::FDRUH_POZ>().NotStored();
     p.Add("DRUH_POZ_JP", String).Field<&J::FDRUH_POZ>().NotStored();
     p.Add("JP_VYUZ", String).Field<&J::FJP_VYUZ>();
+    p.Add("JP_P_XML", String).Read<&J::GetP_XML>().NotStored();
+    p.Add("JP_P0_XML", String).Read<&J::GetP0_XML>().NotStored();
+    p.Add("JP_V_XML", String).Read<&J::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&J::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&J::GetCeleOznaceniKratce>().NotStored();
 }
@@ -430,8 +447,8 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OST_P0", Double).Field<&O::FPlocha0>().NotStored();
     p.Add("OP_V", Double).Field<&O::FVymera>();
     p.Add("OST_V", Double).Field<&O::FVymera>().NotStored();
-    p.Add("OP_P", Double).Field<&O::FPlocha>();
-    p.Add("OST_P", Double).Field<&O::FPlocha>().NotStored();
+    p.Add("OP_P", Double).Read<&O::GetPlocha>().Write<&O::FPlocha>();
+    p.Add("OST_P", Double).Read<&O::GetPlocha>().Write<&O::FPlocha>().NotStored();
     p.Add("KVAL_P_OST", Integer).Field<&O::FKVAL_P>().NotStored();
     p.Add("KAT_PAR_KOD_OST", Integer).Field<&O::FKAT_PAR_KOD>().NotStored();
     p.Add("POT_VLAST_OST", Integer).Field<&O::FKAT_PAR_KOD>().NotStored();
@@ -445,6 +462,12 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("DRUH_POZ_OST", String).Field<&O::FDRUH_POZ>().NotStored();
     p.Add("OP_VYUZ", String).Field<&O::FOP_VYUZ>();
     p.Add("OST_VYUZ", String).Field<&O::FOP_VYUZ>().NotStored();
+    p.Add("OP_P_XML", String).Read<&O::GetP_XML>().NotStored();
+    p.Add("OP_P0_XML", String).Read<&O::GetP0_XML>().NotStored();
+    p.Add("OP_V_XML", String).Read<&O::GetV_XML>().NotStored();
+    p.Add("OST_P_XML", String).Read<&O::GetP_XML>().NotStored();
+    p.Add("OST_P0_XML", String).Read<&O::GetP0_XML>().NotStored();
+    p.Add("OST_V_XML", String).Read<&O::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&O::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&O::GetCeleOznaceniKratce>().NotStored();
 }
@@ -502,7 +525,7 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("PRO_NAL", String).Field<&E::FPRO_NAL>();
     p.Add("PRO_POC", Integer).Field<&E::FPRO_POC>();
     p.Add("TV_P", Double).Field<&E::FTV_P>();
-    p.Add("TV_P_DEZ", Double).Field<&E::FTV_P>().NotStored();
+    p.Add("TV_P_DEZ", Double).Read<&E::FTV_P>().Write<&E::SetTV_P_DEZ>().NotStored();
     p.Add("TV_PMenit", Boolean).Field<&E::FTV_PMenit>();
     p.Add("TV_NAL", String).Field<&E::FTV_NAL>();
     p.Add("TV_POC", Integer).Field<&E::FTV_POC>();
@@ -520,13 +543,16 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZP_TEZ_ST", Integer).Field<&E::FZP_TEZ_ST>();
     p.Add("TER_TYP_ST", Integer).Field<&E::FTER_TYP_ST>();
     p.Add("NALEH_ST", Integer).Field<&E::FNALEH_ST>();
-    p.Add("ZAL_P_DEZ", Double).Field<&E::FZAL_P_DEZ>().NotStored();
+    p.Add("ZAL_P_DEZ", Double).Read<&E::GetZAL_P_DEZ>().Write<&E::SetZAL_P_DEZ>().NotStored();
     p.Add("ZAL_DRUH", String).Field<&E::FZAL_DRUH>().NotStored();
     p.Add("ChybaHSDlePhs", String).Field<&E::FChybaHSDlePhs>().NotStored();
     p.Add("PlochaZalesneniMenit", Boolean).Field<&E::FPlochaZalesneniMenit>();
     p.Add("Podil_TO_P", Double).Field<&E::FPodil_TO_P>();
     p.AddClass<TDrevina>("Drevina").Read<&E::GetDrevina>().NotStored();
     p.AddClass<TZalesneni>("Zalesneni").Read<&E::GetZalesneni>().NotStored();
+    p.Add("MZDzeZales", Integer).Read<&E::GetMZDzeZales>().NotStored();
+    p.Add("VsechnyMZDr1", String).Read<&E::GetVsechnyMZDr1>().NotStored();
+    p.Add("DrevinaSMaxZast", String).Read<&E::GetDrevinaSMaxZast>().NotStored();
     p.Add("CeleOznaceni", String).Read<&E::GetCeleOznaceni>().NotStored();
 }
 
@@ -540,8 +566,8 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BON_A", Integer).Field<&D::FBON_A>();
     p.Add("ZAS_TAB_HA", Integer).Field<&D::FZAS_TAB_HA>();
     p.Add("DR_ZAS_TAB", Integer).Field<&D::FZAS_TAB_HA>();
-    p.Add("DR_ZAS_HA", Integer).Field<&D::FDR_ZAS_HA>();
-    p.Add("DR_ZAS_CEL", Integer).Field<&D::FDR_ZAS_CEL>();
+    p.Add("DR_ZAS_HA", Integer).Read<&D::GetDR_ZAS_HA>().Write<&D::SetDR_ZAS_HA>();
+    p.Add("DR_ZAS_CEL", Integer).Read<&D::GetDR_ZAS_CEL>().Write<&D::SetDR_ZAS_CEL>();
     p.Add("POCET_KMENU", Integer).Field<&D::FPOCET_KMENU>();
     p.Add("VYCETNI_ZAKLADNA", Double).Field<&D::FVYCETNI_ZAKLADNA>();
     p.Add("GEN_KLAS", String).Field<&D::FGEN_KLAS>();
@@ -561,9 +587,9 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ROCNIKY_JEHLIC", Integer).Field<&D::FPOC_JEHL>();
     p.Add("ZPZADZAS", String).Field<&D::FZPZADZAS>();
     p.Add("DR_STAV_ZPRAC", String).Field<&D::FDR_STAV_ZPRAC>();
-    p.Add("DR_TV", Integer).Field<&D::FDR_TV>();
+    p.Add("DR_TV", Integer).Read<&D::GetDR_TV>().Write<&D::SetDR_TV>();
     p.Add("N_ProcentoTV", Integer).Field<&D::FN_ProcentoTV>();
-    p.Add("N_ObjemHaTV", Integer).Field<&D::FN_ObjemHaTV>();
+    p.Add("N_ObjemHaTV", Integer).Read<&D::GetN_ObjemHaTV>().Write<&D::SetN_ObjemHaTV>();
     p.Add("ZpZadTV", String).Field<&D::FZpZadTV>();
     p.Add("TV_STAV_ZPRAC", String).Field<&D::FTV_STAV_ZPRAC>();
     p.Add("DR_TO", Integer).Field<&D::FDR_TO>();
@@ -591,6 +617,11 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TPoskozeniMN>("SmazanyPoskozeniMN").Read<&D::GetSmazanyPoskozeniMN>().NotStored();
     p.AddClass<TPoskozeni>("Poskozeni").Read<&D::GetPoskozeni>().NotStored();
     p.Add("CeleOznaceni", String).Read<&D::GetCeleOznaceni>().NotStored();
+    p.Add("ZpZadTVT", TypeInfo_TZpZadTV).Read<&D::GetZpZadTVT>().Write<&D::SetZpZadTVT>().NotStored();
+    p.Add("KontrolniN_ObjemHaTV", Integer).Read<&D::GetKontrolniN_ObjemHaTV>().NotStored();
+    p.Add("SpocteneN_ProcentoTV", Integer).Read<&D::GetSpocteneN_ProcentoTV>().NotStored();
+    p.Add("SpocteneN_ObjemHaTV", Integer).Read<&D::GetSpocteneN_ObjemHaTV>().NotStored();
+    p.Add("SpocteneDR_TV", Integer).Read<&D::GetSpocteneDR_TV>().NotStored();
 }
 
 void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
@@ -601,6 +632,7 @@ void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZAL_DR_P", Integer).Field<&Z::FZAL_DR_P>();
     p.Add("ZpZadZal", Integer).Field<&Z::FZpZadZal>();
     p.Add("CeleOznaceni", String).Read<&Z::GetCeleOznaceni>().NotStored();
+    p.Add("ZAL_DRjeMelioracni", Boolean).Read<&Z::GetZAL_DRjeMelioracni>().NotStored();
 }
 
 void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)

@@ -12,18 +12,6 @@ namespace {
 
 using TwinSets = ModelTest;
 
-// Marks every element of the subtree as loaded from a store.
-void JakoNactene(TEntity* e)
-{
-    if (auto* prvek = dynamic_cast<TLesniPrvek*>(e)) {
-        prvek->SetPuvodni_oznaceni(QStringLiteral("ulozeno"));
-        prvek->SetRId(100);
-    }
-    for (int32_t i = 0; i < e->GetCount(); ++i)
-        if (auto* d = dynamic_cast<TEntity*>(e->Get(i)))
-            JakoNactene(d);
-}
-
 // A species row that records the bark switch whenever an element copy reads
 // its fields.
 class TDrevinaSeSvedkem : public TDrevina {

@@ -1,0 +1,6 @@
+#include "tests/support/TestMain.h"
+#include "framework/Startup.h"
+#include "forest_base/Startup.h"
+#include "model/Startup.h"
+#include "rules/Startup.h"
+LHP_TEST_MAIN(lhp::StartupFramework, lhp::StartupForestBase, lhp::StartupModel, lhp::StartupRules)
