@@ -196,6 +196,13 @@ void RemoveParadoxSecondaryIndexes(const QString& dbPath)
 ParadoxContent ReadParadoxFile(const QString& path)
 {
     ParadoxContent out;
+    ReadParadoxFile(path, out.header, [&](const std::vector<QVariant>& row) { out.rows.push_back(row); });
+    return out;
+}
+
+void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
+                     const std::function<void(const std::vector<QVariant>&)>& row)
+{
     // pxlib seeks and reads once per record; over the file's bytes in memory
     // that costs nothing, over the file itself it costs two system calls.
     QFile file(path);
@@ -213,7 +220,6 @@ ParadoxContent ReadParadoxFile(const QString& path)
         throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), px.Error()));
     px.SetOpen();
     pxhead_t* h = px.get()->px_head;
-    ParadoxHeader& hd = out.header;
     hd.codepage = h->px_doscodepage;
     hd.sortOrder = static_cast<unsigned char>(h->px_sortorder);
     hd.encryption = quint32(h->px_encryption);
@@ -238,16 +244,16 @@ ParadoxContent ReadParadoxFile(const QString& path)
 
     const int n = PX_get_num_records(px.get());
     std::vector<char> rec(size_t(std::max(1, PX_get_recordsize(px.get()))));
-    out.rows.reserve(size_t(std::max(0, n)));
+    std::vector<QVariant> values(static_cast<size_t>(nf));
     for (int r = 0; r < n; ++r) {
         if (!PX_get_record(px.get(), r, rec.data()))
             throw EDatabaseError(QStringLiteral("Záznam %1 tabulky %2 nelze přečíst: %3").arg(r + 1).arg(Describe(path), px.Error()));
-        std::vector<QVariant> values(static_cast<size_t>(nf));
         int offset = 0;
         for (int i = 0; i < nf; ++i) {
             char* data = rec.data() + offset;
             const int len = pf[i].px_flen;
             offset += len;
+            values[size_t(i)] = QVariant();
             if (AllZero(data, len))
                 continue;  // a blank field is null whatever its type
             QVariant v;
@@ -308,9 +314,8 @@ ParadoxContent ReadParadoxFile(const QString& path)
             }
             values[size_t(i)] = v;
         }
-        out.rows.push_back(std::move(values));
+        row(values);
     }
-    return out;
 }
 
 void ParadoxTypeOf(const FieldDef& def, int& pxType, int& pxLength)
@@ -442,6 +447,13 @@ void ReplaceFile(const QString& from, const QString& to)
 void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password,
                       const std::vector<const std::vector<QVariant>*>& rows)
 {
+    WriteParadoxFile(path, header, password, rows.size(),
+                     [&](size_t i) -> const std::vector<QVariant>& { return *rows[i]; });
+}
+
+void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password, size_t count,
+                      const ParadoxRowSource& rowAt)
+{
     if (!header.writeBlocker.isEmpty())
         throw EDatabaseError(header.writeBlocker);
     const Codepage cp = CodepageOf(header.codepage);
@@ -487,7 +499,7 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
         const int perBlock = (blockSize - kBlockHeadSize) / recordSize;
         if (perBlock < 1)
             throw EDatabaseError(QStringLiteral("Záznam tabulky %1 je příliš dlouhý").arg(Describe(path)));
-        const int n = int(rows.size());
+        const int n = int(count);
         const int blocks = (n + perBlock - 1) / perBlock;
         std::vector<char> file(size_t(headerSize) + size_t(blocks) * size_t(blockSize), 0);
         int autoinc = 0;
@@ -499,7 +511,7 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
             PutShortLE(block + 2, b);                            // previous block
             PutShortLE(block + 4, (count - 1) * recordSize);     // bytes after the first record
             for (int r = 0; r < count; ++r) {
-                const std::vector<QVariant>& row = *rows[size_t(first + r)];
+                const std::vector<QVariant>& row = rowAt(size_t(first + r));
                 char* rec = block + kBlockHeadSize + r * recordSize;
                 int offset = 0;
                 for (int i = 0; i < nf; ++i) {

@@ -1,6 +1,7 @@
 // A Paradox table (.DB with its .PX primary index) as a dataset.
 //
-// The whole table is read on open and held in memory in key order; posted
+// The whole table is read on open and held in memory in the file's order
+// (the key order of the engine that wrote it); posted
 // changes are written back on FlushBuffers (the engine's save call after a
 // post) and on Close, always into new files that replace the old ones (see
 // ParadoxFile.h). The file is found without regard to letter case, with or
@@ -47,6 +48,10 @@ ParadoxSession& Session();
 // gets `defaultSuffix`, and the file is found without regard to case.
 QString SessionTablePath(const QString& tableName, const QString& databaseName, const QString& defaultSuffix);
 
+// How the text keys of a table with this header compare: sort order 0 by
+// the bytes of the code page, the others by Czech collation.
+TextOrder ParadoxTextOrder(const ParadoxHeader& header);
+
 class ParadoxTable : public RowSetDataset {
 public:
     ParadoxTable() = default;
@@ -77,7 +82,9 @@ protected:
     void StoreRows() override;
     void ReleaseStore() override;
     int PrimaryKeyCount() const override { return header_.keyFields; }
-    bool CaseInsensitiveOrder() const override;
+    // Sort order 0 compares texts as the bytes of the code page; the
+    // others by Czech collation.
+    TextOrder KeyTextOrder() const override;
 
 private:
     void Write(const QString& path);

@@ -1,0 +1,244 @@
+// Compact row blocks: packing values by field type, reading them back and
+// comparing them without QVariant.
+#include "platform/RowStore.h"
+
+#include "platform/Collation.h"
+
+#include <QDate>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <new>
+
+namespace lhp {
+
+namespace {
+
+// The rank of each UTF-16 code unit in the byte order of a single-byte code
+// page: the byte it encodes to, or 256 + the unit for one the code page
+// lacks (those sort after every byte, among themselves by code unit).
+class ByteRanks {
+public:
+    explicit ByteRanks(Codepage cp) : ranks_(std::make_unique<std::array<quint32, 65536>>())
+    {
+        for (quint32 u = 0; u < 65536; ++u)
+            (*ranks_)[u] = 256 + u;
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString decoded = Decode(all, cp);
+        if (decoded.size() != 256)
+            return;
+        for (int i = 255; i >= 0; --i)  // the lowest byte wins a character two bytes decode to
+            if (decoded.at(i) != QChar::ReplacementCharacter || i == 0)
+                (*ranks_)[decoded.at(i).unicode()] = quint32(i);
+    }
+    quint32 operator[](char16_t u) const { return (*ranks_)[u]; }
+
+private:
+    std::unique_ptr<std::array<quint32, 65536>> ranks_;
+};
+
+const ByteRanks& RanksOf(Codepage cp)
+{
+    static std::once_flag once[6];
+    static std::unique_ptr<ByteRanks> tables[6];
+    const size_t i = size_t(cp) < 6 ? size_t(cp) : 0;
+    std::call_once(once[i], [&] { tables[i] = std::make_unique<ByteRanks>(cp); });
+    return *tables[i];
+}
+
+int Sign(int c)
+{
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+template <typename T>
+T Load(const unsigned char* at)
+{
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+template <typename T>
+void Store(unsigned char* at, T v)
+{
+    std::memcpy(at, &v, sizeof v);
+}
+
+template <typename T>
+int Order(T a, T b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+}  // namespace
+
+int CompareText(QStringView a, QStringView b, const TextOrder& order)
+{
+    switch (order.kind) {
+    case TextOrder::Kind::Bytes: {
+        const ByteRanks& ranks = RanksOf(order.codepage);
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const quint32 x = ranks[a[i].unicode()], y = ranks[b[i].unicode()];
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return Order(a.size(), b.size());
+    }
+    case TextOrder::Kind::Czech: return Sign(CzechCompare(a, b, CzechCase::CaseLast));
+    case TextOrder::Kind::CodeUnits: break;
+    }
+    return Sign(a.compare(b));
+}
+
+void RowLayout::Build(const std::vector<FieldType>& types)
+{
+    slots_.clear();
+    int offset = 0, lastText = -1;
+    for (FieldType t : types) {
+        SlotInfo s{Slot::Text, quint16(offset), -1};
+        switch (t) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::AutoInc: s.kind = Slot::Int; offset += 4; break;
+        case FieldType::Float:
+        case FieldType::Currency: s.kind = Slot::Float; offset += 8; break;
+        case FieldType::Boolean: s.kind = Slot::Bool; offset += 1; break;
+        case FieldType::Date: s.kind = Slot::Date; offset += 4; break;
+        default: s.previousText = lastText; lastText = offset; offset += 4; break;
+        }
+        slots_.push_back(s);
+    }
+    nullBytes_ = (int(types.size()) + 7) / 8;
+    slotBytes_ = offset;
+}
+
+RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values) const
+{
+    // Texts first, to size the block.
+    const int fixed = (nullBytes_ + slotBytes_ + 1) & ~1;  // texts start on a UTF-16 boundary
+    qsizetype chars = 0;
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].kind == Slot::Text && i < values.size() && values[i].isValid()) {
+            const QVariant& v = values[i];
+            chars += v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())->size() : v.toString().size();
+        }
+    void* memory = std::malloc(sizeof(RowBlock) + size_t(fixed) + size_t(chars) * 2);
+    if (!memory)
+        throw std::bad_alloc();
+    auto* row = static_cast<RowBlock*>(memory);
+    row->seq = seq;
+    row->textChars = quint32(chars);
+    unsigned char* data = row->Data();
+    std::memset(data, 0, size_t(fixed));
+    auto* text = reinterpret_cast<char16_t*>(data + fixed);
+    quint32 end = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const SlotInfo& s = slots_[i];
+        unsigned char* slot = data + nullBytes_ + s.offset;
+        const QVariant* v = i < values.size() && values[i].isValid() ? &values[i] : nullptr;
+        bool null = v == nullptr;
+        switch (s.kind) {
+        case Slot::Int:
+            if (v)
+                Store<qint32>(slot, qint32(v->toLongLong()));
+            break;
+        case Slot::Float:
+            if (v)
+                Store<double>(slot, v->toDouble());
+            break;
+        case Slot::Bool:
+            if (v)
+                *slot = v->toBool() ? 1 : 0;
+            break;
+        case Slot::Date:
+            if (v) {
+                const QDate d = v->typeId() == QMetaType::QDateTime ? v->toDateTime().date() : v->toDate();
+                null = !d.isValid();
+                if (!null)
+                    Store<qint32>(slot, qint32(d.toJulianDay()));
+            }
+            break;
+        case Slot::Text:
+            if (v) {
+                const QString s = v->typeId() == QMetaType::QString ? *static_cast<const QString*>(v->constData()) : v->toString();
+                std::memcpy(text + end, s.utf16(), size_t(s.size()) * 2);
+                end += quint32(s.size());
+            }
+            Store<quint32>(slot, end);
+            break;
+        }
+        if (null)
+            data[i / 8] |= (unsigned char)(1u << (i % 8));
+    }
+    return row;
+}
+
+void RowLayout::Free(RowBlock* row)
+{
+    std::free(row);
+}
+
+bool RowLayout::IsNull(const RowBlock& row, int field) const
+{
+    return (row.Data()[field / 8] >> (field % 8)) & 1;
+}
+
+QStringView RowLayout::Text(const RowBlock& row, int field) const
+{
+    const SlotInfo& s = slots_[size_t(field)];
+    const unsigned char* data = row.Data();
+    const quint32 end = Load<quint32>(data + nullBytes_ + s.offset);
+    const quint32 begin = s.previousText < 0 ? 0 : Load<quint32>(data + nullBytes_ + s.previousText);
+    const int fixed = (nullBytes_ + slotBytes_ + 1) & ~1;
+    const auto* text = reinterpret_cast<const char16_t*>(data + fixed);
+    return QStringView(text + begin, qsizetype(end - begin));
+}
+
+QVariant RowLayout::Value(const RowBlock& row, int field) const
+{
+    if (IsNull(row, field))
+        return QVariant();
+    const SlotInfo& s = slots_[size_t(field)];
+    const unsigned char* slot = row.Data() + nullBytes_ + s.offset;
+    switch (s.kind) {
+    case Slot::Int: return QVariant(int(Load<qint32>(slot)));
+    case Slot::Float: return QVariant(Load<double>(slot));
+    case Slot::Bool: return QVariant(*slot != 0);
+    case Slot::Date: return QVariant(QDate::fromJulianDay(Load<qint32>(slot)));
+    case Slot::Text: return QVariant(Text(row, field).toString());
+    }
+    return QVariant();
+}
+
+void RowLayout::Unpack(const RowBlock& row, std::vector<QVariant>& values) const
+{
+    values.resize(slots_.size());
+    for (int i = 0; i < int(slots_.size()); ++i)
+        values[size_t(i)] = Value(row, i);
+}
+
+int RowLayout::Compare(const RowBlock& a, const RowBlock& b, int field, const TextOrder& order) const
+{
+    const bool an = IsNull(a, field), bn = IsNull(b, field);
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    const SlotInfo& s = slots_[size_t(field)];
+    const unsigned char* x = a.Data() + nullBytes_ + s.offset;
+    const unsigned char* y = b.Data() + nullBytes_ + s.offset;
+    switch (s.kind) {
+    case Slot::Int:
+    case Slot::Date: return Order(Load<qint32>(x), Load<qint32>(y));
+    case Slot::Float: return Order(Load<double>(x), Load<double>(y));
+    case Slot::Bool: return Order(*x, *y);
+    case Slot::Text: return CompareText(Text(a, field), Text(b, field), order);
+    }
+    return 0;
+}
+
+}  // namespace lhp

@@ -1,0 +1,77 @@
+// Compact rows of the row engine: each row is one heap block holding its
+// values by field type, so that a table of a million rows costs about the
+// size of its file rather than a QVariant and a string per value.
+//
+// Block: the row's number, then a null bit per field, then one fixed slot
+// per field (4 bytes for whole numbers and dates, 8 for floating numbers,
+// 1 for logicals, 4 for texts: the end of the text in the block's text
+// area), then the texts one after another in UTF-16. A block never changes
+// once built; a posted row gets a new block under the same number.
+//
+// Comparisons work on the typed slots (no QVariant): numbers by value,
+// dates by day, logicals false before true, nulls before everything, and
+// texts by the table's text order.
+#pragma once
+
+#include "platform/Dataset.h"
+#include "platform/TextCodec.h"
+
+#include <cstring>
+
+namespace lhp {
+
+// How the text keys of a table compare.
+struct TextOrder {
+    enum class Kind {
+        CodeUnits,  // UTF-16 code units (queries and in-memory tables)
+        Bytes,      // the bytes of `codepage` (Paradox sort order 0)
+        Czech,      // Czech collation, letter case ignored, then case
+    };
+    Kind kind = Kind::CodeUnits;
+    Codepage codepage = Codepage::Windows1250;
+};
+
+// Negative, zero or positive as text `a` sorts before, with or after `b`.
+int CompareText(QStringView a, QStringView b, const TextOrder& order);
+
+struct RowBlock;
+
+// The layout of the rows of one table, from its field types.
+class RowLayout {
+public:
+    void Build(const std::vector<FieldType>& types);
+    int FieldCount() const { return int(slots_.size()); }
+
+    // A new block holding `values` (converted to the field types).
+    RowBlock* Pack(quint64 seq, const std::vector<QVariant>& values) const;
+    static void Free(RowBlock* row);
+
+    bool IsNull(const RowBlock& row, int field) const;
+    QVariant Value(const RowBlock& row, int field) const;
+    void Unpack(const RowBlock& row, std::vector<QVariant>& values) const;
+    // One field of two rows of this layout.
+    int Compare(const RowBlock& a, const RowBlock& b, int field, const TextOrder& order) const;
+
+private:
+    enum class Slot : quint8 { Int, Float, Bool, Date, Text };
+    struct SlotInfo {
+        Slot kind;
+        quint16 offset;   // from the start of the slots
+        int previousText; // slot offset of the text field before, -1 for none
+    };
+    QStringView Text(const RowBlock& row, int field) const;
+
+    std::vector<SlotInfo> slots_;
+    int nullBytes_ = 0;
+    int slotBytes_ = 0;
+};
+
+struct RowBlock {
+    quint64 seq;
+    quint32 textChars;  // UTF-16 units in the text area
+    // null bits, slots and texts follow
+    unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
+    const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(this + 1); }
+};
+
+}  // namespace lhp
