@@ -131,13 +131,26 @@ QString SessionTablePath(const QString& tableName, const QString& databaseName, 
     return ResolveCase(QDir::cleanPath(path));
 }
 
+namespace {
+
+// The code page of the header's DOS code page number, as the reader decodes it.
+Codepage CodepageOf(const ParadoxHeader& header)
+{
+    return header.codepage == 852 ? Codepage::Cp852 : header.codepage == 1250 ? Codepage::Windows1250 : Codepage::Latin1;
+}
+
+}  // namespace
+
 TextOrder ParadoxTextOrder(const ParadoxHeader& header)
 {
     if (header.sortOrder != kAsciiSortOrder)
         return TextOrder{TextOrder::Kind::Czech};
-    return TextOrder{TextOrder::Kind::Bytes, header.codepage == 852    ? Codepage::Cp852
-                                             : header.codepage == 1250 ? Codepage::Windows1250
-                                                                       : Codepage::Latin1};
+    return TextOrder{TextOrder::Kind::Bytes, CodepageOf(header)};
+}
+
+std::optional<Codepage> ParadoxTable::RowTextCodepage() const
+{
+    return CodepageOf(header_);
 }
 
 TextOrder ParadoxTable::KeyTextOrder() const

@@ -85,6 +85,8 @@ protected:
     // Sort order 0 compares texts as the bytes of the code page; the
     // others by Czech collation.
     TextOrder KeyTextOrder() const override;
+    // Texts are held as the code page's bytes, as the file holds them.
+    std::optional<Codepage> RowTextCodepage() const override;
 
 private:
     void Write(const QString& path);

@@ -135,7 +135,7 @@ void RowSetDataset::BuildFields()
         types_.push_back(def.DataType);
     }
     if (layoutStale_ || bySeq_.empty()) {
-        layout_.Build(types_);
+        layout_.Build(types_, RowTextCodepage());
         layoutStale_ = false;
     }
 }
@@ -170,7 +170,7 @@ quint64 RowSetDataset::AddLoadedRow(const std::vector<QVariant>& values)
         std::vector<FieldType> types;
         for (int i = 0; i < fieldDefs_.Count(); ++i)
             types.push_back(fieldDefs_[i].DataType);
-        layout_.Build(types);
+        layout_.Build(types, RowTextCodepage());
         layoutStale_ = false;
     }
     const quint64 seq = nextSeq_++;

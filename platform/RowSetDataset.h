@@ -120,6 +120,9 @@ protected:
     virtual int PrimaryKeyCount() const { return primaryKeyCount_; }
     // How the texts of keys compare.
     virtual TextOrder KeyTextOrder() const { return TextOrder{}; }
+    // The single-byte code page the rows' texts are held in where they fit
+    // (a table file's own), none for UTF-16 throughout.
+    virtual std::optional<Codepage> RowTextCodepage() const { return std::nullopt; }
 
     // --- helpers for back ends
     void ClearRows();

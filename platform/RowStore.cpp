@@ -11,10 +11,9 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 
 namespace lhp {
-
-namespace {
 
 // The rank of each UTF-16 code unit in the byte order of a single-byte code
 // page: the byte it encodes to, or 256 + the unit for one the code page
@@ -34,12 +33,19 @@ public:
         for (int i = 255; i >= 0; --i)  // the lowest byte wins a character two bytes decode to
             if (decoded.at(i) != QChar::ReplacementCharacter || i == 0)
                 (*ranks_)[decoded.at(i).unicode()] = quint32(i);
+        for (int i = 0; i < 256; ++i)
+            chars_[size_t(i)] = (*ranks_)[decoded.at(i).unicode()] == quint32(i) ? decoded.at(i).unicode() : u'\uFFFD';
     }
     quint32 operator[](char16_t u) const { return (*ranks_)[u]; }
+    // The character a byte stands for (the inverse of the ranks below 256).
+    char16_t Char(unsigned char byte) const { return chars_[byte]; }
 
 private:
     std::unique_ptr<std::array<quint32, 65536>> ranks_;
+    std::array<char16_t, 256> chars_{};
 };
+
+namespace {
 
 const ByteRanks& RanksOf(Codepage cp)
 {
@@ -96,8 +102,10 @@ int CompareText(QStringView a, QStringView b, const TextOrder& order)
     return Sign(a.compare(b));
 }
 
-void RowLayout::Build(const std::vector<FieldType>& types)
+void RowLayout::Build(const std::vector<FieldType>& types, std::optional<Codepage> narrow)
 {
+    narrow_ = narrow;
+    ranks_ = narrow ? &RanksOf(*narrow) : nullptr;
     slots_.clear();
     int offset = 0, lastText = -1;
     for (FieldType t : types) {
@@ -116,31 +124,59 @@ void RowLayout::Build(const std::vector<FieldType>& types)
     }
     nullBytes_ = (int(types.size()) + 7) / 8;
     slotBytes_ = offset;
+    textStart_ = 2 * nullBytes_ + slotBytes_;
 }
 
 RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values) const
 {
-    // Texts first, to size the block.
-    const int fixed = (nullBytes_ + slotBytes_ + 1) & ~1;  // texts start on a UTF-16 boundary
-    qsizetype chars = 0;
-    for (size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].kind == Slot::Text && i < values.size() && values[i].isValid()) {
+    // The texts first, to size the block: each narrow (one byte a character)
+    // when the code page holds all its characters, else UTF-16 from an even
+    // offset.
+    struct TextPlan {
+        QStringView text;
+        bool wide;
+    };
+    std::vector<TextPlan> plans;
+    std::vector<QString> converted;  // texts of values that are not QString
+    converted.reserve(slots_.size());
+    size_t bytes = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].kind != Slot::Text)
+            continue;
+        QStringView text;
+        if (i < values.size() && values[i].isValid()) {
             const QVariant& v = values[i];
-            chars += v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())->size() : v.toString().size();
+            if (v.typeId() == QMetaType::QString) {
+                text = *static_cast<const QString*>(v.constData());
+            } else {
+                converted.push_back(v.toString());
+                text = converted.back();
+            }
         }
-    void* memory = std::malloc(sizeof(RowBlock) + size_t(fixed) + size_t(chars) * 2);
+        bool wide = ranks_ == nullptr;
+        for (qsizetype k = 0; !wide && k < text.size(); ++k)
+            wide = (*ranks_)[text[k].unicode()] > 255;
+        if (wide)
+            bytes = (bytes + 1) / 2 * 2 + size_t(text.size()) * 2;
+        else
+            bytes += size_t(text.size());
+        plans.push_back({text, wide});
+    }
+    const size_t fixed = size_t(textStart_);
+    void* memory = std::malloc(sizeof(RowBlock) + fixed + bytes);
     if (!memory)
         throw std::bad_alloc();
     auto* row = static_cast<RowBlock*>(memory);
     row->seq = seq;
-    row->textChars = quint32(chars);
+    row->textBytes = quint32(bytes);
     unsigned char* data = row->Data();
-    std::memset(data, 0, size_t(fixed));
-    auto* text = reinterpret_cast<char16_t*>(data + fixed);
+    std::memset(data, 0, fixed);
+    unsigned char* texts = data + fixed;
     quint32 end = 0;
+    size_t plan = 0;
     for (size_t i = 0; i < slots_.size(); ++i) {
         const SlotInfo& s = slots_[i];
-        unsigned char* slot = data + nullBytes_ + s.offset;
+        unsigned char* slot = data + 2 * nullBytes_ + s.offset;
         const QVariant* v = i < values.size() && values[i].isValid() ? &values[i] : nullptr;
         bool null = v == nullptr;
         switch (s.kind) {
@@ -164,14 +200,22 @@ RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values) cons
                     Store<qint32>(slot, qint32(d.toJulianDay()));
             }
             break;
-        case Slot::Text:
-            if (v) {
-                const QString s = v->typeId() == QMetaType::QString ? *static_cast<const QString*>(v->constData()) : v->toString();
-                std::memcpy(text + end, s.utf16(), size_t(s.size()) * 2);
-                end += quint32(s.size());
+        case Slot::Text: {
+            const TextPlan& p = plans[plan++];
+            if (p.wide) {
+                end = (end + 1) / 2 * 2;
+                if (!p.text.isEmpty())
+                    std::memcpy(texts + end, p.text.utf16(), size_t(p.text.size()) * 2);
+                end += quint32(p.text.size()) * 2;
+                data[nullBytes_ + i / 8] |= (unsigned char)(1u << (i % 8));
+            } else {
+                for (qsizetype k = 0; k < p.text.size(); ++k)
+                    texts[end + quint32(k)] = (unsigned char)(*ranks_)[p.text[k].unicode()];
+                end += quint32(p.text.size());
             }
             Store<quint32>(slot, end);
             break;
+        }
         }
         if (null)
             data[i / 8] |= (unsigned char)(1u << (i % 8));
@@ -189,15 +233,27 @@ bool RowLayout::IsNull(const RowBlock& row, int field) const
     return (row.Data()[field / 8] >> (field % 8)) & 1;
 }
 
-QStringView RowLayout::Text(const RowBlock& row, int field) const
+RowLayout::TextRef RowLayout::Text(const RowBlock& row, int field) const
 {
     const SlotInfo& s = slots_[size_t(field)];
     const unsigned char* data = row.Data();
-    const quint32 end = Load<quint32>(data + nullBytes_ + s.offset);
-    const quint32 begin = s.previousText < 0 ? 0 : Load<quint32>(data + nullBytes_ + s.previousText);
-    const int fixed = (nullBytes_ + slotBytes_ + 1) & ~1;
-    const auto* text = reinterpret_cast<const char16_t*>(data + fixed);
-    return QStringView(text + begin, qsizetype(end - begin));
+    const quint32 end = Load<quint32>(data + 2 * nullBytes_ + s.offset);
+    quint32 begin = s.previousText < 0 ? 0 : Load<quint32>(data + 2 * nullBytes_ + s.previousText);
+    const bool wide = (data[nullBytes_ + field / 8] >> (field % 8)) & 1;
+    if (wide)
+        begin = (begin + 1) / 2 * 2;
+    return TextRef{data + textStart_ + begin, qsizetype(end - begin), wide};
+}
+
+QString RowLayout::Decoded(const TextRef& text) const
+{
+    if (text.wide)
+        return QString(reinterpret_cast<const QChar*>(text.data), text.bytes / 2);
+    QString out(text.bytes, Qt::Uninitialized);
+    QChar* to = out.data();
+    for (qsizetype k = 0; k < text.bytes; ++k)
+        to[k] = QChar(ranks_->Char(text.data[k]));
+    return out;
 }
 
 QVariant RowLayout::Value(const RowBlock& row, int field) const
@@ -205,13 +261,13 @@ QVariant RowLayout::Value(const RowBlock& row, int field) const
     if (IsNull(row, field))
         return QVariant();
     const SlotInfo& s = slots_[size_t(field)];
-    const unsigned char* slot = row.Data() + nullBytes_ + s.offset;
+    const unsigned char* slot = row.Data() + 2 * nullBytes_ + s.offset;
     switch (s.kind) {
     case Slot::Int: return QVariant(int(Load<qint32>(slot)));
     case Slot::Float: return QVariant(Load<double>(slot));
     case Slot::Bool: return QVariant(*slot != 0);
     case Slot::Date: return QVariant(QDate::fromJulianDay(Load<qint32>(slot)));
-    case Slot::Text: return QVariant(Text(row, field).toString());
+    case Slot::Text: return QVariant(Decoded(Text(row, field)));
     }
     return QVariant();
 }
@@ -229,14 +285,26 @@ int RowLayout::Compare(const RowBlock& a, const RowBlock& b, int field, const Te
     if (an || bn)
         return an == bn ? 0 : (an ? -1 : 1);
     const SlotInfo& s = slots_[size_t(field)];
-    const unsigned char* x = a.Data() + nullBytes_ + s.offset;
-    const unsigned char* y = b.Data() + nullBytes_ + s.offset;
+    const unsigned char* x = a.Data() + 2 * nullBytes_ + s.offset;
+    const unsigned char* y = b.Data() + 2 * nullBytes_ + s.offset;
     switch (s.kind) {
     case Slot::Int:
     case Slot::Date: return Order(Load<qint32>(x), Load<qint32>(y));
     case Slot::Float: return Order(Load<double>(x), Load<double>(y));
     case Slot::Bool: return Order(*x, *y);
-    case Slot::Text: return CompareText(Text(a, field), Text(b, field), order);
+    case Slot::Text: {
+        const TextRef ta = Text(a, field), tb = Text(b, field);
+        if (!ta.wide && !tb.wide && order.kind == TextOrder::Kind::Bytes && narrow_ && order.codepage == *narrow_) {
+            // Narrow texts are the code page's bytes already.
+            const size_t n = size_t(std::min(ta.bytes, tb.bytes));
+            const int c = n ? std::memcmp(ta.data, tb.data, n) : 0;
+            return c ? Sign(c) : Order(ta.bytes, tb.bytes);
+        }
+        if (ta.wide && tb.wide)
+            return CompareText(QStringView(reinterpret_cast<const char16_t*>(ta.data), ta.bytes / 2),
+                               QStringView(reinterpret_cast<const char16_t*>(tb.data), tb.bytes / 2), order);
+        return CompareText(Decoded(ta), Decoded(tb), order);
+    }
     }
     return 0;
 }

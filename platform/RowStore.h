@@ -2,11 +2,14 @@
 // values by field type, so that a table of a million rows costs about the
 // size of its file rather than a QVariant and a string per value.
 //
-// Block: the row's number, then a null bit per field, then one fixed slot
-// per field (4 bytes for whole numbers and dates, 8 for floating numbers,
-// 1 for logicals, 4 for texts: the end of the text in the block's text
-// area), then the texts one after another in UTF-16. A block never changes
-// once built; a posted row gets a new block under the same number.
+// Block: the row's number, then a null bit per field, a "wide" bit per
+// field, one fixed slot per field (4 bytes for whole numbers and dates, 8
+// for floating numbers, 1 for logicals, 4 for texts: the end of the text in
+// the block's text area), then the texts one after another. A table with a
+// single-byte code page keeps each text that the code page can hold as its
+// bytes (as the file holds it); other texts are UTF-16 ("wide"). A block
+// never changes once built; a posted row gets a new block under the same
+// number.
 //
 // Comparisons work on the typed slots (no QVariant): numbers by value,
 // dates by day, logicals false before true, nulls before everything, and
@@ -17,6 +20,7 @@
 #include "platform/TextCodec.h"
 
 #include <cstring>
+#include <optional>
 
 namespace lhp {
 
@@ -35,11 +39,13 @@ struct TextOrder {
 int CompareText(QStringView a, QStringView b, const TextOrder& order);
 
 struct RowBlock;
+class ByteRanks;
 
 // The layout of the rows of one table, from its field types.
 class RowLayout {
 public:
-    void Build(const std::vector<FieldType>& types);
+    // `narrow`: the code page texts are kept in where they fit.
+    void Build(const std::vector<FieldType>& types, std::optional<Codepage> narrow = std::nullopt);
     int FieldCount() const { return int(slots_.size()); }
 
     // A new block holding `values` (converted to the field types).
@@ -59,16 +65,25 @@ private:
         quint16 offset;   // from the start of the slots
         int previousText; // slot offset of the text field before, -1 for none
     };
-    QStringView Text(const RowBlock& row, int field) const;
+    struct TextRef {
+        const unsigned char* data;
+        qsizetype bytes;
+        bool wide;
+    };
+    TextRef Text(const RowBlock& row, int field) const;
+    QString Decoded(const TextRef& text) const;
 
     std::vector<SlotInfo> slots_;
     int nullBytes_ = 0;
     int slotBytes_ = 0;
+    int textStart_ = 0;
+    std::optional<Codepage> narrow_;
+    const ByteRanks* ranks_ = nullptr;
 };
 
 struct RowBlock {
     quint64 seq;
-    quint32 textChars;  // UTF-16 units in the text area
+    quint32 textBytes;  // size of the text area
     // null bits, slots and texts follow
     unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
     const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(this + 1); }
