@@ -4,9 +4,10 @@
 //
 // Each benchmark reports rows per second and, as counters, the peak memory
 // per row while the table is open and read ("peak_B_per_row", the growth of
-// the resident set over the run of one open and walk) and the ratio of its
-// time to the library's own read ("x_library", smaller is better; set on the
-// layer's benchmarks once the library's ran). The tables are generated once
+// the resident set over the run of one open and walk, and "peak_x_file", the
+// same as a multiple of the file's size); the closing lines give the layer's
+// time as a ratio to the library's read (CPU time, which a busy machine
+// disturbs less than wall time). The tables are generated once
 // into $LHP_BENCH_DIR (default: /tmp/lhp_bench_datasets) and kept there, so
 // that runs before and after a change read the same files.
 #include "platform/ParadoxTable.h"
@@ -102,7 +103,9 @@ QString BenchDir()
     return dir;
 }
 
-// A keyed Paradox table (ID) written through pxlib record by record.
+// A keyed Paradox table (ID): the header from pxlib, the data blocks laid
+// out here with pxlib's value encoders (pxlib's own record writer re-reads
+// the file for every record, which takes an hour for a million rows).
 QString ParadoxTablePath(int rows)
 {
     const QString path = BenchDir() + QStringLiteral("/VELKA%1.DB").arg(rows);
@@ -116,35 +119,62 @@ QString ParadoxTablePath(int rows)
         pf[i].px_flen = kColumns[i].length;
         pf[i].px_fdc = 0;
     }
-    const QString tmp = path + QStringLiteral(".tmp");
-    if (PX_create_file(px, pf, kFieldCount, QFile::encodeName(tmp).constData(), pxfFileTypIndexDB) < 0)
-        qFatal("cannot create %s", qPrintable(tmp));
+    std::vector<char> head(size_t(1) << 18);
+    FILE* headStream = fmemopen(head.data(), head.size(), "w+");
+    if (PX_create_fp(px, pf, kFieldCount, headStream, pxfFileTypIndexDB) < 0)
+        qFatal("cannot create %s", qPrintable(path));
     PX_set_value(px, "codepage", 1250);
     PX_set_value(px, "numprimkeys", 1);
-    std::vector<char> rec(size_t(PX_get_recordsize(px)));
-    for (int r = 0; r < rows; ++r) {
-        const RowValues v = ValuesOf(r);
-        std::fill(rec.begin(), rec.end(), 0);
-        char* d = rec.data();
-        const auto text = [&](const QByteArray& s, int len) { std::memcpy(d, s.constData(), size_t(std::min<qsizetype>(len, s.size()))); d += len; };
-        PX_put_data_double(px, d, 8, v.id); d += 8;
-        PX_put_data_double(px, d, 8, v.vazba); d += 8;
-        PX_put_data_short(px, d, 2, short(v.kod)); d += 2;
-        PX_put_data_long(px, d, 4, v.pocet); d += 4;
-        PX_put_data_long(px, d, 4, int(v.datum.toJulianDay() - kParadoxDateOffset)); d += 4;
-        PX_put_data_byte(px, d, 1, v.platny ? 1 : 0); d += 1;
-        text(v.nazev, 40); text(v.popis, 40); text(v.odd, 4); text(v.dil, 2); text(v.por, 1); text(v.psk, 6);
-        PX_put_data_double(px, d, 8, v.plocha); d += 8;
-        PX_put_data_double(px, d, 8, v.zasoba); d += 8;
-        PX_put_data_double(px, d, 8, v.vyska); d += 8;
-        PX_put_data_double(px, d, 8, v.tloustka); d += 8;
-        PX_put_data_double(px, d, 8, v.cena); d += 8;
-        PX_put_data_long(px, d, 4, v.rok); d += 4;
-        text(v.text, 30); text(v.druh, 8);
-        PX_put_recordn(px, rec.data(), r);
+    pxhead_t* h = px->px_head;
+    const int headerSize = h->px_headersize, blockSize = h->px_maxtablesize * 0x400, recordSize = h->px_recordsize;
+    const int perBlock = (blockSize - 6) / recordSize;
+    const int blocks = (rows + perBlock - 1) / perBlock;
+    const QString tmp = path + QStringLiteral(".tmp");
+    QFile out(tmp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(tmp));
+    out.write(QByteArray(headerSize, '\0'));
+    std::vector<char> block(static_cast<size_t>(blockSize), 0);
+    const auto put16 = [](char* at, int v) { at[0] = char(v & 0xFF); at[1] = char((v >> 8) & 0xFF); };
+    for (int b = 0; b < blocks; ++b) {
+        std::fill(block.begin(), block.end(), 0);
+        const int first = b * perBlock, count = std::min(perBlock, rows - first);
+        put16(block.data(), b + 1 < blocks ? b + 2 : 0);
+        put16(block.data() + 2, b);
+        put16(block.data() + 4, (count - 1) * recordSize);
+        for (int r = 0; r < count; ++r) {
+            const RowValues v = ValuesOf(first + r);
+            char* d = block.data() + 6 + r * recordSize;
+            const auto text = [&](const QByteArray& s, int len) { std::memcpy(d, s.constData(), size_t(std::min<qsizetype>(len, s.size()))); d += len; };
+            PX_put_data_double(px, d, 8, v.id); d += 8;
+            PX_put_data_double(px, d, 8, v.vazba); d += 8;
+            PX_put_data_short(px, d, 2, short(v.kod)); d += 2;
+            PX_put_data_long(px, d, 4, v.pocet); d += 4;
+            PX_put_data_long(px, d, 4, int(v.datum.toJulianDay() - kParadoxDateOffset)); d += 4;
+            PX_put_data_byte(px, d, 1, v.platny ? 1 : 0); d += 1;
+            text(v.nazev, 40); text(v.popis, 40); text(v.odd, 4); text(v.dil, 2); text(v.por, 1); text(v.psk, 6);
+            PX_put_data_double(px, d, 8, v.plocha); d += 8;
+            PX_put_data_double(px, d, 8, v.zasoba); d += 8;
+            PX_put_data_double(px, d, 8, v.vyska); d += 8;
+            PX_put_data_double(px, d, 8, v.tloustka); d += 8;
+            PX_put_data_double(px, d, 8, v.cena); d += 8;
+            PX_put_data_long(px, d, 4, v.rok); d += 4;
+            text(v.text, 30); text(v.druh, 8);
+        }
+        out.write(block.data(), blockSize);
     }
+    h->px_numrecords = rows;
+    h->px_fileblocks = blocks;
+    h->px_firstblock = blocks > 0 ? 1 : 0;
+    h->px_lastblock = blocks;
+    PX_set_value(px, "codepage", 1250);  // writes the header once more with the counts
     PX_close(px);
     PX_delete(px);
+    fflush(headStream);
+    out.seek(0);
+    out.write(head.data(), headerSize);
+    out.close();
+    fclose(headStream);
     QFile::rename(tmp, path);
     return path;
 }
@@ -248,16 +278,14 @@ void Measure(benchmark::State& state, qint64 fileBytes, F&& readAll)
 
 // ---------------------------------------------------------------- Paradox
 
-double ReadThroughLayer(const QString& path)
+// One walk over the open dataset reading every field of every row.
+double ReadEveryField(lhp::Dataset& d)
 {
-    lhp::ParadoxTable t(path);
-    t.SetReadOnly(true);
-    t.Open();
     std::vector<lhp::Field*> fields;
-    for (int i = 0; i < t.FieldCount(); ++i)
-        fields.push_back(&t.Fields(i));
+    for (int i = 0; i < d.FieldCount(); ++i)
+        fields.push_back(&d.Fields(i));
     double sum = 0;
-    for (t.First(); !t.Eof(); t.Next()) {
+    for (d.First(); !d.Eof(); d.Next()) {
         for (lhp::Field* f : fields) {
             switch (f->DataType()) {
             case lhp::FieldType::String: sum += double(f->AsString().size()); break;
@@ -266,6 +294,15 @@ double ReadThroughLayer(const QString& path)
             }
         }
     }
+    return sum;
+}
+
+double ReadThroughLayer(const QString& path)
+{
+    lhp::ParadoxTable t(path);
+    t.SetReadOnly(true);
+    t.Open();
+    const double sum = ReadEveryField(t);
     t.Close();
     return sum;
 }
@@ -329,19 +366,7 @@ double ReadSqliteThroughLayer(const QString& path)
     lhp::SqliteQuery q(&c);
     q.SetSQL(QStringLiteral("select * from VELKA"));
     q.Open();
-    std::vector<lhp::Field*> fields;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        fields.push_back(&q.Fields(i));
-    double sum = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        for (lhp::Field* f : fields) {
-            switch (f->DataType()) {
-            case lhp::FieldType::String: sum += double(f->AsString().size()); break;
-            case lhp::FieldType::Date: sum += double(f->AsDateTime().date().day()); break;
-            default: sum += f->AsFloat(); break;
-            }
-        }
-    }
+    const double sum = ReadEveryField(q);
     q.Close();
     return sum;
 }
@@ -394,7 +419,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
     }
     void Finalize() override
     {

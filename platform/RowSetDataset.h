@@ -214,6 +214,9 @@ private:
     bool KeyTaken(const Row& candidate, const Row* self) const;
     void FireFieldChange(int index);
     void PlaceInTableOrder(Row* posted, Row* old);
+    // After a row was posted or deleted: the view's bounds, and the cursor
+    // on the row now at `at` (or the view's nearest).
+    void ViewChangedAt(size_t at);
 
     bool active_ = false;
     DataSetState state_ = DataSetState::Inactive;

@@ -174,16 +174,9 @@ void RowSetDataset::Post()
     state_ = DataSetState::Browse;
     modified_ = false;
     dirty_ = true;
-    RecomputeBounds();
     // The cursor stays on the posted row; a row that left the view leaves
     // the cursor on its neighbour.
-    if (lo_ == hi_) {
-        cur_ = lo_;
-        bof_ = eof_ = true;
-    } else {
-        cur_ = std::clamp(at, lo_, hi_ - 1);
-        bof_ = eof_ = false;
-    }
+    ViewChangedAt(at);
     Fire(AfterPost, *this);
     Scrolled();
 }
@@ -233,15 +226,20 @@ void RowSetDataset::Delete()
     bySeq_[size_t(seq - seqBase_)] = nullptr;
     RowLayout::Free(row);
     dirty_ = true;
+    ViewChangedAt(pos);
+    Scrolled();
+}
+
+void RowSetDataset::ViewChangedAt(size_t at)
+{
     RecomputeBounds();
     if (lo_ == hi_) {
         cur_ = lo_;
         bof_ = eof_ = true;
     } else {
-        cur_ = std::clamp(pos, lo_, hi_ - 1);
+        cur_ = std::clamp(at, lo_, hi_ - 1);
         bof_ = eof_ = false;
     }
-    Scrolled();
 }
 
 void RowSetDataset::CheckBrowseMode()
