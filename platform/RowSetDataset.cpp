@@ -164,17 +164,38 @@ void RowSetDataset::ClearRows()
     lo_ = hi_ = cur_ = 0;
 }
 
+void RowSetDataset::EnsureLayout()
+{
+    if (!layoutStale_)
+        return;
+    std::vector<FieldType> types;
+    for (int i = 0; i < fieldDefs_.Count(); ++i)
+        types.push_back(fieldDefs_[i].DataType);
+    layout_.Build(types, RowTextCodepage());
+    layoutStale_ = false;
+}
+
 quint64 RowSetDataset::AddLoadedRow(const std::vector<QVariant>& values)
 {
-    if (layoutStale_) {
-        std::vector<FieldType> types;
-        for (int i = 0; i < fieldDefs_.Count(); ++i)
-            types.push_back(fieldDefs_[i].DataType);
-        layout_.Build(types, RowTextCodepage());
-        layoutStale_ = false;
-    }
+    EnsureLayout();
+    return AddPackedRow(layout_.Pack(nextSeq_, values));
+}
+
+RowBuilder& RowSetDataset::StartLoadedRow()
+{
+    EnsureLayout();
+    loadBuilder_.Reset(layout_);
+    return loadBuilder_;
+}
+
+quint64 RowSetDataset::AddLoadedRow(RowBuilder& builder)
+{
+    return AddPackedRow(layout_.Pack(nextSeq_, builder));
+}
+
+quint64 RowSetDataset::AddPackedRow(Row* row)
+{
     const quint64 seq = nextSeq_++;
-    Row* row = layout_.Pack(seq, values);
     const std::vector<Row*>& table = RowsInTableOrder();
     if (tableSorted_ && !table.empty() && PrimaryKeyCount() > 0) {
         for (int i = 0; i < PrimaryKeyCount(); ++i)

@@ -129,6 +129,10 @@ protected:
     // Returns the number that names the row (see WriteRowThrough). Called
     // by LoadRows after fieldDefs_ holds the structure.
     quint64 AddLoadedRow(const std::vector<QVariant>& values);
+    // The same with typed values: StartLoadedRow gives an empty row to
+    // fill, AddLoadedRow(builder) adds it.
+    RowBuilder& StartLoadedRow();
+    quint64 AddLoadedRow(RowBuilder& builder);
     // The rows in the table's own order (for writing back; never sorted).
     const std::vector<Row*>& RowsInTableOrder() const { return tableOrder_ ? *tableOrder_ : rows_; }
     std::vector<QVariant> RowValues(const Row& row) const;
@@ -214,6 +218,9 @@ private:
     bool KeyTaken(const Row& candidate, const Row* self) const;
     void FireFieldChange(int index);
     void PlaceInTableOrder(Row* posted, Row* old);
+    void EnsureLayout();
+    quint64 AddPackedRow(Row* row);
+    RowBuilder loadBuilder_;
     // After a row was posted or deleted: the view's bounds, and the cursor
     // on the row now at `at` (or the view's nearest).
     void ViewChangedAt(size_t at);

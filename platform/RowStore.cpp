@@ -127,40 +127,60 @@ void RowLayout::Build(const std::vector<FieldType>& types, std::optional<Codepag
     textStart_ = 2 * nullBytes_ + slotBytes_;
 }
 
+void RowBuilder::Reset(const RowLayout& layout)
+{
+    layout_ = &layout;
+    values_.assign(size_t(layout.FieldCount()), Value{});
+    converted_.clear();
+    converted_.reserve(values_.size());
+}
+
+void RowBuilder::SetVariant(int field, const QVariant& v)
+{
+    if (!v.isValid())
+        return SetNull(field);
+    switch (layout_->slots_[size_t(field)].kind) {
+    case RowLayout::Slot::Int: return SetInt(field, qint32(v.toLongLong()));
+    case RowLayout::Slot::Float: return SetDouble(field, v.toDouble());
+    case RowLayout::Slot::Bool: return SetBool(field, v.toBool());
+    case RowLayout::Slot::Date: {
+        const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+        return d.isValid() ? SetDate(field, qint32(d.toJulianDay())) : SetNull(field);
+    }
+    case RowLayout::Slot::Text:
+        if (v.typeId() == QMetaType::QString)
+            return SetText(field, *static_cast<const QString*>(v.constData()));
+        converted_.push_back(v.toString());
+        return SetText(field, converted_.back());
+    }
+}
+
 RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values) const
+{
+    thread_local RowBuilder builder;
+    builder.Reset(*this);
+    for (size_t i = 0; i < slots_.size() && i < values.size(); ++i)
+        builder.SetVariant(int(i), values[i]);
+    return Pack(seq, builder);
+}
+
+RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b) const
 {
     // The texts first, to size the block: each narrow (one byte a character)
     // when the code page holds all its characters, else UTF-16 from an even
     // offset.
-    struct TextPlan {
-        QStringView text;
-        bool wide;
-    };
-    std::vector<TextPlan> plans;
-    std::vector<QString> converted;  // texts of values that are not QString
-    converted.reserve(slots_.size());
     size_t bytes = 0;
     for (size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].kind != Slot::Text)
+        RowBuilder::Value& v = b.values_[i];
+        if (slots_[i].kind != Slot::Text || v.null)
             continue;
-        QStringView text;
-        if (i < values.size() && values[i].isValid()) {
-            const QVariant& v = values[i];
-            if (v.typeId() == QMetaType::QString) {
-                text = *static_cast<const QString*>(v.constData());
-            } else {
-                converted.push_back(v.toString());
-                text = converted.back();
-            }
-        }
-        bool wide = ranks_ == nullptr;
-        for (qsizetype k = 0; !wide && k < text.size(); ++k)
-            wide = (*ranks_)[text[k].unicode()] > 255;
-        if (wide)
-            bytes = (bytes + 1) / 2 * 2 + size_t(text.size()) * 2;
+        v.wide = ranks_ == nullptr;
+        for (qsizetype k = 0; !v.wide && k < v.text.size(); ++k)
+            v.wide = (*ranks_)[v.text[k].unicode()] > 255;
+        if (v.wide)
+            bytes = (bytes + 1) / 2 * 2 + size_t(v.text.size()) * 2;
         else
-            bytes += size_t(text.size());
-        plans.push_back({text, wide});
+            bytes += size_t(v.text.size());
     }
     const size_t fixed = size_t(textStart_);
     void* memory = std::malloc(sizeof(RowBlock) + fixed + bytes);
@@ -173,52 +193,42 @@ RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values) cons
     std::memset(data, 0, fixed);
     unsigned char* texts = data + fixed;
     quint32 end = 0;
-    size_t plan = 0;
     for (size_t i = 0; i < slots_.size(); ++i) {
         const SlotInfo& s = slots_[i];
         unsigned char* slot = data + 2 * nullBytes_ + s.offset;
-        const QVariant* v = i < values.size() && values[i].isValid() ? &values[i] : nullptr;
-        bool null = v == nullptr;
+        const RowBuilder::Value& v = b.values_[i];
+        if (v.null)
+            data[i / 8] |= (unsigned char)(1u << (i % 8));
         switch (s.kind) {
         case Slot::Int:
-            if (v)
-                Store<qint32>(slot, qint32(v->toLongLong()));
+        case Slot::Date:
+            if (!v.null)
+                Store<qint32>(slot, qint32(v.number));
             break;
         case Slot::Float:
-            if (v)
-                Store<double>(slot, v->toDouble());
+            if (!v.null)
+                Store<double>(slot, v.real);
             break;
         case Slot::Bool:
-            if (v)
-                *slot = v->toBool() ? 1 : 0;
+            if (!v.null)
+                *slot = v.number ? 1 : 0;
             break;
-        case Slot::Date:
-            if (v) {
-                const QDate d = v->typeId() == QMetaType::QDateTime ? v->toDateTime().date() : v->toDate();
-                null = !d.isValid();
-                if (!null)
-                    Store<qint32>(slot, qint32(d.toJulianDay()));
-            }
-            break;
-        case Slot::Text: {
-            const TextPlan& p = plans[plan++];
-            if (p.wide) {
+        case Slot::Text:
+            if (v.null) {
+            } else if (v.wide) {
                 end = (end + 1) / 2 * 2;
-                if (!p.text.isEmpty())
-                    std::memcpy(texts + end, p.text.utf16(), size_t(p.text.size()) * 2);
-                end += quint32(p.text.size()) * 2;
+                if (!v.text.isEmpty())
+                    std::memcpy(texts + end, v.text.utf16(), size_t(v.text.size()) * 2);
+                end += quint32(v.text.size()) * 2;
                 data[nullBytes_ + i / 8] |= (unsigned char)(1u << (i % 8));
             } else {
-                for (qsizetype k = 0; k < p.text.size(); ++k)
-                    texts[end + quint32(k)] = (unsigned char)(*ranks_)[p.text[k].unicode()];
-                end += quint32(p.text.size());
+                for (qsizetype k = 0; k < v.text.size(); ++k)
+                    texts[end + quint32(k)] = (unsigned char)(*ranks_)[v.text[k].unicode()];
+                end += quint32(v.text.size());
             }
             Store<quint32>(slot, end);
             break;
         }
-        }
-        if (null)
-            data[i / 8] |= (unsigned char)(1u << (i % 8));
     }
     return row;
 }

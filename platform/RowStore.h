@@ -40,6 +40,7 @@ int CompareText(QStringView a, QStringView b, const TextOrder& order);
 
 struct RowBlock;
 class ByteRanks;
+class RowBuilder;
 
 // The layout of the rows of one table, from its field types.
 class RowLayout {
@@ -50,6 +51,9 @@ public:
 
     // A new block holding `values` (converted to the field types).
     RowBlock* Pack(quint64 seq, const std::vector<QVariant>& values) const;
+    // A new block holding the builder's values (its texts decide narrow or
+    // wide on the way).
+    RowBlock* Pack(quint64 seq, RowBuilder& builder) const;
     static void Free(RowBlock* row);
 
     bool IsNull(const RowBlock& row, int field) const;
@@ -59,6 +63,7 @@ public:
     int Compare(const RowBlock& a, const RowBlock& b, int field, const TextOrder& order) const;
 
 private:
+    friend class RowBuilder;
     enum class Slot : quint8 { Int, Float, Bool, Date, Text };
     struct SlotInfo {
         Slot kind;
@@ -79,6 +84,42 @@ private:
     int textStart_ = 0;
     std::optional<Codepage> narrow_;
     const ByteRanks* ranks_ = nullptr;
+};
+
+// One row's values by type before packing, for back ends that read typed
+// values (no QVariant on the way). Texts are views: what they view must
+// stay until the row is packed.
+class RowBuilder {
+public:
+    // Every field null, for a row of `layout`.
+    void Reset(const RowLayout& layout);
+    void SetNull(int field) { values_[size_t(field)] = Value{}; }
+    void SetInt(int field, qint32 v) { Set(field).number = v; }
+    void SetDouble(int field, double v) { Set(field).real = v; }
+    void SetBool(int field, bool v) { Set(field).number = v ? 1 : 0; }
+    void SetDate(int field, qint32 julianDay) { Set(field).number = julianDay; }
+    void SetText(int field, QStringView v) { Set(field).text = v; }
+    // Converted to the field's type.
+    void SetVariant(int field, const QVariant& v);
+
+private:
+    friend class RowLayout;
+    struct Value {
+        bool null = true;
+        bool wide = false;
+        qint64 number = 0;
+        double real = 0;
+        QStringView text;
+    };
+    Value& Set(int field)
+    {
+        Value& v = values_[size_t(field)];
+        v.null = false;
+        return v;
+    }
+    const RowLayout* layout_ = nullptr;
+    std::vector<Value> values_;
+    std::vector<QString> converted_;
 };
 
 struct RowBlock {

@@ -200,10 +200,10 @@ void SqliteQuery::LoadRows()
     }
     fieldDefs_.Assign(defs);
     while (st.Step() == SQLITE_ROW) {
-        std::vector<QVariant> values(defs.size());
+        RowBuilder& row = StartLoadedRow();
         for (size_t i = 0; i < defs.size(); ++i)
-            values[i] = ColumnValue(st.get(), int(i) + first, defs[i].DataType);
-        const quint64 seq = AddLoadedRow(std::move(values));
+            FetchColumn(row, int(i), st.get(), int(i) + first, defs[i].DataType);
+        const quint64 seq = AddLoadedRow(row);
         if (first)
             SetRowid(seq, sqlite3_column_int64(st.get(), 0));
     }
