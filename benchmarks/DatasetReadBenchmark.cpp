@@ -443,6 +443,10 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Without TZ the C library looks at /etc/localtime on every local time
+    // (each AsDateTime); a set zone reads it once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", "Europe/Prague");
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -173,6 +173,12 @@ void ParadoxTable::LoadRows()
             header_ = header;
             fieldDefs_.Assign(header_.fields);
             started = true;
+            // At most the file's size over the record's.
+            int recordSize = 0;
+            for (int length : header.pxLengths)
+                recordSize += length;
+            if (recordSize > 0)
+                ReserveRows(size_t(QFileInfo(path).size() / recordSize));
         }
         AddLoadedRow(row);
     });

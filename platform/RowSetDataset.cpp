@@ -157,6 +157,7 @@ void RowSetDataset::ClearRows()
     for (Row* r : bySeq_)
         RowLayout::Free(r);
     bySeq_.clear();
+    arena_.Clear();
     // Row numbers keep counting, so that an old bookmark never names a new row.
     seqBase_ = nextSeq_;
     tableSorted_ = true;
@@ -178,7 +179,7 @@ void RowSetDataset::EnsureLayout()
 quint64 RowSetDataset::AddLoadedRow(const std::vector<QVariant>& values)
 {
     EnsureLayout();
-    return AddPackedRow(layout_.Pack(nextSeq_, values));
+    return AddPackedRow(layout_.Pack(nextSeq_, values, &arena_));
 }
 
 RowBuilder& RowSetDataset::StartLoadedRow()
@@ -190,7 +191,7 @@ RowBuilder& RowSetDataset::StartLoadedRow()
 
 quint64 RowSetDataset::AddLoadedRow(RowBuilder& builder)
 {
-    return AddPackedRow(layout_.Pack(nextSeq_, builder));
+    return AddPackedRow(layout_.Pack(nextSeq_, builder, &arena_));
 }
 
 quint64 RowSetDataset::AddPackedRow(Row* row)
@@ -209,6 +210,12 @@ quint64 RowSetDataset::AddPackedRow(Row* row)
     if (tableOrder_)
         tableOrder_->push_back(row);
     return seq;
+}
+
+void RowSetDataset::ReserveRows(size_t rows)
+{
+    rows_.reserve(rows);
+    bySeq_.reserve(rows);
 }
 
 RowSetDataset::Row* RowSetDataset::FindRow(quint64 seq) const

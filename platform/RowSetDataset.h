@@ -121,8 +121,10 @@ protected:
     // How the texts of keys compare.
     virtual TextOrder KeyTextOrder() const { return TextOrder{}; }
     // The single-byte code page the rows' texts are held in where they fit
-    // (a table file's own), none for UTF-16 throughout.
-    virtual std::optional<Codepage> RowTextCodepage() const { return std::nullopt; }
+    // (a table file's own; Windows-1250, which holds Czech, by default).
+    virtual std::optional<Codepage> RowTextCodepage() const { return Codepage::Windows1250; }
+    // Room for about `rows` rows, when a back end knows how many come.
+    void ReserveRows(size_t rows);
 
     // --- helpers for back ends
     void ClearRows();
@@ -244,6 +246,7 @@ private:
     // primary key (so key searches in it are binary searches).
     bool tableSorted_ = true;
     std::vector<Row*> bySeq_;  // owns the rows; index seq - seqBase_
+    RowArena arena_;           // holds the rows loaded (posted ones are blocks of their own)
     quint64 seqBase_ = 1;
     quint64 nextSeq_ = 1;
 

@@ -155,16 +155,32 @@ void RowBuilder::SetVariant(int field, const QVariant& v)
     }
 }
 
-RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values) const
+RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values, RowArena* arena) const
 {
     thread_local RowBuilder builder;
     builder.Reset(*this);
     for (size_t i = 0; i < slots_.size() && i < values.size(); ++i)
         builder.SetVariant(int(i), values[i]);
-    return Pack(seq, builder);
+    return Pack(seq, builder, arena);
 }
 
-RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b) const
+void* RowArena::Allocate(size_t bytes)
+{
+    constexpr size_t kChunk = size_t(1) << 20;
+    bytes = (bytes + 7) & ~size_t(7);
+    if (bytes > left_) {
+        const size_t size = std::max(kChunk, bytes);
+        chunks_.push_back(std::make_unique<unsigned char[]>(size));
+        next_ = chunks_.back().get();
+        left_ = size;
+    }
+    void* at = next_;
+    next_ += bytes;
+    left_ -= bytes;
+    return at;
+}
+
+RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
 {
     // The texts first, to size the block: each narrow (one byte a character)
     // when the code page holds all its characters, else UTF-16 from an even
@@ -183,12 +199,14 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b) const
             bytes += size_t(v.text.size());
     }
     const size_t fixed = size_t(textStart_);
-    void* memory = std::malloc(sizeof(RowBlock) + fixed + bytes);
+    const size_t size = sizeof(RowBlock) + fixed + bytes;
+    void* memory = arena ? arena->Allocate(size) : std::malloc(size);
     if (!memory)
         throw std::bad_alloc();
     auto* row = static_cast<RowBlock*>(memory);
     row->seq = seq;
     row->textBytes = quint32(bytes);
+    row->inArena = arena ? 1 : 0;
     unsigned char* data = row->Data();
     std::memset(data, 0, fixed);
     unsigned char* texts = data + fixed;
@@ -235,7 +253,8 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b) const
 
 void RowLayout::Free(RowBlock* row)
 {
-    std::free(row);
+    if (row && !row->inArena)
+        std::free(row);
 }
 
 bool RowLayout::IsNull(const RowBlock& row, int field) const
@@ -253,6 +272,16 @@ RowLayout::TextRef RowLayout::Text(const RowBlock& row, int field) const
     if (wide)
         begin = (begin + 1) / 2 * 2;
     return TextRef{data + textStart_ + begin, qsizetype(end - begin), wide};
+}
+
+QStringView RowLayout::View(const TextRef& text, QVarLengthArray<char16_t, 128>& buffer) const
+{
+    if (text.wide)
+        return QStringView(reinterpret_cast<const char16_t*>(text.data), text.bytes / 2);
+    buffer.resize(text.bytes);
+    for (qsizetype k = 0; k < text.bytes; ++k)
+        buffer[k] = ranks_->Char(text.data[k]);
+    return QStringView(buffer.data(), buffer.size());
 }
 
 QString RowLayout::Decoded(const TextRef& text) const
@@ -313,7 +342,8 @@ int RowLayout::Compare(const RowBlock& a, const RowBlock& b, int field, const Te
         if (ta.wide && tb.wide)
             return CompareText(QStringView(reinterpret_cast<const char16_t*>(ta.data), ta.bytes / 2),
                                QStringView(reinterpret_cast<const char16_t*>(tb.data), tb.bytes / 2), order);
-        return CompareText(Decoded(ta), Decoded(tb), order);
+        QVarLengthArray<char16_t, 128> da, db;
+        return CompareText(View(ta, da), View(tb, db), order);
     }
     }
     return 0;

@@ -19,7 +19,10 @@
 #include "platform/Dataset.h"
 #include "platform/TextCodec.h"
 
+#include <QVarLengthArray>
+
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace lhp {
@@ -41,6 +44,7 @@ int CompareText(QStringView a, QStringView b, const TextOrder& order);
 struct RowBlock;
 class ByteRanks;
 class RowBuilder;
+class RowArena;
 
 // The layout of the rows of one table, from its field types.
 class RowLayout {
@@ -50,10 +54,11 @@ public:
     int FieldCount() const { return int(slots_.size()); }
 
     // A new block holding `values` (converted to the field types).
-    RowBlock* Pack(quint64 seq, const std::vector<QVariant>& values) const;
+    RowBlock* Pack(quint64 seq, const std::vector<QVariant>& values, RowArena* arena = nullptr) const;
     // A new block holding the builder's values (its texts decide narrow or
     // wide on the way).
-    RowBlock* Pack(quint64 seq, RowBuilder& builder) const;
+    RowBlock* Pack(quint64 seq, RowBuilder& builder, RowArena* arena = nullptr) const;
+    // Frees a block of its own; one of an arena stays until the arena goes.
     static void Free(RowBlock* row);
 
     bool IsNull(const RowBlock& row, int field) const;
@@ -77,6 +82,8 @@ private:
     };
     TextRef Text(const RowBlock& row, int field) const;
     QString Decoded(const TextRef& text) const;
+    // The text as UTF-16, decoded into `buffer` when narrow.
+    QStringView View(const TextRef& text, QVarLengthArray<char16_t, 128>& buffer) const;
 
     std::vector<SlotInfo> slots_;
     int nullBytes_ = 0;
@@ -122,9 +129,24 @@ private:
     std::vector<QString> converted_;
 };
 
+// Blocks of the rows loaded with a table, carved out of large chunks
+// (a row of its own in the heap costs more in allocation than in size);
+// freed all at once.
+class RowArena {
+public:
+    void* Allocate(size_t bytes);
+    void Clear() { chunks_.clear(); left_ = 0; }
+
+private:
+    std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+    unsigned char* next_ = nullptr;
+    size_t left_ = 0;
+};
+
 struct RowBlock {
     quint64 seq;
     quint32 textBytes;  // size of the text area
+    quint32 inArena;    // 1: carved out of a RowArena, freed with it
     // null bits, slots and texts follow
     unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
     const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(this + 1); }
