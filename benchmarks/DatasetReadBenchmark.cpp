@@ -10,7 +10,7 @@
 // disturbs less than wall time). The tables are generated once
 // into $LHP_BENCH_DIR (default: /tmp/lhp_bench_datasets) and kept there, so
 // that runs before and after a change read the same files.
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "platform/SqliteDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -299,11 +299,11 @@ double ReadEveryField(lhp::Dataset& d)
 
 double ReadThroughLayer(const QString& path)
 {
-    lhp::ParadoxTable t(path);
-    t.SetReadOnly(true);
-    t.Open();
-    const double sum = ReadEveryField(t);
-    t.Close();
+    auto t = lhp::NewTable(path);
+    t->SetReadOnly(true);
+    t->Open();
+    const double sum = ReadEveryField(*t);
+    t->Close();
     return sum;
 }
 
@@ -363,11 +363,11 @@ double ReadSqliteThroughLayer(const QString& path)
     lhp::SqliteConnection c;
     c.Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=") + path;
     c.Open();
-    lhp::SqliteQuery q(&c);
-    q.SetSQL(QStringLiteral("select * from VELKA"));
-    q.Open();
-    const double sum = ReadEveryField(q);
-    q.Close();
+    auto q = lhp::NewQuery(&c);
+    q->SetSQL(QStringLiteral("select * from VELKA"));
+    q->Open();
+    const double sum = ReadEveryField(*q);
+    q->Close();
     return sum;
 }
 

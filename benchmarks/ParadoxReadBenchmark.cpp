@@ -1,6 +1,6 @@
 // Reading a 100,000-row Paradox table through the dataset layer: open (the
 // whole table into memory, in key order) and one walk over every row.
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "tests/support/ParadoxFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -31,14 +31,14 @@ void BM_ReadParadoxTable(benchmark::State& state)
     const QString path = TablePath();
     double sum = 0;
     for (auto _ : state) {
-        lhp::ParadoxTable t(path);
-        t.SetReadOnly(true);
-        t.Open();
-        lhp::Field& plocha = t.FieldByName(QStringLiteral("PLOCHA"));
-        lhp::Field& text = t.FieldByName(QStringLiteral("TEXT"));
-        for (t.First(); !t.Eof(); t.Next())
+        auto t = lhp::NewTable(path);
+        t->SetReadOnly(true);
+        t->Open();
+        lhp::Field& plocha = t->FieldByName(QStringLiteral("PLOCHA"));
+        lhp::Field& text = t->FieldByName(QStringLiteral("TEXT"));
+        for (t->First(); !t->Eof(); t->Next())
             sum += plocha.AsFloat() + text.AsString().size();
-        t.Close();
+        t->Close();
     }
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -52,14 +52,14 @@ void BM_FlushParadoxTable(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("KOPIE.DB"));
     QFile::copy(TablePath(), path);
-    lhp::ParadoxTable t(path);
-    t.Open();
+    auto t = lhp::NewTable(path);
+    t->Open();
     int i = 0;
     for (auto _ : state) {
-        t.Edit();
-        t.FieldByName(QStringLiteral("POCET")).SetAsInteger(++i);
-        t.Post();
-        t.FlushBuffers();
+        t->Edit();
+        t->FieldByName(QStringLiteral("POCET")).SetAsInteger(++i);
+        t->Post();
+        t->FlushBuffers();
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }

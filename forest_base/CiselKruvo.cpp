@@ -11,9 +11,8 @@
 #include "forest_base/ProbirkaPhs.h"
 #include "forest_base/VelanRSH.h"
 #include "framework/E_Class.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "platform/Paths.h"
-#include "platform/SqlQuery.h"
 #include "platform/UserInteraction.h"
 
 #include <QFileInfo>
@@ -188,17 +187,16 @@ void TCiselKruvo::zTabulkyTypRozhodnutiMN(const QString& odkudDiraJm)
         return;
     QString krok = QStringLiteral("1");
     QString predchoziKod;
-    lhp::ParadoxTable tabulka;
+    auto tabulka = lhp::NewTable(odkudDiraJm);
     try {
-        tabulka.SetTableName(odkudDiraJm);
-        tabulka.SetReadOnly(true);
-        tabulka.SetExclusive(false);
+        tabulka->SetReadOnly(true);
+        tabulka->SetExclusive(false);
         krok = QStringLiteral("2");
-        tabulka.Open();
-        const auto text = [&](const char* pole) { return tabulka.FieldByName(QLatin1String(pole)).AsString(); };
-        const auto ma = [&](const char* pole) { return tabulka.FindField(QLatin1String(pole)) != nullptr; };
+        tabulka->Open();
+        const auto text = [&](const char* pole) { return tabulka->FieldByName(QLatin1String(pole)).AsString(); };
+        const auto ma = [&](const char* pole) { return tabulka->FindField(QLatin1String(pole)) != nullptr; };
         krok = QStringLiteral("3");
-        for (tabulka.First(); !tabulka.Eof(); tabulka.Next()) {
+        for (tabulka->First(); !tabulka->Eof(); tabulka->Next()) {
             krok = QStringLiteral("4");
             const QString jmeno = text("Typ_Dokum") + QLatin1Char('-') + text("Kod");
             krok = QStringLiteral("5");
@@ -224,7 +222,7 @@ void TCiselKruvo::zTabulkyTypRozhodnutiMN(const QString& odkudDiraJm)
                               + QStringLiteral(". Volejte horkou linku. Pkod=") + predchoziKod
                               + QStringLiteral(" Krok=") + krok);
     }
-    tabulka.Close();
+    tabulka->Close();
 }
 
 void TCiselKruvo::DoplnMZDHospSoub1(QObject* EdInfo)
@@ -253,18 +251,17 @@ namespace {
 template <class Krok>
 void PresTabulku(const QString& path, Krok&& krok)
 {
-    lhp::ParadoxTable t;
+    auto t = lhp::NewTable(lhp::ResolveCase(path));
     try {
-        t.SetTableName(lhp::ResolveCase(path));
-        t.SetReadOnly(true);
-        t.Open();
-        krok(t);
+        t->SetReadOnly(true);
+        t->Open();
+        krok(*t);
     } catch (const std::exception& e) {
         const auto* ex = dynamic_cast<const Exception*>(&e);
         lhp::UI().ShowMessage(QStringLiteral("Tabulku ") + kUvozovka + path + kUvozovka
                               + QStringLiteral(" nelze načíst: ") + (ex ? ex->Message : QString::fromLocal8Bit(e.what())));
     }
-    t.Close();
+    t->Close();
 }
 
 QString Text(lhp::Dataset& t, const char* pole)
@@ -327,10 +324,9 @@ void NactiCiselKruvoZOvr98(TCiselKruvo* kontejner, const QString& slozkaDB98, co
         PresTabulku(tabHs, [&](lhp::Dataset& t) { maSestDto = t.FindField(QStringLiteral("SEST_DTO")) != nullptr; });
         if (!maSestDto) {
             try {
-                lhp::SqlQuery q;
-                q.SetDatabaseName(slozkaDB98);
-                q.SQL() << QStringLiteral("ALTER TABLE TAB_HS ADD SEST_DTO CHAR(2)");
-                q.ExecSQL();
+                auto q = lhp::NewQuery(slozkaDB98);
+                q->SQL() << QStringLiteral("ALTER TABLE TAB_HS ADD SEST_DTO CHAR(2)");
+                q->ExecSQL();
             } catch (const std::exception&) {
                 // The column stays missing; the sets then read it as empty.
             }
@@ -374,15 +370,14 @@ void NactiCiselKruvoZOvr98(TCiselKruvo* kontejner, const QString& slozkaDB98, co
         const QString path = VeSlozce(slozkaHS, jmeno);
         if (!Existuje(path))
             return;
-        lhp::ParadoxTable t;
+        auto t = lhp::NewTable(lhp::ResolveCase(path));
         try {
-            t.SetTableName(lhp::ResolveCase(path));
-            t.SetReadOnly(true);
-            t.Open();
-            krok(t);
+            t->SetReadOnly(true);
+            t->Open();
+            krok(*t);
         } catch (const std::exception&) {
         }
-        t.Close();
+        t->Close();
     };
     if (TOrgUrMN* ur = kontejner->OrgUr3MN())
         tiseVolitelna("ORGUR3.DB", [ur](lhp::Dataset& t) { PridejOrgUr(ur, t); });

@@ -73,7 +73,12 @@ public:
     QString GetVykPodvykDat();
     QString GetRokMesicVykon();
     QString GetCasZadani();
-    int32_t GetKod() { return FVykon * 1000 + FPodVykon; }
+    // Activity times 1000 plus sub-activity, wrapping in 32 bits like any
+    // Integer expression rather than overflowing on a damaged row.
+    int32_t GetKod()
+    {
+        return static_cast<int32_t>(static_cast<uint32_t>(FVykon) * 1000u + static_cast<uint32_t>(FPodVykon));
+    }
     // The activity's name and hatching in the owning set's activity code list.
     QString GetNazevCinnosti();
     QString GetSrafa();

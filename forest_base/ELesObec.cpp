@@ -341,11 +341,7 @@ void TObecnyLesniPrvek::VypoctiVsechnyTabulkoveZasoby()
 {
     // The stock is stored as computed, with bark: the switch is off for the
     // walk and gets its value back afterwards, also when the walk fails.
-    struct Obnov {
-        bool saved = PocitatOdkorneneZasoby;
-        ~Obnov() { PocitatOdkorneneZasoby = saved; }
-    } obnov;
-    PocitatOdkorneneZasoby = false;
+    TStrazOdkorneni sKurou(false);
     TabulkoveZasobyPodstromu(this);
 }
 

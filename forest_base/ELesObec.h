@@ -181,6 +181,12 @@ public:
     // Every mark's colour becomes the info background.
     void smazModrouBarvu();
 
+protected:
+    // The replacement step of every VlastnostiMNCreate: an element that has a
+    // mark list already gets the warning and loses that list; a new empty
+    // list is added as a child element and held.
+    TVlastnostiMN* NovyVlastnostiMN();
+
 private:
     bool UlozDoKruu(const QString& path, int32_t pocetZaloznichKopii, bool bezKoncovky);
     // The mark of a field, selected as the set's cursor; none without one.
@@ -433,12 +439,30 @@ TStringListElement* StringListNaElement(const QStringList* list);
 // start-up. Without them no element is a species row.
 //
 // The bark switch of the plan model: while on, species rows read and write
-// their volumes without bark.
+// their volumes without bark. Code that changes it for a while does so
+// through TStrazOdkorneni.
 extern bool PocitatOdkorneneZasoby;
 // When the element is a species row, stores its computed yield-table stock
 // into its ZAS_TAB_HA and answers true.
 using TTabulkovaZasobaDreviny = bool (*)(TObecnyLesniPrvek* prvek);
 void SetTabulkovaZasobaDreviny(TTabulkovaZasobaDreviny fn);
+
+// Sets the bark switch for its lifetime: it keeps the value found on entry
+// and puts it back on every exit, exceptions included. Guards may nest; each
+// restores the state it found.
+class TStrazOdkorneni {
+public:
+    explicit TStrazOdkorneni(bool hodnota) : ulozeno_(PocitatOdkorneneZasoby)
+    {
+        PocitatOdkorneneZasoby = hodnota;
+    }
+    ~TStrazOdkorneni() { PocitatOdkorneneZasoby = ulozeno_; }
+    TStrazOdkorneni(const TStrazOdkorneni&) = delete;
+    TStrazOdkorneni& operator=(const TStrazOdkorneni&) = delete;
+
+private:
+    bool ulozeno_;
+};
 
 // Registers the unit's classes, in their start-up order.
 void RegisterLesObecClasses();

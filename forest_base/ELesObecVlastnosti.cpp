@@ -119,7 +119,7 @@ void TObecnyLesniPrvek::VlastnostiMNCreateKdyzNejsou()
         VlastnostiMNCreate();
 }
 
-void TObecnyLesniPrvek::VlastnostiMNCreate()
+TVlastnostiMN* TObecnyLesniPrvek::NovyVlastnostiMN()
 {
     if (TVlastnostiMN* stare = VlastnostiMN()) {
         lhp::UI().ShowMessage(QStringLiteral("Pozor, Vlastnosti už jsou vytvořené"));
@@ -134,6 +134,12 @@ void TObecnyLesniPrvek::VlastnostiMNCreate()
     auto* marks = new TVlastnostiMN;
     SetVlastnostiMN(marks);
     AddElement(marks);
+    return marks;
+}
+
+void TObecnyLesniPrvek::VlastnostiMNCreate()
+{
+    TVlastnostiMN* marks = NovyVlastnostiMN();
     const int32_t from = PropertyIndexOf(this, QStringLiteral("LastIndex")) + 1;
     const int32_t count = PropertyCountOf(this);
     for (int32_t i = from; i < count; ++i)

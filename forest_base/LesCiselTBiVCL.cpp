@@ -9,7 +9,7 @@
 #include "framework/NumberRoutines.h"
 #include "framework/TextRoutines.h"
 #include "platform/Exception.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 
@@ -78,7 +78,7 @@ constexpr TPopisPopisovace kPopisovaceTB[kPocetPopisovacuTB] = {
 void tciselnik_TB::Otevri(int i)
 {
     FZkouseno[size_t(i)] = true;
-    auto tabulka = std::make_unique<lhp::ParadoxTable>(CestaSeznamu(i));
+    auto tabulka = lhp::NewTable(CestaSeznamu(i));
     try {
         tabulka->Open();
     } catch (const Exception&) {

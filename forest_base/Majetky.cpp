@@ -339,7 +339,7 @@ namespace {
 
 double NaCtyriDesetinna(double v)
 {
-    return static_cast<double>(lhp::RoundHalfEven(static_cast<long double>(v) * 10000) / 10000.0L);
+    return static_cast<double>(lhp::RoundToDecimals(static_cast<long double>(v), 4));
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ const QString kPassThru = QStringLiteral("SQLPASSTHRU MODE=SHARED NOAUTOCOMMIT")
 const QString kUserName = QStringLiteral("USER NAME=");
 const QString kPassword = QStringLiteral("PASSWORD=");
 
-void NastavDotaz(lhp::SqlQuery& q, const QString& databaze, const QStringList& sql)
+void NastavDotaz(std::unique_ptr<lhp::Dataset>& q, const QString& databaze, const QStringList& sql)
 {
-    q.SetDatabaseName(databaze);
-    q.SQL() = sql;
+    q = lhp::NewQuery(databaze);
+    q->SQL() = sql;
 }
 
 // The value of a "NAME=value" parameter line; empty without one.
@@ -58,14 +58,16 @@ TFOraQRD::TFOraQRD()
     QRD_Database.Params() = QStringList{kPassThru};
 
     const QStringList navrh{QStringLiteral("select * from LHC"), QStringLiteral("order by LHC_KOD , LHC_KOD_ID")};
-    for (lhp::SqlQuery* q : {&Qu_ODD, &Qu_DIL, &Qu_Cisel})
+    for (Dotaz* q : {&Qu_ODD, &Qu_DIL, &Qu_Cisel})
         NastavDotaz(*q, kQrdOrac, navrh);
-    for (lhp::SqlQuery* q : {&QuLHC, &QuPorost, &QuPrekryv, &QuPorost_Skup, &QuEtaz, &QuDrevina, &QuSkody,
+    for (Dotaz* q : {&QuLHC, &QuPorost, &QuPrekryv, &QuPorost_Skup, &QuEtaz, &QuDrevina, &QuSkody,
                              &QuDrev_Zales, &QuBezlesi, &QuJine_Poz})
         NastavDotaz(*q, kLhpOrac, navrh);
     NastavDotaz(QU_DREVINA, kLhpOrac, {QStringLiteral("select * from DREVINA")});
-    for (lhp::SqlQuery* q : {&Query1, &QuNact})
+    for (Dotaz* q : {&Query1, &QuNact})
         NastavDotaz(*q, kLhpOrac, {});
+    for (Dotaz* q : {&QuDotHS, &QuMojeMap, &QuKtgZvlSt, &QuZvl_ST})
+        NastavDotaz(*q, QString(), {});
 }
 
 bool JeCisloProSQL(const QString& text)
@@ -82,18 +84,18 @@ QString TFOraQRD::Nazev(const QStringList& hodnoty, const QString& klic, const Q
     for (const QString& h : hodnoty)
         if (!JeCisloProSQL(h))
             return chybi;
-    Qu_Cisel.SetDatabaseName(kQrdOrac);
-    Qu_Cisel.Close();
-    Qu_Cisel.SQL() = QStringList{radek1, radek2};
+    Qu_Cisel->Close();
+    Qu_Cisel->SetDatabaseName(kQrdOrac);
+    Qu_Cisel->SQL() = QStringList{radek1, radek2};
     struct Zavri {
-        lhp::SqlQuery& q;
+        lhp::Dataset& q;
         ~Zavri() { q.Close(); }
-    } zavri{Qu_Cisel};
-    Qu_Cisel.Open();
-    if (Qu_Cisel.IsEmpty())
+    } zavri{*Qu_Cisel};
+    Qu_Cisel->Open();
+    if (Qu_Cisel->IsEmpty())
         return chybi;
-    Qu_Cisel.First();
-    return Qu_Cisel.FieldByName(QLatin1String(pole)).AsString();
+    Qu_Cisel->First();
+    return Qu_Cisel->FieldByName(QLatin1String(pole)).AsString();
 }
 
 QString TFOraQRD::OLH_NAZEV(const QString& sOLH)

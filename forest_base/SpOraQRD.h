@@ -12,7 +12,7 @@
 
 #include "framework/TypInfo.h"
 #include "platform/OdbcDatabase.h"
-#include "platform/SqlQuery.h"
+#include "platform/DatasetFactory.h"
 
 #include <functional>
 
@@ -40,14 +40,15 @@ public:
     // login prompt; auto-commit off.
     lhp::OdbcDatabase QRD_Database;
     // Queries on "QRD_ORAC".
-    lhp::SqlQuery Qu_ODD, Qu_DIL, Qu_Cisel;
+    using Dotaz = std::unique_ptr<lhp::Dataset>;
+    Dotaz Qu_ODD, Qu_DIL, Qu_Cisel;
     // Queries on "LHP_ORAC", the plan loader's.
-    lhp::SqlQuery QuLHC, QuPorost, QuPrekryv, QuPorost_Skup, QuEtaz, QuDrevina, QuSkody, QuDrev_Zales,
+    Dotaz QuLHC, QuPorost, QuPrekryv, QuPorost_Skup, QuEtaz, QuDrevina, QuSkody, QuDrev_Zales,
         QuBezlesi, QuJine_Poz;
-    lhp::SqlQuery QU_DREVINA;
-    lhp::SqlQuery Query1, QuNact;
+    Dotaz QU_DREVINA;
+    Dotaz Query1, QuNact;
     // Queries without a database.
-    lhp::SqlQuery QuDotHS, QuMojeMap, QuKtgZvlSt, QuZvl_ST;
+    Dotaz QuDotHS, QuMojeMap, QuKtgZvlSt, QuZvl_ST;
 
     // The enterprise's identifier of the management unit, put into the
     // lookups' conditions.

@@ -1,6 +1,6 @@
 // The one type every code list is handed out as, whether a Paradox table or
-// an SQLite query stands behind it. Each operation asks the dataset what it
-// really is and does what that engine did; the differences the code lists
+// an SQLite query stands behind it. Each operation asks the dataset's
+// capabilities and does what that engine did; the differences the code lists
 // see (the table name, the exclusive and read-only flags, a post outside
 // editing, emptying and deleting) are kept here in one place.
 //
@@ -49,6 +49,6 @@ public:
     lhp::DataSetState State() const;
 
 private:
-    bool IsQuery() const { return dataSet_->Kind() == lhp::DatasetKind::Query; }
+    bool IsQuery() const { return dataSet_->Can(lhp::Capability::Query); }
     lhp::Dataset* dataSet_;
 };

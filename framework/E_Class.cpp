@@ -323,6 +323,11 @@ TKruvoClass* TKruvoClasses::AddClass(const TClass* aClass)
     return entry;
 }
 
+bool TKruvoClasses::IsPossibleToFree()
+{
+    return this != gProgramRegistry && inherited::IsPossibleToFree();
+}
+
 TKruvoClass* TKruvoClasses::GetKruvoClassByName(const QString& aName)
 {
     int32_t insertAt = -1;

@@ -58,7 +58,7 @@ protected:
 class TKruvoInstance : public TKruvoClass {
     LHP_CLASS(TKruvoInstance, TKruvoClass)
 public:
-    TElement* FInstance = nullptr;
+    TRef<TElement> FInstance;
 
     void SetInstance(TElement* aElement);
     TElement* Instance() const { return FInstance; }
@@ -95,7 +95,7 @@ class TKruvoClasses : public TOwnerEntity {
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
 
-    TKruvoClass* FActualClass = nullptr;
+    TRef<TKruvoClass> FActualClass;
     bool FShowProperties = false;
     bool FSortByName = false;
     int32_t FIndex = 0;
@@ -115,6 +115,10 @@ public:
     void SetShowProperties(bool value) { FShowProperties = value; }
     bool GetSortByName() { return FSortByName; }
     void SetSortByName(bool) {}
+
+    // The program-wide registry outlives every list that holds it: no list
+    // frees it.
+    bool IsPossibleToFree() override;
 
 private:
     void PlaceEntry(TKruvoClass* aEntry);

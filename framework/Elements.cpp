@@ -60,18 +60,15 @@ void DispatchToOwners(TElement* sender, int32_t code, TElement* data, bool killD
         return;
     }
     const bool shared = killData && data && m.HoldPayload && m.ReleasePayload;
-    if (shared)
-        m.HoldPayload(data);
     struct Claim {
         const TElementMessaging& m;
-        TElement* data;
-        bool shared;
+        uint32_t data;
         ~Claim()
         {
-            if (shared)
+            if (data)
                 m.ReleasePayload(data);
         }
-    } claim{m, data, shared};
+    } claim{m, shared ? m.HoldPayload(data) : 0u};
     for (int32_t i = 0; i < sender->GetOwnersCount(); ++i)
         m.Dispatch(sender, code, sender->GetOwnerEntity(i), data, killData, send);
 }
@@ -174,6 +171,66 @@ void TSuperList::FastFreeItem(TElement*& item)
     if (auto* entity = dynamic_cast<TEntity*>(e); entity && entity->FElements)
         entity->FElements->FastFreeAll();
     e->Free();
+}
+
+// ---- TOwnerList ----
+
+TOwnerList::Entry TOwnerList::EntryOf(TEntity* owner)
+{
+    return {owner, owner ? ObjectHandle(owner) : 0u};
+}
+
+TEntity* TOwnerList::Live(int32_t index) const
+{
+    if (index < 0 || index >= Count())
+        ListIndexError(index);
+    const Entry& e = entries_[static_cast<std::size_t>(index)];
+    return lhp::IsEntityAlive(e.entity, e.handle) ? e.entity : nullptr;
+}
+
+bool TOwnerList::IsEmpty(int32_t index) const
+{
+    if (index < 0 || index >= Count())
+        ListIndexError(index);
+    return entries_[static_cast<std::size_t>(index)].entity == nullptr;
+}
+
+void TOwnerList::Add(TEntity* owner)
+{
+    entries_.push_back(EntryOf(owner));
+}
+
+void TOwnerList::Insert(int32_t index, TEntity* owner)
+{
+    if (index < 0 || index > Count())
+        ListIndexError(index);
+    entries_.insert(entries_.begin() + index, EntryOf(owner));
+}
+
+void TOwnerList::Delete(int32_t index)
+{
+    if (index < 0 || index >= Count())
+        ListIndexError(index);
+    entries_.erase(entries_.begin() + index);
+}
+
+int32_t TOwnerList::IndexOf(TEntity* owner) const
+{
+    if (!owner)
+        return -1;
+    const Entry wanted = EntryOf(owner);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].entity == wanted.entity && entries_[i].handle == wanted.handle)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t TOwnerList::Remove(TEntity* owner)
+{
+    const int32_t i = IndexOf(owner);
+    if (i >= 0)
+        entries_.erase(entries_.begin() + i);
+    return i;
 }
 
 // ---- TElement ----
@@ -363,10 +420,23 @@ TEntity* TElement::FindOwnerName(const QString&)
     return nullptr;
 }
 
+namespace lhp {
+
+std::unordered_set<const TElement*>& OwnerWalk::Walking()
+{
+    static std::unordered_set<const TElement*> walking;
+    return walking;
+}
+
+}  // namespace lhp
+
 TElement* TElement::FindClassInOwners(const TClass* aClass)
 {
     if (InheritsFrom(aClass))
         return this;
+    const lhp::OwnerWalk walk(this);
+    if (walk.Again())
+        return nullptr;
     for (int32_t i = 0; i < GetOwnersCount(); ++i)
         if (TEntity* owner = GetOwnerEntity(i))
             if (TElement* found = owner->FindClassInOwners(aClass))
@@ -378,6 +448,9 @@ TElement* TElement::FindClassWithOwnerInOwners(const TClass* aClass, TEntity* aO
 {
     if (InheritsFrom(aClass) && IsMyOwner(aOwner))
         return this;
+    const lhp::OwnerWalk walk(this);
+    if (walk.Again())
+        return nullptr;
     for (int32_t i = 0; i < GetOwnersCount(); ++i)
         if (TEntity* owner = GetOwnerEntity(i))
             if (TElement* found = owner->FindClassWithOwnerInOwners(aClass, aOwner))
@@ -389,6 +462,9 @@ TElement* TElement::FindFirstClassWithOwnerInOwners(const TClass* aClass, TEntit
 {
     if (InheritsFrom(aClass))
         return IsMyOwner(aOwner) ? this : nullptr;
+    const lhp::OwnerWalk walk(this);
+    if (walk.Again())
+        return nullptr;
     for (int32_t i = 0; i < GetOwnersCount(); ++i)
         if (TEntity* owner = GetOwnerEntity(i))
             if (TElement* found = owner->FindFirstClassWithOwnerInOwners(aClass, aOwner))
@@ -533,14 +609,13 @@ TEntity* TOwnerElement::GetOwnerEntity(int32_t Index)
 {
     if (!FOwners || Index < 0 || Index >= FOwners->Count())
         return nullptr;
-    TElement* owner = FOwners->Get(Index);
-    return lhp::IsEntityAlive(owner) ? static_cast<TEntity*>(owner) : nullptr;
+    return FOwners->Live(Index);
 }
 
 void TOwnerElement::PutOwner(int32_t Index, TEntity* Item)
 {
     if (!FOwners)
-        FOwners = std::make_unique<TSuperList>();
+        FOwners = std::make_unique<TOwnerList>();
     if (Index == 0)
         FOwners->Add(Item);
     else
@@ -555,7 +630,7 @@ int32_t TOwnerElement::GetOwnersCount()
 void TOwnerElement::AddOwner(TEntity* aOwner)
 {
     if (!FOwners)
-        FOwners = std::make_unique<TSuperList>();
+        FOwners = std::make_unique<TOwnerList>();
     FOwners->Add(aOwner);
 }
 

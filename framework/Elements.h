@@ -7,6 +7,18 @@
 // and descendants) lists every entity that added it, once per addition. An
 // entity frees an element only when it may (at most one owner left); a shared
 // element is detached and freed by whichever owner lets it go last.
+//
+// Every place in an entity's list, of any kind (owner, plain or quick list,
+// Put), counts as a holder of its element on the element's handle (see
+// TypInfo.h). A list that lets go of a place frees the element only when no
+// other place holds it any more: an element held by one list alone is freed
+// with that list; a plain element (one that keeps no owner list) shared by
+// several lists is freed by whichever lets it go last; an owner-keeping
+// element follows its owner rules besides. Removing a place (RemoveElement,
+// Clear, Put over it) does not free, save the last place of an element that
+// an earlier holder would have freed but for it. Owner lists remember each owner's handle
+// with it, so an entry whose entity has gone is never taken for a newer
+// entity at the same address.
 #pragma once
 
 #include "framework/TypInfo.h"
@@ -47,10 +59,11 @@ struct TElementMessaging {
     // The code of a message, and setting its receiver.
     int32_t (*Code)(TKruvoMessage* message) = nullptr;
     void (*SetReceiver)(TKruvoMessage* message, TElement* receiver) = nullptr;
-    // A claim on a payload that several messages share; the payload is freed
-    // when its last claim is released.
-    void (*HoldPayload)(TElement* data) = nullptr;
-    void (*ReleasePayload)(TElement* data) = nullptr;
+    // A claim on a payload that several messages share, known by the
+    // payload's handle; the payload is freed when its last claim is released
+    // (unless it has gone already).
+    uint32_t (*HoldPayload)(TElement* data) = nullptr;
+    void (*ReleasePayload)(uint32_t data) = nullptr;
 };
 TElementMessaging& ElementMessaging();
 
@@ -83,6 +96,31 @@ private:
     std::vector<TElement*> items_;
 };
 
+// The owner list of an owner-keeping element: entities with their handles.
+class TOwnerList {
+public:
+    int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+    // The entity of an entry while it is alive; none for an empty entry and
+    // for an entity that has gone (EListError outside the list).
+    TEntity* Live(int32_t index) const;
+    // Whether an entry names no entity at all.
+    bool IsEmpty(int32_t index) const;
+    void Add(TEntity* owner);
+    void Insert(int32_t index, TEntity* owner);  // index 0..Count
+    void Delete(int32_t index);
+    // The first entry of a live entity; its former index or -1.
+    int32_t Remove(TEntity* owner);
+    int32_t IndexOf(TEntity* owner) const;
+
+private:
+    struct Entry {
+        TEntity* entity;
+        uint32_t handle;
+    };
+    static Entry EntryOf(TEntity* owner);
+    std::vector<Entry> entries_;
+};
+
 // The root of every framework object.
 class TElement : public TObject {
     LHP_CLASS(TElement, TObject)
@@ -103,6 +141,7 @@ public:
     virtual void SetName(const QString& value);
 
     // Owners protocol (a plain element keeps no owners).
+    virtual bool KeepsOwners() { return false; }
     virtual TEntity* GetOwnerEntity(int32_t Index);
     virtual void PutOwner(int32_t Index, TEntity* Item);
     virtual int32_t GetOwnersCount();
@@ -183,8 +222,9 @@ public:
 class TOwnerElement : public TNameElement {
     LHP_CLASS(TOwnerElement, TNameElement)
 public:
-    std::unique_ptr<TSuperList> FOwners;  // created on first use
+    std::unique_ptr<TOwnerList> FOwners;  // created on first use
 
+    bool KeepsOwners() override { return true; }
     TEntity* GetOwnerEntity(int32_t Index) override;
     void PutOwner(int32_t Index, TEntity* Item) override;
     int32_t GetOwnersCount() override;
@@ -282,6 +322,17 @@ private:
     // Whether this entity may free an element it holds (the freeing rule, and
     // never an element whose owners do not include this entity).
     bool MayFree(TElement* aElement);
+    // A place of this list has gone: frees the element when no other place
+    // holds it and the owner rules allow, else only leaves its owners.
+    void LetGoToFree(TElement* aElement);
+    // A place of this list has gone without freeing (see LetGoKept).
+    void LetGoKept(TElement* aElement);
+    bool DropPlace(TElement* aElement, bool wantFree);
+
+protected:
+    // This list's claim on an element it places; DropPlace drops it and tells
+    // whether no other place holds the element and this list may free it.
+    void HoldPlace(TElement* aElement);
 };
 
 // Aliases: TAliasElement entries named by an alias, each standing for an element.
@@ -307,6 +358,7 @@ class TEnvelopeEntity : public TEntity {
     LHP_CLASS(TEnvelopeEntity, TEntity)
 public:
     TEntity* FOwner = nullptr;
+    uint32_t FOwnerHandle = 0;  // tells FOwner from a later entity at its address
 
     void AddOwner(TEntity* aOwner) override;
     TEntity* FindOwnerClass(const TClass* aClass) override;
@@ -336,8 +388,9 @@ public:
 class TOwnerEntity : public TNameEntity {
     LHP_CLASS(TOwnerEntity, TNameEntity)
 public:
-    std::unique_ptr<TSuperList> FOwners;  // created on first use
+    std::unique_ptr<TOwnerList> FOwners;  // created on first use
 
+    bool KeepsOwners() override { return true; }
     TEntity* GetOwnerEntity(int32_t Index) override;
     void PutOwner(int32_t Index, TEntity* Item) override;
     int32_t GetOwnersCount() override;

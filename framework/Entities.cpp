@@ -13,9 +13,11 @@
 
 namespace {
 
-QSet<const void*>& LiveEntities()
+// The handles of the entities that are alive (constructed and not yet
+// destroyed).
+QSet<uint32_t>& LiveEntities()
 {
-    static auto* live = new QSet<const void*>;  // lives to the end of the process
+    static auto* live = new QSet<uint32_t>;  // lives to the end of the process
     return *live;
 }
 
@@ -28,48 +30,62 @@ QString ExceptionText(const std::exception& x)
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The entities whose lists are being let go now.
+std::unordered_multiset<const TEntity*>& Emptying()
+{
+    static std::unordered_multiset<const TEntity*> emptying;
+    return emptying;
+}
+
+struct EmptyingGuard {
+    const TEntity* entity;
+    explicit EmptyingGuard(const TEntity* e) : entity(e) { Emptying().insert(e); }
+    ~EmptyingGuard() { Emptying().erase(Emptying().find(entity)); }
+    EmptyingGuard(const EmptyingGuard&) = delete;
+    EmptyingGuard& operator=(const EmptyingGuard&) = delete;
+};
+
 }  // namespace
 
 namespace lhp {
 
 void MarkEntityAlive(const TEntity* entity)
 {
-    LiveEntities().insert(entity);
+    LiveEntities().insert(ObjectHandle(entity));
 }
 
 void MarkEntityGone(const TEntity* entity)
 {
-    LiveEntities().remove(entity);
+    LiveEntities().remove(ObjectHandle(entity));
 }
 
-bool IsEntityAlive(const TElement* element)
+bool IsEntityAlive(const TElement* element, uint32_t handle)
 {
-    // Only entities are ever marked; the pointer is not followed before the
-    // check succeeds.
-    return element && LiveEntities().contains(static_cast<const void*>(element));
+    // Only entities are ever marked; the pointer is compared, never followed.
+    return element && handle != 0 && LiveEntities().contains(handle)
+           && ObjectFromHandle(handle) == element;
 }
 
-void DetachFromOwners(TElement* element, TSuperList* owners, bool report)
+void DetachFromOwners(TElement* element, TOwnerList* owners, bool report)
 {
     if (!owners)
         return;
     for (int32_t i = owners->Count() - 1; i >= 0; --i) {
         if (i >= owners->Count())
             continue;
-        TElement* slot = owners->Get(i);
-        if (!slot) {
+        if (owners->IsEmpty(i)) {
             if (report)
                 UI().ShowMessage(QStringLiteral("TOwnerEntity.Destroy: Špatný vlastník"));
             continue;
         }
-        if (!IsEntityAlive(slot)) {
+        TEntity* owner = owners->Live(i);
+        if (!owner) {
             if (report)
                 UI().ShowMessage(QStringLiteral("TOwnerEntity.Destroy: chybný vlastník objektu ")
                                  + element->GetName() + QStringLiteral(" č.") + QString::number(i));
             owners->Delete(i);
             continue;
         }
-        auto* owner = static_cast<TEntity*>(slot);
         try {
             if (!report || owner->GetCount() > 0)
                 owner->RemoveElement(element);
@@ -143,10 +159,15 @@ TElement* TEntity::Get(int32_t Index)
 void TEntity::Put(int32_t Index, TElement* Item)
 {
     TSuperList& list = Elements();
-    if (list.Count() == 0 && Index == 0)
+    if (list.Count() == 0 && Index == 0) {
         list.Add(Item);
-    else
+        HoldPlace(Item);
+    } else {
+        TElement* old = list.Get(Index);
         list.Put(Index, Item);
+        HoldPlace(Item);
+        LetGoKept(old);
+    }
 }
 
 int32_t TEntity::IndexOf(TElement* aElement)
@@ -163,10 +184,53 @@ bool TEntity::MayFree(TElement* aElement)
     return aElement->IsPossibleToFree();
 }
 
+void TEntity::LetGoToFree(TElement* aElement)
+{
+    if (!aElement)
+        return;
+    const bool may = MayFree(aElement);
+    if (DropPlace(aElement, may) && may) {
+        aElement->RemoveOwner(this);
+        aElement->Free();
+    } else {
+        aElement->RemoveOwner(this);
+    }
+}
+
+void TEntity::LetGoKept(TElement* aElement)
+{
+    // The last place of an element that an earlier holder would have freed
+    // but for this one: nobody else will, so it goes now.
+    if (aElement && DropPlace(aElement, false) && HandleFreeWanted(aElement) && aElement->NoOwners())
+        aElement->Free();
+}
+
+void TEntity::HoldPlace(TElement* aElement)
+{
+    // An entity's place for itself is no holder: it would keep the entity
+    // alive for ever.
+    if (aElement && aElement != this)
+        AddHandleHolder(aElement);
+}
+
+bool TEntity::DropPlace(TElement* aElement, bool wantFree)
+{
+    // An entity never frees itself from its own list, nor an entity whose
+    // list is being let go further up (lists that hold one another); the
+    // latter stays with whoever holds it.
+    if (aElement == this)
+        return false;
+    const bool last = DropHandleHolder(aElement, wantFree);
+    if (auto* entity = dynamic_cast<TEntity*>(aElement); entity && Emptying().contains(entity))
+        return false;
+    return last;
+}
+
 void TEntity::FreeAll()
 {
     if (!FElements || FElements->Count() == 0)
         return;
+    const EmptyingGuard emptying(this);
     std::vector<TElement*>& items = FElements->Items();
     std::unordered_set<TElement*> freed;  // an element listed twice is freed once
     std::size_t i = items.size();
@@ -181,9 +245,11 @@ void TEntity::FreeAll()
                 continue;
             }
             TElement* e = items[i];
+            items[i] = nullptr;  // this place holds it no more
             if (!e || freed.contains(e))
                 continue;
-            if (MayFree(e)) {
+            const bool may = MayFree(e);
+            if (DropPlace(e, may) && may) {
                 e->RemoveOwner(this);
                 freed.insert(e);
                 e->Free();
@@ -203,6 +269,7 @@ void TEntity::HardFreeAll()
 {
     if (!FElements || FElements->Count() == 0)
         return;
+    const EmptyingGuard emptying(this);
     std::vector<TElement*>& items = FElements->Items();
     std::unordered_set<TElement*> freed;
     try {
@@ -216,12 +283,15 @@ void TEntity::HardFreeAll()
                 continue;
             }
             TElement* e = items[i];
+            items[i] = nullptr;  // this place holds it no more
             if (!e || freed.contains(e))
                 continue;
             try {
                 e->RemoveOwner(this);
             } catch (...) {
             }
+            if (!DropPlace(e, true))
+                continue;  // another list still holds it
             freed.insert(e);
             try {
                 e->Free();
@@ -236,14 +306,42 @@ void TEntity::HardFreeAll()
 
 void TEntity::FastFreeAll()
 {
-    if (FElements)
-        FElements->FastFreeAll();
+    if (!FElements)
+        return;
+    const EmptyingGuard emptying(this);
+    std::vector<TElement*>& items = FElements->Items();
+    while (!items.empty()) {
+        TElement* e = items.back();
+        items.pop_back();
+        if (!e)
+            continue;
+        // Freed once, whatever its number of places here, and only when no
+        // other list holds it; nested entities are emptied first.
+        const std::size_t places = 1 + std::erase(items, e);
+        bool last = true;
+        for (std::size_t i = 0; i < places; ++i) {
+            last = DropPlace(e, true);
+            try {
+                e->RemoveOwner(this);
+            } catch (...) {
+            }
+        }
+        if (!last)
+            continue;
+        if (auto* entity = dynamic_cast<TEntity*>(e))
+            entity->FastFreeAll();
+        e->Free();
+    }
 }
 
 void TEntity::Clear()
 {
-    if (FElements)
-        FElements->Clear();
+    if (!FElements)
+        return;
+    const std::vector<TElement*> items = FElements->Items();
+    FElements->Clear();
+    for (TElement* e : items)
+        LetGoKept(e);
 }
 
 TElement* TEntity::CreateElement(const QString& aClass, const QString& aName)
@@ -267,6 +365,7 @@ void TEntity::AddElement(TElement* aElement)
     if (!aElement)
         return;
     Elements().Add(aElement);
+    HoldPlace(aElement);
     aElement->AddOwner(this);
 }
 
@@ -277,6 +376,7 @@ void TEntity::InsertElement(int32_t aIndex, TElement* aElement)
     if (!FElements && aIndex != 0)
         return;
     Elements().Insert(aIndex, aElement);
+    HoldPlace(aElement);
     aElement->AddOwner(this);
 }
 
@@ -289,7 +389,8 @@ void TEntity::RemoveElement(TElement* aElement)
     } catch (...) {
         lhp::UI().Beep();  // the only sign of a failed removal
     }
-    Elements().Remove(aElement);
+    if (Elements().Remove(aElement) >= 0)
+        LetGoKept(aElement);
 }
 
 void TEntity::RemoveElementIndex(int32_t aIndex)
@@ -305,10 +406,12 @@ void TEntity::RemoveElementIndex(int32_t aIndex)
         }
     }
     // The owner's own bookkeeping may have changed the list.
-    if (aIndex < FElements->Count() && FElements->Get(aIndex) == e)
+    if (aIndex < FElements->Count() && FElements->Get(aIndex) == e) {
         FElements->Delete(aIndex);
-    else
-        FElements->Remove(e);
+        LetGoKept(e);
+    } else if (FElements->Remove(e) >= 0) {
+        LetGoKept(e);
+    }
 }
 
 void TEntity::FreeElement(TElement* aElement)
@@ -320,10 +423,7 @@ void TEntity::FreeElement(TElement* aElement)
         if (i < 0)
             return;  // not held here: nothing to free
         FElements->Delete(i);
-        if (MayFree(aElement))
-            aElement->Free();
-        else
-            aElement->RemoveOwner(this);
+        LetGoToFree(aElement);
     } catch (const std::exception& x) {
         lhp::UI().ShowMessage(QStringLiteral("TEntity.FreeElement") + kCrLf + ExceptionText(x));
     }
@@ -336,12 +436,7 @@ void TEntity::FreeElementIndex(int32_t aIndex)
     try {
         TElement* e = FElements->Get(aIndex);
         FElements->Delete(aIndex);
-        if (!e)
-            return;
-        if (MayFree(e))
-            e->Free();
-        else
-            e->RemoveOwner(this);
+        LetGoToFree(e);
     } catch (const std::exception& x) {
         lhp::UI().ShowMessage(QStringLiteral("TEntity.FreeElement") + kCrLf + ExceptionText(x));
     }
@@ -611,8 +706,10 @@ LHP_IMPLEMENT_CLASS(TQuickEntity, TEntity, "Elements", &TQuickEntity::DeclarePro
 
 void TQuickEntity::AddElement(TElement* aElement)
 {
-    if (aElement)
-        Elements().Add(aElement);
+    if (!aElement)
+        return;
+    Elements().Add(aElement);
+    HoldPlace(aElement);
 }
 
 void TQuickEntity::InsertElement(int32_t aIndex, TElement* aElement)
@@ -622,6 +719,7 @@ void TQuickEntity::InsertElement(int32_t aIndex, TElement* aElement)
     if (!FElements && aIndex != 0)
         return;
     Elements().Insert(aIndex, aElement);
+    HoldPlace(aElement);
 }
 
 void TQuickEntity::SetClearIt(bool value)
@@ -635,22 +733,23 @@ void TQuickEntity::SetClearIt(bool value)
 LHP_IMPLEMENT_CLASS(TEnvelopeEntity, TEntity, "Elements", nullptr)
 
 namespace {
-TEntity* LiveOwner(TEntity* owner)
+TEntity* LiveOwner(const TEnvelopeEntity* envelope)
 {
-    return lhp::IsEntityAlive(owner) ? owner : nullptr;
+    return lhp::IsEntityAlive(envelope->FOwner, envelope->FOwnerHandle) ? envelope->FOwner : nullptr;
 }
 }  // namespace
 
 void TEnvelopeEntity::AddOwner(TEntity* aOwner)
 {
     FOwner = aOwner;
+    FOwnerHandle = aOwner ? ObjectHandle(aOwner) : 0;
 }
 
 TEntity* TEnvelopeEntity::FindOwnerClass(const TClass* aClass)
 {
     if (InheritsFrom(aClass))
         return this;
-    TEntity* owner = LiveOwner(FOwner);
+    TEntity* owner = LiveOwner(this);
     return owner && owner->InheritsFrom(aClass) ? owner : nullptr;
 }
 
@@ -658,7 +757,10 @@ TElement* TEnvelopeEntity::FindClassInOwners(const TClass* aClass)
 {
     if (InheritsFrom(aClass))
         return this;
-    TEntity* owner = LiveOwner(FOwner);
+    const lhp::OwnerWalk walk(this);
+    if (walk.Again())
+        return nullptr;
+    TEntity* owner = LiveOwner(this);
     return owner ? owner->FindClassInOwners(aClass) : nullptr;
 }
 
@@ -666,7 +768,10 @@ TElement* TEnvelopeEntity::FindClassWithOwnerInOwners(const TClass* aClass, TEnt
 {
     if (InheritsFrom(aClass))
         return nullptr;
-    TEntity* owner = LiveOwner(FOwner);
+    const lhp::OwnerWalk walk(this);
+    if (walk.Again())
+        return nullptr;
+    TEntity* owner = LiveOwner(this);
     return owner ? owner->FindClassWithOwnerInOwners(aClass, aOwner) : nullptr;
 }
 
@@ -674,13 +779,19 @@ TElement* TEnvelopeEntity::FindFirstClassWithOwnerInOwners(const TClass* aClass,
 {
     if (InheritsFrom(aClass))
         return nullptr;
-    TEntity* owner = LiveOwner(FOwner);
+    const lhp::OwnerWalk walk(this);
+    if (walk.Again())
+        return nullptr;
+    TEntity* owner = LiveOwner(this);
     return owner ? owner->FindFirstClassWithOwnerInOwners(aClass, aOwner) : nullptr;
 }
 
 void TEnvelopeEntity::HandleMessage(TKruvoMessage*& aMessage, bool& Handled)
 {
-    TEntity* owner = LiveOwner(FOwner);
+    const lhp::OwnerWalk walk(this);
+    if (walk.Again())
+        return;
+    TEntity* owner = LiveOwner(this);
     if (!owner)
         return;
     if (auto setReceiver = ElementMessaging().SetReceiver; setReceiver && aMessage)
@@ -740,22 +851,20 @@ TEntity* TOwnerEntity::GetOwnerEntity(int32_t Index)
     if (!FOwners || Index < 0 || Index >= FOwners->Count())
         return nullptr;
     const QString prefix = QStringLiteral("TOwnerEntity(") + GetName() + QStringLiteral(").GetOwner: ");
-    TElement* owner = FOwners->Get(Index);
-    if (!owner) {
+    if (FOwners->IsEmpty(Index)) {
         lhp::UI().ShowMessage(prefix + QStringLiteral("Objekt vlastníka je prázdný"));
         return nullptr;
     }
-    if (!lhp::IsEntityAlive(owner)) {
+    TEntity* owner = FOwners->Live(Index);
+    if (!owner)
         lhp::UI().ShowMessage(prefix + QStringLiteral("Chybný objekt vlastníka"));
-        return nullptr;
-    }
-    return static_cast<TEntity*>(owner);
+    return owner;
 }
 
 void TOwnerEntity::PutOwner(int32_t Index, TEntity* Item)
 {
     if (!FOwners)
-        FOwners = std::make_unique<TSuperList>();
+        FOwners = std::make_unique<TOwnerList>();
     if (Index == 0)
         FOwners->Add(Item);
     else
@@ -770,7 +879,7 @@ int32_t TOwnerEntity::GetOwnersCount()
 void TOwnerEntity::AddOwner(TEntity* aOwner)
 {
     if (!FOwners)
-        FOwners = std::make_unique<TSuperList>();
+        FOwners = std::make_unique<TOwnerList>();
     FOwners->Add(aOwner);
 }
 
@@ -795,7 +904,7 @@ namespace {
 TEntity* ThroughEnvelope(TEntity* owner)
 {
     if (auto* envelope = dynamic_cast<TEnvelopeEntity*>(owner))
-        return LiveOwner(envelope->FOwner);
+        return LiveOwner(envelope);
     return owner;
 }
 }  // namespace

@@ -150,7 +150,7 @@ void TGroupper::DoIt()
         FOutput = new TOwnerEntity;  // the caller owns it
 
     TEntity* group = nullptr;
-    if (auto* single = dynamic_cast<TPropertyList*>(FCriterion)) {
+    if (auto* single = dynamic_cast<TPropertyList*>(FCriterion.get())) {
         group = Place(dynamic_cast<TEntity*>(FOutput), single);
     } else {
         group = dynamic_cast<TEntity*>(FOutput);

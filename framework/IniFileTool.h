@@ -16,7 +16,7 @@ public:
     QString FSection;
     QString FIdent;
     QString FDefaultValue;
-    TStringListElement* FPreSetStringListElement = nullptr;  // not owned
+    TRef<TStringListElement> FPreSetStringListElement;  // not owned
 
     // A bare name of a file that exists only in the Windows folder is
     // completed to that folder.

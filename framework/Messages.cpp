@@ -1,14 +1,17 @@
 // Message elements, their dispatch through the application window's queue,
 // and who frees what afterwards.
 //
-// Two small books keep the freeing sound:
+// Two small books keep the freeing sound, both keyed by object handles, which
+// are never reused, so a newer object at a freed one's address is never taken
+// for it:
 // - the records in flight: how many queued or sent records name each live
-//   message. A message freed before its record is dispatched drops out, so
-//   the record is never followed; a message is freed after its last record,
-//   and only when no entity holds it;
+//   message (a record carries the message's handle as its tag). A message
+//   freed before its record is dispatched drops out, so the record is never
+//   followed; a message is freed after its last record, and only when no
+//   entity holds it;
 // - the payload claims: how many live messages own each payload (KillData).
 //   The messages posted to several owners share one payload, which is freed
-//   once, when the last of them goes.
+//   once, when the last of them goes, unless it has gone already.
 #include "framework/Messages.h"
 
 #include "platform/AppMessages.h"
@@ -20,27 +23,30 @@
 
 namespace {
 
-std::unordered_map<const TKruvoMessage*, int32_t>& InFlight()
+std::unordered_map<uint32_t, int32_t>& InFlight()
 {
-    static std::unordered_map<const TKruvoMessage*, int32_t> records;
+    static std::unordered_map<uint32_t, int32_t> records;
     return records;
 }
 
-std::unordered_map<const TElement*, int32_t>& PayloadClaims()
+std::unordered_map<uint32_t, int32_t>& PayloadClaims()
 {
-    static std::unordered_map<const TElement*, int32_t> claims;
+    static std::unordered_map<uint32_t, int32_t> claims;
     return claims;
 }
 
-void HoldPayload(TElement* data)
+uint32_t HoldPayload(TElement* data)
 {
-    if (data)
-        ++PayloadClaims()[data];
+    if (!data)
+        return 0;
+    const uint32_t handle = ObjectHandle(data);
+    ++PayloadClaims()[handle];
+    return handle;
 }
 
-// Drops one claim; the payload is freed when it was the last one. Freeing a
-// payload never raises.
-void ReleasePayload(TElement* data)
+// Drops one claim; the payload is freed when it was the last one and it is
+// still alive. Freeing a payload never raises.
+void ReleasePayload(uint32_t data)
 {
     if (!data)
         return;
@@ -51,7 +57,7 @@ void ReleasePayload(TElement* data)
     if (it != claims.end())
         claims.erase(it);
     try {
-        data->Free();
+        FreeObject(ObjectFromHandle(data));
     } catch (...) {
     }
 }
@@ -94,15 +100,15 @@ void ReleaseDispatched(const lhp::AppMessage& m)
 {
     if (m.msg != lhp::kFrameworkMessage || m.wParam != lhp::kFrameworkSignature)
         return;
-    auto* message = static_cast<TKruvoMessage*>(m.lParam);
     auto& records = InFlight();
-    auto it = records.find(message);
+    auto it = records.find(m.tag);
     if (it == records.end())
         return;  // freed by its holder meanwhile
     if (--it->second > 0)
         return;
     records.erase(it);
-    if (message->HolderCount() > 0)
+    auto* message = static_cast<TKruvoMessage*>(ObjectFromHandle(m.tag));
+    if (!message || message->HolderCount() > 0)
         return;  // an entity holds it and frees it by the owner rules
     try {
         message->Free();
@@ -157,21 +163,19 @@ void TKruvoMessage::InitAll(int32_t aMessage, TElement* aSender, TElement* aRece
 
 void TKruvoMessage::ClaimPayload()
 {
-    if (!FClaimsPayload && FKillData && FData) {
-        HoldPayload(FData);
-        FClaimsPayload = true;
-    }
+    if (!FPayloadClaim && FKillData && FData)
+        FPayloadClaim = HoldPayload(FData);
 }
 
 // Giving up the payload by a property write leaves it alone: only freeing
 // the message frees its payload.
 void TKruvoMessage::DropPayloadClaim()
 {
-    if (!FClaimsPayload)
+    if (!FPayloadClaim)
         return;
-    FClaimsPayload = false;
     auto& claims = PayloadClaims();
-    auto it = claims.find(FData);
+    auto it = claims.find(FPayloadClaim);
+    FPayloadClaim = 0;
     if (it != claims.end() && --it->second <= 0)
         claims.erase(it);
 }
@@ -196,14 +200,16 @@ void TKruvoMessage::SetKillData(bool aKill)
 
 void TKruvoMessage::Send()
 {
-    ++InFlight()[this];
-    lhp::AppMessageQueue::Instance().Send({lhp::kFrameworkMessage, lhp::kFrameworkSignature, this});
+    const uint32_t handle = ObjectHandle(this);
+    ++InFlight()[handle];
+    lhp::AppMessageQueue::Instance().Send({lhp::kFrameworkMessage, lhp::kFrameworkSignature, this, handle});
 }
 
 void TKruvoMessage::Post()
 {
-    ++InFlight()[this];
-    lhp::AppMessageQueue::Instance().Post({lhp::kFrameworkMessage, lhp::kFrameworkSignature, this});
+    const uint32_t handle = ObjectHandle(this);
+    ++InFlight()[handle];
+    lhp::AppMessageQueue::Instance().Post({lhp::kFrameworkMessage, lhp::kFrameworkSignature, this, handle});
 }
 
 void TKruvoMessage::SetPostIt(int32_t aMessage)
@@ -220,23 +226,12 @@ void TKruvoMessage::SetSendIt(int32_t aMessage)
     Send();  // may free this message: nothing after it
 }
 
-void TKruvoMessage::AddOwner(TEntity*)
-{
-    ++FHolders;
-}
-
-void TKruvoMessage::RemoveOwner(TEntity*)
-{
-    if (FHolders > 0)
-        --FHolders;
-}
-
 void TKruvoMessage::Destroy()
 {
-    InFlight().erase(this);
-    if (FClaimsPayload) {
-        FClaimsPayload = false;
-        TElement* data = FData;
+    InFlight().erase(ObjectHandle(this));
+    if (FPayloadClaim) {
+        const uint32_t data = FPayloadClaim;
+        FPayloadClaim = 0;
         FData = nullptr;
         ReleasePayload(data);
     }

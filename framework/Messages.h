@@ -28,10 +28,10 @@ public:
     void InitAll(int32_t aMessage, TElement* aSender, TElement* aReceiver, TElement* aData,
                  bool KillData);
 
-    TElement* FSender = nullptr;
-    TElement* FReceiver = nullptr;
+    TRef<TElement> FSender;
+    TRef<TElement> FReceiver;
     int32_t FMessage = 0;
-    TElement* FData = nullptr;
+    TRef<TElement> FData;
     bool FKillData = false;
     double FTime = 0;  // days since 30.12.1899 with the time of day as the fraction
 
@@ -48,19 +48,16 @@ public:
     void SetPostIt(int32_t aMessage);
     void SetSendIt(int32_t aMessage);
 
-    // Entities that hold the message in their lists. A plain element keeps no
-    // owner list, but the queue must know not to free a held message.
-    void AddOwner(TEntity* aOwner) override;
-    void RemoveOwner(TEntity* aOwner) override;
-    int32_t HolderCount() const { return FHolders; }
+    // The list places that hold the message (see Elements.h): the queue
+    // must not free a held message.
+    int32_t HolderCount() const { return HandleHolderCount(this); }
 
     void Destroy() override;
 
 private:
     void ClaimPayload();
     void DropPayloadClaim();
-    int32_t FHolders = 0;
-    bool FClaimsPayload = false;
+    uint32_t FPayloadClaim = 0;  // the handle of the payload this message claims
 };
 
 class TKruvoTextMessage : public TKruvoMessage {

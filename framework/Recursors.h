@@ -41,9 +41,9 @@ class TRecursorWithTools : public TRecursor {
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
 
-    TTool* FBeforeTool = nullptr;
-    TTool* FAfterTool = nullptr;
-    TTool* FQGoInsideTool = nullptr;
+    TRef<TTool> FBeforeTool;
+    TRef<TTool> FAfterTool;
+    TRef<TTool> FQGoInsideTool;
 
     bool QGoInside(TElement* E) override;
     bool QBefore(TElement* E) override;
@@ -56,7 +56,7 @@ class TGroupper : public TTool {
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
 
-    TEntity* FCriterion = nullptr;
+    TRef<TEntity> FCriterion;
     const TClass* FOwnerClass = nullptr;
     TStringListElement* FAssigments = nullptr;  // owned, not an element of the tool
     bool FDoItEmpty = false;

@@ -16,7 +16,7 @@
 #include "framework/TextRoutines.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatabaseSession.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"

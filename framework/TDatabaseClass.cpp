@@ -1,11 +1,8 @@
 #include "framework/TDatabaseClass.h"
 
-#include "platform/DbfTable.h"
+#include "platform/DatasetFactory.h"
 #include "platform/Exception.h"
 #include "platform/OdbcDatabase.h"
-#include "platform/ParadoxTable.h"
-#include "platform/SqlQuery.h"
-#include "platform/TextTable.h"
 #include "platform/UserInteraction.h"
 
 #include <algorithm>
@@ -97,20 +94,10 @@ bool TDatabaseClass::OpenDataSet()
     try {
         switch (FDSType) {
         case dstTable: {
-            // The table type follows the table's name: dBASE for ".DBF".
-            const bool dbase = lhp::IsDbaseTableName(FDataSource);
-            const bool isDbase = dynamic_cast<lhp::DbfTable*>(MyTable.get()) != nullptr;
-            const bool isParadox = dynamic_cast<lhp::ParadoxTable*>(MyTable.get()) != nullptr;
-            if (!MyTable || (!MyTable->Active() && (dbase ? !isDbase : !isParadox))) {
-                if (dbase)
-                    MyTable = std::make_unique<lhp::DbfTable>();
-                else
-                    MyTable = std::make_unique<lhp::ParadoxTable>();
-                MyTable->SetName(GetName() + QStringLiteral("_DB"));
-            }
-            if (!MyTable->Active()) {
-                MyTable->SetDatabaseName(FDataSourcePath);
-                MyTable->SetTableName(FDataSource);
+            // A closed table is made anew from its name: the engine follows
+            // the name (dBASE for ".DBF").
+            if (!MyTable || !MyTable->Active()) {
+                ReplaceTable(lhp::NewTable(FDataSource, FDataSourcePath));
                 MyTable->SetIndexName(FDSIndexName);
                 MyTable->Open();
                 FMyDataSource->SetDataSet(MyTable.get());
@@ -120,23 +107,19 @@ bool TDatabaseClass::OpenDataSet()
             return true;
         }
         case dstText: {
-            if (!MyTable || (!MyTable->Active() && !dynamic_cast<lhp::TextTable*>(MyTable.get()))) {
-                MyTable = std::make_unique<lhp::TextTable>();
-                MyTable->SetName(GetName() + QStringLiteral("_DB"));
-            }
             if (!MyDatabase) {
-                MyTable->Close();
+                if (MyTable)
+                    MyTable->Close();
                 MyDatabase = std::make_unique<lhp::OdbcDatabase>();
                 MyDatabase->SetName(GetName() + QStringLiteral("_ODBC"));
                 MyDatabase->SetDriverName(QStringLiteral("ODBC_Text"));
             }
-            if (!MyTable->Active()) {
+            if (!MyTable || !MyTable->Active()) {
                 MyDatabase->Close();
                 MyDatabase->SetLoginPrompt(false);
                 MyDatabase->SetDriverName(QStringLiteral("ODBC_Text"));
                 MyDatabase->SetDatabaseName(FDataSource.left(79));
-                MyTable->SetDatabaseName(FDataSourcePath);
-                MyTable->SetTableName(FDataSource);
+                ReplaceTable(lhp::NewTextTable(FDataSource, FDataSourcePath));
                 MyDatabase->Open();
                 MyTable->Open();
                 FMyDataSource->SetDataSet(MyTable.get());
@@ -146,15 +129,14 @@ bool TDatabaseClass::OpenDataSet()
         case dstSQL:
         case dstSQLdef: {
             if (!MyQuery) {
-                MyQuery = std::make_unique<lhp::SqlQuery>();
+                MyQuery = lhp::NewQuery();
                 MyQuery->SetName(GetName() + QStringLiteral("_SQL"));
             }
             if (!MyQuery->Active()) {
-                auto* q = static_cast<lhp::SqlQuery*>(MyQuery.get());
-                q->SetDatabaseName(FDataSourcePath);
-                q->SQL() = FSQL;
-                q->Open();
-                FMyDataSource->SetDataSet(q);
+                MyQuery->SetDatabaseName(FDataSourcePath);
+                MyQuery->SQL() = FSQL;
+                MyQuery->Open();
+                FMyDataSource->SetDataSet(MyQuery.get());
             }
             return true;
         }
@@ -340,8 +322,8 @@ QStringList* TDatabaseClass::GetDSIndexNames()
     if (FDSType != dstTable || !OpenDataSet())
         return nullptr;
     auto* names = new QStringList();
-    if (auto* rs = dynamic_cast<lhp::RowSetDataset*>(DataSet()))
-        *names = rs->IndexNames();
+    if (DataSet()->Can(lhp::Capability::NamedIndexes))
+        *names = DataSet()->IndexNames();
     return names;
 }
 
@@ -491,6 +473,14 @@ void TDatabaseClass::SetPropertyValueN(const QString& aName, const QString& aKey
     }
 }
 
+void TDatabaseClass::ReplaceTable(std::unique_ptr<lhp::Dataset> table)
+{
+    if (FMyDataSource->DataSet() == MyTable.get())
+        FMyDataSource->SetDataSet(nullptr);
+    MyTable = std::move(table);
+    MyTable->SetName(GetName() + QStringLiteral("_DB"));
+}
+
 void TDatabaseClass::Forget(TVirtualElement* aElement)
 {
     FHandedOut.erase(std::remove(FHandedOut.begin(), FHandedOut.end(), aElement), FHandedOut.end());
@@ -511,13 +501,11 @@ void TDatabaseClass::Destroy()
     if (spare && spare->NoOwners())
         spare->Free();
     FMyDataSource->SetDataSet(nullptr);
-    try {
-        MyTable.reset();
-        MyQuery.reset();
-        MyDatabase.reset();
-    } catch (const Exception& e) {
-        qWarning("%s", qPrintable(e.Message));
-    }
+    // The components write what they hold as they go; a failed write is
+    // told to the user by the component itself, never raised from here.
+    MyTable.reset();
+    MyQuery.reset();
+    MyDatabase.reset();
     inherited::Destroy();
 }
 

@@ -100,6 +100,8 @@ private:
     QString ReadField(int32_t i, const QString& aName);
     void WriteField(int32_t i, const QString& aName, const QString& aValue);
     void Forget(TVirtualElement* aElement);
+    // Puts a new table component in place of the old one, named after the class.
+    void ReplaceTable(std::unique_ptr<lhp::Dataset> table);
 
     std::vector<TVirtualElement*> FHandedOut;  // live record elements, not owned
 };

@@ -13,7 +13,7 @@ class TLesniStringListElement : public TOwnerEntity {
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
 
-    TStringListElement* FStringListElement = nullptr;  // also a child
+    TRef<TStringListElement> FStringListElement;  // also a child
     QString FAktualniPolozka;
 
     // Stores the list and adds it as a child.

@@ -366,7 +366,12 @@ void TKruvoLoader::NewElement(int32_t aClass)
     FActualElement = element;
     if (element)
         FInstance->SetInstance(element);
-    FContainer->Elements().Add(element);
+    // The place is kept even when empty; a filled place holds its element as
+    // any list place does.
+    if (element)
+        FContainer->AddElement(element);
+    else
+        FContainer->Elements().Add(nullptr);
 }
 
 TKruvoClassProperty* TKruvoLoader::PropertyEntry(int32_t aIndex)

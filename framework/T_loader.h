@@ -42,7 +42,7 @@ public:
     TOwnerEntity* FClasses = nullptr;     // one of the loader's own elements; entries in record order
     TMagic FMagic;
     int32_t FLastElementIndex = -1;
-    TEntity* FContainerEntity = nullptr;
+    TRef<TEntity> FContainerEntity;
 
     QString GetFileName() { return FFileName; }
     void SetFileName(const QString& aName) { FFileName = aName; }

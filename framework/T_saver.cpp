@@ -216,8 +216,12 @@ void TKruvoSaver::SaveProperties()
         case tkInteger:
         case tkEnumeration:
         case tkSet: {
+            // The value the element starts with is left out: 0, or the
+            // property's declared default. A class whose field starts at
+            // another value declares it, so that a 0 is written and comes
+            // back as 0 rather than as the start value.
             const int32_t v = d->GetOrd ? d->GetOrd(element, d->Index) : 0;
-            if (v != 0) {
+            if (v != (d->HasDefault ? d->Default : 0)) {
                 SaveInteger(i);
                 SaveInteger(v);
             }

@@ -224,7 +224,7 @@ class TSelectTechnology : public TTechnology {
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
 
-    TTool* FElseTool = nullptr;
+    TRef<TTool> FElseTool;
     int32_t FSelIndex = 0;
 
     void DoIt() override;

@@ -12,17 +12,33 @@ bool SameAsciiText(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The handle table: live objects by handle. Handles count up from 1 and are
-// never reused, so a stale number never reaches a newer object.
+// The handle table: live objects by handle. Handles are drawn upwards from
+// just above 2^30, a range that the plan's own numbers never take, and are
+// never reused, so a stale or ordinary number never reaches a live object.
+// Each entry also keeps the count of list places that hold its object.
+struct HandleEntry {
+    TObject* object = nullptr;
+    int32_t holders = 0;
+    bool freeWanted = false;
+};
+
 struct HandleTable {
-    QHash<uint32_t, TObject*> objects;
-    uint32_t next = 1;
+    QHash<uint32_t, HandleEntry> entries;
+    uint32_t next = kFirstObjectHandle;
 };
 
 HandleTable& Handles()
 {
     static HandleTable* table = new HandleTable;  // lives to the end of the process
     return *table;
+}
+
+HandleEntry* EntryOf(const TObject* obj)
+{
+    if (!obj)
+        return nullptr;
+    auto it = Handles().entries.find(ObjectHandle(obj));
+    return it == Handles().entries.end() ? nullptr : &it.value();
 }
 
 }  // namespace
@@ -84,7 +100,7 @@ void TObject::Free()
 TObject::~TObject()
 {
     if (handle_ != 0)
-        Handles().objects.remove(handle_);
+        Handles().entries.remove(handle_);
 }
 
 uint32_t ObjectHandle(const TObject* obj)
@@ -93,22 +109,57 @@ uint32_t ObjectHandle(const TObject* obj)
         return 0;
     if (obj->handle_ == 0) {
         HandleTable& t = Handles();
-        // Handles stay positive as 32-bit integers; after a wrap the numbers
-        // still in use are skipped.
-        while (t.objects.contains(t.next))
-            t.next = t.next >= 0x7FFFFFFFu ? 1 : t.next + 1;
-        obj->handle_ = t.next;
-        t.next = t.next >= 0x7FFFFFFFu ? 1 : t.next + 1;
-        t.objects.insert(obj->handle_, const_cast<TObject*>(obj));
+        if (t.next > kLastObjectHandle)
+            throw Exception(QStringLiteral("Došla čísla objektů"));
+        obj->handle_ = t.next++;
+        t.entries.insert(obj->handle_, HandleEntry{const_cast<TObject*>(obj)});
     }
     return obj->handle_;
 }
 
+bool IsObjectHandle(int64_t number)
+{
+    return number >= kFirstObjectHandle && number <= kLastObjectHandle;
+}
+
 TObject* ObjectFromHandle(int64_t handle)
 {
-    if (handle <= 0 || handle > 0xFFFFFFFFll)
+    if (!IsObjectHandle(handle))
         return nullptr;
-    return Handles().objects.value(static_cast<uint32_t>(handle), nullptr);
+    const auto it = Handles().entries.constFind(static_cast<uint32_t>(handle));
+    return it == Handles().entries.constEnd() ? nullptr : it->object;
+}
+
+void AddHandleHolder(const TObject* obj)
+{
+    if (HandleEntry* e = EntryOf(obj)) {
+        ++e->holders;
+        e->freeWanted = false;
+    }
+}
+
+bool DropHandleHolder(const TObject* obj, bool wantFree)
+{
+    HandleEntry* e = EntryOf(obj);
+    if (!e)
+        return true;
+    if (e->holders > 0)
+        --e->holders;
+    if (wantFree && e->holders > 0)
+        e->freeWanted = true;
+    return e->holders == 0;
+}
+
+int32_t HandleHolderCount(const TObject* obj)
+{
+    const HandleEntry* e = EntryOf(obj);
+    return e ? e->holders : 0;
+}
+
+bool HandleFreeWanted(const TObject* obj)
+{
+    const HandleEntry* e = EntryOf(obj);
+    return e && e->freeWanted;
 }
 
 // ---- TClass ----
@@ -149,13 +200,27 @@ const std::vector<const PropertyDescriptor*>& TClass::Properties() const
 
 void TClass::Build() const
 {
-    built_ = true;
+    // Built aside and kept only when the whole declaration succeeds: a
+    // declaration that raises leaves no half table behind, and the next use
+    // raises again.
+    if (building_)
+        return;  // a declaration that asks for its own table sees none yet
+    building_ = true;
+    struct Building {
+        bool& flag;
+        ~Building() { flag = false; }
+    } building{building_};
+    std::vector<const PropertyDescriptor*> table;
+    std::vector<std::unique_ptr<PropertyDescriptor>> own;
     if (parent_)
-        table_ = parent_->Properties();
+        table = parent_->Properties();
     if (declare_) {
-        PropertyTableBuilder builder(this, table_, own_);
+        PropertyTableBuilder builder(this, table, own);
         declare_(builder);
     }
+    table_ = std::move(table);
+    own_ = std::move(own);
+    built_ = true;
 }
 
 // ---- descriptors and the builder ----

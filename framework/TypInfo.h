@@ -184,12 +184,54 @@ template <class T>
 using Owned = std::unique_ptr<T, FreeDeleter>;
 
 // Handles: the numbers that stand for live objects in the text form of
-// class-typed values. A handle is given on first request, never reused within a
-// run (short of 2^31 of them) and dropped when the object is freed; 0 stands
-// for none.
+// class-typed values. A handle is given on first request, drawn from
+// kFirstObjectHandle upwards (above 2^30, where the plan's numbers never
+// lie, and within the positive 32-bit integers, the width of the text form),
+// never reused within a run and dropped when the object is freed; 0 stands
+// for none. A number outside the range is never a handle, so an ordinary
+// value cannot pass for a reference. ObjectHandle must only be given a live
+// object; running out of handles raises Exception.
+inline constexpr uint32_t kFirstObjectHandle = (1u << 30) + 1;
+inline constexpr uint32_t kLastObjectHandle = 0x7FFFFFFFu;
 uint32_t ObjectHandle(const TObject* obj);
+// Whether a number lies in the range that handles are drawn from.
+bool IsObjectHandle(int64_t number);
 // The live object of a handle; none for 0 and for an unknown or dropped handle.
 TObject* ObjectFromHandle(int64_t handle);
+
+// The list places that hold an object, counted on its handle entry (the
+// entity lists keep the count, see Elements.h). The count goes with the
+// handle when the object is freed. DropHandleHolder returns whether no place
+// holds the object any more (never counting below none); `wantFree` notes
+// that the place would have freed the object had no other place held it,
+// which HandleFreeWanted reports until a new place takes the object.
+void AddHandleHolder(const TObject* obj);
+bool DropHandleHolder(const TObject* obj, bool wantFree = false);
+int32_t HandleHolderCount(const TObject* obj);
+bool HandleFreeWanted(const TObject* obj);
+
+// A reference to an object that is not the holder's to keep alive: the
+// pointer with the object's handle. It reads as none once the object has gone,
+// so a field that refers to an element freed elsewhere never dangles.
+template <class T>
+class TRef {
+public:
+    TRef() = default;
+    TRef(T* object) { *this = object; }
+    TRef& operator=(T* object)
+    {
+        object_ = object;
+        handle_ = object ? ObjectHandle(object) : 0;
+        return *this;
+    }
+    T* get() const { return object_ && ObjectFromHandle(handle_) == object_ ? object_ : nullptr; }
+    operator T*() const { return get(); }
+    T* operator->() const { return get(); }
+
+private:
+    T* object_ = nullptr;
+    uint32_t handle_ = 0;
+};
 
 // A class reference: name, ancestor, source unit, instance size, virtual
 // constructor and the published-property table.
@@ -231,6 +273,7 @@ private:
     DeclareFn declare_;
     TTypeInfo typeInfo_;
     mutable bool built_ = false;
+    mutable bool building_ = false;
     mutable std::vector<std::unique_ptr<PropertyDescriptor>> own_;
     mutable std::vector<const PropertyDescriptor*> table_;
 };
@@ -301,6 +344,20 @@ namespace lhp::rtti {
 
 enum class Category { None, Ord, Float, Str, Obj, I64, Meth };
 
+// The class a class-typed member refers to: T for T* and TRef<T>.
+template <class V>
+struct ObjectTarget {
+    using type = std::remove_pointer_t<V>;
+};
+template <class T>
+struct ObjectTarget<TRef<T>> {
+    using type = T;
+};
+template <class V>
+inline constexpr bool IsRef = false;
+template <class T>
+inline constexpr bool IsRef<TRef<T>> = true;
+
 template <class T>
 constexpr Category CategoryOf()
 {
@@ -314,7 +371,7 @@ constexpr Category CategoryOf()
         return Category::Float;
     else if constexpr (std::is_same_v<V, QString>)
         return Category::Str;
-    else if constexpr (std::is_pointer_v<V>)
+    else if constexpr (std::is_pointer_v<V> || IsRef<V>)
         return Category::Obj;
     else if constexpr (std::is_same_v<V, TMethod>)
         return Category::Meth;
@@ -404,7 +461,11 @@ long double GetFloat(const TObject* o, int32_t i) { return static_cast<long doub
 template <auto M>
 QString GetStr(const TObject* o, int32_t i) { return ReadMember<M>(o, i); }
 template <auto M>
-TObject* GetObj(const TObject* o, int32_t i) { return ReadMember<M>(o, i); }
+TObject* GetObj(const TObject* o, int32_t i)
+{
+    using V = std::remove_cvref_t<typename Member<decltype(M)>::Value>;
+    return static_cast<typename ObjectTarget<V>::type*>(ReadMember<M>(o, i));
+}
 template <auto M>
 int64_t GetI64(const TObject* o, int32_t i) { return static_cast<int64_t>(ReadMember<M>(o, i)); }
 template <auto M>
@@ -444,8 +505,8 @@ template <auto M>
 void SetObj(TObject* o, int32_t i, TObject* v)
 {
     using V = std::remove_cvref_t<typename Member<decltype(M)>::Value>;
-    using T = std::remove_pointer_t<V>;
-    WriteMember<M, V>(o, i, static_cast<V>(CheckedObject(v, T::StaticClass())));
+    using T = typename ObjectTarget<V>::type;
+    WriteMember<M, T*>(o, i, static_cast<T*>(CheckedObject(v, T::StaticClass())));
 }
 template <auto M>
 void SetI64(TObject* o, int32_t i, int64_t v)

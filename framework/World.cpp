@@ -121,7 +121,7 @@ void TWorld::Destroy()
 void TWorld::Error() {}
 
 template <class T>
-void TWorld::ExchangePart(T*& aField, T* aValue)
+void TWorld::ExchangePart(TRef<T>& aField, T* aValue)
 {
     if (aField == aValue)
         return;

@@ -23,11 +23,11 @@ public:
     TWorld();
     static void DeclareProperties(PropertyTableBuilder& p);
 
-    TTechnology* FMainTool = nullptr;
-    TSystemRegister* FSystemRegister = nullptr;
-    TOwnerEntity* FObjectClasses = nullptr;  // the program-wide registry
-    TWorkPlace* FWorkPlace = nullptr;
-    TObjectModel* FObjectModel = nullptr;
+    TRef<TTechnology> FMainTool;
+    TRef<TSystemRegister> FSystemRegister;
+    TRef<TOwnerEntity> FObjectClasses;  // the program-wide registry
+    TRef<TWorkPlace> FWorkPlace;
+    TRef<TObjectModel> FObjectModel;
 
     virtual void Error();
     virtual void HandleWinMessage(const lhp::AppMessage& aMessage, bool& Handled);
@@ -65,7 +65,7 @@ public:
 
 private:
     template <class T>
-    void ExchangePart(T*& aField, T* aValue);
+    void ExchangePart(TRef<T>& aField, T* aValue);
 };
 
 // The program-wide world; none until CreateWorld.

@@ -85,13 +85,18 @@ void AppMessageQueue::Drain()
     wakePosted_ = false;
     if (draining_)
         return;  // a handler that lets messages run inside the drain
-    draining_ = true;
+    // The draining state ends with the drain however it ends: a handler that
+    // raises must not leave the queue refusing every later drain.
+    struct DrainState {
+        bool& draining;
+        explicit DrainState(bool& d) : draining(d) { draining = true; }
+        ~DrainState() { draining = false; }
+    } state(draining_);
     while (!pending_.empty()) {
         const AppMessage m = pending_.front();
         pending_.pop_front();
         Dispatch(m);
     }
-    draining_ = false;
 }
 
 }  // namespace lhp

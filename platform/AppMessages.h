@@ -18,6 +18,10 @@ struct AppMessage {
     uint32_t msg = 0;
     intptr_t wParam = 0;
     void* lParam = nullptr;
+    // The poster's own mark of what lParam names (the framework: the message's
+    // handle), so that the release hook knows the object without following
+    // the pointer.
+    uint32_t tag = 0;
 };
 
 // The first application-private message number plus 100.

@@ -5,6 +5,7 @@
 
 #include "platform/Exception.h"
 #include "platform/NumberFormat.h"
+#include "platform/UserInteraction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,6 +387,73 @@ void Dataset::NotifyObservers()
 void Dataset::DeleteIndex(const QString& name)
 {
     throw EDatabaseError(QStringLiteral("Index '%1' nebyl nalezen").arg(name));
+}
+
+QStringList& Dataset::SQL()
+{
+    throw EDatabaseError(QStringLiteral("Datová sada '%1' nespouští příkazy SQL").arg(Name()));
+}
+
+void Dataset::SetSQL(const QString& text)
+{
+    if (Active())
+        throw EDatabaseError(QStringLiteral("Tuto operaci nelze provést s otevřenou datovou sadou"));
+    SQL() = text.split(QLatin1Char('\n'));
+}
+
+QString Dataset::SQLText()
+{
+    return SQL().join(QLatin1Char('\n'));
+}
+
+int Dataset::ExecSQL()
+{
+    throw EDatabaseError(QStringLiteral("Datová sada '%1' nespouští příkazy SQL").arg(Name()));
+}
+
+void Dataset::CloseOnDestroy() noexcept
+{
+    // The name is read before the close: a failure must not hide which
+    // table lost its rows.
+    QString what;
+    try {
+        what = TableName().isEmpty() ? Name() : TableName();
+    } catch (...) {
+    }
+    CloseForDestructor(what, [this] { Close(); });
+}
+
+namespace {
+
+void ReportLostWrite(const QString& what, const QString& reason) noexcept
+{
+    try {
+        QString text = QStringLiteral("Změny datové sady '%1' se nepodařilo zapsat.").arg(what);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        UI().ShowMessage(text, MessageKind::Error);
+    } catch (...) {
+        // The service itself failed: standard error is all that is left.
+        try {
+            qWarning("%s: %s", qPrintable(what), qPrintable(reason));
+        } catch (...) {
+        }
+    }
+}
+
+}  // namespace
+
+void CloseForDestructor(const QString& what, const std::function<void()>& close) noexcept
+{
+    try {
+        close();
+    } catch (const Exception& e) {
+        ReportLostWrite(what, e.Message);
+    } catch (const std::exception& e) {
+        ReportLostWrite(what, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ReportLostWrite(what, QString());
+    }
 }
 
 }  // namespace lhp

@@ -10,6 +10,12 @@
 // moves or a row is inserted, Bof holds right after First and Open, a posted
 // row that leaves the range drops out of the view, ranges stay until
 // cancelled.
+//
+// Callers get a dataset from the factory (DatasetFactory.h) and never ask
+// which back end they hold: where the engines differ, a dataset answers
+// through its capability flags (Can). A dataset that goes while it still
+// holds posted rows writes them; a failed write is reported through the
+// user-interaction service and never raised out of a destructor.
 #pragma once
 
 #include <QDateTime>
@@ -27,9 +33,25 @@ enum class FieldType { Unknown, String, SmallInt, Integer, Float, Currency, Bool
 
 enum class DataSetState { Inactive, Browse, Edit, Insert, SetKey };
 
-// Which of the two engines' behaviours a dataset shows where they differ
-// (the code-list adapter asks).
+// Which of the two engines' behaviours an in-memory dataset shows where
+// they differ (see Capability::Query).
 enum class DatasetKind { Table, Query };
+
+// What a dataset can do where the back ends differ. Callers ask these, never
+// the class behind the dataset.
+enum class Capability : unsigned {
+    Edit = 1u << 0,          // posts and deletes reach its rows (unless set read-only)
+    Index = 1u << 1,         // AddIndex gives it a new order
+    Query = 1u << 2,         // its rows are a statement's result: the query engine's behaviours
+    NamedIndexes = 1u << 3,  // IndexName switches among the indexes added under a name
+    PrimaryKey = 1u << 4,    // keeps the fields of a primary key unique and orders by them
+    WriteThrough = 1u << 5,  // each post and delete reaches the store at once
+    CreateTable = 1u << 6,   // CreateTable, EmptyTable and DeleteTable act on its store
+    Statements = 1u << 7,    // SQL and ExecSQL run statements
+};
+using Capabilities = unsigned;
+constexpr Capabilities operator|(Capability a, Capability b) { return unsigned(a) | unsigned(b); }
+constexpr Capabilities operator|(Capabilities a, Capability b) { return a | unsigned(b); }
 
 enum IndexOption : unsigned { ixPrimary = 1, ixUnique = 2, ixDescending = 4, ixCaseInsensitive = 8 };
 using IndexOptions = unsigned;
@@ -123,7 +145,9 @@ public:
     Dataset(const Dataset&) = delete;
     Dataset& operator=(const Dataset&) = delete;
 
-    virtual DatasetKind Kind() const = 0;
+    // What the dataset can do (see Capability).
+    virtual Capabilities GetCapabilities() const = 0;
+    bool Can(Capability c) const { return (GetCapabilities() & unsigned(c)) != 0; }
 
     // The component's own name (queries are known by it).
     QString Name() const { return name_; }
@@ -230,6 +254,17 @@ public:
                           const QString& descFields = QString()) = 0;
     // Drops a named index; EDatabaseError when the table has none of that name.
     virtual void DeleteIndex(const QString& name);
+    // The names of the indexes added under a name (Capability::NamedIndexes).
+    virtual QStringList IndexNames() const { return QStringList(); }
+
+    // --- statements (Capability::Statements); other datasets raise
+    // EDatabaseError. The statement's lines are joined by a line break.
+    virtual QStringList& SQL();
+    void SetSQL(const QString& text);
+    QString SQLText();
+    // Runs the statement without a result; returns the rows it changed.
+    virtual int ExecSQL();
+    virtual int RowsAffected() const { return 0; }
     virtual void EmptyTable() = 0;
     virtual void DeleteTable() = 0;
 
@@ -249,6 +284,9 @@ protected:
     // The master is being destroyed; forget it.
     virtual void MasterGone(Dataset* master) {}
     void NotifyObservers();
+    // Closes for a destructor: what Close raises is reported through the
+    // user-interaction service with the dataset's name, never raised.
+    void CloseOnDestroy() noexcept;
     static void Fire(const DataSetNotifyEvent& event, Dataset& ds)
     {
         if (event)
@@ -276,5 +314,10 @@ private:
 };
 
 QString FieldTypeName(FieldType type);
+
+// Closes for a destructor: whatever `close` raises is told to the user
+// through the user-interaction service as changes of `what` that could not
+// be written, and never raised.
+void CloseForDestructor(const QString& what, const std::function<void()>& close) noexcept;
 
 }  // namespace lhp

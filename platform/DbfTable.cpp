@@ -1,7 +1,7 @@
 #include "platform/DbfTable.h"
 
+#include "platform/DatabaseSession.h"
 #include "platform/Exception.h"
-#include "platform/ParadoxTable.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
@@ -142,41 +142,19 @@ DbfContent ReadDbfFile(const QString& path)
     return out;
 }
 
-DbfTable::DbfTable()
-{
-    RowSetDataset::SetReadOnly(true);
-}
-
 DbfTable::DbfTable(const QString& tableName, const QString& databaseName)
-    : tableName_(tableName), databaseName_(databaseName)
+    : FileTable(tableName, databaseName, QStringLiteral("Tabulky dBASE lze jen číst"))
 {
-    RowSetDataset::SetReadOnly(true);
 }
 
 DbfTable::~DbfTable()
 {
-    try {
-        Close();
-    } catch (const Exception& e) {
-        qWarning("%s", qPrintable(e.Message));
-    }
-}
-
-void DbfTable::SetTableName(const QString& name)
-{
-    CheckInactive();
-    tableName_ = name;
-}
-
-void DbfTable::SetDatabaseName(const QString& name)
-{
-    CheckInactive();
-    databaseName_ = name;
+    CloseOnDestroy();
 }
 
 QString DbfTable::FilePath() const
 {
-    return SessionTablePath(tableName_, databaseName_, QStringLiteral(".DBF"));
+    return SessionTablePath(TableName(), DatabaseName(), QStringLiteral(".DBF"));
 }
 
 void DbfTable::LoadRows()
@@ -186,29 +164,6 @@ void DbfTable::LoadRows()
     fieldDefs_.Assign(std::move(content.fields));
     for (auto& row : content.rows)
         AddLoadedRow(std::move(row));
-}
-
-void DbfTable::CreateTable()
-{
-    throw EDatabaseError(QStringLiteral("Tabulky dBASE lze jen číst"));
-}
-
-void DbfTable::AddIndex(const QString& name, const QString& fields, IndexOptions options, const QString& descFields)
-{
-    if (options & ixPrimary)
-        throw EDatabaseError(QStringLiteral("Tabulky dBASE lze jen číst"));
-    AddNamedIndex(name, fields, options, descFields);
-    ReorderRows();
-}
-
-void DbfTable::EmptyTable()
-{
-    throw EDatabaseError(QStringLiteral("Tabulky dBASE lze jen číst"));
-}
-
-void DbfTable::DeleteTable()
-{
-    throw EDatabaseError(QStringLiteral("Tabulky dBASE lze jen číst"));
 }
 
 }  // namespace lhp

@@ -9,7 +9,7 @@
 // (its language driver byte or .CPG file; Windows-1250 when neither says).
 #pragma once
 
-#include "platform/RowSetDataset.h"
+#include "platform/FileTable.h"
 
 namespace lhp {
 
@@ -25,37 +25,15 @@ DbfContent ReadDbfFile(const QString& path);
 // True when a table name stands for a dBASE table (".DBF" in any case).
 bool IsDbaseTableName(const QString& name);
 
-class DbfTable : public RowSetDataset {
+class DbfTable : public FileTable {
 public:
-    DbfTable();
-    explicit DbfTable(const QString& tableName, const QString& databaseName = QString());
+    explicit DbfTable(const QString& tableName = QString(), const QString& databaseName = QString());
     ~DbfTable() override;
 
-    DatasetKind Kind() const override { return DatasetKind::Table; }
-
-    QString TableName() const override { return tableName_; }
-    void SetTableName(const QString& name) override;
-    QString DatabaseName() const override { return databaseName_; }
-    void SetDatabaseName(const QString& name) override;
-    // The native path of the file the names stand for.
-    QString FilePath() const;
-
-    // The table stays read-only.
-    void SetReadOnly(bool) override {}
-
-    void CreateTable() override;
-    // A named order over the rows (no primary index: dBASE has none).
-    void AddIndex(const QString& name, const QString& fields, IndexOptions options,
-                  const QString& descFields = QString()) override;
-    void EmptyTable() override;
-    void DeleteTable() override;
+    QString FilePath() const override;
 
 protected:
     void LoadRows() override;
-    void ReleaseStore() override { ClearRows(); }
-
-private:
-    QString tableName_, databaseName_;
 };
 
 }  // namespace lhp

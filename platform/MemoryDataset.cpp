@@ -4,6 +4,18 @@
 
 namespace lhp {
 
+MemoryDataset::~MemoryDataset()
+{
+    CloseOnDestroy();
+}
+
+Capabilities MemoryDataset::GetCapabilities() const
+{
+    const Capabilities all = Capability::Edit | Capability::Index | Capability::NamedIndexes
+        | Capability::PrimaryKey | Capability::CreateTable;
+    return kind_ == DatasetKind::Query ? all | Capability::Query : all;
+}
+
 void MemoryDataset::LoadRows()
 {
     if (!created_)

@@ -11,7 +11,9 @@ class MemoryDataset : public RowSetDataset {
 public:
     explicit MemoryDataset(DatasetKind kind = DatasetKind::Query) : kind_(kind) {}
 
-    DatasetKind Kind() const override { return kind_; }
+    ~MemoryDataset() override;
+
+    Capabilities GetCapabilities() const override;
 
     QString TableName() const override { return tableName_; }
     void SetTableName(const QString& name) override { tableName_ = name; }

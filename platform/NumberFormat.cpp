@@ -1,6 +1,8 @@
 // Fixed-decimals formatting and float parsing with the Czech settings.
 #include "platform/NumberFormat.h"
 
+#include "platform/Exception.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -215,14 +217,42 @@ bool TryParseFloat(const QString& text, double& value)
     return TryParseFloat(text, value, GlobalFormatSettings().DecimalSeparator);
 }
 
+namespace {
+
+// A whole number outside the 64-bit range (or NaN) has no integer form: the
+// conversion would be undefined, so it is the invalid operation of the
+// floating-point unit.
+long long ToInt64Checked(long double whole)
+{
+    constexpr long double kLimit = 9223372036854775808.0L;  // 2^63
+    if (!(whole >= -kLimit && whole < kLimit))
+        throw EInvalidOp(QStringLiteral("Invalid floating point operation"));
+    return static_cast<long long>(whole);
+}
+
+}  // namespace
+
 long long RoundHalfEven(long double value)
 {
-    return static_cast<long long>(std::nearbyintl(value));
+    return ToInt64Checked(std::nearbyintl(value));
+}
+
+long double RoundToDecimals(long double value, int decimals)
+{
+    long double scale = 1.0L;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0L;
+    if (!std::isfinite(value))
+        return value;
+    const long double scaled = value * scale;
+    if (!std::isfinite(scaled))
+        return value;  // too large to carry decimals: already whole
+    return std::nearbyintl(scaled) / scale;
 }
 
 long long TruncToward0(long double value)
 {
-    return static_cast<long long>(std::truncl(value));
+    return ToInt64Checked(std::truncl(value));
 }
 
 }  // namespace lhp

@@ -58,8 +58,14 @@ bool TryParseFloat(const QString& text, double& value);  // global separator
 
 // Whole-number rounding of the runtime: halves to even; computed in extended
 // precision so near-ties come out as they did there.
+// A value whose whole number lies outside the 64-bit range, or NaN, raises
+// EInvalidOp.
 long long RoundHalfEven(long double value);
-// Toward zero.
+// Rounding to `decimals` places (halves to even), kept in floating point, so
+// that any finite value has a result; a value too large to carry decimals is
+// returned as it is.
+long double RoundToDecimals(long double value, int decimals);
+// Toward zero; the same range rule as RoundHalfEven.
 long long TruncToward0(long double value);
 
 }  // namespace lhp

@@ -153,11 +153,8 @@ OdbcDatabase::~OdbcDatabase()
 {
     auto& all = Databases();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    try {
-        Close();
-    } catch (const Exception& e) {
-        qWarning("%s", qPrintable(e.Message));
-    }
+    // Nothing may leave a destructor: a failed close is told to the user.
+    CloseForDestructor(databaseName_.isEmpty() ? aliasName_ : databaseName_, [this] { Close(); });
 }
 
 OdbcDatabase* OdbcDatabase::Find(const QString& databaseName)

@@ -9,80 +9,6 @@
 
 namespace lhp {
 
-// ---------------------------------------------------------------- session
-
-void ParadoxSession::AddPassword(const QString& password)
-{
-    if (!passwords_.contains(password))
-        passwords_ << password;
-}
-
-void ParadoxSession::RemovePassword(const QString& password)
-{
-    passwords_.removeAll(password);
-}
-
-QString ParadoxSession::PasswordFor(quint32 encryption) const
-{
-    for (const QString& p : passwords_)
-        if (ParadoxPasswordChecksum(p) == encryption)
-            return p;
-    return QString();
-}
-
-void ParadoxSession::SetDatabaseFolder(const QString& name, const QString& folder)
-{
-    for (auto& d : databases_)
-        if (d.first.compare(name, Qt::CaseInsensitive) == 0) {
-            d.second = folder;
-            return;
-        }
-    databases_.emplace_back(name, folder);
-}
-
-QString ParadoxSession::DatabaseFolder(const QString& name) const
-{
-    for (const auto& d : databases_)
-        if (d.first.compare(name, Qt::CaseInsensitive) == 0)
-            return d.second;
-    return name;
-}
-
-namespace {
-
-QString CleanFolder(const QString& folder)
-{
-    return QDir::cleanPath(QDir::current().absoluteFilePath(ResolveCase(ToNativeForm(folder))));
-}
-
-}  // namespace
-
-void ParadoxSession::SetFolderReadOnly(const QString& folder, bool readOnly)
-{
-    const QString clean = CleanFolder(folder);
-    readOnlyFolders_.removeAll(clean);
-    if (readOnly)
-        readOnlyFolders_ << clean;
-}
-
-bool ParadoxSession::FolderReadOnly(const QString& folder) const
-{
-    return !readOnlyFolders_.isEmpty() && readOnlyFolders_.contains(CleanFolder(folder));
-}
-
-void ParadoxSession::Reset()
-{
-    passwords_.clear();
-    databases_.clear();
-    readOnlyFolders_.clear();
-}
-
-ParadoxSession& Session()
-{
-    static ParadoxSession session;
-    return session;
-}
-
 // ---------------------------------------------------------------- table
 
 namespace {
@@ -94,41 +20,12 @@ constexpr int kAsciiSortOrder = 0;
 
 ParadoxTable::~ParadoxTable()
 {
-    try {
-        Close();
-    } catch (const Exception& e) {
-        qWarning("%s", qPrintable(e.Message));
-    }
-}
-
-void ParadoxTable::SetTableName(const QString& name)
-{
-    CheckInactive();
-    tableName_ = name;
-}
-
-void ParadoxTable::SetDatabaseName(const QString& name)
-{
-    CheckInactive();
-    databaseName_ = name;
+    CloseOnDestroy();
 }
 
 QString ParadoxTable::FilePath() const
 {
-    return SessionTablePath(tableName_, databaseName_, QStringLiteral(".DB"));
-}
-
-QString SessionTablePath(const QString& tableName, const QString& databaseName, const QString& defaultSuffix)
-{
-    QString path = ToNativeForm(tableName);
-    if (!IsAbsolutePath(path)) {
-        QString folder = databaseName.isEmpty() ? QString() : ToNativeForm(Session().DatabaseFolder(databaseName));
-        folder = QDir::current().absoluteFilePath(folder);
-        path = folder + QLatin1Char('/') + path;
-    }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += defaultSuffix;
-    return ResolveCase(QDir::cleanPath(path));
+    return SessionTablePath(TableName(), DatabaseName(), QStringLiteral(".DB"));
 }
 
 namespace {
@@ -163,7 +60,7 @@ void ParadoxTable::LoadRows()
     ClearRows();
     const QString path = FilePath();
     if (!QFileInfo(path).isFile())
-        throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(tableName_));
+        throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(TableName()));
     if (Session().FolderReadOnly(QFileInfo(path).absolutePath()))
         SetReadOnly(true);
     ParadoxHeader header;
@@ -187,7 +84,7 @@ void ParadoxTable::LoadRows()
         password = Session().PasswordFor(header.encryption);
         if (password.isEmpty()) {
             ClearRows();
-            throw EDatabaseError(QStringLiteral("Tabulka '%1' je chráněna heslem, které není zadáno").arg(tableName_));
+            throw EDatabaseError(QStringLiteral("Tabulka '%1' je chráněna heslem, které není zadáno").arg(TableName()));
         }
     }
     password_ = password;
@@ -224,7 +121,7 @@ void ParadoxTable::CreateTable()
 {
     CheckInactive();
     if (fieldDefs_.Count() == 0)
-        throw EDatabaseError(QStringLiteral("Tabulka '%1' nemá žádná pole").arg(tableName_));
+        throw EDatabaseError(QStringLiteral("Tabulka '%1' nemá žádná pole").arg(TableName()));
     ParadoxHeader header;
     header.fields = fieldDefs_.Items();
     header.codepage = 1250;
@@ -307,7 +204,7 @@ void ParadoxTable::DeleteTable()
     CheckInactive();
     const QString path = FilePath();
     if (!QFileInfo(path).isFile())
-        throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(tableName_));
+        throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(TableName()));
     QFile::remove(path);
     for (const char* ext : {".PX", ".MB", ".VAL"}) {
         const QString companion = ParadoxCompanionFile(path, QString::fromLatin1(ext));

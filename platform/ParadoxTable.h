@@ -14,59 +14,22 @@
 #pragma once
 
 #include "platform/ParadoxFile.h"
-#include "platform/RowSetDataset.h"
+#include "platform/DatabaseSession.h"
+#include "platform/FileTable.h"
 
 namespace lhp {
-
-// Passwords and named databases of the Paradox engine, program-wide.
-class ParadoxSession {
-public:
-    void AddPassword(const QString& password);
-    void RemovePassword(const QString& password);
-    const QStringList& Passwords() const { return passwords_; }
-    // The password among the known ones whose checksum is `encryption`.
-    QString PasswordFor(quint32 encryption) const;
-    // A named database bound to a folder ("DB_CIS98" -> ".../CISELNIK").
-    void SetDatabaseFolder(const QString& name, const QString& folder);
-    // The folder of a named database; a name that is no database is a folder.
-    QString DatabaseFolder(const QString& name) const;
-    // Tables in a read-only folder open read-only: posts are refused.
-    void SetFolderReadOnly(const QString& folder, bool readOnly);
-    bool FolderReadOnly(const QString& folder) const;
-    void Reset();
-
-private:
-    QStringList passwords_;
-    QStringList readOnlyFolders_;  // cleaned absolute paths
-    std::vector<std::pair<QString, QString>> databases_;
-};
-
-ParadoxSession& Session();
-
-// The file of a table named as the engine names it: relative names lie in the
-// named database's folder (or the current folder), a name without extension
-// gets `defaultSuffix`, and the file is found without regard to case.
-QString SessionTablePath(const QString& tableName, const QString& databaseName, const QString& defaultSuffix);
 
 // How the text keys of a table with this header compare: sort order 0 by
 // the bytes of the code page, the others by Czech collation.
 TextOrder ParadoxTextOrder(const ParadoxHeader& header);
 
-class ParadoxTable : public RowSetDataset {
+class ParadoxTable : public FileTable {
 public:
-    ParadoxTable() = default;
-    explicit ParadoxTable(const QString& tableName, const QString& databaseName = QString())
-        : tableName_(tableName), databaseName_(databaseName) {}
+    explicit ParadoxTable(const QString& tableName = QString(), const QString& databaseName = QString())
+        : FileTable(tableName, databaseName) {}
     ~ParadoxTable() override;
 
-    DatasetKind Kind() const override { return DatasetKind::Table; }
-
-    QString TableName() const override { return tableName_; }
-    void SetTableName(const QString& name) override;
-    QString DatabaseName() const override { return databaseName_; }
-    void SetDatabaseName(const QString& name) override;
-    // The native path of the .DB file the names stand for.
-    QString FilePath() const;
+    QString FilePath() const override;
 
     void CreateTable() override;
     void AddIndex(const QString& name, const QString& fields, IndexOptions options,
@@ -91,7 +54,6 @@ protected:
 private:
     void Write(const QString& path);
 
-    QString tableName_, databaseName_;
     QString openPath_;
     ParadoxHeader header_;
     QString password_;

@@ -89,7 +89,7 @@ public:
     QString MasterFields() const override { return masterFields_; }
 
     // The names of the indexes added under a name.
-    QStringList IndexNames() const;
+    QStringList IndexNames() const override;
     void DeleteIndex(const QString& name) override;
 
     bool ReadOnly() const override { return readOnly_; }

@@ -3,7 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/LocalSql.h"
 #include "platform/OdbcDatabase.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatabaseSession.h"
 
 #include <QDir>
 
@@ -16,11 +16,7 @@ SqlQuery::SqlQuery()
 
 SqlQuery::~SqlQuery()
 {
-    try {
-        Close();
-    } catch (const Exception& e) {
-        qWarning("%s", qPrintable(e.Message));
-    }
+    CloseOnDestroy();
 }
 
 void SqlQuery::SetDatabaseName(const QString& name)
@@ -29,12 +25,6 @@ void SqlQuery::SetDatabaseName(const QString& name)
     if (name != databaseName_)
         own_.reset();
     databaseName_ = name;
-}
-
-void SqlQuery::SetSQL(const QString& text)
-{
-    CheckInactive();
-    sql_ = text.split(QLatin1Char('\n'));
 }
 
 OdbcDatabase* SqlQuery::Database()
@@ -79,28 +69,6 @@ int SqlQuery::ExecSQL()
     else
         rowsAffected_ = RunLocalStatement(text, databaseName_);
     return rowsAffected_;
-}
-
-void SqlQuery::CreateTable()
-{
-    throw EDatabaseError(QStringLiteral("Dotaz nevytváří tabulky; použijte příkaz SQL"));
-}
-
-void SqlQuery::AddIndex(const QString& name, const QString& fields, IndexOptions options, const QString& descFields)
-{
-    AddNamedIndex(name, fields, options, descFields);
-    if (Active())
-        ReorderRows();
-}
-
-void SqlQuery::EmptyTable()
-{
-    throw EDatabaseError(QStringLiteral("Výsledek dotazu nelze měnit"));
-}
-
-void SqlQuery::DeleteTable()
-{
-    throw EDatabaseError(QStringLiteral("Dotaz nemaže tabulky; použijte příkaz SQL"));
 }
 
 }  // namespace lhp

@@ -8,7 +8,7 @@
 // results were); ExecSQL runs statements without a result.
 #pragma once
 
-#include "platform/RowSetDataset.h"
+#include "platform/QueryDataset.h"
 
 #include <memory>
 
@@ -16,45 +16,29 @@ namespace lhp {
 
 class OdbcDatabase;
 
-class SqlQuery : public RowSetDataset {
+class SqlQuery : public QueryDataset {
 public:
     SqlQuery();
     ~SqlQuery() override;
 
-    DatasetKind Kind() const override { return DatasetKind::Query; }
+    Capabilities GetCapabilities() const override
+    {
+        return Capability::Query | Capability::Index | Capability::NamedIndexes | Capability::Statements;
+    }
 
     QString DatabaseName() const override { return databaseName_; }
     void SetDatabaseName(const QString& name) override;
-    QString TableName() const override { return QString(); }
-    void SetTableName(const QString&) override {}
-
-    // The statement's lines, joined by a line break when run.
-    QStringList& SQL() { return sql_; }
-    void SetSQL(const QString& text);
-    QString SQLText() const { return sql_.join(QLatin1Char('\n')); }
-
-    int ExecSQL();
-    int RowsAffected() const { return rowsAffected_; }
-
+    int ExecSQL() override;
     // The ODBC database the name stands for; none for local SQL.
     OdbcDatabase* Database();
-
+    // Results stay read-only.
     void SetReadOnly(bool) override {}
-    void CreateTable() override;
-    // A client index: a named order over the fetched rows.
-    void AddIndex(const QString& name, const QString& fields, IndexOptions options,
-                  const QString& descFields = QString()) override;
-    void EmptyTable() override;
-    void DeleteTable() override;
 
 protected:
     void LoadRows() override;
-    void ReleaseStore() override { ClearRows(); }
 
 private:
     QString databaseName_;
-    QStringList sql_;
-    int rowsAffected_ = 0;
     std::unique_ptr<OdbcDatabase> own_;  // for a data source named directly
 };
 

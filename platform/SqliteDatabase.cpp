@@ -8,12 +8,17 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace lhp {
 
 // ---------------------------------------------------------------- connection
 
 SqliteConnection::~SqliteConnection()
 {
+    const auto queries = queries_;
+    for (SqliteQuery* q : queries)
+        q->ConnectionGone();
     Close();
 }
 
@@ -106,25 +111,47 @@ QString SimpleSelectTable(const QString& sql)
     return t;
 }
 
+SqliteQuery::SqliteQuery(SqliteConnection* connection) : connection_(nullptr)
+{
+    Attach(connection);
+}
+
 SqliteQuery::~SqliteQuery()
 {
-    try {
-        Close();
-    } catch (const Exception& e) {
-        qWarning("%s", qPrintable(e.Message));
-    }
+    CloseOnDestroy();
+    Attach(nullptr);
+}
+
+Capabilities SqliteQuery::GetCapabilities() const
+{
+    Capabilities c = Capability::Query | Capability::Index | Capability::NamedIndexes | Capability::Statements
+        | Capability::WriteThrough;
+    const bool plainTable = Active() ? !table_.isEmpty() : !SimpleSelectTable(sql_.join(QLatin1Char('\n'))).isEmpty();
+    return plainTable ? c | Capability::Edit : c;
 }
 
 void SqliteQuery::SetConnection(SqliteConnection* connection)
 {
     CheckInactive();
-    connection_ = connection;
+    Attach(connection);
 }
 
-void SqliteQuery::SetSQL(const QString& text)
+void SqliteQuery::Attach(SqliteConnection* connection)
 {
-    CheckInactive();
-    sql_ = text.split(QLatin1Char('\n'));
+    if (connection_) {
+        auto& list = connection_->queries_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    connection_ = connection;
+    if (connection_)
+        connection_->queries_.push_back(this);
+}
+
+void SqliteQuery::ConnectionGone() noexcept
+{
+    // Every post already reached the file; closing drops only a pending edit.
+    CloseOnDestroy();
+    Attach(nullptr);
 }
 
 SqliteConnection& SqliteQuery::OpenConnection()
@@ -288,35 +315,16 @@ void SqliteQuery::DeleteRowThrough(quint64 seq)
     SetRowid(seq, kNoRowid);
 }
 
-void SqliteQuery::CreateTable()
-{
-    throw EDatabaseError(QStringLiteral("Dotaz '%1' nevytváří tabulky; použijte příkaz SQL").arg(Name()));
-}
-
-void SqliteQuery::AddIndex(const QString& name, const QString& fields, IndexOptions options, const QString& descFields)
-{
-    // A client index: a named order over the fetched rows.
-    for (const QString& n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (fieldDefs_.IndexOf(n.trimmed()) < 0 && Active())
-            throw EDatabaseError(QStringLiteral("Pole indexu '%1' nebylo nalezeno").arg(n.trimmed()));
-    AddNamedIndex(name, fields, options, descFields);
-}
-
 void SqliteQuery::EmptyTable()
 {
     CheckActive();
     CheckWritable();
     if (table_.isEmpty())
-        throw EDatabaseError(QStringLiteral("Výsledek dotazu '%1' nelze měnit").arg(Name()));
+        QueryDataset::EmptyTable();  // refused: a result of another statement
     OpenConnection().ExecSQL(QStringLiteral("delete from %1").arg(SqliteQuoted(table_)));
     rowids_.clear();
     RemoveAllRows();
     SetDirty(false);
-}
-
-void SqliteQuery::DeleteTable()
-{
-    throw EDatabaseError(QStringLiteral("Dotaz '%1' nemaže tabulky; použijte příkaz SQL").arg(Name()));
 }
 
 }  // namespace lhp

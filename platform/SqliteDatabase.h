@@ -14,13 +14,17 @@
 // "DateTimeFormat=Binary", as ISO text ('yyyy-MM-dd') otherwise.
 #pragma once
 
-#include "platform/RowSetDataset.h"
+#include "platform/QueryDataset.h"
 #include "platform/SqliteValues.h"
 
 #include <limits>
 
 namespace lhp {
 
+class SqliteQuery;
+
+// A connection that goes first detaches its queries: they close and are
+// left without a connection, as a detail is left without its master.
 class SqliteConnection {
 public:
     SqliteConnection() = default;
@@ -50,41 +54,36 @@ public:
     sqlite3* Handle() const { return db_; }
 
 private:
+    friend class SqliteQuery;
     QStringList params_;
     sqlite3* db_ = nullptr;
+    std::vector<SqliteQuery*> queries_;  // not owned; they remove themselves
 };
 
-class SqliteQuery : public RowSetDataset {
+class SqliteQuery : public QueryDataset {
+    friend class SqliteConnection;
+
 public:
-    explicit SqliteQuery(SqliteConnection* connection = nullptr) : connection_(connection) {}
+    explicit SqliteQuery(SqliteConnection* connection = nullptr);
     ~SqliteQuery() override;
 
-    DatasetKind Kind() const override { return DatasetKind::Query; }
+    // A plain table read ("Select * from <table>") can be edited.
+    Capabilities GetCapabilities() const override;
 
     SqliteConnection* Connection() const { return connection_; }
     void SetConnection(SqliteConnection* connection);
 
-    QStringList& SQL() { return sql_; }
-    void SetSQL(const QString& text);
-    QString SQLText() const { return sql_.join(QLatin1Char('\n')); }
-
     // Runs the statement text (no result set); the connection opens first
     // when it is closed. Returns the rows changed.
-    int ExecSQL();
-    int RowsAffected() const { return rowsAffected_; }
+    int ExecSQL() override;
 
     // The table a "Select * from <table>" reads; empty for other statements.
     QString TableName() const override { return table_; }
-    void SetTableName(const QString&) override {}
     QString DatabaseName() const override { return connection_ ? connection_->DatabasePath() : QString(); }
     void SetDatabaseName(const QString&) override {}
 
-    void CreateTable() override;
-    void AddIndex(const QString& name, const QString& fields, IndexOptions options,
-                  const QString& descFields = QString()) override;
     // Deletes every row of the table in the file.
     void EmptyTable() override;
-    void DeleteTable() override;
 
 protected:
     void LoadRows() override;
@@ -94,12 +93,13 @@ protected:
 
 private:
     SqliteConnection& OpenConnection();
+    void Attach(SqliteConnection* connection);
+    // The connection is being destroyed: close without it and forget it.
+    void ConnectionGone() noexcept;
 
     SqliteConnection* connection_;
-    QStringList sql_;
     QString table_;
     int rowidAlias_ = -1;  // field that is the table's INTEGER PRIMARY KEY
-    int rowsAffected_ = 0;
     // The rowid of each row by its number (from rowidBase_); kNoRowid for
     // a row that has none (deleted, or of a read-only result).
     static constexpr qint64 kNoRowid = std::numeric_limits<qint64>::min();

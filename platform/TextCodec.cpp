@@ -1,6 +1,8 @@
 // ICU-backed code page conversions.
 #include "platform/TextCodec.h"
 
+#include <QStringDecoder>
+
 #include <unicode/ucnv.h>
 
 #include <array>
@@ -62,7 +64,14 @@ QString Decode(const QByteArray& bytes, Codepage cp)
     if (bytes.isEmpty())
         return QString();
     switch (cp) {
-    case Codepage::Utf8: return QString::fromUtf8(bytes);
+    case Codepage::Utf8: {
+        // A leading byte-order mark is text here like any other character
+        // (QString::fromUtf8 would drop it): the file readers take off the
+        // one mark that tells the encoding, and a second one stays, so that
+        // the text encodes back to the same bytes.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    }
     case Codepage::Latin1: return QString::fromLatin1(bytes);
     default: break;
     }
@@ -147,9 +156,13 @@ TextFileContent DecodeTextFile(const QByteArray& bytes, Codepage fallback)
 {
     TextFileContent c;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        c.codepage = Codepage::Utf8;
+        // A UTF-8 mark before bytes that are not UTF-8 (a file edited by a
+        // program that kept the mark but wrote its own code page): the text
+        // is read in the fallback and the mark is kept for writing back.
+        const QByteArray rest = bytes.mid(3);
+        c.codepage = IsValidUtf8(rest) ? Codepage::Utf8 : fallback;
         c.bom = true;
-        c.text = QString::fromUtf8(bytes.mid(3));
+        c.text = Decode(rest, c.codepage);
     } else if (bytes.startsWith("\xFF\xFE")) {
         c.codepage = Codepage::Utf16LE;
         c.bom = true;
@@ -160,7 +173,7 @@ TextFileContent DecodeTextFile(const QByteArray& bytes, Codepage fallback)
         c.text = Decode(bytes.mid(2), Codepage::Utf16BE);
     } else if (IsValidUtf8(bytes)) {
         c.codepage = Codepage::Utf8;
-        c.text = QString::fromUtf8(bytes);
+        c.text = Decode(bytes, Codepage::Utf8);
     } else {
         c.codepage = fallback;
         c.text = Decode(bytes, fallback);
@@ -173,10 +186,9 @@ QByteArray EncodeTextFile(const QString& text, Codepage cp, bool bom)
     QByteArray out;
     if (bom) {
         switch (cp) {
-        case Codepage::Utf8: out = "\xEF\xBB\xBF"; break;
         case Codepage::Utf16LE: out = "\xFF\xFE"; break;
         case Codepage::Utf16BE: out = "\xFE\xFF"; break;
-        default: break;
+        default: out = "\xEF\xBB\xBF"; break;  // UTF-8's, also kept before a single-byte code page
         }
     }
     out += Encode(text, cp);

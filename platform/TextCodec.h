@@ -18,7 +18,9 @@ bool IsValidUtf8(const QByteArray& bytes);
 
 // A text file as read: its text, the encoding it was read in and whether it
 // began with a byte-order mark. Without a mark a file that is valid UTF-8 is
-// UTF-8, otherwise `fallback`.
+// UTF-8, otherwise `fallback`; so is the text after a UTF-8 mark, and such a
+// mark is written back before the fallback's bytes, so that an unchanged
+// text gives the file's own bytes.
 struct TextFileContent {
     QString text;
     Codepage codepage = Codepage::Utf8;

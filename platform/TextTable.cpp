@@ -45,32 +45,18 @@ QStringList SplitLine(const QString& line, QChar sep)
 
 }  // namespace
 
+TextTable::TextTable() : FileTable(QString(), QString(), QStringLiteral("Textové tabulky lze jen číst")) {}
+
 TextTable::~TextTable()
 {
-    try {
-        Close();
-    } catch (const Exception& e) {
-        qWarning("%s", qPrintable(e.Message));
-    }
-}
-
-void TextTable::SetDatabaseName(const QString& name)
-{
-    CheckInactive();
-    databaseName_ = name;
-}
-
-void TextTable::SetTableName(const QString& name)
-{
-    CheckInactive();
-    tableName_ = name;
+    CloseOnDestroy();
 }
 
 QString TextTable::FilePath() const
 {
-    QString path = ToNativeForm(tableName_);
+    QString path = ToNativeForm(TableName());
     if (!IsAbsolutePath(path))
-        path = QDir::current().absoluteFilePath(ToNativeForm(databaseName_)) + QLatin1Char('/') + path;
+        path = QDir::current().absoluteFilePath(ToNativeForm(DatabaseName())) + QLatin1Char('/') + path;
     return ResolveCase(QDir::cleanPath(path));
 }
 
@@ -135,28 +121,6 @@ void TextTable::LoadRows()
         }
         AddLoadedRow(std::move(values));
     }
-}
-
-void TextTable::CreateTable()
-{
-    throw EDatabaseError(QStringLiteral("Textové tabulky lze jen číst"));
-}
-
-void TextTable::AddIndex(const QString& name, const QString& fields, IndexOptions options, const QString& descFields)
-{
-    AddNamedIndex(name, fields, options, descFields);
-    if (Active())
-        ReorderRows();
-}
-
-void TextTable::EmptyTable()
-{
-    throw EDatabaseError(QStringLiteral("Textové tabulky lze jen číst"));
-}
-
-void TextTable::DeleteTable()
-{
-    throw EDatabaseError(QStringLiteral("Textové tabulky lze jen číst"));
 }
 
 }  // namespace lhp

@@ -6,38 +6,21 @@
 // file is UTF-8, or Windows-1250 when it is not valid UTF-8.
 #pragma once
 
-#include "platform/RowSetDataset.h"
+#include "platform/FileTable.h"
 
 namespace lhp {
 
-class TextTable : public RowSetDataset {
+// The database name is the file's folder, the table name the file's name
+// (or path).
+class TextTable : public FileTable {
 public:
-    TextTable() { RowSetDataset::SetReadOnly(true); }
+    TextTable();
     ~TextTable() override;
 
-    DatasetKind Kind() const override { return DatasetKind::Table; }
-
-    // The folder of the file.
-    QString DatabaseName() const override { return databaseName_; }
-    void SetDatabaseName(const QString& name) override;
-    // The file's name (or path).
-    QString TableName() const override { return tableName_; }
-    void SetTableName(const QString& name) override;
-    QString FilePath() const;
-
-    void SetReadOnly(bool) override {}
-    void CreateTable() override;
-    void AddIndex(const QString& name, const QString& fields, IndexOptions options,
-                  const QString& descFields = QString()) override;
-    void EmptyTable() override;
-    void DeleteTable() override;
+    QString FilePath() const override;
 
 protected:
     void LoadRows() override;
-    void ReleaseStore() override { ClearRows(); }
-
-private:
-    QString databaseName_, tableName_;
 };
 
 }  // namespace lhp

@@ -1,5 +1,6 @@
 #include "script/Startup.h"
 
+#include "script/T_cmdln.h"
 #include "script/T_select.h"
 
 namespace lhp {
@@ -10,6 +11,8 @@ void StartupScript()
     // "WORLD" names the program's world. The selectors, which walk trees with
     // its conditions, are registered here.
     RegisterSelectorClasses();
+    // The script interpreter is created by class name (scripts run scripts).
+    RegisterCommandLineClasses();
 }
 
 }  // namespace lhp

@@ -45,52 +45,235 @@ bool IsDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-// Whether the characters from pos, upper-cased, spell `word` and are not
-// followed directly by a letter (the end of the text is no letter).
-bool WordAt(const QString& text, int32_t pos, const char* word)
+// The next apostrophe after position pos, up to `to`: its position, or 0.
+int32_t NextQuote(const QString& text, int32_t pos, int32_t to)
 {
-    const int32_t n = static_cast<int32_t>(std::char_traits<char>::length(word));
-    if (pos + n - 1 > Len(text))
-        return false;
-    for (int32_t k = 0; k < n; ++k)
-        if (Upper(At(text, pos + k)) != static_cast<char16_t>(word[k]))
-            return false;
-    return pos + n > Len(text) || !IsLetter(At(text, pos + n));
+    const qsizetype q = text.indexOf(QChar(kQuote), pos);  // 0-based search after pos
+    return q < 0 || q + 1 > to ? 0 : static_cast<int32_t>(q) + 1;
 }
 
-// A quoted text or a bracketed group starting at i: the position after it,
-// or 0 when the scan ends there; -1 when no group starts at i.
-int32_t SkipGroup(const QString& text, int32_t i)
-{
-    const char16_t c = At(text, i);
-    if (c == kQuote) {
-        const qsizetype q = text.indexOf(QChar(kQuote), i);  // 0-based search after i
-        return q < 0 ? 0 : static_cast<int32_t>(q) + 2;
-    }
-    if (c == u'(') {
-        int32_t p = i;
-        ReadBracket(text, p);
-        return p;
-    }
-    return -1;
-}
+// A part of a text scanned in place: positions up to `to`.
+struct Span {
+    const QString& text;
+    int32_t to;
 
-struct Found {
-    QString op;
-    int32_t last = 0;  // position of the operator's last character
-    void Record(const QString& text, int32_t start, int32_t length)
+    char16_t operator[](int32_t pos) const { return At(text, pos); }
+
+    // Whether the characters from pos, upper-cased, spell `word` and are not
+    // followed directly by a letter (the end of the span is no letter).
+    bool WordAt(int32_t pos, const char* word) const
     {
-        op = text.mid(start - 1, length);
-        last = start + length - 1;
+        const int32_t n = static_cast<int32_t>(std::char_traits<char>::length(word));
+        if (pos + n - 1 > to)
+            return false;
+        for (int32_t k = 0; k < n; ++k)
+            if (Upper(At(text, pos + k)) != static_cast<char16_t>(word[k]))
+                return false;
+        return pos + n > to || !IsLetter(At(text, pos + n));
+    }
+
+    // A quoted text or a bracketed group starting at i: the position after
+    // it, or 0 when the scan ends there; -1 when no group starts at i.
+    int32_t SkipGroup(int32_t i) const
+    {
+        const char16_t c = At(text, i);
+        if (c == kQuote) {
+            const int32_t close = NextQuote(text, i, to);
+            return close == 0 ? 0 : close + 1;
+        }
+        if (c == u'(') {
+            int32_t p = i;
+            int32_t open = 0;
+            int32_t close = 0;
+            ReadBracket(text, p, to, open, close);
+            return p;
+        }
+        return -1;
     }
 };
 
-bool Report(const QString& text, const Found& f, int32_t& pos, QString& op)
+using Found = std::vector<OperatorAt>;
+
+// The scanners of the five levels over positions from..to; each appends every
+// operator of its level, in text order.
+
+void ScanLogical(const Span& s, int32_t from, Found& found)
 {
-    if (f.last == 0)
+    bool wordStart = true;
+    int32_t i = from;
+    while (i <= s.to - 1) {
+        const int32_t after = s.SkipGroup(i);
+        if (after == 0)
+            break;
+        if (after > 0) {
+            i = after;
+            wordStart = true;
+            continue;
+        }
+        const char16_t c = s[i];
+        if (!IsLetter(c)) {
+            wordStart = true;
+            ++i;
+            continue;
+        }
+        if (wordStart) {
+            if ((c == u'A' || c == u'a') && s.WordAt(i, "AND")) {
+                found.push_back({i, 3});
+                i += 3;
+                wordStart = false;
+                continue;
+            }
+            if ((c == u'O' || c == u'o') && s.WordAt(i, "OR")) {
+                found.push_back({i, 2});
+                i += 2;
+                wordStart = false;
+                continue;
+            }
+        }
+        wordStart = false;
+        ++i;
+    }
+}
+
+void ScanComparison(const Span& s, int32_t from, Found& found)
+{
+    int32_t i = from;
+    while (i <= s.to) {
+        const int32_t after = s.SkipGroup(i);
+        if (after == 0)
+            break;
+        if (after > 0) {
+            i = after;
+            continue;
+        }
+        const char16_t c = s[i];
+        const char16_t next = i < s.to ? s[i + 1] : u'\0';
+        int32_t length = 0;
+        if (c == u'<')
+            length = next == u'=' || next == u'>' ? 2 : 1;
+        else if (c == u'=')
+            length = 1;
+        else if (c == u'>')
+            length = next == u'=' ? 2 : 1;
+        if (length > 0) {
+            found.push_back({i, length});
+            i += length;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void ScanWord(const Span& s, int32_t from, Found& found)
+{
+    bool wordStart = true;
+    int32_t i = from;
+    while (i <= s.to - 1) {
+        const int32_t after = s.SkipGroup(i);
+        if (after == 0)
+            break;
+        if (after > 0) {
+            i = after;
+            wordStart = true;
+            continue;
+        }
+        const char16_t c = s[i];
+        if (!IsLetter(c)) {
+            wordStart = true;
+            ++i;
+            continue;
+        }
+        int32_t length = 0;
+        if (wordStart) {
+            const char16_t u = Upper(c);
+            if (u == u'C' && s.WordAt(i, "CONTAINSTEXT"))
+                length = 12;
+            else if (u == u'E' && s.WordAt(i, "ENDSTEXT"))
+                length = 8;
+            else if (u == u'S' && s.WordAt(i, "STARTSTEXT"))
+                length = 10;
+            else if (u == u'M' || u == u'D') {
+                if (i < s.to && Upper(s[i + 1]) == u'A') {
+                    if (s.WordAt(i, "MATCH"))
+                        length = 5;
+                } else if (s.WordAt(i, "MOD") || s.WordAt(i, "DIV")) {
+                    length = 3;
+                }
+            } else if (u == u'I' && i < s.to && Upper(s[i + 1]) == u'S') {
+                const char16_t n = i + 2 <= s.to ? s[i + 2] : u'\0';
+                if (!(IsLetter(n) || IsDigit(n) || n == u'_'))
+                    length = 2;
+            }
+        }
+        if (length > 0) {
+            found.push_back({i, length});
+            i += length;
+        } else {
+            ++i;
+        }
+        wordStart = false;
+    }
+}
+
+void ScanAdditive(const Span& s, int32_t from, Found& found)
+{
+    bool operandBefore = false;
+    int32_t i = from;
+    while (i <= s.to) {
+        const int32_t after = s.SkipGroup(i);
+        if (after == 0)
+            break;
+        if (after > 0) {
+            i = after;
+            operandBefore = true;
+            continue;
+        }
+        const char16_t c = s[i];
+        if (c == u'*' || c == u'/')
+            operandBefore = false;
+        else if (c == u'+' || c == u'-') {
+            if (operandBefore) {
+                found.push_back({i, 1});
+                operandBefore = false;
+            }
+        } else if (c != kBlank)
+            operandBefore = true;
+        ++i;
+    }
+}
+
+void ScanMultiplicative(const Span& s, int32_t from, Found& found)
+{
+    int32_t i = from;
+    while (i <= s.to) {
+        const int32_t after = s.SkipGroup(i);
+        if (after == 0)
+            break;
+        if (after > 0) {
+            i = after;
+            continue;
+        }
+        const char16_t c = s[i];
+        if (c == u'*' || c == u'/')
+            found.push_back({i, 1});
+        ++i;
+    }
+}
+
+using Scanner = void (*)(const Span&, int32_t, Found&);
+constexpr Scanner kLevels[] = {&ScanLogical, &ScanComparison, &ScanWord, &ScanAdditive, &ScanMultiplicative};
+
+// The last operator one scanner finds in the whole text.
+bool ReportLast(Scanner scan, const QString& text, int32_t& pos, QString& op)
+{
+    Found found;
+    scan(Span{text, Len(text)}, 1, found);
+    if (found.empty())
         return false;
-    op = f.op;
-    pos = f.last + 1 > Len(text) ? 0 : f.last + 1;
+    const OperatorAt last = found.back();
+    op = text.mid(last.start - 1, last.length);
+    const int32_t after = last.start + last.length;
+    pos = after > Len(text) ? 0 : after;
     return true;
 }
 
@@ -119,80 +302,79 @@ bool IsNameChar(QChar c)
     return u == u'.' || IsDigit(u) || (u >= 64 && u <= 90) || u == u'_' || (u >= u'a' && u <= u'z');
 }
 
-void SkipBlanks(const QString& text, int32_t& pos)
+void SkipBlanks(const QString& text, int32_t& pos, int32_t to)
 {
-    if (pos <= 0 || pos > Len(text)) {
+    if (pos <= 0 || pos > to) {
         pos = 0;
         return;
     }
-    while (pos <= Len(text) && At(text, pos) == kBlank)
+    while (pos <= to && At(text, pos) == kBlank)
         ++pos;
-    if (pos > Len(text))
+    if (pos > to)
         pos = 0;
 }
 
-bool RestIsBlank(const QString& text, int32_t pos)
+bool RestIsBlank(const QString& text, int32_t pos, int32_t to)
 {
-    SkipBlanks(text, pos);
+    SkipBlanks(text, pos, to);
     return pos == 0;
 }
 
 namespace {
 
 template <class Pred>
-QString ReadRun(const QString& text, int32_t& pos, Pred belongs)
+QString ReadRun(const QString& text, int32_t& pos, int32_t to, Pred belongs)
 {
-    SkipBlanks(text, pos);
+    SkipBlanks(text, pos, to);
     if (pos == 0)
         return QString();
     const int32_t start = pos;
-    while (pos <= Len(text) && belongs(text[pos - 1]))
+    while (pos <= to && belongs(text[pos - 1]))
         ++pos;
     const QString run = text.mid(start - 1, pos - start);
-    if (pos > Len(text))
+    if (pos > to)
         pos = 0;
     return run;
 }
 
 }  // namespace
 
-QString ReadName(const QString& text, int32_t& pos)
+QString ReadName(const QString& text, int32_t& pos, int32_t to)
 {
-    return ReadRun(text, pos, [](QChar c) { return IsNameChar(c); });
+    return ReadRun(text, pos, to, [](QChar c) { return IsNameChar(c); });
 }
 
-QString ReadNumber(const QString& text, int32_t& pos)
+QString ReadNumber(const QString& text, int32_t& pos, int32_t to)
 {
-    return ReadRun(text, pos, [](QChar c) { return IsDigit(c.unicode()) || c == QLatin1Char('.'); });
+    return ReadRun(text, pos, to, [](QChar c) { return IsDigit(c.unicode()) || c == QLatin1Char('.'); });
 }
 
-QString ReadQuoted(const QString& text, int32_t& pos)
+QString ReadQuoted(const QString& text, int32_t& pos, int32_t to)
 {
-    SkipBlanks(text, pos);
+    SkipBlanks(text, pos, to);
     if (pos == 0)
         return QString();
     const int32_t start = pos + 1;
-    const qsizetype q = text.indexOf(QChar(kQuote), start - 1);
-    if (q < 0) {
+    const int32_t close = NextQuote(text, pos, to);
+    if (close == 0) {
         pos = 0;
-        return text.mid(start - 1);
+        return text.mid(start - 1, to - start + 1);
     }
-    const int32_t close = static_cast<int32_t>(q) + 1;
-    pos = close + 1 > Len(text) ? 0 : close + 1;
+    pos = close + 1 > to ? 0 : close + 1;
     return text.mid(start - 1, close - start);
 }
 
-QString ReadBracket(const QString& text, int32_t& pos)
+void ReadBracket(const QString& text, int32_t& pos, int32_t to, int32_t& open, int32_t& close)
 {
-    const int32_t p0 = pos == 0 ? Len(text) + 1 : pos;
-    SkipBlanks(text, pos);
+    const int32_t p0 = pos == 0 ? to + 1 : pos;
+    SkipBlanks(text, pos, to);
     if (pos == 0)
         throw SyntaxExcept(QStringLiteral("Ocekavam: ("), p0);
     if (At(text, pos) != u'(')
         throw SyntaxExcept(QStringLiteral("Ocekavam: ("), pos);
     int32_t depth = 1;
     int32_t i = pos + 1;
-    while (i <= Len(text) && depth > 0) {
+    while (i <= to && depth > 0) {
         if (At(text, i) == u'(')
             ++depth;
         else if (At(text, i) == u')')
@@ -200,189 +382,87 @@ QString ReadBracket(const QString& text, int32_t& pos)
         ++i;
     }
     if (depth != 0)
-        throw SyntaxExcept(QStringLiteral("Ocekavam: )"), Len(text) + 1);
+        throw SyntaxExcept(QStringLiteral("Ocekavam: )"), to + 1);
     // i is one past the closing bracket.
-    const QString inner = text.mid(pos, i - 1 - pos - 1);
-    pos = i > Len(text) ? 0 : i;
-    return inner;
+    open = pos;
+    close = i - 1;
+    pos = i > to ? 0 : i;
+}
+
+void SkipBlanks(const QString& text, int32_t& pos)
+{
+    SkipBlanks(text, pos, Len(text));
+}
+
+bool RestIsBlank(const QString& text, int32_t pos)
+{
+    return RestIsBlank(text, pos, Len(text));
+}
+
+QString ReadName(const QString& text, int32_t& pos)
+{
+    return ReadName(text, pos, Len(text));
+}
+
+QString ReadNumber(const QString& text, int32_t& pos)
+{
+    return ReadNumber(text, pos, Len(text));
+}
+
+QString ReadQuoted(const QString& text, int32_t& pos)
+{
+    return ReadQuoted(text, pos, Len(text));
+}
+
+QString ReadBracket(const QString& text, int32_t& pos)
+{
+    int32_t open = 0;
+    int32_t close = 0;
+    ReadBracket(text, pos, Len(text), open, close);
+    return text.mid(open, close - open - 1);
 }
 
 bool FindLogicalOperator(const QString& text, int32_t& pos, QString& op)
 {
-    Found f;
-    bool wordStart = true;
-    int32_t i = 1;
-    while (i <= Len(text) - 1) {
-        const int32_t after = SkipGroup(text, i);
-        if (after == 0)
-            break;
-        if (after > 0) {
-            i = after;
-            wordStart = true;
-            continue;
-        }
-        const char16_t c = At(text, i);
-        if (!IsLetter(c)) {
-            wordStart = true;
-            ++i;
-            continue;
-        }
-        if (wordStart) {
-            if ((c == u'A' || c == u'a') && WordAt(text, i, "AND")) {
-                f.Record(text, i, 3);
-                i += 3;
-                wordStart = false;
-                continue;
-            }
-            if ((c == u'O' || c == u'o') && WordAt(text, i, "OR")) {
-                f.Record(text, i, 2);
-                i += 2;
-                wordStart = false;
-                continue;
-            }
-        }
-        wordStart = false;
-        ++i;
-    }
-    return Report(text, f, pos, op);
+    return ReportLast(&ScanLogical, text, pos, op);
 }
 
 bool FindComparison(const QString& text, int32_t& pos, QString& op)
 {
-    Found f;
-    int32_t i = 1;
-    while (i <= Len(text)) {
-        const int32_t after = SkipGroup(text, i);
-        if (after == 0)
-            break;
-        if (after > 0) {
-            i = after;
-            continue;
-        }
-        const char16_t c = At(text, i);
-        const char16_t next = i < Len(text) ? At(text, i + 1) : u'\0';
-        int32_t length = 0;
-        if (c == u'<')
-            length = next == u'=' || next == u'>' ? 2 : 1;
-        else if (c == u'=')
-            length = 1;
-        else if (c == u'>')
-            length = next == u'=' ? 2 : 1;
-        if (length > 0) {
-            f.Record(text, i, length);
-            i += length;
-        } else {
-            ++i;
-        }
-    }
-    return Report(text, f, pos, op);
+    return ReportLast(&ScanComparison, text, pos, op);
 }
 
 bool FindWordOperator(const QString& text, int32_t& pos, QString& op)
 {
-    Found f;
-    bool wordStart = true;
-    int32_t i = 1;
-    while (i <= Len(text) - 1) {
-        const int32_t after = SkipGroup(text, i);
-        if (after == 0)
-            break;
-        if (after > 0) {
-            i = after;
-            wordStart = true;
-            continue;
-        }
-        const char16_t c = At(text, i);
-        if (!IsLetter(c)) {
-            wordStart = true;
-            ++i;
-            continue;
-        }
-        int32_t length = 0;
-        if (wordStart) {
-            const char16_t u = Upper(c);
-            if (u == u'C' && WordAt(text, i, "CONTAINSTEXT"))
-                length = 12;
-            else if (u == u'E' && WordAt(text, i, "ENDSTEXT"))
-                length = 8;
-            else if (u == u'S' && WordAt(text, i, "STARTSTEXT"))
-                length = 10;
-            else if (u == u'M' || u == u'D') {
-                if (i < Len(text) && Upper(At(text, i + 1)) == u'A') {
-                    if (WordAt(text, i, "MATCH"))
-                        length = 5;
-                } else if (WordAt(text, i, "MOD") || WordAt(text, i, "DIV")) {
-                    length = 3;
-                }
-            } else if (u == u'I' && i < Len(text) && Upper(At(text, i + 1)) == u'S') {
-                const char16_t n = i + 2 <= Len(text) ? At(text, i + 2) : u'\0';
-                if (!(IsLetter(n) || IsDigit(n) || n == u'_'))
-                    length = 2;
-            }
-        }
-        if (length > 0) {
-            f.Record(text, i, length);
-            i += length;
-        } else {
-            ++i;
-        }
-        wordStart = false;
-    }
-    return Report(text, f, pos, op);
+    return ReportLast(&ScanWord, text, pos, op);
 }
 
 bool FindAdditive(const QString& text, int32_t& pos, QString& op)
 {
-    Found f;
-    bool operandBefore = false;
-    int32_t i = 1;
-    while (i <= Len(text)) {
-        const int32_t after = SkipGroup(text, i);
-        if (after == 0)
-            break;
-        if (after > 0) {
-            i = after;
-            operandBefore = true;
-            continue;
-        }
-        const char16_t c = At(text, i);
-        if (c == u'*' || c == u'/')
-            operandBefore = false;
-        else if (c == u'+' || c == u'-') {
-            if (operandBefore) {
-                f.Record(text, i, 1);
-                operandBefore = false;
-            }
-        } else if (c != kBlank)
-            operandBefore = true;
-        ++i;
-    }
-    return Report(text, f, pos, op);
+    return ReportLast(&ScanAdditive, text, pos, op);
 }
 
 bool FindMultiplicative(const QString& text, int32_t& pos, QString& op)
 {
-    Found f;
-    int32_t i = 1;
-    while (i <= Len(text)) {
-        const int32_t after = SkipGroup(text, i);
-        if (after == 0)
-            break;
-        if (after > 0) {
-            i = after;
-            continue;
-        }
-        const char16_t c = At(text, i);
-        if (c == u'*' || c == u'/')
-            f.Record(text, i, 1);
-        ++i;
-    }
-    return Report(text, f, pos, op);
+    return ReportLast(&ScanMultiplicative, text, pos, op);
 }
 
 bool FindMainOperator(const QString& text, int32_t& pos, QString& op)
 {
-    return FindLogicalOperator(text, pos, op) || FindComparison(text, pos, op)
-           || FindWordOperator(text, pos, op) || FindAdditive(text, pos, op)
-           || FindMultiplicative(text, pos, op);
+    for (Scanner scan : kLevels)
+        if (ReportLast(scan, text, pos, op))
+            return true;
+    return false;
+}
+
+std::vector<OperatorAt> FindMainOperators(const QString& text, int32_t from, int32_t to)
+{
+    Found found;
+    const Span s{text, to};
+    for (Scanner scan : kLevels) {
+        scan(s, from, found);
+        if (!found.empty())
+            break;
+    }
+    return found;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // A syntax error with the 1-based position in the parsed text at which it was
 // found.
@@ -37,6 +38,20 @@ QString AsciiUpperCase(const QString& text);
 
 int32_t KeywordNumber(const QString& text);
 bool IsNameChar(QChar c);
+
+// The scanning routines read a text up to position `to`, as if it ended
+// there, so that a part of a text is scanned in place; the forms without
+// `to` read the whole text.
+void SkipBlanks(const QString& text, int32_t& pos, int32_t to);
+bool RestIsBlank(const QString& text, int32_t pos, int32_t to);
+QString ReadName(const QString& text, int32_t& pos, int32_t to);
+QString ReadNumber(const QString& text, int32_t& pos, int32_t to);
+QString ReadQuoted(const QString& text, int32_t& pos, int32_t to);
+// The bracketed group at pos (after blanks): the positions of its opening
+// and its matching closing bracket, pos after the group (0 at the end);
+// raises SyntaxExcept.
+void ReadBracket(const QString& text, int32_t& pos, int32_t to, int32_t& open, int32_t& close);
+
 void SkipBlanks(const QString& text, int32_t& pos);
 bool RestIsBlank(const QString& text, int32_t pos);
 QString ReadName(const QString& text, int32_t& pos);
@@ -54,3 +69,15 @@ bool FindAdditive(const QString& text, int32_t& pos, QString& op);
 bool FindMultiplicative(const QString& text, int32_t& pos, QString& op);
 // The five scanners in order; the first that finds an operator answers.
 bool FindMainOperator(const QString& text, int32_t& pos, QString& op);
+
+// An operator occurrence: the position of its first character and its length.
+struct OperatorAt {
+    int32_t start;
+    int32_t length;
+};
+// Every operator of the loosest level that has one, within positions
+// from..to read as a text of their own, in text order; empty when no level
+// has one. The last of them is the one FindMainOperator reports for that
+// text, and the text before each of them splits at the one before it, so the
+// parser chains them without scanning again.
+std::vector<OperatorAt> FindMainOperators(const QString& text, int32_t from, int32_t to);

@@ -7,6 +7,7 @@
 #include "script/OperatorSupport.h"
 
 #include <cmath>
+#include <vector>
 
 LHP_IMPLEMENT_CLASS(TShortList, TOwnerElement, "T_Oper", nullptr)
 LHP_IMPLEMENT_CLASS(TOperator, TTechnology, "T_Oper", nullptr)
@@ -28,6 +29,15 @@ TTypeElement* AsTypeElement(TElement* e)
 {
     return e && e->InheritsFrom(TTypeElement::StaticClass()) ? static_cast<TTypeElement*>(e) : nullptr;
 }
+
+// A link of a chain: a two-operand operator.
+TTwoPtrOperator* ChainLink(TOperator* op)
+{
+    return op && op->InheritsFrom(TTwoPtrOperator::StaticClass()) ? static_cast<TTwoPtrOperator*>(op) : nullptr;
+}
+
+// Chains up to this many links are run by plain recursion.
+constexpr std::size_t kShortChain = 64;
 }  // namespace
 
 void SetWorldAccess(TWorldAccess access)
@@ -245,19 +255,111 @@ void TOnePtrOperator::CleanOperands()
 
 void TOnePtrOperator::SetParamsTable(TShortList* aTable)
 {
-    inherited::SetParamsTable(aTable);
-    if (FFirstOperator)
-        FFirstOperator->SetParamsTable(aTable);
+    // Each operator, then its first operand's subtree, then its second's,
+    // walked with a stack of its own: a long chain is no deep recursion.
+    std::vector<TOperator*> pending{this};
+    while (!pending.empty()) {
+        TOperator* op = pending.back();
+        pending.pop_back();
+        if (!op->InheritsFrom(TOnePtrOperator::StaticClass())) {
+            op->SetParamsTable(aTable);
+            continue;
+        }
+        auto* node = static_cast<TOnePtrOperator*>(op);
+        node->TNoPtrOperator::SetParamsTable(aTable);
+        if (TTwoPtrOperator* two = ChainLink(node); two && two->FSecondOperator)
+            pending.push_back(two->FSecondOperator);
+        if (node->FFirstOperator)
+            pending.push_back(node->FFirstOperator);
+    }
 }
 
 void TOnePtrOperator::EvaluateFirst()
 {
-    if (FFirstOperator) {
+    if (FFirstEvaluated) {
+        FFirstEvaluated = false;
+        FFirstResult = FFirstOperator ? AsTypeElement(FFirstOperator->GetOutput()) : nullptr;
+        return;
+    }
+    if (!FFirstOperator) {
+        FFirstResult = nullptr;
+        return;
+    }
+    // A two-operand operator runs its first operand before anything else, so
+    // a chain of one level, a tree that leans left as deep as the chain is
+    // long, runs from its deepest link up. A long chain is run so in a loop:
+    // each link above the deepest takes the value of the link below as it
+    // stands, and the links run in the order the recursion would run them.
+    std::size_t length = 0;
+    for (TTwoPtrOperator* link = ChainLink(FFirstOperator); link && length <= kShortChain;
+         link = ChainLink(link->FFirstOperator))
+        ++length;
+    if (length <= kShortChain) {
         FFirstOperator->DoIt();
         FFirstResult = AsTypeElement(FFirstOperator->GetOutput());
-    } else {
-        FFirstResult = nullptr;
+        return;
     }
+    std::vector<TTwoPtrOperator*> chain;
+    for (TTwoPtrOperator* link = ChainLink(FFirstOperator); link; link = ChainLink(link->FFirstOperator))
+        chain.push_back(link);
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        TTwoPtrOperator* link = chain[i];
+        link->FFirstEvaluated = i + 1 < chain.size();
+        try {
+            link->DoIt();
+        } catch (...) {
+            // The link has released the values below it.
+            link->FFirstEvaluated = false;
+            throw;
+        }
+        link->FFirstEvaluated = false;
+    }
+    FFirstResult = AsTypeElement(FFirstOperator->GetOutput());
+}
+
+namespace {
+
+// The operand as an operator that still holds operands of its own and is
+// held by its parent alone; none otherwise.
+TOnePtrOperator* InnerOperand(TOperator* operand)
+{
+    if (!operand || !operand->InheritsFrom(TOnePtrOperator::StaticClass()) || operand->GetOwnersCount() != 1)
+        return nullptr;
+    auto* inner = static_cast<TOnePtrOperator*>(operand);
+    const TTwoPtrOperator* two = ChainLink(inner);
+    return inner->FFirstOperator || (two && two->FSecondOperator) ? inner : nullptr;
+}
+
+}  // namespace
+
+void TOnePtrOperator::Destroy()
+{
+    // A chain of one level is a tree as deep as it has terms. Operands are
+    // released from the deepest up, each once its own operands are gone, so
+    // that no release recurses down the chain. The operator's own value goes
+    // first, as it always does.
+    SetTypeList(nullptr);
+    CleanData();
+    std::vector<TOnePtrOperator*> path{this};
+    while (!path.empty()) {
+        TOnePtrOperator* node = path.back();
+        TOnePtrOperator* deeper = InnerOperand(node->FFirstOperator);
+        if (TTwoPtrOperator* two = ChainLink(node); !deeper && two)
+            deeper = InnerOperand(two->FSecondOperator);
+        if (deeper) {
+            path.push_back(deeper);
+            continue;
+        }
+        path.pop_back();
+        if (path.empty())
+            break;
+        TOnePtrOperator* parent = path.back();
+        if (parent->FFirstOperator == node)
+            parent->SetFirstOperator(nullptr);
+        else
+            static_cast<TTwoPtrOperator*>(parent)->SetSecondOperator(nullptr);
+    }
+    inherited::Destroy();
 }
 
 // ---- TTwoPtrOperator ----
@@ -281,13 +383,6 @@ void TTwoPtrOperator::CleanOperands()
     if (FSecondOperator)
         FSecondOperator->CleanData();
     FSecondResult = nullptr;
-}
-
-void TTwoPtrOperator::SetParamsTable(TShortList* aTable)
-{
-    inherited::SetParamsTable(aTable);
-    if (FSecondOperator)
-        FSecondOperator->SetParamsTable(aTable);
 }
 
 void TTwoPtrOperator::EvaluateSecond()

@@ -8,6 +8,14 @@
 // faults that the operators do not test (a zero divisor of "/", a float
 // overflow) and regular-expression errors pass out to the caller, after the
 // values computed so far have been released.
+//
+// A chain of one level ("a + b + c ...") makes a tree that leans left as deep
+// as the chain is long. Every two-operand operator runs its first operand
+// before anything else; a long chain is therefore run from its deepest link
+// up in a loop, and setting the table and freeing the tree walk it with
+// stacks of their own, so no depth of chain runs down the thread's stack.
+// Type inference (GetTypeInfo, TypeCheck) still recurses; nothing in the
+// parser or the interpreter calls it.
 #pragma once
 
 #include "framework/TypedValues.h"
@@ -112,14 +120,20 @@ class TOnePtrOperator : public TNoPtrOperator {
 public:
     TOperator* FFirstOperator = nullptr;
     TTypeElement* FFirstResult = nullptr;  // not owned
+    // The first operand has just been run for this operator's next
+    // EvaluateFirst, which takes its Output as it stands (see T_Oper.cpp).
+    bool FFirstEvaluated = false;
 
     void SetFirstOperator(TOperator* aOperator) override;
     TOperator* GetFirstOperator() override { return FFirstOperator; }
     void SetFirstResult(TTypeElement* aResult) override { FFirstResult = aResult; }
     TTypeElement* GetFirstResult() override { return FFirstResult; }
     void CleanOperands() override;
+    // Sets the table on the whole tree below, second operands included.
     void SetParamsTable(TShortList* aTable) override;
     void EvaluateFirst() override;
+    // Frees the operands from the deepest up (see T_Oper.cpp).
+    void Destroy() override;
 };
 
 class TTwoPtrOperator : public TOnePtrOperator {
@@ -133,7 +147,6 @@ public:
     void SetSecondResult(TTypeElement* aResult) override { FSecondResult = aResult; }
     TTypeElement* GetSecondResult() override { return FSecondResult; }
     void CleanOperands() override;
-    void SetParamsTable(TShortList* aTable) override;
     void EvaluateSecond() override;
 };
 

@@ -296,10 +296,11 @@ void TReadPropOperator::FindElementAndProperty(const QString& aPath, TElement*& 
             TElement* held = AsElement(PropertyElementOf(aElement, token));
             if (!held) {
                 // A reference written as text is the decimal handle of a live
-                // element; a number that is no such handle leads nowhere.
+                // element; any other number (handles lie above 2^30, where
+                // the plan's values never do) leads nowhere.
                 const int32_t handle = TextNaInteger(aElement->GetPropertyStringByName(token));
                 if (handle != 0)
-                    held = AsElement(ObjectFromHandle(handle));
+                    held = IsObjectHandle(handle) ? AsElement(ObjectFromHandle(handle)) : nullptr;
                 else if (aElement->InheritsFrom(TEntity::StaticClass()))
                     held = static_cast<TEntity*>(aElement)->FindElementName(token);
             }

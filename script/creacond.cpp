@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 LHP_IMPLEMENT_CLASS(TExpressionCreator, TTool, "creacond", &TExpressionCreator::DeclareProperties)
 LHP_IMPLEMENT_CLASS(TCondCreator, TExpressionCreator, "creacond", nullptr)
@@ -40,8 +41,8 @@ bool IsDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Parses sub-text `text` and moves the position of a syntax error in it by
-// `offset` into the enclosing text.
+// Runs a parse of a separate text whose position 1 stands at position
+// offset + 1 of the enclosing text, placing its syntax errors there.
 template <class F>
 auto Shifted(int32_t offset, F parse)
 {
@@ -51,6 +52,15 @@ auto Shifted(int32_t offset, F parse)
         e.Pos += offset;
         throw;
     }
+}
+
+// The depth inside one more bracket, sign, NOT or function argument, which
+// opens at position pos.
+int32_t Nested(int32_t depth, int32_t pos)
+{
+    if (depth >= MaxExpressionNesting)
+        throw SyntaxExcept(kSyntax, pos);
+    return depth + 1;
 }
 
 // Digits with at most one full stop, converted without regard to the locale.
@@ -123,13 +133,14 @@ TOperator* CreateFunctionOperator(int32_t keyword)
     }
 }
 
-// A number literal from position s (a digit), negated when it followed a
-// minus sign. A whole value keeps its low 32 bits, so "1.0" is the Integer 1.
-TOperator* NumberConstant(const QString& text, int32_t s, bool negate)
+// A number literal from position s (a digit) of an operand that ends at
+// `to`, negated when it followed a minus sign. A whole value keeps its low
+// 32 bits, so "1.0" is the Integer 1.
+TOperator* NumberConstant(const QString& text, int32_t s, int32_t to, bool negate)
 {
     int32_t q = s;
-    const QString digits = ReadNumber(text, q);
-    if (!RestIsBlank(text, q))
+    const QString digits = ReadNumber(text, q, to);
+    if (!RestIsBlank(text, q, to))
         throw SyntaxExcept(kNumberSyntax, q);
     double value = 0;
     if (!ParseDecimal(digits, value))
@@ -155,103 +166,127 @@ TOperator* StringConstant(const QString& value)
 
 TOperator* TExpressionCreator::ParseExpression(const QString& text)
 {
-    if (RestIsBlank(text, 1))
-        throw SyntaxExcept(kExpected, 1);
-    int32_t pos = 0;
-    QString opText;
-    if (!FindMainOperator(text, pos, opText))
-        return ParseOperand(text);
-    if (pos == 0)
-        throw SyntaxExcept(kExpected, Len(text) + 1);
-    const int32_t start = pos - Len(opText);
-    if (start == 1)
-        throw SyntaxExcept(kExpected, 1);
-    Owned<TOperator> op(CreateInfixOperator(KeywordNumber(opText)));
-    op->SetParamsIndex(0);
-    op->SetFirstOperator(ParseExpression(text.left(start - 1)));
-    op->SetSecondOperator(Shifted(pos - 1, [&] { return ParseExpression(text.mid(pos - 1)); }));
-    return op.release();
+    return ParseSpan(text, 1, Len(text), 0);
 }
 
-TOperator* TExpressionCreator::ParseFunctionArgument(const QString& text, int32_t afterName,
-                                                     bool quoteArgument, TOperator* created)
+TOperator* TExpressionCreator::ParseSpan(const QString& text, int32_t from, int32_t to, int32_t depth)
+{
+    if (RestIsBlank(text, from, to))
+        throw SyntaxExcept(kExpected, from);
+    const std::vector<OperatorAt> ops = FindMainOperators(text, from, to);
+    if (ops.empty())
+        return ParseOperand(text, from, to, depth);
+    // The text splits at the last operator, the text before it at the one
+    // before, and so on: the operators of the level associate to the left.
+    // The checks run from the last operator back, as that splitting meets
+    // them; then the operands are parsed from the first.
+    const auto n = static_cast<int32_t>(ops.size());
+    const auto lastOf = [&](int32_t k) { return ops[k].start + ops[k].length - 1; };
+    const auto operandEnd = [&](int32_t k) { return k + 1 < n ? ops[k + 1].start - 1 : to; };
+    for (int32_t k = n - 1; k >= 0; --k) {
+        if (lastOf(k) == operandEnd(k))
+            throw SyntaxExcept(kExpected, operandEnd(k) + 1);
+        if (ops[k].start == from)
+            throw SyntaxExcept(kExpected, from);
+    }
+    Owned<TOperator> left(ParseSpan(text, from, ops[0].start - 1, depth));
+    for (int32_t k = 0; k < n; ++k) {
+        Owned<TOperator> op(CreateInfixOperator(KeywordNumber(text.mid(ops[k].start - 1, ops[k].length))));
+        op->SetParamsIndex(0);
+        op->SetFirstOperator(left.release());
+        op->SetSecondOperator(ParseSpan(text, lastOf(k) + 1, operandEnd(k), depth));
+        left.reset(op.release());
+    }
+    return left.release();
+}
+
+TOperator* TExpressionCreator::ParseFunctionArgument(const QString& text, int32_t from, int32_t to,
+                                                     int32_t afterName, bool quoteArgument,
+                                                     TOperator* created, int32_t depth)
 {
     Owned<TOperator> op(created);
-    // The bracket must follow the word directly.
+    // The bracket must follow the word directly; a word that ends the
+    // operand has no position after it.
     if (afterName == 0)
-        throw SyntaxExcept(kOpenBracket, 0);
+        throw SyntaxExcept(kOpenBracket, from - 1);
     if (text[afterName - 1] != QLatin1Char('('))
         throw SyntaxExcept(kOpenBracket, afterName);
     int32_t after = afterName;
-    const QString content = ReadBracket(text, after);
-    if (!RestIsBlank(text, after))
+    int32_t open = 0;
+    int32_t close = 0;
+    ReadBracket(text, after, to, open, close);
+    if (!RestIsBlank(text, after, to))
         throw SyntaxExcept(kSyntax, after);
-    // The argument starts right after the bracket at afterName; its errors
-    // are placed in the whole text. The class tests take the bracket's
-    // content as a text, blanks included.
-    if (quoteArgument)
-        op->SetFirstOperator(Shifted(afterName - 1, [&] {
-            return ParseExpression(QLatin1Char('\'') + content + QLatin1Char('\''));
-        }));
-    else
-        op->SetFirstOperator(Shifted(afterName, [&] { return ParseExpression(content); }));
+    const int32_t inner = Nested(depth, open);
+    // The class tests take the bracket's content as a text, blanks included:
+    // the content between apostrophes that stand where the brackets stand.
+    if (quoteArgument) {
+        const QString quoted = QLatin1Char('\'') + text.mid(open, close - open - 1) + QLatin1Char('\'');
+        op->SetFirstOperator(Shifted(open - 1, [&] { return ParseSpan(quoted, 1, Len(quoted), inner); }));
+    } else {
+        op->SetFirstOperator(ParseSpan(text, open + 1, close - 1, inner));
+    }
     return op.release();
 }
 
-TOperator* TExpressionCreator::ParseOperand(const QString& text)
+TOperator* TExpressionCreator::ParseOperand(const QString& text, int32_t from, int32_t to, int32_t depth)
 {
-    int32_t p = 1;
-    SkipBlanks(text, p);
+    int32_t p = from;
+    SkipBlanks(text, p, to);
     const QChar c = text[p - 1];
     Owned<TOperator> op;
     if (c == QLatin1Char('\'')) {
         int32_t q = p;
-        const QString quoted = ReadQuoted(text, q);
-        if (!RestIsBlank(text, q))
+        const QString quoted = ReadQuoted(text, q, to);
+        if (!RestIsBlank(text, q, to))
             throw SyntaxExcept(kSyntax, q);
         op.reset(StringConstant(quoted));
     } else if (c == QLatin1Char('(')) {
         int32_t q = p;
-        const QString content = ReadBracket(text, q);
+        int32_t open = 0;
+        int32_t close = 0;
+        ReadBracket(text, q, to, open, close);
         // Text after the closing bracket is not examined.
-        op.reset(Shifted(p, [&] { return ParseExpression(content); }));
+        op.reset(ParseSpan(text, open + 1, close - 1, Nested(depth, open)));
     } else if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
         int32_t q = p + 1;
-        SkipBlanks(text, q);
+        SkipBlanks(text, q, to);
         if (q == 0)
-            throw SyntaxExcept(kExpected, Len(text) + 1);
+            throw SyntaxExcept(kExpected, to + 1);
         if (text[q - 1] == QLatin1Char('\''))
             throw SyntaxExcept(kNoSense, q);
         if (c == QLatin1Char('+')) {
             // The unary plus makes no operator.
-            op.reset(Shifted(p, [&] { return ParseExpression(text.mid(p)); }));
+            op.reset(ParseSpan(text, p + 1, to, Nested(depth, p)));
         } else if (IsDigit(text[q - 1])) {
-            op.reset(NumberConstant(text, q, true));
+            op.reset(NumberConstant(text, q, to, true));
         } else {
+            const int32_t inner = Nested(depth, p);
             op.reset(new TUnMinusOperator());
-            op->SetFirstOperator(Shifted(q - 1, [&] { return ParseExpression(text.mid(q - 1)); }));
+            op->SetFirstOperator(ParseSpan(text, q, to, inner));
         }
     } else if (IsDigit(c)) {
-        op.reset(NumberConstant(text, p, false));
+        op.reset(NumberConstant(text, p, to, false));
     } else if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
                || c == QLatin1Char('@') || c == QLatin1Char('_')) {
         int32_t q = p;
-        const QString name = AsciiUpperCase(ReadName(text, q));
+        const QString name = AsciiUpperCase(ReadName(text, q, to));
         const int32_t k = KeywordNumber(name);
         if (k >= kwCLASS && k <= kwEXISTSPROP) {
-            op.reset(ParseFunctionArgument(text, q, true, CreateFunctionOperator(k)));
+            op.reset(ParseFunctionArgument(text, from, to, q, true, CreateFunctionOperator(k), depth));
         } else if ((k >= kwROUND && k <= kwABS) || (k >= kwTOBOOLEAN && k <= kwTOINTEGER)) {
-            op.reset(ParseFunctionArgument(text, q, false, CreateFunctionOperator(k)));
+            op.reset(ParseFunctionArgument(text, from, to, q, false, CreateFunctionOperator(k), depth));
         } else if (k == kwNOT) {
+            const int32_t inner = Nested(depth, p);
             op.reset(new TNotOperator());
-            const QString rest = q == 0 ? QString() : text.mid(q - 1);
-            op->SetFirstOperator(Shifted(q == 0 ? Len(text) : q - 1, [&] { return ParseExpression(rest); }));
+            // A NOT that ends the operand is followed by an empty text.
+            op->SetFirstOperator(ParseSpan(text, q == 0 ? to + 1 : q, to, inner));
         } else if (k == kwNIL) {
             auto* nil = new TConstOperator();
             op.reset(nil);
             nil->SetConstant(TPointerElement::CreateValue(nullptr));
         } else {
-            if (!RestIsBlank(text, q))
+            if (!RestIsBlank(text, q, to))
                 throw SyntaxExcept(kSyntax, q);
             TElement* variable = FLocalVars ? FLocalVars->FindElementName(name) : nullptr;
             if (!variable && FVars)
@@ -275,6 +310,7 @@ TOperator* TExpressionCreator::ParseOperand(const QString& text)
     op->SetParamsIndex(0);
     return op.release();
 }
+
 
 void TExpressionCreator::DoIt()
 {

@@ -3,10 +3,25 @@
 // operator at which the whole text splits (the loosest level, the last one
 // of that level), builds it and parses both sides; a text without such an
 // operator is one operand.
+//
+// Conditions come from files and user scripts, so the parser holds up under
+// any text: it reads the parts of the text in place by their positions
+// (only names, quoted texts and a class test's argument are copied out),
+// chains the operators of one level in a loop (a sum of many terms costs one
+// scan per level, not one per term, and no recursion), and
+// refuses nesting deeper than MaxExpressionNesting with "Chyba v syntaxi"
+// at the bracket, sign, NOT or function bracket that passes the limit.
+// Syntax error positions are 1-based positions in the text given to
+// ParseExpression.
 #pragma once
 
 #include "script/Syntax.h"
 #include "script/T_Oper.h"
+
+// How many brackets, signs, NOTs and function arguments may enclose one
+// another: far above any real rule, and low enough that the parse and the
+// evaluation of the deepest tree stay well within a thread's stack.
+inline constexpr int32_t MaxExpressionNesting = 256;
 
 // Parses Command into an operator tree, left in Output (none for an empty
 // command); the tree's parameter table is new and shared by all its nodes.
@@ -31,9 +46,12 @@ public:
     void DoIt() override;
 
 private:
-    TOperator* ParseOperand(const QString& text);
-    TOperator* ParseFunctionArgument(const QString& text, int32_t afterName, bool quoteArgument,
-                                     TOperator* op);
+    // The parse of positions from..to of text, read as a text of its own, at
+    // `depth` levels of nesting.
+    TOperator* ParseSpan(const QString& text, int32_t from, int32_t to, int32_t depth);
+    TOperator* ParseOperand(const QString& text, int32_t from, int32_t to, int32_t depth);
+    TOperator* ParseFunctionArgument(const QString& text, int32_t from, int32_t to, int32_t afterName,
+                                     bool quoteArgument, TOperator* op, int32_t depth);
 };
 
 // Wraps the parsed tree in a TCondition named "Condition".

@@ -1,5 +1,6 @@
 #include "tests/forest_base/CodeListFixtures.h"
 
+#include "platform/DatasetFactory.h"
 #include "platform/Paths.h"
 #include "platform/SqliteDatabase.h"
 #include "tests/support/SqlFixtures.h"
@@ -112,7 +113,7 @@ QString ZapisSqlite(const QString& soubor, const std::vector<CiselnikFixture>& s
 
 struct SqliteCiselniky::Data {
     SqliteConnection spojeni;
-    std::vector<std::unique_ptr<SqliteQuery>> dotazy;
+    std::vector<std::unique_ptr<Dataset>> dotazy;
 };
 
 SqliteCiselniky::SqliteCiselniky(const QString& soubor, const std::vector<Seznam>& seznamy)
@@ -126,7 +127,7 @@ SqliteCiselniky::SqliteCiselniky(const QString& soubor, const std::vector<Seznam
                          << QStringLiteral("DateTimeFormat=Binary");
     d_->spojeni.Open();
     for (const Seznam& s : seznamy) {
-        auto q = std::make_unique<SqliteQuery>(&d_->spojeni);
+        auto q = NewQuery(&d_->spojeni);
         q->SetName(QStringLiteral("FD_") + s.fixture.tabulka);
         q->SetSQL(QStringLiteral("Select * from ") + s.fixture.tabulka);
         QStringList klic;

@@ -8,8 +8,7 @@
 #include "framework/KruvoUtils.h"
 #include "framework/TDatabaseClass.h"
 #include "forest_base/TDatabaseMel_DrevClass.h"
-#include "platform/MemoryDataset.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 #include "tests/forest_base/CodeListFixtures.h"
@@ -29,9 +28,9 @@ QStringList PropertyNames(const TClass* cls)
 
 // An in-memory query keyed on its first field, as the SQLite data module
 // hands them over.
-std::unique_ptr<MemoryDataset> Dotaz(const CiselnikFixture& c)
+std::unique_ptr<Dataset> Dotaz(const CiselnikFixture& c)
 {
-    auto q = std::make_unique<MemoryDataset>(DatasetKind::Query);
+    auto q = NewMemoryDataset(DatasetKind::Query);
     q->SetName(QStringLiteral("FD_") + c.tabulka);
     QStringList klic;
     for (const QString& part : c.obsah.fields.split(QLatin1Char(','))) {
@@ -118,10 +117,10 @@ TEST(CodeListHolder, AListThatFailedOnceStaysNoneUntilATableIsHandedIn)
     p.Zapis(LesniTypy());
     EXPECT_EQ(tb->GetTb_LT(), nullptr);  // tried once: final for the run
 
-    ParadoxTable predana(p.Ciselnik() + "/CIS_LT.DB");
-    tb->SetTb_LT(&predana);
-    EXPECT_EQ(tb->GetTb_LT(), &predana);  // handed out unchecked, not opened
-    EXPECT_FALSE(predana.Active());
+    auto predana = NewTable(p.Ciselnik() + "/CIS_LT.DB");
+    tb->SetTb_LT(predana.get());
+    EXPECT_EQ(tb->GetTb_LT(), predana.get());  // handed out unchecked, not opened
+    EXPECT_FALSE(predana->Active());
 }
 
 TEST(CodeListHolder, AHandedInTableWinsOverTheFile)
@@ -130,18 +129,18 @@ TEST(CodeListHolder, AHandedInTableWinsOverTheFile)
     p.Zapis(LesniTypy());
     p.Zapis(RustovaTabulka());
     tciselnik_TB* tb = GlobCiselnik_TB;
-    MemoryDataset predana;
-    tb->SetTb_LT(&predana);
+    auto predana = NewMemoryDataset();
+    tb->SetTb_LT(predana.get());
     tb->SetTb_RustTab(nullptr);  // storing none leaves the list to its file
-    EXPECT_EQ(tb->GetTb_LT(), &predana);
+    EXPECT_EQ(tb->GetTb_LT(), predana.get());
     ASSERT_NE(tb->GetTb_RustTab(), nullptr);
 
     // A handed-in list never opens a file, even one of a fitting name.
     p.Zapis({QStringLiteral("KATEGPOR.DB"), QString(), LesniTypy().obsah});
     EXPECT_EQ(tb->GetTb_PorKtg1(), nullptr);
-    MemoryDataset ktg;
-    tb->SetTb_PorKtg1(&ktg);
-    EXPECT_EQ(tb->GetTb_PorKtg1(), &ktg);
+    auto ktg = NewMemoryDataset();
+    tb->SetTb_PorKtg1(ktg.get());
+    EXPECT_EQ(tb->GetTb_PorKtg1(), ktg.get());
 }
 
 TEST(CodeListHolder, SpecialStatusAbbreviationsFallBackOnTheFullList)
@@ -297,23 +296,23 @@ TEST(CodeListFacade, WritersHandListsToTheSelectedHolder)
     Owned<tciselnik> f(new tciselnik);
     Owned<tciselnikVCL> vcl(new tciselnikVCL);
     GlobCiselnikVCL = vcl.get();
-    MemoryDataset kategpor, cisSchu, dotaz(DatasetKind::Query);
+    auto kategpor = NewMemoryDataset(), cisSchu = NewMemoryDataset(), dotaz = NewMemoryDataset(DatasetKind::Query);
 
-    f->SetTB_PorKtg1(&kategpor);
-    f->SetTB_CisSchu(&cisSchu);
-    EXPECT_EQ(GlobCiselnik_TB->GetTb_PorKtg1(), &kategpor);
-    EXPECT_EQ(GlobCiselnik_TB->GetTB_CisSCHU(), &cisSchu);
-    EXPECT_EQ(GlobCiselnik->GetTB_PorKtg1().DataSet(), &kategpor);
+    f->SetTB_PorKtg1(kategpor.get());
+    f->SetTB_CisSchu(cisSchu.get());
+    EXPECT_EQ(GlobCiselnik_TB->GetTb_PorKtg1(), kategpor.get());
+    EXPECT_EQ(GlobCiselnik_TB->GetTB_CisSCHU(), cisSchu.get());
+    EXPECT_EQ(GlobCiselnik->GetTB_PorKtg1().DataSet(), kategpor.get());
     EXPECT_EQ(vcl->fd_PorKtg1, nullptr);
     {
         ScopedTypDat k(DBlite);
-        f->SetTB_CisSchu(&dotaz);
-        f->SetTb9_6Win(&dotaz);
-        EXPECT_EQ(vcl->FD_CisSchu, &dotaz);
-        EXPECT_EQ(vcl->fd9_6Win, &dotaz);
-        EXPECT_EQ(f->GetTB_CisSchu().DataSet(), &dotaz);
+        f->SetTB_CisSchu(dotaz.get());
+        f->SetTb9_6Win(dotaz.get());
+        EXPECT_EQ(vcl->FD_CisSchu, dotaz.get());
+        EXPECT_EQ(vcl->fd9_6Win, dotaz.get());
+        EXPECT_EQ(f->GetTB_CisSchu().DataSet(), dotaz.get());
     }
-    EXPECT_EQ(GlobCiselnik_TB->GetTB_CisSCHU(), &cisSchu);
+    EXPECT_EQ(GlobCiselnik_TB->GetTB_CisSCHU(), cisSchu.get());
     GlobCiselnikVCL = nullptr;
 }
 
@@ -324,8 +323,8 @@ TEST(CodeListFacade, WithoutAHolderEveryListIsNone)
     tciselnik_TB* tb = GlobCiselnik_TB;
     GlobCiselnik_TB = nullptr;
     EXPECT_FALSE(GlobCiselnik->GetTB_LT());
-    MemoryDataset t;
-    GlobCiselnik->SetTB_LT(&t);  // nowhere to keep it
+    auto t = NewMemoryDataset();
+    GlobCiselnik->SetTB_LT(t.get());  // nowhere to keep it
     int orp = 7;
     EXPECT_FALSE(GlobCiselnik->VypORP(600016, orp));
     EXPECT_EQ(orp, 7);

@@ -6,8 +6,7 @@
 #include "forest_base/GrowthTableCodeList.h"
 #include "forest_base/LesCisOr.h"
 #include "platform/Exception.h"
-#include "platform/MemoryDataset.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "platform/SqliteDatabase.h"
 #include "tests/forest_base/CodeListFixtures.h"
 
@@ -19,12 +18,12 @@ namespace {
 // One Paradox table in a temporary folder, open.
 struct Tabulka {
     explicit Tabulka(const ParadoxFixture& f, const QString& jmeno = QStringLiteral("T.DB"))
-        : table(WriteParadoxFixture(dir.File(jmeno), f))
+        : table(NewTable(WriteParadoxFixture(dir.File(jmeno), f)))
     {
-        table.Open();
+        table->Open();
     }
     TempDir dir;
-    ParadoxTable table;
+    std::unique_ptr<Dataset> table;
 };
 
 // The same list as a Paradox table and as an SQLite query ordered on its key,
@@ -35,19 +34,19 @@ struct ObeFormy {
         const QString soubor = paradox.dir.File("ciselniky.s3db");
         ZapisSqlite(soubor, {{QString(), QStringLiteral("T"), f}});
         spojeni.Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=") + soubor;
-        dotaz.SetSQL(QStringLiteral("Select * from T"));
+        dotaz->SetSQL(QStringLiteral("Select * from T"));
         QStringList klic;
         for (const QString& part : f.fields.split(QLatin1Char(',')))
             if (klic.size() < f.keyFields)
                 klic << part.trimmed().split(QLatin1Char(':'))[0];
-        dotaz.SetIndexFieldNames(klic.join(QLatin1Char(';')));
-        dotaz.Open();
+        dotaz->SetIndexFieldNames(klic.join(QLatin1Char(';')));
+        dotaz->Open();
     }
-    std::vector<std::pair<const char*, Dataset*>> Formy() { return {{"Paradox", &paradox.table}, {"SQLite", &dotaz}}; }
+    std::vector<std::pair<const char*, Dataset*>> Formy() { return {{"Paradox", paradox.table.get()}, {"SQLite", dotaz.get()}}; }
 
     Tabulka paradox;
     SqliteConnection spojeni;
-    SqliteQuery dotaz{&spojeni};
+    std::unique_ptr<Dataset> dotaz = NewQuery(&spojeni);
 };
 
 ParadoxFixture PltDleLt()
@@ -97,28 +96,28 @@ TEST(CodeLookup, NameOfACodeAndItsFailureMarkers)
         {"3K1", "KOD", false, "3K1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DejNazevZCiselniku(&t.table, "KOD", c.kod, c.pole, c.rozlisovat), c.vysledek) << c.kod;
+        EXPECT_EQ(DejNazevZCiselniku(t.table.get(), "KOD", c.kod, c.pole, c.rozlisovat), c.vysledek) << c.kod;
     EXPECT_EQ(DejNazevZCiselniku(nullptr, "KOD", "12", "POPIS", false), "*zz1*12");
 
     // The table is left on the record found.
-    DejNazevZCiselniku(&t.table, "KOD", "5S1", "POPIS", false);
-    EXPECT_EQ(t.table.FieldByName("KOD").AsString(), "5S1");
+    DejNazevZCiselniku(t.table.get(), "KOD", "5S1", "POPIS", false);
+    EXPECT_EQ(t.table->FieldByName("KOD").AsString(), "5S1");
 
     // A table that cannot be opened raises to the caller.
-    ParadoxTable chybi(t.dir.File("CHYBI.DB"));
-    EXPECT_THROW(DejNazevZCiselniku(&chybi, "KOD", "3K1", "POPIS", false), Exception);
+    auto chybi = NewTable(t.dir.File("CHYBI.DB"));
+    EXPECT_THROW(DejNazevZCiselniku(chybi.get(), "KOD", "3K1", "POPIS", false), Exception);
 }
 
 TEST(CodeLookup, WhetherACodeIsListed)
 {
     Tabulka t(LesniTypy().obsah);
-    EXPECT_TRUE(JeKodVCiselniku(&t.table, "KOD", "3k2", false, false));
-    EXPECT_FALSE(JeKodVCiselniku(&t.table, "KOD", "3k2", true, true));
-    EXPECT_FALSE(JeKodVCiselniku(&t.table, "KOD", "9Z9", false, true));
+    EXPECT_TRUE(JeKodVCiselniku(t.table.get(), "KOD", "3k2", false, false));
+    EXPECT_FALSE(JeKodVCiselniku(t.table.get(), "KOD", "3k2", true, true));
+    EXPECT_FALSE(JeKodVCiselniku(t.table.get(), "KOD", "9Z9", false, true));
     // An empty code gives the default without touching the table.
-    ParadoxTable chybi(t.dir.File("CHYBI.DB"));
-    EXPECT_TRUE(JeKodVCiselniku(&chybi, "KOD", "", false, true));
-    EXPECT_FALSE(JeKodVCiselniku(&chybi, "KOD", "", false, false));
+    auto chybi = NewTable(t.dir.File("CHYBI.DB"));
+    EXPECT_TRUE(JeKodVCiselniku(chybi.get(), "KOD", "", false, true));
+    EXPECT_FALSE(JeKodVCiselniku(chybi.get(), "KOD", "", false, false));
     // Without a list the default answers too.
     EXPECT_TRUE(JeKodVCiselniku(nullptr, "KOD", "3K1", false, true));
     EXPECT_FALSE(JeKodVCiselniku(nullptr, "KOD", "3K1", false, false));
@@ -179,8 +178,8 @@ TEST(CodeLookup, PltOfAForestTypeByRegionTheBestRecordWinning)
     // Without a table: empty, and the normalised form falls back on the group.
     EXPECT_EQ(DejPLTdleLT("3K1", "10", "", nullptr), "");
     EXPECT_EQ(DejPLTdleLTNormalizovane("3K1", "10", "", nullptr), "3K-");
-    ParadoxTable chybi(obe.paradox.dir.File("CHYBI.DB"));
-    EXPECT_EQ(DejPLTdleLT("3K1", "10", "", &chybi), "");
+    auto chybi = NewTable(obe.paradox.dir.File("CHYBI.DB"));
+    EXPECT_EQ(DejPLTdleLT("3K1", "10", "", chybi.get()), "");
 }
 
 TEST(CodeLookup, StandLevelCategoriesTextsAndSpecialStatuses)
@@ -210,20 +209,20 @@ TEST(CodeLookup, StandLevelCategoriesTextsAndSpecialStatuses)
         }
     }
     // A table without notes gives no texts.
-    MemoryDataset bezPoznamek;
+    auto bezPoznamek = NewMemoryDataset();
     for (const char* pole : {"ODD", "DIL", "POR"})
-        bezPoznamek.GetFieldDefs().Add(pole, FieldType::String, 4);
-    bezPoznamek.GetFieldDefs().Add("ID", FieldType::Integer);
-    bezPoznamek.GetFieldDefs().Add("Kategorie", FieldType::String, 14);
-    bezPoznamek.CreateTable();
-    bezPoznamek.SetIndexFieldNames("ODD;DIL;POR;ID");
-    bezPoznamek.Append();
+        bezPoznamek->GetFieldDefs().Add(pole, FieldType::String, 4);
+    bezPoznamek->GetFieldDefs().Add("ID", FieldType::Integer);
+    bezPoznamek->GetFieldDefs().Add("Kategorie", FieldType::String, 14);
+    bezPoznamek->CreateTable();
+    bezPoznamek->SetIndexFieldNames("ODD;DIL;POR;ID");
+    bezPoznamek->Append();
     const QVariantList radek{"5", "A", "1", 1, "32a"};
     for (int i = 0; i < radek.size(); ++i)
-        bezPoznamek.Fields(i).SetValue(radek[i]);
-    bezPoznamek.Post();
-    EXPECT_EQ(TextyDlePorostniTabulky("5", "A", "1", &bezPoznamek), "");
-    EXPECT_EQ(KategorieDlePorostniTabulky("5", "A", "1", &bezPoznamek), "32a");
+        bezPoznamek->Fields(i).SetValue(radek[i]);
+    bezPoznamek->Post();
+    EXPECT_EQ(TextyDlePorostniTabulky("5", "A", "1", bezPoznamek.get()), "");
+    EXPECT_EQ(KategorieDlePorostniTabulky("5", "A", "1", bezPoznamek.get()), "32a");
     EXPECT_EQ(KategorieDlePorostniTabulky("5", "A", "1", nullptr), "10");
 }
 

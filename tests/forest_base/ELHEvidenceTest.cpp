@@ -2,7 +2,7 @@
 // bark-beetle months and positioning by the designation key.
 #include "forest_base/ELHEvidence.h"
 #include "platform/Exception.h"
-#include "platform/MemoryDataset.h"
+#include "platform/DatasetFactory.h"
 #include "platform/UserInteraction.h"
 #include "tests/support/TempDir.h"
 
@@ -91,6 +91,26 @@ TEST(RadekLHEvidence, DerivedKeysAndCodes)
     EXPECT_EQ(r->GetPropertyStringByName(QStringLiteral("etaz")), QStringLiteral(" 2 "));
 }
 
+TEST(RadekLHEvidence, ActivityCodeWrapsLikeAnIntegerExpression)
+{
+    const struct {
+        int32_t vykon, pod, kod;
+    } cases[] = {
+        {111, 5, 111005},
+        {-5, 7, -4993},
+        {std::numeric_limits<int32_t>::max(), 3, -997},   // (2^31 - 1) * 1000 wraps to -1000
+        {std::numeric_limits<int32_t>::min(), -1, -1},    // 2^31 * 1000 wraps to 0
+        {2147483, std::numeric_limits<int32_t>::max(), -649},
+    };
+    for (const auto& c : cases) {
+        auto* r = new TRadekLHEvidence;
+        r->FVykon = c.vykon;
+        r->FPodVykon = c.pod;
+        EXPECT_EQ(r->GetKod(), c.kod) << c.vykon << " " << c.pod;
+        r->Free();
+    }
+}
+
 TEST(RadekLHEvidence, NameAndHatchingWithoutASetOrACodeList)
 {
     Owned<TRadekLHEvidence> samotny(new TRadekLHEvidence);
@@ -107,21 +127,21 @@ TEST(RadekLHEvidence, NameAndHatchingWithoutASetOrACodeList)
 
 TEST(RadekLHEvidence, NameAndHatchingFromTheActivityCodeList)
 {
-    lhp::MemoryDataset cis(lhp::DatasetKind::Table);
-    cis.GetFieldDefs().Add(QStringLiteral("Kod"), lhp::FieldType::Integer);
-    cis.GetFieldDefs().Add(QStringLiteral("POPIS"), lhp::FieldType::String, 40);
-    cis.GetFieldDefs().Add(QStringLiteral("SRAFA"), lhp::FieldType::String, 4);
-    cis.CreateTable();
+    auto cis = lhp::NewMemoryDataset(lhp::DatasetKind::Table);
+    cis->GetFieldDefs().Add(QStringLiteral("Kod"), lhp::FieldType::Integer);
+    cis->GetFieldDefs().Add(QStringLiteral("POPIS"), lhp::FieldType::String, 40);
+    cis->GetFieldDefs().Add(QStringLiteral("SRAFA"), lhp::FieldType::String, 4);
+    cis->CreateTable();
     for (const auto& [kod, popis, srafa] :
          {std::tuple{10002, "Vznik holiny", "/"}, std::tuple{111005, "Kůrovcová těžba", "X"}}) {
-        cis.Append();
-        cis.FieldByName(QStringLiteral("Kod")).SetAsInteger(kod);
-        cis.FieldByName(QStringLiteral("POPIS")).SetAsString(QString::fromUtf8(popis));
-        cis.FieldByName(QStringLiteral("SRAFA")).SetAsString(QLatin1String(srafa));
-        cis.Post();
+        cis->Append();
+        cis->FieldByName(QStringLiteral("Kod")).SetAsInteger(kod);
+        cis->FieldByName(QStringLiteral("POPIS")).SetAsString(QString::fromUtf8(popis));
+        cis->FieldByName(QStringLiteral("SRAFA")).SetAsString(QLatin1String(srafa));
+        cis->Post();
     }
     auto mn = Registr({{.vykon = 111, .pod = 5}, {.vykon = 25, .pod = 1}});
-    mn->ciselVykonPodVykon = &cis;
+    mn->ciselVykonPodVykon = cis.get();
     auto* r = static_cast<TRadekLHEvidence*>(mn->Get(0));
     EXPECT_EQ(r->GetNazevCinnosti(), QStringLiteral("Kůrovcová těžba"));
     EXPECT_EQ(r->GetSrafa(), QStringLiteral("X"));

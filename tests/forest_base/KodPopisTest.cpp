@@ -8,7 +8,7 @@
 
 #include "forest_base/KodPopis.h"
 #include "platform/IniFile.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "platform/UserInteraction.h"
 #include "tests/forest_base/ForestSamples.h"
 #include "tests/support/ParadoxFixture.h"
@@ -184,11 +184,9 @@ TEST(Cadastre, NearestKeyLookups)
          .rows = {{100, 6100, 11}, {200, 6200, 22}, {300, 6300, 33}}});
     const QString orp = lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("ORP.DB")),
                                                       {.fields = "CISORP:I", .keyFields = 0, .codepage = 1250, .password = {}, .rows = {{42}}});
-    lhp::ParadoxTable t, o;
-    t.SetTableName(katuz);
-    t.Open();
-    o.SetTableName(orp);
-    o.Open();
+    auto t = lhp::NewTable(katuz), o = lhp::NewTable(orp);
+    t->Open();
+    o->Open();
 
     struct Case {
         int32_t katuz;
@@ -197,24 +195,23 @@ TEST(Cadastre, NearestKeyLookups)
     } cases[] = {{200, true, 22}, {150, false, 22}, {100, true, 11}};
     for (const Case& c : cases) {
         int32_t ident = -5, cisorp = -5;
-        EXPECT_EQ(NajdiKatastrDleKATUZ(c.katuz, &t, &o, ident, cisorp), c.found) << c.katuz;
+        EXPECT_EQ(NajdiKatastrDleKATUZ(c.katuz, t.get(), o.get(), ident, cisorp), c.found) << c.katuz;
         EXPECT_EQ(ident, c.identcis) << c.katuz;
         EXPECT_EQ(cisorp, 200042);
-        NajdiKatastrDleKATUZ(c.katuz, &t, nullptr, ident, cisorp);
+        NajdiKatastrDleKATUZ(c.katuz, t.get(), nullptr, ident, cisorp);
         EXPECT_EQ(cisorp, 0);
     }
 
-    EXPECT_EQ(KATUZdleN_KATUZ(6300, &t), 300);
-    EXPECT_EQ(KATUZdleN_KATUZ(6250, &t), -1);
-    EXPECT_EQ(KATUZdleN_KATUZ(9999, &t), -1);  // beyond every key
+    EXPECT_EQ(KATUZdleN_KATUZ(6300, t.get()), 300);
+    EXPECT_EQ(KATUZdleN_KATUZ(6250, t.get()), -1);
+    EXPECT_EQ(KATUZdleN_KATUZ(9999, t.get()), -1);  // beyond every key
 
     // A district number at the top of the Integer range wraps instead of overflowing.
     const QString velky = lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("ORPMAX.DB")),
                                                         {.fields = "CISORP:I", .keyFields = 0, .codepage = 1250, .password = {}, .rows = {{2147483647}}});
-    lhp::ParadoxTable m;
-    m.SetTableName(velky);
-    m.Open();
+    auto m = lhp::NewTable(velky);
+    m->Open();
     int32_t ident = 0, cisorp = 0;
-    NajdiKatastrDleKATUZ(100, &t, &m, ident, cisorp);
+    NajdiKatastrDleKATUZ(100, t.get(), m.get(), ident, cisorp);
     EXPECT_EQ(cisorp, -2147283649);
 }

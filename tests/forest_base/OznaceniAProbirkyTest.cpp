@@ -1,6 +1,6 @@
 // The designation map lookup and the thinning-table lookup.
 #include "forest_base/OznaceniAProbirky.h"
-#include "platform/MemoryDataset.h"
+#include "platform/DatasetFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ protected:
     void SetUp() override
     {
         for (const char* pole : {"DILEC", "POROST", "SKUPINA", "NODDELENI", "NDILEC", "NPOROST"})
-            q.GetFieldDefs().Add(QLatin1String(pole), FieldType::String, 10);
-        q.CreateTable();
+            q->GetFieldDefs().Add(QLatin1String(pole), FieldType::String, 10);
+        q->CreateTable();
         const char* const radky[][6] = {
             {" a", "1", " 1a", "12", "b", "3"},
             {"b", "2", "1", "13", "c", "4"},
@@ -39,27 +39,27 @@ protected:
             {"c", "1", "2", "15", "e", "6"},
         };
         for (const auto& r : radky) {
-            q.Append();
+            q->Append();
             for (int i = 0; i < 6; ++i)
-                q.Fields(i).SetAsString(QLatin1String(r[i]));
-            q.Post();
+                q->Fields(i).SetAsString(QLatin1String(r[i]));
+            q->Post();
         }
     }
-    MemoryDataset q;
+    std::unique_ptr<Dataset> q = NewMemoryDataset();
 };
 
 TEST_F(NoveOznaceniTest, ComparesWithoutBlanksAndTakesTheLastMatch)
 {
     QString por = QStringLiteral("x"), dil = QStringLiteral("x"), odd = QStringLiteral("x");
     // Rows 1 and 3 match once blanks are removed; row 3 wins.
-    EXPECT_TRUE(NajdiNoveOznaceniVQuery(q, QStringLiteral("a"), QStringLiteral("1"), por, dil, odd,
+    EXPECT_TRUE(NajdiNoveOznaceniVQuery(*q, QStringLiteral("a"), QStringLiteral("1"), por, dil, odd,
                                         QStringLiteral("1a ")));
     EXPECT_EQ(odd, QStringLiteral("14"));
     EXPECT_EQ(dil, QStringLiteral("d"));
     EXPECT_EQ(por, QStringLiteral("5"));
-    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q->Eof());
 
-    EXPECT_TRUE(NajdiNoveOznaceniVQuery(q, QStringLiteral(" b"), QStringLiteral("2"), por, dil, odd,
+    EXPECT_TRUE(NajdiNoveOznaceniVQuery(*q, QStringLiteral(" b"), QStringLiteral("2"), por, dil, odd,
                                         QStringLiteral(" 1 ")));
     EXPECT_EQ(odd + dil + por, QStringLiteral("13c4"));
 }
@@ -67,12 +67,12 @@ TEST_F(NoveOznaceniTest, ComparesWithoutBlanksAndTakesTheLastMatch)
 TEST_F(NoveOznaceniTest, NoMatchAnswersFalseAndEmptyTexts)
 {
     QString por = QStringLiteral("x"), dil = QStringLiteral("x"), odd = QStringLiteral("x");
-    EXPECT_FALSE(NajdiNoveOznaceniVQuery(q, QStringLiteral("A"), QStringLiteral("1"), por, dil, odd,
+    EXPECT_FALSE(NajdiNoveOznaceniVQuery(*q, QStringLiteral("A"), QStringLiteral("1"), por, dil, odd,
                                          QStringLiteral("1a")));  // letter case counts
     EXPECT_TRUE(por.isEmpty());
     EXPECT_TRUE(dil.isEmpty());
     EXPECT_TRUE(odd.isEmpty());
-    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q->Eof());
 }
 
 }  // namespace

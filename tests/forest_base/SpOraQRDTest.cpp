@@ -77,7 +77,7 @@ TEST_F(EnterpriseSource, LookupsAnswerNamesAndRunTheirStatements)
         EXPECT_EQ(c.lookup(), c.answer);
         EXPECT_EQ(lhp::StatementLog().Texts(), c.statement.isEmpty() ? QStringList() : QStringList{c.statement})
             << c.answer.toStdString();
-        EXPECT_FALSE(form->Qu_Cisel.Active());
+        EXPECT_FALSE(form->Qu_Cisel->Active());
     }
 
     // A unit identifier that is no number stops every lookup.
@@ -91,7 +91,7 @@ TEST_F(EnterpriseSource, AFailingQueryRaises)
 {
     lhp::test::WriteSqliteFile(odbc.SourceFile(QStringLiteral("QRD")), {QStringLiteral("create table X (A INTEGER)")});
     EXPECT_THROW(form->KU_nazev(QStringLiteral("1")), EDatabaseError);
-    EXPECT_FALSE(form->Qu_Cisel.Active());
+    EXPECT_FALSE(form->Qu_Cisel->Active());
 }
 
 TEST(SqlNumbers, OnlyNumbersPass)

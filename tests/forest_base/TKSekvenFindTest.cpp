@@ -1,6 +1,6 @@
 // Sequential search over a dataset.
 #include "forest_base/TKSekvenFind.h"
-#include "platform/MemoryDataset.h"
+#include "platform/DatasetFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -14,30 +14,30 @@ class SekvenFindTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ds.GetFieldDefs().Add(QStringLiteral("KOD"), FieldType::String, 10);
-        ds.GetFieldDefs().Add(QStringLiteral("CISLO"), FieldType::Float);
-        ds.CreateTable();
+        ds->GetFieldDefs().Add(QStringLiteral("KOD"), FieldType::String, 10);
+        ds->GetFieldDefs().Add(QStringLiteral("CISLO"), FieldType::Float);
+        ds->CreateTable();
         const std::vector<std::pair<QString, QVariant>> rows{
             {"xyz", 1.0}, {"abcd", 2.5}, {"ABC", QVariant()}, {"q", 4.0}, {"ABC", 5.0}};
         for (const auto& [kod, cislo] : rows) {
-            ds.Append();
-            ds.FieldByName(QStringLiteral("KOD")).SetAsString(kod);
-            ds.FieldByName(QStringLiteral("CISLO")).SetValue(cislo);
-            ds.Post();
+            ds->Append();
+            ds->FieldByName(QStringLiteral("KOD")).SetAsString(kod);
+            ds->FieldByName(QStringLiteral("CISLO")).SetValue(cislo);
+            ds->Post();
         }
-        ds.First();
-        source.SetDataSet(&ds);
+        ds->First();
+        source.SetDataSet(ds.get());
         find.SetDataSource(&source);
         find.SetDataField(QStringLiteral("kod"));
     }
-    int Row() { return ds.FieldByName(QStringLiteral("CISLO")).AsInteger(); }
+    int Row() { return ds->FieldByName(QStringLiteral("CISLO")).AsInteger(); }
     void GoTo(int rowIndex)
     {
-        ds.First();
-        ds.MoveBy(rowIndex);
+        ds->First();
+        ds->MoveBy(rowIndex);
     }
 
-    MemoryDataset ds;
+    std::unique_ptr<Dataset> ds = NewMemoryDataset();
     DataSource source;
     TKSekvenFind find;
 };
@@ -47,13 +47,13 @@ TEST_F(SekvenFindTest, FindTextComparesWholeValuesWithOrWithoutCase)
     find.SetFindStyle(FromTop);
     GoTo(3);
     EXPECT_TRUE(find.FindText(QStringLiteral("abc"), false));
-    EXPECT_EQ(ds.FieldByName(QStringLiteral("KOD")).AsString(), QStringLiteral("ABC"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("KOD")).AsString(), QStringLiteral("ABC"));
     EXPECT_EQ(Row(), 0);  // the third row, whose number is null
 
     GoTo(3);
     EXPECT_FALSE(find.FindText(QStringLiteral("abc"), true));  // "abcd" never matches
     EXPECT_EQ(Row(), 1);  // back on the first row, where the walk started
-    EXPECT_FALSE(ds.Eof());
+    EXPECT_FALSE(ds->Eof());
 }
 
 TEST_F(SekvenFindTest, StartAndReturnFollowTheStyleAndToBack)
@@ -79,18 +79,18 @@ TEST_F(SekvenFindTest, StartAndReturnFollowTheStyleAndToBack)
         find.SetFindStyle(c.style);
         find.SetToBack(c.toBack);
         if (c.freshFirst)
-            ds.First();
+            ds->First();
         else
             GoTo(c.start);
         const QString what = c.freshFirst ? QStringLiteral("nic") : QStringLiteral("ABC");
         EXPECT_EQ(find.FindText(what, true), c.found) << int(c.style) << c.start;
         EXPECT_EQ(Row(), c.after) << int(c.style) << c.start;
-        EXPECT_FALSE(ds.ControlsDisabled());
+        EXPECT_FALSE(ds->ControlsDisabled());
     }
     // From a fresh First, FromNext looks at the first row.
     find.SetFindStyle(FromNext);
     find.SetToBack(false);
-    ds.First();
+    ds->First();
     EXPECT_TRUE(find.FindText(QStringLiteral("xyz"), true));
     EXPECT_EQ(Row(), 1);
 }
@@ -100,7 +100,7 @@ TEST_F(SekvenFindTest, FindNumberAndCount)
     find.SetFindStyle(FromTop);
     find.SetDataField(QStringLiteral("CISLO"));
     EXPECT_TRUE(find.FindNumber(2.5));
-    EXPECT_EQ(ds.FieldByName(QStringLiteral("KOD")).AsString(), QStringLiteral("abcd"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("KOD")).AsString(), QStringLiteral("abcd"));
     EXPECT_FALSE(find.FindNumber(std::nan("")));
     find.SetDataField(QStringLiteral("KOD"));
     EXPECT_FALSE(find.FindNumber(1.0));  // texts that are no numbers equal nothing

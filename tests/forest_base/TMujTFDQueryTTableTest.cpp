@@ -1,8 +1,7 @@
 // The code-list adapter over a Paradox table and over an in-memory query.
 #include "forest_base/TMujTFDQueryTTable.h"
 #include "platform/Exception.h"
-#include "platform/MemoryDataset.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 #include "tests/support/ParadoxFixture.h"
@@ -27,22 +26,22 @@ protected:
             dir.File(QStringLiteral("CISELNIK/CIS_LT.DB")),
             lhp::test::ParadoxFixture{QStringLiteral("LT:A4, PLO:S, NAZEV:A20"), 2, 1250, QString(),
                                       {{"1A", 1, "první"}, {"1A", 2, "druhá"}, {"2B", 1, "třetí"}, {"3C", 7, "čtvrtá"}}});
-        query.SetName(QStringLiteral("QCis_LT"));
-        query.GetFieldDefs().Add(QStringLiteral("LT"), FieldType::String, 4);
-        query.GetFieldDefs().Add(QStringLiteral("PLO"), FieldType::SmallInt);
+        query->SetName(QStringLiteral("QCis_LT"));
+        query->GetFieldDefs().Add(QStringLiteral("LT"), FieldType::String, 4);
+        query->GetFieldDefs().Add(QStringLiteral("PLO"), FieldType::SmallInt);
     }
     void TearDown() override { SetProgramFolder(saved); }
 
     QString saved;
     lhp::test::TempDir dir;
-    MemoryDataset query{DatasetKind::Query};
+    std::unique_ptr<Dataset> query = NewMemoryDataset(DatasetKind::Query);
 };
 
 TEST_F(AdapterTest, ATableAnswersWithItsOwnNameAndFlags)
 {
     const QString name = ProgramFolder() + QStringLiteral("\\ciselnik\\Cis_LT.db");
-    ParadoxTable table;
-    TMujTFDQueryTTable t(&table);
+    auto table = NewTable();
+    TMujTFDQueryTTable t(table.get());
     t.SetTableName(name);
     t.SetReadOnly(true);
     t.SetExclusive(true);
@@ -87,7 +86,7 @@ TEST_F(AdapterTest, ATableAnswersWithItsOwnNameAndFlags)
 
 TEST_F(AdapterTest, AQueryAnswersWithItsComponentNameAndIgnoresTheFlags)
 {
-    TMujTFDQueryTTable q(&query);
+    TMujTFDQueryTTable q(query.get());
     q.SetTableName(QStringLiteral("jina.db"));
     q.SetExclusive(true);
     q.SetReadOnly(true);

@@ -2,7 +2,7 @@
 
 #include "forest_base/VelanRSH.h"
 #include "platform/Exception.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -75,10 +75,10 @@ TEST(TVelanRSHMN, ReadsTheRuleTableAndFindsTheFittingRow)
                  {1, {"", "3", "4"}, {"DB"}, {"50"}, {}, {"5"}},                      // 3 or 4
                  {2, {}, {"BO"}, {"30"}, {}, {"5K"}},
              });
-    lhp::ParadoxTable table(path);
+    auto table = lhp::NewTable(path);
     Owned<TVelanRSHMN> mn(new TVelanRSHMN);
-    mn->Nactise(&table);
-    EXPECT_FALSE(table.Active());
+    mn->Nactise(table.get());
+    EXPECT_FALSE(table->Active());
     ASSERT_EQ(mn->GetCount(), 4);
 
     TVelanRSH* r0 = Prvek(mn.get(), 0);
@@ -119,10 +119,10 @@ TEST(TVelanRSHMN, AMissingColumnClosesTheTable)
     lhp::test::ParadoxFixture t;
     t.fields = QStringLiteral("TVL:S, MNG1:A4");
     t.rows = {{1, "2"}};
-    lhp::ParadoxTable table(lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("VelanRSH.DB")), t));
+    auto table = lhp::NewTable(lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("VelanRSH.DB")), t));
     Owned<TVelanRSHMN> mn(new TVelanRSHMN);
-    EXPECT_THROW(mn->Nactise(&table), EDatabaseError);
-    EXPECT_FALSE(table.Active());
+    EXPECT_THROW(mn->Nactise(table.get()), EDatabaseError);
+    EXPECT_FALSE(table->Active());
     EXPECT_EQ(mn->GetCount(), 0);
 }
 

@@ -2,8 +2,10 @@
 // fields read and written as properties by key, on tables, queries and
 // text files.
 #include "framework/TDatabaseClass.h"
+#include "platform/DatasetFactory.h"
+#include "platform/Exception.h"
 #include "platform/OdbcDatabase.h"
-#include "platform/ParadoxTable.h"
+#include "platform/ParadoxFile.h"
 #include "platform/UserInteraction.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/SqlFixtures.h"
@@ -38,9 +40,9 @@ protected:
     }
     QString FileName(int kod)
     {
-        lhp::ParadoxTable t(table);
-        t.Open();
-        return t.FindKey({kod}) ? t.FieldByName(QStringLiteral("NAZEV")).AsString() : QStringLiteral("(none)");
+        auto t = lhp::NewTable(table);
+        t->Open();
+        return t->FindKey({kod}) ? t->FieldByName(QStringLiteral("NAZEV")).AsString() : QStringLiteral("(none)");
     }
     lhp::test::TempDir dir;
     QString table;
@@ -184,6 +186,22 @@ TEST_F(DatabaseClassTest, TablesTakeNewValuesAndRecords)
     std::unique_ptr<QStringList> indexes(c->GetDSIndexNames());
     ASSERT_NE(indexes, nullptr);
     EXPECT_TRUE(indexes->isEmpty());
+}
+
+TEST_F(DatabaseClassTest, AValueThatCannotReachTheFileIsToldWhenTheClassIsFreed)
+{
+    lhp::ScopedRecordingUI ui;
+    auto c = Class(dstTable, QStringLiteral("Cis_LT.DB"));
+    ASSERT_EQ(c->GetCount(), 6);
+    lhp::SetParadoxBeforeReplaceHook([](const QString&) { throw EInOutError(QStringLiteral("Disk je plný")); });
+    c->SetPropertyValueN(QStringLiteral("NAZEV"), QStringLiteral("15;"), QStringLiteral("nové jméno"));
+    EXPECT_TRUE(ui->Messages().isEmpty());
+    c.reset();  // freeing raises nothing; the user is told
+    lhp::SetParadoxBeforeReplaceHook(nullptr);
+    ASSERT_EQ(ui->Messages().size(), 1);
+    EXPECT_TRUE(ui->Messages()[0].startsWith(QStringLiteral("Změny datové sady"))) << ui->Messages()[0].toStdString();
+    EXPECT_TRUE(ui->Messages()[0].endsWith(QStringLiteral("Disk je plný")));
+    EXPECT_EQ(FileName(15), QStringLiteral("patnáct"));
 }
 
 TEST_F(DatabaseClassTest, KeysOfSeveralFieldsAndTheKeyItems)

@@ -1,6 +1,7 @@
 // Entities: lists, shared ownership and freeing, finding, counting.
 #include <gtest/gtest.h>
 
+#include "framework/EntityLife.h"
 #include "platform/UserInteraction.h"
 #include "tests/framework/SampleClasses.h"
 
@@ -34,9 +35,172 @@ public:
     }
 };
 
+// Elements that count their destructions, plain and owner-keeping.
+int g_destroyed = 0;
+
+class TPocitanyPrvek : public TElement {
+    LHP_CLASS(TPocitanyPrvek, TElement)
+public:
+    void Destroy() override
+    {
+        ++g_destroyed;
+        inherited::Destroy();
+    }
+};
+
+class TPocitanyVlastneny : public TOwnerElement {
+    LHP_CLASS(TPocitanyVlastneny, TOwnerElement)
+public:
+    void Destroy() override
+    {
+        ++g_destroyed;
+        inherited::Destroy();
+    }
+};
+
+// The kinds of list place that can hold an element.
+enum class Misto { Vlastnik, Entita, Rychly, Put };
+const char* MistoName(Misto m)
+{
+    switch (m) {
+    case Misto::Vlastnik: return "owner entity";
+    case Misto::Entita: return "plain entity";
+    case Misto::Rychly: return "quick list";
+    case Misto::Put: return "Put place";
+    }
+    return "";
+}
+
+TEntity* NewHolder(Misto m, TElement* e)
+{
+    TEntity* list = nullptr;
+    switch (m) {
+    case Misto::Vlastnik: list = new TOwnerEntity; break;
+    case Misto::Entita: list = new TEntity; break;
+    case Misto::Rychly: list = new TQuickEntity; break;
+    case Misto::Put: list = new TOwnerEntity; break;
+    }
+    if (m == Misto::Put)
+        list->Put(0, e);
+    else
+        list->AddElement(e);
+    return list;
+}
+
+// How a list lets go of what it holds: the list's own freeing and destruction.
+enum class Uvolneni { Free, FreeElement, HardFreeAll, FastFreeAll };
+const char* UvolneniName(Uvolneni u)
+{
+    switch (u) {
+    case Uvolneni::Free: return "Free";
+    case Uvolneni::FreeElement: return "FreeElement";
+    case Uvolneni::HardFreeAll: return "HardFreeAll";
+    case Uvolneni::FastFreeAll: return "FastFreeAll";
+    }
+    return "";
+}
+
+void Release(TEntity* list, Uvolneni u, TElement* e)
+{
+    switch (u) {
+    case Uvolneni::Free: break;
+    case Uvolneni::FreeElement: list->FreeElement(e); break;
+    case Uvolneni::HardFreeAll: list->HardFreeAll(); break;
+    case Uvolneni::FastFreeAll: list->FastFreeAll(); break;
+    }
+    list->Free();
+}
+
 }  // namespace
 
 LHP_IMPLEMENT_CLASS(TVadnyClen, TOwnerElement, "EntitiesTest", nullptr)
+LHP_IMPLEMENT_CLASS(TPocitanyPrvek, TElement, "EntitiesTest", nullptr)
+LHP_IMPLEMENT_CLASS(TPocitanyVlastneny, TOwnerElement, "EntitiesTest", nullptr)
+
+// Every kind of element, held by one list or shared by two of any kinds, let
+// go through every way a list frees, in both orders: the element lives while
+// any list holds it and is freed exactly once, by the last. Under the
+// sanitizers a wrong free is a use after free or a double free.
+TEST(EntityOwnership, EveryElementIsFreedOnceByTheLastListThatHoldsIt)
+{
+    const Misto mista[] = {Misto::Vlastnik, Misto::Entita, Misto::Rychly, Misto::Put};
+    const Uvolneni zpusoby[] = {Uvolneni::Free, Uvolneni::FreeElement, Uvolneni::HardFreeAll,
+                                Uvolneni::FastFreeAll};
+    for (const bool keepsOwners : {false, true}) {
+        for (const Uvolneni zpusob : zpusoby) {
+            for (const Misto prvni : mista) {
+                const auto make = [&]() -> TElement* {
+                    if (keepsOwners)
+                        return new TPocitanyVlastneny;
+                    return new TPocitanyPrvek;
+                };
+                // Held by one list alone: freed with it.
+                {
+                    SCOPED_TRACE(testing::Message() << (keepsOwners ? "owner-keeping" : "plain")
+                                                    << " alone in " << MistoName(prvni) << ", "
+                                                    << UvolneniName(zpusob));
+                    g_destroyed = 0;
+                    TElement* e = make();
+                    Release(NewHolder(prvni, e), zpusob, e);
+                    EXPECT_EQ(g_destroyed, 1);
+                }
+                // Shared: the first list lets go, the second still holds it.
+                for (const Misto druhe : mista) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (keepsOwners ? "owner-keeping" : "plain") << " in "
+                                 << MistoName(prvni) << " then " << MistoName(druhe) << ", "
+                                 << UvolneniName(zpusob));
+                    g_destroyed = 0;
+                    TElement* e = make();
+                    TEntity* a = NewHolder(prvni, e);
+                    TEntity* b = NewHolder(druhe, e);
+                    Release(a, zpusob, e);
+                    EXPECT_EQ(g_destroyed, 0);
+                    EXPECT_EQ(b->Get(0), e);
+                    EXPECT_EQ(e->GetName(), e->ClassName());  // still whole
+                    Release(b, zpusob, e);
+                    EXPECT_EQ(g_destroyed, 1);
+                }
+            }
+        }
+    }
+}
+
+// A list that only forgets its places leaves the element to the others; the
+// last place of an element that another list would have freed takes it along.
+TEST(EntityOwnership, ForgettingThePlacesOfASharedElement)
+{
+    g_destroyed = 0;
+    auto* e = new TPocitanyPrvek;
+    auto* owner = new TOwnerEntity;
+    auto* quick = new TQuickEntity;
+    owner->AddElement(e);
+    quick->AddElement(e);
+    quick->SetClearIt(true);
+    quick->Free();
+    EXPECT_EQ(g_destroyed, 0);
+    EXPECT_EQ(owner->Get(0), e);
+
+    quick = new TQuickEntity;
+    quick->AddElement(e);
+    owner->Free();  // would free it, but the quick list holds it
+    EXPECT_EQ(g_destroyed, 0);
+    quick->SetClearIt(true);  // nobody else is left to free it
+    EXPECT_EQ(g_destroyed, 1);
+    quick->Free();
+
+    // A place taken over by Put leaves the former element to its other list.
+    g_destroyed = 0;
+    auto* kept = new TPocitanyPrvek;
+    Owned<TOwnerEntity> a(new TOwnerEntity);
+    Owned<TOwnerEntity> b(new TOwnerEntity);
+    a->AddElement(kept);
+    b->AddElement(kept);
+    b->Put(0, new TPocitanyPrvek);
+    b.reset();
+    EXPECT_EQ(g_destroyed, 1);
+    EXPECT_EQ(a->Get(0), kept);
+}
 
 // Ownership cases run under the sanitizers: a missed free is a leak, a wrong
 // one a use after free or a double free.
@@ -406,4 +570,25 @@ TEST(EntityQuick, ClearItEmptiesWithoutFreeing)
     quick->SetPropertyBooleanByName("ClearIt", true);
     EXPECT_EQ(quick->GetCount(), 0);
     EXPECT_EQ(owner->IndexOf(x), 0);
+}
+
+// Liveness is known by handle: an owner entry is followed only while its
+// entity, with the handle it had when it was entered, is alive.
+TEST(EntityOwnership, OwnerEntriesAreKnownByHandleNotByAddress)
+{
+    auto* a = new TOwnerEntity;
+    Owned<TOwnerEntity> b(new TOwnerEntity);
+    const uint32_t handleA = ObjectHandle(a);
+    EXPECT_TRUE(lhp::IsEntityAlive(a, handleA));
+    EXPECT_FALSE(lhp::IsEntityAlive(a, ObjectHandle(b.get())));  // the address alone proves nothing
+    EXPECT_FALSE(lhp::IsEntityAlive(b.get(), handleA));
+
+    TOwnerElement* x = Named("X");
+    a->AddElement(x);
+    a->Clear();  // no owner bookkeeping: X still lists A
+    a->Free();
+    EXPECT_FALSE(lhp::IsEntityAlive(a, handleA));
+    EXPECT_EQ(x->GetOwnersCount(), 1);
+    EXPECT_EQ(x->GetOwnerEntity(0), nullptr);
+    x->Free();
 }

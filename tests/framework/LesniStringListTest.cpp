@@ -4,7 +4,7 @@
 
 #include "framework/E_Class.h"
 #include "framework/TLesniStringListElement.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatasetFactory.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 #include "platform/UserInteraction.h"
@@ -174,20 +174,20 @@ TEST(LesniStringList, IndexRebuildOnAParadoxTable)
     list->AddNameString("Index: Dil", "DIL");
 
     lhp::ScopedRecordingUI ui;
-    lhp::ParadoxTable table(path);
-    table.Open();
+    auto table = lhp::NewTable(path);
+    table->Open();
     // Rebuilding twice replaces the index of that name.
-    ASSERT_TRUE(VytvorIndexZeSeznamu(table, list.get(), "PoOdd"));
-    ASSERT_TRUE(VytvorIndexZeSeznamu(table, list.get(), "PoOdd"));
-    EXPECT_TRUE(table.Active());
-    EXPECT_EQ(table.IndexName(), "PoOdd");
+    ASSERT_TRUE(VytvorIndexZeSeznamu(*table, list.get(), "PoOdd"));
+    ASSERT_TRUE(VytvorIndexZeSeznamu(*table, list.get(), "PoOdd"));
+    EXPECT_TRUE(table->Active());
+    EXPECT_EQ(table->IndexName(), "PoOdd");
     QStringList order;
-    for (table.First(); !table.Eof(); table.Next())
-        order << table.FieldByName("ODD").AsString() + table.FieldByName("DIL").AsString();
+    for (table->First(); !table->Eof(); table->Next())
+        order << table->FieldByName("ODD").AsString() + table->FieldByName("DIL").AsString();
     EXPECT_EQ(order, QStringList({"1a", "1b", "2b"}));
     EXPECT_TRUE(ui->Messages().isEmpty());
 
     list->AddNameString("Index: Nic", "NENI");
-    EXPECT_FALSE(VytvorIndexZeSeznamu(table, list.get(), "PoOdd"));
-    EXPECT_EQ(ui->Messages(), QStringList{"V tabulce " + table.TableName() + " nelze vytvořit index \"ODD;DIL;NENI\""});
+    EXPECT_FALSE(VytvorIndexZeSeznamu(*table, list.get(), "PoOdd"));
+    EXPECT_EQ(ui->Messages(), QStringList{"V tabulce " + table->TableName() + " nelze vytvořit index \"ODD;DIL;NENI\""});
 }

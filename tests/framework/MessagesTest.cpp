@@ -138,6 +138,28 @@ TEST_F(MessagesTest, PayloadIsFreedOnlyWhenTheMessageOwnsIt)
     EXPECT_EQ(TSledovany::freed, 2);
 }
 
+// The payload claims are kept by handle: a payload freed by someone else
+// before its message goes is not freed again, and a message held in a quick
+// list is not freed by the queue under it.
+TEST_F(MessagesTest, PayloadFreedElsewhereAndQuickListHoldersAreRespected)
+{
+    auto* payload = new TSledovany;
+    auto* m = TKruvoMessage::CreateAll(1, nullptr, nullptr, payload, true);
+    payload->Free();
+    EXPECT_EQ(TSledovany::freed, 1);
+    EXPECT_EQ(m->GetPropertyStringByName("Data"), "0");
+    m->Free();
+    EXPECT_EQ(TSledovany::freed, 1);
+
+    Owned<TQuickEntity> quick(new TQuickEntity);
+    auto* held = TKruvoMessage::CreateAll(2, nullptr, nullptr, nullptr, false);
+    quick->AddElement(held);
+    held->Post();
+    AppMessageQueue::Instance().Drain();
+    ASSERT_EQ(quick->GetCount(), 1);
+    EXPECT_EQ(quick->Get(0)->GetPropertyStringByName("Message"), "2");
+}
+
 TEST_F(MessagesTest, PostItAndSendItSetTheCodeUnlessZero)
 {
     struct Case {

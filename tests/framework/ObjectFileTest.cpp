@@ -3,6 +3,8 @@
 // older "TPF0" form.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/Recursors.h"
 #include "framework/T_loader.h"
 #include "framework/T_saver.h"
@@ -476,6 +478,16 @@ TEST_F(ObjectFileTest, ElementsOutsideTheTreeAreWrittenNestedEvenWithAStaleIndex
 TEST_F(ObjectFileTest, UnregisteredClassIsReportedRegisteredAndWritten)
 {
     ASSERT_EQ(GetKruvoClass("TNeregistrovana"), nullptr);
+    // The class stays registered only for this test: the registry is
+    // program-wide.
+    struct Unregister {
+        ~Unregister()
+        {
+            TKruvoClasses* registry = ProgramKruvoClasses();
+            if (TKruvoClass* entry = registry->GetKruvoClassByName("TNeregistrovana"))
+                registry->FreeElement(entry);
+        }
+    } unregister;
     Owned<TNeregistrovana> root(new TNeregistrovana);
     root->SetName("N");
     const QString file = dir.File("neregistrovana.kru");
@@ -845,6 +857,58 @@ TEST_F(ObjectFileTest, OldFormIsReadAndWritten)
     saver->SetInput(root);
     saver->DoIt();
     EXPECT_EQ(dir.Read("kopie.kru").toHex(' '), OldFormFile().toHex(' '));
+}
+
+// A load that a damaged record stops frees what it read, each element once,
+// the children through the entities that hold them, however the lists share
+// them.
+TEST_F(ObjectFileTest, OldFormStoppedByADamagedRecordFreesSharedChildrenOnce)
+{
+    lhp::ScopedRecordingUI ui;
+    const auto plain = [](ValueStreamBytes& b, int32_t id) { b.Str("TElement").Int(id); };
+    const auto entity = [](ValueStreamBytes& b, int32_t id, std::initializer_list<int32_t> children) {
+        b.Str("TEntity").Int(id).List();
+        for (int32_t c : children)
+            b.Int(c);
+        b.End();
+    };
+    const auto owner = [](ValueStreamBytes& b, int32_t id, std::initializer_list<int32_t> children) {
+        b.Str("TOwnerEntity").Int(id).List();
+        for (int32_t c : children)
+            b.Int(c);
+        b.End().Str("E");
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ValueStreamBytes&)> records;
+    } cases[] = {
+        {"a plain element in an entity and in that entity's holder",
+         [&](ValueStreamBytes& b) { plain(b, 0); entity(b, 1, {0}); entity(b, 2, {1, 0}); }},
+        {"a plain element in two top entities",
+         [&](ValueStreamBytes& b) { plain(b, 0); entity(b, 1, {0}); owner(b, 2, {0}); }},
+        {"a plain element twice in one entity held by another",
+         [&](ValueStreamBytes& b) { plain(b, 0); owner(b, 1, {0, 0}); entity(b, 2, {0, 1}); }},
+        {"an owner entity shared by a plain entity and its holder",
+         [&](ValueStreamBytes& b) { owner(b, 0, {}); entity(b, 1, {0}); owner(b, 2, {0, 1}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool unknownClass : {true, false}) {
+            ValueStreamBytes b;
+            b.Raw("TPF0").List();
+            c.records(b);
+            if (unknownClass)
+                b.Str("TNeznama").Int(9);
+            else
+                b.Str("TEntity").Int(9).List().Int(7).End();  // a child not read yet
+            b.End();
+            ui->Clear();
+            Owned<TLoader> loader(TLoader::CreateAll(dir.Write("sdileny.kru", b.Bytes())));
+            loader->DoIt();
+            EXPECT_EQ(loader->FOutput, nullptr);
+            EXPECT_EQ(ui->Messages().size(), 1);
+        }
+    }
 }
 
 TEST_F(ObjectFileTest, OldFormWithAnUnregisteredClassGivesNoResult)

@@ -32,9 +32,22 @@ public:
     QString FSiroky = "w";
 };
 
+// A declaration whose second property does not fit its kind.
+class TSpatnaDeklarace : public TOwnerEntity {
+    LHP_CLASS(TSpatnaDeklarace, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p)
+    {
+        p.Add("Dobra", TypeInfos::Integer).Field<&TSpatnaDeklarace::FCele>();
+        p.Add("Spatna", TypeInfos::Double).Field<&TSpatnaDeklarace::FCele>();
+    }
+    int32_t FCele = 0;
+};
+
 }  // namespace
 
 LHP_IMPLEMENT_CLASS(TSirokyText, TOwnerEntity, "PropertyTextTest", &TSirokyText::DeclareProperties)
+LHP_IMPLEMENT_CLASS(TSpatnaDeklarace, TOwnerEntity, "PropertyTextTest", &TSpatnaDeklarace::DeclareProperties)
 
 TEST(PropertyTable, AncestorsFirstThenOwnInDeclarationOrder)
 {
@@ -234,6 +247,37 @@ TEST(PropertyText, ClassTypedValuesAreHandlesNeverAddresses)
     SetPropertyStringOf(v.get(), "Odkaz", text);
     EXPECT_EQ(v->FOdkaz, nullptr);
     EXPECT_EQ(ObjectFromHandle(text.toLongLong()), nullptr);
+}
+
+// Handles lie above 2^30, where plan values never do, and are never given
+// again: a freed object's number stays dead and an ordinary number names
+// nothing.
+TEST(PropertyText, HandlesAreUnmistakableAndNeverReused)
+{
+    std::vector<uint32_t> seen;
+    for (int i = 0; i < 50; ++i) {
+        auto* e = new TNameElement;
+        const uint32_t h = ObjectHandle(e);
+        EXPECT_GT(h, 1u << 30);
+        EXPECT_TRUE(IsObjectHandle(h));
+        EXPECT_EQ(ObjectFromHandle(h), e);
+        if (!seen.empty())
+            EXPECT_GT(h, seen.back());
+        seen.push_back(h);
+        e->Free();  // the next element may take the same address, never the handle
+        EXPECT_EQ(ObjectFromHandle(h), nullptr);
+    }
+    for (const int64_t n : {int64_t{1}, int64_t{9}, int64_t{1000000}, int64_t{1} << 30, int64_t{-5},
+                            int64_t{1} << 31})
+        EXPECT_FALSE(IsObjectHandle(n) && ObjectFromHandle(n)) << n;
+}
+
+// A declaration that raises leaves no half table: every later use raises too.
+TEST(PropertyTable, FailedDeclarationBuildsNothing)
+{
+    EXPECT_THROW(TSpatnaDeklarace::StaticClass()->Properties(), EPropertyDeclaration);
+    EXPECT_THROW(TSpatnaDeklarace::StaticClass()->Properties(), EPropertyDeclaration);
+    EXPECT_THROW(TSpatnaDeklarace::StaticClass()->PropertyCount(), EPropertyDeclaration);
 }
 
 TEST(PropertyText, ClassTypedValueOfAnotherClassIsRefused)

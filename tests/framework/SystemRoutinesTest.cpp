@@ -17,7 +17,8 @@
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"
-#include "platform/ParadoxTable.h"
+#include "platform/DatabaseSession.h"
+#include "platform/DatasetFactory.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -182,21 +183,21 @@ TEST(ParadoxDatabase, PreparedForReadingOpensItsTablesReadOnlyWithoutLockFiles)
     lhp::Session().SetDatabaseFolder("DB_TEST", folder);
 
     NastavDatabaziParadox("DB_TEST");
-    lhp::ParadoxTable table("lhc", "DB_TEST");
-    table.Open();
-    EXPECT_TRUE(table.ReadOnly());
-    EXPECT_EQ(table.FieldByName("NAZEV").AsString(), "Les");
-    EXPECT_THROW(table.Edit(), EDatabaseError);
-    table.Close();
+    auto table = lhp::NewTable("lhc", "DB_TEST");
+    table->Open();
+    EXPECT_TRUE(table->ReadOnly());
+    EXPECT_EQ(table->FieldByName("NAZEV").AsString(), "Les");
+    EXPECT_THROW(table->Edit(), EDatabaseError);
+    table->Close();
     // The same folder reached by a full path is read-only too; another is not.
-    lhp::ParadoxTable byPath(dir.File("data/LHC.DB"));
-    byPath.Open();
-    EXPECT_TRUE(byPath.ReadOnly());
-    byPath.Close();
-    lhp::ParadoxTable other(dir.File("jinde.DB"));
-    other.Open();
-    EXPECT_FALSE(other.ReadOnly());
-    other.Close();
+    auto byPath = lhp::NewTable(dir.File("data/LHC.DB"));
+    byPath->Open();
+    EXPECT_TRUE(byPath->ReadOnly());
+    byPath->Close();
+    auto other = lhp::NewTable(dir.File("jinde.DB"));
+    other->Open();
+    EXPECT_FALSE(other->ReadOnly());
+    other->Close();
     EXPECT_EQ(QDir(folder).entryList({"*.lck", "*.LCK", "*.DRO"}, QDir::Files), QStringList());
     lhp::Session().Reset();
 }

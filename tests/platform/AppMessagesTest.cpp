@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/AppMessages.h"
@@ -60,4 +61,25 @@ TEST_F(AppMessagesTest, SendIsSynchronousAndReachesNoHandler)
     EXPECT_EQ(released, std::vector<void*>{&a});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_FALSE(seen[0].posted);
+}
+
+TEST_F(AppMessagesTest, AHandlerThatRaisesDoesNotStopLaterDrains)
+{
+    bool raise = true;
+    AppMessageQueue::Instance().SetFilter([&raise](const AppMessage&) {
+        if (raise) {
+            raise = false;
+            throw std::runtime_error("handler");
+        }
+        return false;
+    });
+    AppMessageQueue::Instance().Post({kFrameworkMessage, kFrameworkSignature, &a});
+    AppMessageQueue::Instance().Post({kFrameworkMessage, kFrameworkSignature, &b});
+    EXPECT_THROW(AppMessageQueue::Instance().Drain(), std::runtime_error);
+    // The message after the failed one is still waiting, and the next drain
+    // delivers it.
+    AppMessageQueue::Instance().Drain();
+    AppMessageQueue::Instance().SetFilter(nullptr);
+    EXPECT_EQ(released, std::vector<void*>{&b});
+    EXPECT_TRUE(AppMessageQueue::Instance().Pending().empty());
 }

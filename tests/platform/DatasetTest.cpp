@@ -1,71 +1,253 @@
-// Cursor, editing, key, range, master/detail and event rules of the dataset
-// layer: the same table of rules on in-memory datasets and on SQLite query
-// results (written through to the file), and master/detail on Paradox tables.
+// Cursor, editing, key, range, bookmark, event and master/detail rules of
+// the dataset layer: one table of rules run over every back end (memory,
+// Paradox files, SQLite stores, SQL servers through ODBC (the SQLite ODBC
+// driver, and a PostgreSQL server where one is installed) and dBASE files).
+// Where an engine differs by design (results of server queries and dBASE
+// tables are only read), the table of back ends states it and the rules
+// check the refusal instead.
+#include "platform/DatasetFactory.h"
 #include "platform/Exception.h"
-#include "platform/MemoryDataset.h"
-#include "platform/ParadoxTable.h"
+#include "platform/OdbcDatabase.h"
 #include "platform/SqliteDatabase.h"
-#include "tests/support/ParadoxFixture.h"
 #include "tests/support/SqlFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace lhp;
 
 namespace {
 
-enum class BackEnd { Memory, Sqlite };
+enum class BackEnd { Memory, Paradox, Sqlite, OdbcSqlite, OdbcPostgres, Dbase };
 
-// Each rule runs on every back end that holds rows in the row engine.
-class BackEndTest : public ::testing::TestWithParam<BackEnd> {
+// How each back end stands to the rules below.
+struct BackEndCase {
+    BackEnd kind;
+    const char* name;
+    Capabilities capabilities;  // what the dataset says of itself
+    bool editable;              // false: every change is refused with EDatabaseError and the rows stay
+};
+
+const BackEndCase kBackEnds[] = {
+    {BackEnd::Memory, "Memory",
+     Capability::Edit | Capability::Index | Capability::NamedIndexes | Capability::PrimaryKey | Capability::CreateTable,
+     true},
+    {BackEnd::Paradox, "Paradox",
+     Capability::Edit | Capability::Index | Capability::NamedIndexes | Capability::PrimaryKey | Capability::CreateTable,
+     true},
+    // A plain table read of an SQLite store writes each post through.
+    {BackEnd::Sqlite, "Sqlite",
+     Capability::Query | Capability::Edit | Capability::Index | Capability::NamedIndexes | Capability::Statements
+         | Capability::WriteThrough,
+     true},
+    // A server's result set is fetched whole and only read.
+    {BackEnd::OdbcSqlite, "OdbcSqlite",
+     Capability::Query | Capability::Index | Capability::NamedIndexes | Capability::Statements, false},
+    {BackEnd::OdbcPostgres, "OdbcPostgres",
+     Capability::Query | Capability::Index | Capability::NamedIndexes | Capability::Statements, false},
+    // dBASE tables are only read.
+    {BackEnd::Dbase, "Dbase", Capability::Index | Capability::NamedIndexes, false},
+};
+
+struct Column {
+    const char* name;
+    FieldType type;
+    int size;
+};
+
+QString SqlType(const Column& c)
+{
+    switch (c.type) {
+    case FieldType::String: return QStringLiteral("VARCHAR(%1)").arg(c.size);
+    case FieldType::SmallInt: return QStringLiteral("SMALLINT");
+    case FieldType::Integer: return QStringLiteral("INTEGER");
+    default: return QStringLiteral("DOUBLE PRECISION");
+    }
+}
+
+QString SqlLiteral(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    if (v.typeId() == QMetaType::QString)
+        return QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QString::number(v.toDouble(), 'g', 17);
+}
+
+QString DbfColumn(const Column& c)
+{
+    switch (c.type) {
+    case FieldType::String: return QStringLiteral("%1:C%2").arg(QLatin1String(c.name)).arg(c.size);
+    case FieldType::SmallInt:
+    case FieldType::Integer: return QStringLiteral("%1:N9").arg(QLatin1String(c.name));
+    default: return QStringLiteral("%1:N12.2").arg(QLatin1String(c.name));
+    }
+}
+
+// A master and its detail of one back end.
+struct MasterDetail {
+    QStringList Dilce()
+    {
+        QStringList out;
+        for (detail->First(); !detail->Eof(); detail->Next())
+            out << detail->FieldByName(QStringLiteral("VAZBA")).AsString() + detail->FieldByName(QStringLiteral("DIL")).AsString();
+        return out;
+    }
+    std::unique_ptr<Dataset> master, detail;
+};
+
+// Each rule runs on every back end.
+class BackEndTest : public ::testing::TestWithParam<BackEndCase> {
 protected:
-    // "NAVRH": Vazba, N_Druh_vykonu, ID, TEXT.
-    std::unique_ptr<Dataset> Navrh(const std::vector<std::tuple<double, int, double, QString>>& rows)
+    bool Editable() const { return GetParam().editable; }
+
+    // A table of the back end with these columns and rows, open.
+    std::unique_ptr<Dataset> Make(const QString& table, const std::vector<Column>& columns,
+                                  const std::vector<QVariantList>& rows)
     {
         std::unique_ptr<Dataset> ds;
-        if (GetParam() == BackEnd::Memory) {
-            auto m = std::make_unique<MemoryDataset>(DatasetKind::Table);
-            m->GetFieldDefs().Add(QStringLiteral("Vazba"), FieldType::Float);
-            m->GetFieldDefs().Add(QStringLiteral("N_Druh_vykonu"), FieldType::SmallInt);
-            m->GetFieldDefs().Add(QStringLiteral("ID"), FieldType::Float);
-            m->GetFieldDefs().Add(QStringLiteral("TEXT"), FieldType::String, 10);
-            m->CreateTable();
-            ds = std::move(m);
-        } else {
-            const QString file = lhp::test::WriteSqliteFile(
-                dir.File(QStringLiteral("navrh.s3db")),
-                {QStringLiteral("create table NAVRH (Vazba REAL, N_Druh_vykonu SMALLINT, ID REAL, TEXT VARCHAR(10))")});
-            connection = std::make_unique<SqliteConnection>();
-            connection->Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=") + file;
-            auto q = std::make_unique<SqliteQuery>(connection.get());
-            q->SQL() << QStringLiteral("Select * from NAVRH");
-            q->Open();
-            ds = std::move(q);
+        QStringList sql;
+        QStringList columnSql;
+        for (const Column& c : columns)
+            columnSql << QLatin1Char('"') + QLatin1String(c.name) + QStringLiteral("\" ") + SqlType(c);
+        sql << QStringLiteral("create table %1 (%2)").arg(table, columnSql.join(QStringLiteral(", ")));
+        for (const QVariantList& row : rows) {
+            QStringList values;
+            for (const QVariant& v : row)
+                values << SqlLiteral(v);
+            sql << QStringLiteral("insert into %1 values (%2)").arg(table, values.join(QStringLiteral(", ")));
         }
-        for (const auto& [v, k, id, text] : rows) {
-            ds->Append();
-            ds->FieldByName(QStringLiteral("VAZBA")).SetAsFloat(v);
-            ds->FieldByName(QStringLiteral("n_druh_vykonu")).SetAsInteger(k);
-            ds->FieldByName(QStringLiteral("ID")).SetAsFloat(id);
-            ds->FieldByName(QStringLiteral("TEXT")).SetAsString(text);
-            ds->Post();
+        switch (GetParam().kind) {
+        case BackEnd::Memory:
+        case BackEnd::Paradox:
+            ds = GetParam().kind == BackEnd::Memory ? NewMemoryDataset(DatasetKind::Table)
+                                                    : NewTable(dir.File(table + QStringLiteral(".DB")));
+            for (const Column& c : columns)
+                ds->GetFieldDefs().Add(QLatin1String(c.name), c.type, c.size);
+            ds->CreateTable();
+            ds->Open();
+            AppendRows(*ds, rows);
+            return ds;
+        case BackEnd::Sqlite: {
+            const QString file = lhp::test::WriteSqliteFile(dir.File(table + QStringLiteral(".s3db")), {sql[0]});
+            connections.push_back(std::make_unique<SqliteConnection>());
+            connections.back()->Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=") + file;
+            ds = NewQuery(connections.back().get());
+            ds->SQL() << QStringLiteral("Select * from ") + table;
+            ds->Open();
+            AppendRows(*ds, rows);  // written through to the file
+            return ds;
+        }
+        case BackEnd::OdbcSqlite:
+        case BackEnd::OdbcPostgres: {
+            server->ExecSQL(QStringLiteral("drop table if exists ") + table);
+            for (const QString& statement : sql)
+                server->ExecSQL(statement);
+            ds = NewQuery(server->DatabaseName());
+            ds->SQL() << QStringLiteral("select * from ") + table;
+            ds->Open();
+            return ds;
+        }
+        case BackEnd::Dbase: {
+            lhp::test::DbfFixture f;
+            QStringList fields;
+            for (const Column& c : columns)
+                fields << DbfColumn(c);
+            f.fields = fields.join(QStringLiteral(", "));
+            f.rows = rows;
+            ds = NewTable(lhp::test::WriteDbfFixture(dir.File(table + QStringLiteral(".DBF")), f));
+            ds->Open();
+            return ds;
+        }
         }
         return ds;
     }
+
+    static void AppendRows(Dataset& ds, const std::vector<QVariantList>& rows)
+    {
+        for (const QVariantList& row : rows) {
+            ds.Append();
+            for (int i = 0; i < row.size(); ++i)
+                ds.Fields(i).SetValue(row[i]);
+            ds.Post();
+        }
+    }
+
+    // "NAVRH": Vazba, Druh_vyk, ID, TEXT.
+    std::unique_ptr<Dataset> Navrh(const std::vector<std::tuple<double, int, double, QString>>& rows)
+    {
+        std::vector<QVariantList> values;
+        for (const auto& [v, k, id, text] : rows)
+            values.push_back({v, k, id, text});
+        return Make(QStringLiteral("NAVRH"),
+                    {{"Vazba", FieldType::Float, 0}, {"Druh_vyk", FieldType::SmallInt, 0}, {"ID", FieldType::Float, 0},
+                     {"TEXT", FieldType::String, 10}},
+                    values);
+    }
+
+    // "ODDELENI" (ID, ODD) and its "DILEC" rows (VAZBA, ID, DIL) linked on
+    // VAZBA = ID, the master on its first row.
+    MasterDetail Linked()
+    {
+        MasterDetail md;
+        md.master = Make(QStringLiteral("ODDELENI"), {{"ID", FieldType::Float, 0}, {"ODD", FieldType::String, 4}},
+                         {{1.0, "1"}, {2.0, "2"}, {3.0, "3"}});
+        md.detail = Make(QStringLiteral("DILEC"),
+                         {{"VAZBA", FieldType::Float, 0}, {"ID", FieldType::Float, 0}, {"DIL", FieldType::String, 2}},
+                         {{1.0, 10.0, "a"}, {1.0, 11.0, "b"}, {2.0, 20.0, "a"}, {3.0, 30.0, "a"}, {3.0, 31.0, "b"},
+                          {3.0, 32.0, "c"}});
+        md.master->SetIndexFieldNames(QStringLiteral("ID"));
+        md.detail->SetIndexFieldNames(QStringLiteral("VAZBA;ID"));
+        md.detail->SetMasterSource(md.master.get());
+        md.detail->SetMasterFields(QStringLiteral("ID"));
+        md.master->First();
+        return md;
+    }
+
+    // The server of the ODBC back ends: the SQLite ODBC driver over a file of
+    // its own, or a PostgreSQL server where one is installed (the back end
+    // is skipped where its driver or server is missing).
+    void SetUp() override
+    {
+        const BackEnd kind = GetParam().kind;
+        if (kind != BackEnd::OdbcSqlite && kind != BackEnd::OdbcPostgres)
+            return;
+        if (!odbc.Available())
+            GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+        QString source = QStringLiteral("LHP");
+        if (kind == BackEnd::OdbcPostgres) {
+            const QString reason = lhp::test::OdbcFixture::Postgres();
+            if (!reason.isEmpty())
+                GTEST_SKIP() << reason.toStdString();
+            source = QStringLiteral("PG");
+        } else {
+            lhp::test::WriteSqliteFile(odbc.SourceFile(source), {});
+        }
+        server = std::make_unique<OdbcDatabase>();
+        server->SetAliasName(source);
+        server->SetDatabaseName(source + QStringLiteral("_ORAC"));
+        server->SetLoginPrompt(false);
+        server->Params() << QStringLiteral("USER NAME=lhp") << QStringLiteral("PASSWORD=");
+    }
+
     lhp::test::TempDir dir;
-    std::unique_ptr<SqliteConnection> connection;
+    lhp::test::OdbcFixture odbc;
+    std::unique_ptr<OdbcDatabase> server;
+    std::vector<std::unique_ptr<SqliteConnection>> connections;
 };
 
-std::string BackEndName(const ::testing::TestParamInfo<BackEnd>& info)
+std::string BackEndName(const ::testing::TestParamInfo<BackEndCase>& info)
 {
-    return info.param == BackEnd::Memory ? "Memory" : "Sqlite";
+    return info.param.name;
 }
 
 #define LHP_ON_EVERY_BACK_END(Suite)                                                                      \
     using Suite = BackEndTest;                                                                           \
-    INSTANTIATE_TEST_SUITE_P(BackEnds, Suite, ::testing::Values(BackEnd::Memory, BackEnd::Sqlite), BackEndName)
+    INSTANTIATE_TEST_SUITE_P(BackEnds, Suite, ::testing::ValuesIn(kBackEnds), BackEndName)
 
+LHP_ON_EVERY_BACK_END(DatasetCapabilities);
 LHP_ON_EVERY_BACK_END(DatasetCursor);
 LHP_ON_EVERY_BACK_END(DatasetFields);
 LHP_ON_EVERY_BACK_END(DatasetEditing);
@@ -73,6 +255,7 @@ LHP_ON_EVERY_BACK_END(DatasetKeys);
 LHP_ON_EVERY_BACK_END(DatasetRanges);
 LHP_ON_EVERY_BACK_END(DatasetBookmarks);
 LHP_ON_EVERY_BACK_END(DatasetEvents);
+LHP_ON_EVERY_BACK_END(DatasetMasterDetail);
 
 QList<int> Ids(Dataset& ds)
 {
@@ -80,6 +263,24 @@ QList<int> Ids(Dataset& ds)
     for (ds.First(); !ds.Eof(); ds.Next())
         ids << ds.FieldByName(QStringLiteral("ID")).AsInteger();
     return ids;
+}
+
+TEST_P(DatasetCapabilities, EachBackEndSaysWhatItCanDo)
+{
+    auto ds = Navrh({{1, 10, 2, "b"}, {1, 10, 1, "a"}});
+    EXPECT_EQ(ds->GetCapabilities(), GetParam().capabilities);
+    EXPECT_EQ(ds->Can(Capability::Edit), Editable());
+    if (!ds->Can(Capability::Statements)) {
+        EXPECT_THROW(ds->SQL(), EDatabaseError);
+        EXPECT_THROW(ds->ExecSQL(), EDatabaseError);
+    }
+    // Every back end orders by an index added under a name.
+    ASSERT_TRUE(ds->Can(Capability::NamedIndexes));
+    ds->AddIndex(QStringLiteral("PoTextu"), QStringLiteral("TEXT"), 0);
+    EXPECT_TRUE(ds->IndexNames().contains(QStringLiteral("PoTextu")));
+    ds->SetIndexName(QStringLiteral("PoTextu"));
+    ds->First();
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("TEXT")).AsString(), QStringLiteral("a"));
 }
 
 TEST_P(DatasetCursor, FollowsTheBofEofRules)
@@ -105,6 +306,11 @@ TEST_P(DatasetCursor, FollowsTheBofEofRules)
     EXPECT_TRUE(ds->Bof());
     EXPECT_EQ(ds->RecordCount(), 3);
 
+    if (!Editable()) {
+        EXPECT_THROW(ds->EmptyTable(), EDatabaseError);
+        EXPECT_EQ(ds->RecordCount(), 3);
+        return;
+    }
     ds->EmptyTable();
     EXPECT_TRUE(ds->IsEmpty());
     EXPECT_TRUE(ds->Bof());
@@ -119,6 +325,12 @@ TEST_P(DatasetFields, ConvertAndReadByNameInAnyCase)
     EXPECT_EQ(ds->FindField(QStringLiteral("ChybiMi")), nullptr);
     EXPECT_THROW(ds->FieldByName(QStringLiteral("ChybiMi")), EDatabaseError);
     EXPECT_THROW(id.SetAsInteger(5), EDatabaseError);  // not editing
+    EXPECT_EQ(id.AsString(), QStringLiteral("1"));
+    if (!Editable()) {
+        EXPECT_THROW(ds->Edit(), EDatabaseError);
+        EXPECT_EQ(ds->State(), DataSetState::Browse);
+        return;
+    }
 
     struct Case {
         const char* text;
@@ -135,7 +347,7 @@ TEST_P(DatasetFields, ConvertAndReadByNameInAnyCase)
     }
     ds->Edit();
     EXPECT_THROW(id.SetAsString(QStringLiteral("1.x")), EConvertError);
-    EXPECT_THROW(ds->FieldByName(QStringLiteral("N_DRUH_VYKONU")).SetAsString(QStringLiteral("1,5")), EConvertError);
+    EXPECT_THROW(ds->FieldByName(QStringLiteral("DRUH_VYK")).SetAsString(QStringLiteral("1,5")), EConvertError);
     ds->FieldByName(QStringLiteral("TEXT")).SetAsString(QStringLiteral("příliš dlouhý text"));
     EXPECT_EQ(ds->FieldByName(QStringLiteral("TEXT")).AsString(), QStringLiteral("příliš dlo"));
     id.SetAsFloat(2.5);
@@ -147,6 +359,22 @@ TEST_P(DatasetEditing, PendingEditsArePostedWhenTheCursorMovesButDroppedByClose)
 {
     auto ds = Navrh({{1, 10, 1, "a"}, {1, 10, 2, "b"}});
     ds->SetIndexFieldNames(QStringLiteral("ID"));
+    if (!Editable()) {
+        // Every change is refused and the rows stay as they are.
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"Edit", [&] { ds->Edit(); }},     {"Append", [&] { ds->Append(); }},
+            {"Insert", [&] { ds->Insert(); }}, {"Delete", [&] { ds->Delete(); }},
+        };
+        for (const auto& [what, change] : changes) {
+            ds->First();
+            EXPECT_THROW(change(), EDatabaseError) << what;
+            EXPECT_EQ(ds->State(), DataSetState::Browse) << what;
+        }
+        ds->Close();
+        ds->Open();
+        EXPECT_EQ(Ids(*ds), (QList<int>{1, 2}));
+        return;
+    }
     ds->First();
     ds->Edit();
     ds->FieldByName(QStringLiteral("TEXT")).SetAsString(QStringLiteral("změna"));
@@ -192,7 +420,8 @@ TEST_P(DatasetEditing, PendingEditsArePostedWhenTheCursorMovesButDroppedByClose)
 
 TEST(DatasetRequiredFields, MustHaveAValue)
 {
-    MemoryDataset ds;
+    auto table = NewMemoryDataset();
+    Dataset& ds = *table;
     ds.GetFieldDefs().Add(QStringLiteral("KOD"), FieldType::Integer, 0, true);
     ds.GetFieldDefs().Add(QStringLiteral("POPIS"), FieldType::String, 20, true);
     ds.CreateTable();
@@ -208,7 +437,7 @@ TEST(DatasetRequiredFields, MustHaveAValue)
 TEST_P(DatasetKeys, GotoKeyFindKeyAndNearest)
 {
     auto ds = Navrh({{1, 10, 10, "a"}, {1, 20, 20, "b"}, {2, 10, 30, "c"}, {2, 10, 40, "d"}, {3, 5, 50, "e"}});
-    ds->SetIndexFieldNames(QStringLiteral("vazba; n_druh_vykonu;ID"));
+    ds->SetIndexFieldNames(QStringLiteral("vazba; druh_VYK;ID"));
 
     ds->SetKey();
     ds->FieldByName(QStringLiteral("Vazba")).SetAsInteger(2);
@@ -217,7 +446,7 @@ TEST_P(DatasetKeys, GotoKeyFindKeyAndNearest)
     EXPECT_FALSE(ds->Bof());
 
     ds->EditKey();  // keeps Vazba = 2
-    ds->FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(20);
+    ds->FieldByName(QStringLiteral("Druh_vyk")).SetAsInteger(20);
     EXPECT_FALSE(ds->GotoKey());
     EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 30);  // unmoved
 
@@ -236,50 +465,56 @@ TEST_P(DatasetKeys, GotoKeyFindKeyAndNearest)
 
     ds->SetKey();
     ds->FieldByName(QStringLiteral("Vazba")).SetAsInteger(2);
-    ds->FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(15);
+    ds->FieldByName(QStringLiteral("Druh_vyk")).SetAsInteger(15);
     ds->GotoNearest();
     EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 50);
 
     EXPECT_THROW(ds->SetIndexFieldNames(QStringLiteral("NEEXISTUJE")), EDatabaseError);
-    EXPECT_EQ(ds->IndexFields(), (QStringList{"Vazba", "N_Druh_vykonu", "ID"}));
+    EXPECT_EQ(ds->IndexFields(), (QStringList{"Vazba", "Druh_vyk", "ID"}));
 }
 
 TEST_P(DatasetRanges, CompositeRangesStayUntilCancelled)
 {
     auto ds = Navrh({{7, 10, 5, "a"}, {7, 10, 900000, "b"}, {7, 10, 900001, "c"}, {7, 9, 1, "d"},
                      {7, 11, 2, "e"}, {8, 10, 3, "f"}, {7, 0, 4, "g"}});
-    ds->SetIndexFieldNames(QStringLiteral("Vazba;N_Druh_vykonu;ID"));
+    ds->SetIndexFieldNames(QStringLiteral("Vazba;Druh_vyk;ID"));
     ds->SetRange({7, 10, 0}, {7, 10, 900000});
     EXPECT_EQ(Ids(*ds), (QList<int>{5, 900000}));
 
     // Text bounds go into the numeric fields converted.
     ds->SetRangeStart();
     ds->FieldByName(QStringLiteral("Vazba")).SetAsString(QStringLiteral("7"));
-    ds->FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsString(QStringLiteral("0"));
+    ds->FieldByName(QStringLiteral("Druh_vyk")).SetAsString(QStringLiteral("0"));
     ds->FieldByName(QStringLiteral("ID")).SetAsString(QStringLiteral("-1"));
     ds->SetRangeEnd();
     ds->FieldByName(QStringLiteral("Vazba")).SetAsString(QStringLiteral("7"));
-    ds->FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsString(QStringLiteral("9"));
+    ds->FieldByName(QStringLiteral("Druh_vyk")).SetAsString(QStringLiteral("9"));
     ds->FieldByName(QStringLiteral("ID")).SetAsString(QStringLiteral("99999"));
     ds->ApplyRange();
     EXPECT_TRUE(ds->Bof());
     EXPECT_EQ(Ids(*ds), (QList<int>{4, 1}));
+    // A key search stays inside the range.
+    EXPECT_FALSE(ds->FindKey({8}));
+    if (!Editable()) {
+        ds->CancelRange();
+        EXPECT_EQ(ds->RecordCount(), 7);
+        return;
+    }
 
     // A posted row that leaves the range drops out of the view.
     ds->First();
     ds->Edit();
-    ds->FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(10);
+    ds->FieldByName(QStringLiteral("Druh_vyk")).SetAsInteger(10);
     ds->Post();
     EXPECT_EQ(Ids(*ds), (QList<int>{1}));
     // A row appended inside the range shows.
     ds->Append();
     ds->FieldByName(QStringLiteral("Vazba")).SetAsInteger(7);
-    ds->FieldByName(QStringLiteral("N_Druh_vykonu")).SetAsInteger(9);
+    ds->FieldByName(QStringLiteral("Druh_vyk")).SetAsInteger(9);
     ds->FieldByName(QStringLiteral("ID")).SetAsInteger(6);
     ds->Post();
     EXPECT_EQ(ds->FieldByName(QStringLiteral("ID")).AsInteger(), 6);
     EXPECT_EQ(Ids(*ds), (QList<int>{1, 6}));
-    // A key search stays inside the range.
     EXPECT_FALSE(ds->FindKey({8}));
 
     ds->CancelRange();
@@ -293,6 +528,13 @@ TEST_P(DatasetBookmarks, ReturnToTheirRowUntilItIsGone)
     ds->FindKey({2});
     Bookmark b = ds->GetBookmark();
     ds->First();
+    if (!Editable()) {
+        ds->GotoBookmark(b);
+        EXPECT_EQ(ds->FieldByName(QStringLiteral("TEXT")).AsString(), QStringLiteral("b"));
+        EXPECT_THROW(ds->Delete(), EDatabaseError);
+        EXPECT_TRUE(ds->BookmarkValid(b));
+        return;
+    }
     ds->Edit();
     ds->FieldByName(QStringLiteral("ID")).SetAsInteger(9);  // reorders
     ds->Post();
@@ -323,6 +565,12 @@ TEST_P(DatasetEvents, FireInOrderAndCanBeDetachedAndReattached)
 
     ds->Close();
     ds->Open();
+    if (!Editable()) {
+        // A refused edit fires nothing.
+        EXPECT_THROW(ds->Edit(), EDatabaseError);
+        EXPECT_EQ(log, (QStringList{"BeforeOpen", "AfterOpen"}));
+        return;
+    }
     ds->Edit();
     ds->FieldByName(QStringLiteral("TEXT")).SetAsString(QStringLiteral("b"));
     ds->Post();
@@ -353,99 +601,77 @@ TEST_P(DatasetEvents, FireInOrderAndCanBeDetachedAndReattached)
     EXPECT_EQ(ds->State(), DataSetState::Edit);
 }
 
-class MasterDetailTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        using lhp::test::ParadoxFixture;
-        using lhp::test::WriteParadoxFixture;
-        WriteParadoxFixture(dir.File(QStringLiteral("ODDELENI.DB")),
-                            ParadoxFixture{QStringLiteral("ID:N, ODD:A4"), 1, 1250, QString(),
-                                           {{1.0, "1"}, {2.0, "2"}, {3.0, "3"}}});
-        WriteParadoxFixture(dir.File(QStringLiteral("DILEC.DB")),
-                            ParadoxFixture{QStringLiteral("VAZBA:N, ID:N, DIL:A2"), 2, 1250, QString(),
-                                           {{1.0, 10.0, "a"}, {1.0, 11.0, "b"}, {2.0, 20.0, "a"}, {3.0, 30.0, "a"},
-                                            {3.0, 31.0, "b"}, {3.0, 32.0, "c"}}});
-        master.SetTableName(dir.File(QStringLiteral("oddeleni.db")));
-        detail.SetTableName(dir.File(QStringLiteral("Dilec")));
-        detail.SetIndexFieldNames(QStringLiteral("VAZBA"));
-        detail.SetMasterSource(&master);
-        detail.SetMasterFields(QStringLiteral("ID"));
-        master.Open();
-        detail.Open();
-    }
-    QStringList Dilce()
-    {
-        QStringList out;
-        for (detail.First(); !detail.Eof(); detail.Next())
-            out << detail.FieldByName(QStringLiteral("VAZBA")).AsString() + detail.FieldByName(QStringLiteral("DIL")).AsString();
-        return out;
-    }
-    lhp::test::TempDir dir;
-    ParadoxTable master, detail;
-};
-
-TEST_F(MasterDetailTest, TheDetailShowsTheRowsOfTheMastersCurrentRow)
+TEST_P(DatasetMasterDetail, TheDetailShowsTheRowsOfTheMastersCurrentRow)
 {
-    EXPECT_EQ(Dilce(), (QStringList{"1a", "1b"}));
+    MasterDetail md = Linked();
+    Dataset& master = *md.master;
+    Dataset& detail = *md.detail;
+    EXPECT_EQ(md.Dilce(), (QStringList{"1a", "1b"}));
     master.Next();
     EXPECT_EQ(detail.RecordCount(), 1);
-    EXPECT_EQ(Dilce(), (QStringList{"2a"}));
+    EXPECT_EQ(md.Dilce(), (QStringList{"2a"}));
     master.Last();
-    EXPECT_EQ(Dilce(), (QStringList{"3a", "3b", "3c"}));
+    EXPECT_EQ(md.Dilce(), (QStringList{"3a", "3b", "3c"}));
 
     // While the master's controls are off its details wait.
     master.DisableControls();
     master.First();
     EXPECT_EQ(detail.RecordCount(), 3);
     master.EnableControls();
-    EXPECT_EQ(Dilce(), (QStringList{"1a", "1b"}));
+    EXPECT_EQ(md.Dilce(), (QStringList{"1a", "1b"}));
 }
 
-TEST_F(MasterDetailTest, ANewDetailRowTakesItsLinkAndAMovedOneDropsOut)
+TEST_P(DatasetMasterDetail, ANewDetailRowTakesItsLinkAndAMovedOneDropsOut)
 {
+    MasterDetail md = Linked();
+    Dataset& master = *md.master;
+    Dataset& detail = *md.detail;
     master.FindKey({2});
+    if (!Editable()) {
+        EXPECT_THROW(detail.Append(), EDatabaseError);
+        EXPECT_EQ(md.Dilce(), (QStringList{"2a"}));
+        master.Close();
+        EXPECT_EQ(detail.RecordCount(), 6);
+        return;
+    }
     detail.Append();
     EXPECT_EQ(detail.FieldByName(QStringLiteral("VAZBA")).AsInteger(), 2);
     EXPECT_FALSE(detail.Modified());
     detail.FieldByName(QStringLiteral("ID")).SetAsInteger(21);
     detail.FieldByName(QStringLiteral("DIL")).SetAsString(QStringLiteral("b"));
     detail.Post();
-    EXPECT_EQ(Dilce(), (QStringList{"2a", "2b"}));
+    EXPECT_EQ(md.Dilce(), (QStringList{"2a", "2b"}));
 
     detail.First();
     detail.Edit();
     detail.FieldByName(QStringLiteral("VAZBA")).SetAsInteger(3);
     detail.Post();
-    EXPECT_EQ(Dilce(), (QStringList{"2b"}));
+    EXPECT_EQ(md.Dilce(), (QStringList{"2b"}));
     master.Last();
-    EXPECT_EQ(Dilce(), (QStringList{"3a", "3a", "3b", "3c"}));
+    EXPECT_EQ(md.Dilce(), (QStringList{"3a", "3a", "3b", "3c"}));
 
     // Closing the master lifts the link.
     master.Close();
     EXPECT_EQ(detail.RecordCount(), 7);
 }
 
-TEST_F(MasterDetailTest, ADetailOutlivesItsMaster)
+TEST_P(DatasetMasterDetail, ADetailOutlivesItsMaster)
 {
-    auto m = std::make_unique<ParadoxTable>(dir.File(QStringLiteral("ODDELENI.DB")));
-    ParadoxTable d(dir.File(QStringLiteral("DILEC.DB")));
-    d.SetIndexFieldNames(QStringLiteral("VAZBA"));
-    d.SetMasterFields(QStringLiteral("ID"));
-    d.SetMasterSource(m.get());
-    m->Open();
-    d.Open();
-    EXPECT_EQ(d.RecordCount(), 2);
-    m.reset();
-    EXPECT_EQ(d.MasterSource(), nullptr);
-    EXPECT_EQ(d.RecordCount(), 6);
+    MasterDetail md = Linked();
+    Dataset& master = *md.master;
+    Dataset& detail = *md.detail;
+    EXPECT_EQ(detail.RecordCount(), 2);
+    md.master.reset();
+    EXPECT_EQ(detail.MasterSource(), nullptr);
+    EXPECT_EQ(detail.RecordCount(), 6);
 }
 
 }  // namespace
 
 TEST(DatasetDescendingIndex, DescendingFieldsOrderKeysAndRanges)
 {
-    MemoryDataset ds;
+    auto table = NewMemoryDataset();
+    Dataset& ds = *table;
     ds.GetFieldDefs().Add(QStringLiteral("ODD"), FieldType::Integer);
     ds.GetFieldDefs().Add(QStringLiteral("PLO"), FieldType::Integer);
     ds.CreateTable();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/NumberFormat.h"
+#include "platform/Exception.h"
 
 using namespace lhp;
 
@@ -74,6 +75,38 @@ TEST(Rounding, HalfEvenInExtendedPrecision)
     // 1.115 * 100 in extended precision lies below the tie.
     EXPECT_EQ(RoundHalfEven(static_cast<long double>(1.115) * 100), 111);
     EXPECT_EQ(TruncToward0(-2.7L), -2);
+}
+
+// A whole number has to fit in 64 bits; beyond that (or NaN) the conversion is
+// the invalid operation, never an undefined cast.
+TEST(Rounding, WholeNumberOutsideTheRangeIsAnInvalidOperation)
+{
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    struct Case {
+        long double value;
+        bool fits;
+    } cases[] = {
+        {7e79L, false}, {-7e79L, false}, {9223372036854775808.0L, false}, {inf, false}, {nan, false},
+        {-9223372036854775808.0L, true}, {9223372036854775807.0L, true}, {-0.4L, true},
+    };
+    for (const Case& c : cases) {
+        if (c.fits) {
+            EXPECT_NO_THROW(RoundHalfEven(c.value)) << static_cast<double>(c.value);
+            EXPECT_NO_THROW(TruncToward0(c.value)) << static_cast<double>(c.value);
+        } else {
+            EXPECT_THROW(RoundHalfEven(c.value), EInvalidOp) << static_cast<double>(c.value);
+            EXPECT_THROW(TruncToward0(c.value), EInvalidOp) << static_cast<double>(c.value);
+        }
+    }
+}
+
+TEST(Rounding, ToDecimalsStaysInFloatingPoint)
+{
+    EXPECT_DOUBLE_EQ(static_cast<double>(RoundToDecimals(1.23455L, 4)), 1.2346);
+    EXPECT_DOUBLE_EQ(static_cast<double>(RoundToDecimals(-2.5L, 0)), -2.0);  // half to even
+    EXPECT_EQ(static_cast<double>(RoundToDecimals(7e79L, 4)), 7e79);
+    EXPECT_TRUE(RoundToDecimals(-1e4930L, 4) == -1e4930L);  // no room for decimals: unchanged
 }
 
 TEST(FormatFixedPrecision, RoundsOnceAtTheFirstLimitReached)

@@ -30,8 +30,11 @@ TEST(TextCodec, FileDetection)
         QString text;
     } cases[] = {
         {QByteArray("\xEF\xBB\xBFk\xC5\x99"), Codepage::Utf8, true, QString::fromUtf8("kř")},
+        // A second mark is text and is written back.
+        {QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFk"), Codepage::Utf8, true, QChar(0xFEFF) + QStringLiteral("k")},
         {QByteArray("k\xC5\x99"), Codepage::Utf8, false, QString::fromUtf8("kř")},
         {QByteArray("k\xF8"), Codepage::Windows1250, false, QString::fromUtf8("kř")},
+        {QByteArray("\xEF\xBB\xBFk\xF8"), Codepage::Windows1250, true, QString::fromUtf8("kř")},
         {QByteArray("\xFF\xFEk\x00\x59\x01", 6), Codepage::Utf16LE, true, QString::fromUtf8("kř")},
     };
     for (const Case& c : cases) {
@@ -41,6 +44,7 @@ TEST(TextCodec, FileDetection)
         EXPECT_EQ(t.text, c.text);
         EXPECT_EQ(EncodeTextFile(t.text, t.codepage, t.bom), c.bytes);
     }
+    EXPECT_EQ(Decode(QByteArray("\xEF\xBB\xBFk"), Codepage::Utf8), QChar(0xFEFF) + QStringLiteral("k"));
     EXPECT_FALSE(IsValidUtf8(QByteArray("\xC0\x80")));  // overlong
     EXPECT_FALSE(IsValidUtf8(QByteArray("\xE2\x82")));  // cut short
     EXPECT_TRUE(IsValidUtf8(QByteArray("plain")));

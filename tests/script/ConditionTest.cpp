@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class Zaznamy : public ::testing::Test {
@@ -206,4 +208,46 @@ TEST_F(Zaznamy, PathWalkSkipsBackslashStepsAndStopsAtNothing)
     element = plain.get();
     read->FindElementAndProperty(QStringLiteral("Clen.Cislo"), element, prop);
     EXPECT_EQ(element, nullptr);
+}
+
+// A step through a property that is not class-typed follows its text only
+// when the text is the handle of a live element: an ordinary number (even one
+// that an element happened to get long ago) leads nowhere, as does the
+// handle of a freed element.
+TEST_F(Zaznamy, PathStepFollowsATextOnlyWhenItIsALiveHandle)
+{
+    auto* gone = new TTestZaznam();
+    gone->FNazev = QStringLiteral("pryč");
+    const QString goneHandle = QString::number(ObjectHandle(gone));
+    gone->Free();
+    // Small numbers: whatever holds them in other numbering schemes.
+    std::vector<Owned<TTestZaznam>> others;
+    for (int i = 0; i < 20; ++i) {
+        others.emplace_back(new TTestZaznam());
+        others.back()->FNazev = QStringLiteral("cizí");
+        ObjectHandle(others.back().get());
+    }
+    const struct {
+        int32_t cislo;
+        QString odkaz;
+        const char* expression;
+        bool ma;
+        const char* value;
+    } cases[] = {
+        {9, QString(), "CISLO.NAZEV", false, ""},
+        {1, QString(), "CISLO.NAZEV", false, ""},
+        {12, QStringLiteral("9"), "ODKAZTEXT.NAZEV", false, ""},
+        {12, goneHandle, "ODKAZTEXT.NAZEV", false, ""},
+        {12, QString::number(ObjectHandle(rodic.get())), "ODKAZTEXT.NAZEV", true, "rodič"},
+        {12, QString(), "RODIC.NAZEV", true, "rodič"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.expression << " with " << c.cislo << " / " << c.odkaz.toStdString());
+        zaznam->FCislo = c.cislo;
+        zaznam->FOdkazText = c.odkaz;
+        const Hodnota h = Evaluate(QString::fromLatin1(c.expression), zaznam.get());
+        EXPECT_EQ(h.ma, c.ma);
+        if (c.ma)
+            EXPECT_EQ(h.text, QString::fromUtf8(c.value));
+    }
 }

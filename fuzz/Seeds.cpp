@@ -1,0 +1,292 @@
+#include "fuzz/Seeds.h"
+
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/PropertyTexts.h"
+#include "framework/T_saver.h"
+#include "framework/TypedValues.h"
+#include "platform/TextCodec.h"
+#include "tests/support/ParadoxFixture.h"
+#include "tests/support/SqlFixtures.h"
+#include "tests/support/ValueStreamBytes.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <functional>
+#include <map>
+
+namespace lhp::fuzz {
+
+namespace {
+
+using lhp::test::ValueStreamBytes;
+
+QByteArray ReadAndRemove(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("fuzz seeds: cannot read %s", qPrintable(path));
+    QByteArray bytes = file.readAll();
+    file.close();
+    QFile::remove(path);
+    return bytes;
+}
+
+// Lines joined with CR LF, as the data files come from Windows.
+QByteArray Lines(std::initializer_list<const char*> lines)
+{
+    QByteArray out;
+    for (const char* l : lines)
+        out += QByteArray(l) + "\r\n";
+    return out;
+}
+
+// ---- object files ----
+
+// A tree of typed values and owner entities, written by one of the writers.
+QByteArray SavedTree(bool oldForm)
+{
+    Owned<TOwnerEntity> root(new TOwnerEntity);
+    root->SetName(QStringLiteral("Koren"));
+    auto* inner = new TOwnerEntity;
+    inner->SetName(QStringLiteral("Vnitrni"));
+    inner->AddElement(TStringElement::CreateAll(QStringLiteral("Text"), QStringLiteral("Žluťoučký kůň")));
+    inner->AddElement(TFloatElement::CreateAll(QStringLiteral("Plocha"), 12.25));
+    root->AddElement(inner);
+    root->AddElement(TIntegerElement::CreateAll(QStringLiteral("Pocet"), -7));
+    root->AddElement(TBooleanElement::CreateAll(QStringLiteral("Plati"), true));
+    root->AddElement(TCharElement::CreateAll(QStringLiteral("Znak"), QChar(u'č')));
+    root->AddElement(new TElement);
+    const QString path = WorkFolder() + QStringLiteral("/seed.kru");
+    if (oldForm) {
+        root->ResetID();
+        Owned<TSaver> saver(TSaver::CreateAll(path));
+        saver->SetInput(root.get());
+        saver->DoIt();
+    } else {
+        Owned<TSave> saver(TSave::CreateAll(path));
+        saver->SetInput(root.get());
+        saver->DoIt();
+    }
+    return ReadAndRemove(path);
+}
+
+std::vector<Seed> ObjectFileSeeds()
+{
+    std::vector<Seed> seeds{{QStringLiteral("saved-kru0"), SavedTree(false)},
+                            {QStringLiteral("saved-tpf0"), SavedTree(true)}};
+    {
+        // An unknown class holding a reference and a float, around a known one.
+        ValueStreamBytes b;
+        b.KruHeader();
+        b.ClassRecord("TNeznama", 0, {{"Name", 10}, {"Odkaz", 7}, {"Plocha", 4}});
+        b.ClassRecord("TIntegerElement", 1, {{"Name", 10}, {"Value", 1}});
+        b.Element(1, 0).Int(0).Str("Pocet").Int(1).Int(-3).EndElement();
+        b.Element(0, 1).Int(0).Str("Obal").Int(1).Int(0).Int(2).Double(2.5).EndElement({0});
+        b.End();
+        seeds.push_back({QStringLiteral("unknown-class"), b.Bytes()});
+    }
+    {
+        ValueStreamBytes b;  // texts of every tag, a float, a nested list
+        b.KruHeader();
+        b.ClassRecord("TOwnerElement", 0, {{"Name", 10}});
+        b.Element(0, 0).Int(0).WStr(QStringLiteral("č")).EndElement();
+        b.ClassRecord("TStringElement", 1, {{"Name", 10}, {"Value", 10}});
+        b.Element(1, 1).Int(0).LStr(QStringLiteral("R")).Int(1).Utf8(QStringLiteral("čí")).EndElement();
+        b.ClassRecord("TFloatElement", 2, {{"Name", 10}, {"Value", 4}});
+        b.Element(2, 2).Int(0).Str("F").Int(1).Double(1.5).EndElement();
+        b.ClassRecord("TOwnerEntity", 3, {{"Name", 10}});
+        b.Element(3, 3).Int(0).Str("Venku").EndElement({0, 1, 2}, true);
+        b.End();
+        seeds.push_back({QStringLiteral("tags"), b.Bytes()});
+    }
+    {
+        ValueStreamBytes b;  // the older form with a named element and an owner
+        b.Raw("TPF0").List();
+        b.Str("TNameElement").Int(0).Str("A");
+        b.Str("TElement").Int(1);
+        b.Str("TOwnerEntity").Int(2).List().Int(0).Int(1).End().Str("Koren");
+        b.End();
+        seeds.push_back({QStringLiteral("old-form"), b.Bytes()});
+    }
+    return seeds;
+}
+
+// ---- Paradox and dBASE tables ----
+
+std::vector<Seed> ParadoxSeeds()
+{
+    using lhp::test::ParadoxFixture;
+    std::vector<Seed> seeds;
+    const QString path = WorkFolder() + QStringLiteral("/SEED.DB");
+    auto add = [&](const char* name, const char* fields, int keyFields, int codepage, const char* password,
+                   std::vector<QVariantList> rows) {
+        ParadoxFixture table;
+        table.fields = QString::fromLatin1(fields);
+        table.keyFields = keyFields;
+        table.codepage = codepage;
+        table.password = QString::fromLatin1(password);
+        table.rows = std::move(rows);
+        lhp::test::WriteParadoxFixture(path, table);
+        seeds.push_back({QString::fromLatin1(name), ReadAndRemove(path)});
+    };
+    add("keyed", "ID:N, ODD:A4, PLOCHA:N, KOD:S, POCET:I, DATUM:D", 1, 1250, "",
+        {{1.0, "1a", 12.5, 3, 100, QDate(2020, 1, 31)}, {2.0, "2b", QVariant(), -1, 0, QDate(1999, 12, 31)}});
+    add("kinds", "N:A20, L:L, C:$, A:+", 0, 1250, "",
+        {{QStringLiteral("Žluťoučký"), true, 2.5, 1}, {"", false, QVariant(), 2}});
+    add("cp852", "T:A8", 0, 852, "", {{QStringLiteral("čšř")}});
+    add("encrypted", "T:A8", 0, 1250, "heslo", {{"x"}});
+    add("empty", "ID:I", 1, 1250, "", {});
+    return seeds;
+}
+
+std::vector<Seed> DbaseSeeds()
+{
+    using lhp::test::DbfFixture;
+    std::vector<Seed> seeds;
+    // The writer names the file in lower case.
+    const QString path = WorkFolder() + QStringLiteral("/seed.dbf");
+    auto add = [&](const char* name, const DbfFixture& table) {
+        lhp::test::WriteDbfFixture(path, table);
+        seeds.push_back({QString::fromLatin1(name), ReadAndRemove(path)});
+    };
+    add("kinds", DbfFixture{QStringLiteral("ODDELENI:N5, POROST:C3, SKUPINA:C20, PLOCHA:N8.2, DATUM:D, PLATI:L"),
+                            {{5, " 1a", "Žluťoučký/2", 12.25, QDate(2020, 1, 31), true},
+                             {6, "2", "smazaný", 1.0, QDate(2020, 2, 1), false},
+                             {7, "  3", QVariant(), QVariant(), QVariant(), QVariant()}},
+                            {1}});
+    add("cp852", DbfFixture{QStringLiteral("T:C10"), {{"abc"}}, {}, QStringLiteral("LDID/100")});
+    return seeds;
+}
+
+// ---- texts ----
+
+std::vector<Seed> IniSeeds()
+{
+    return {
+        {QStringLiteral("utf8"), Lines({"[Cesty]", "Data=C:\\LHP\\DATA", "Jmeno = \"Žluťoučký kůň\"", "", "; poznámka",
+                                        "[Cisla]", "Pocet=12", "Podil=2,5", "Plati=1", "Hex=$1F"})},
+        {QStringLiteral("cp1250"), Encode(QStringLiteral("[Sekce]\r\nKlíč=Hodnota č. 1\r\n[Prázdná]\r\n"),
+                                          Codepage::Windows1250)},
+        {QStringLiteral("bom-lf"), QByteArray("\xEF\xBB\xBF[a]\nb=c\n[A]\nB=d\nbez rovnitka\n=\n[]\n")},
+        {QStringLiteral("utf16"), EncodeTextFile(QStringLiteral("[S]\r\nK=V\r\n"), Codepage::Utf16LE, true)},
+    };
+}
+
+std::vector<Seed> ConditionSeeds()
+{
+    const char* const texts[] = {
+        "1 + 2 * 3 - 4 / 2",
+        "(1 = 1) AND (2 < 3) OR NOT (4 >= 5)",
+        "-2147483648 DIV -1",
+        "7 MOD 0",
+        "ROUND(2.5) + TRUNC(-2.7) + FRAC(-2.25) + SQR(3) + SQRT(9)",
+        "EXP(709.7) + EXP(709.7)",
+        "LN(0)",
+        "TOINTEGER('$1F') + TOBYTE(300)",
+        "TOSTRING(1.5) + 'a' + TOCHAR(TOBYTE(65))",
+        "'Smrk' CONTAINSTEXT 'mr' AND 'Smrk' STARTSTEXT 'sm' AND 'Smrk' ENDSTEXT 'RK'",
+        "'ab12' MATCH '[0-9]+'",
+        "'a' MATCH '('",
+        "CISLO = 12 AND PLOCHA > 2.5 AND NAZEV = 'Smrk'",
+        "RODIC.NAZEV = 'rodič'",
+        "CISLO.NAZEV",
+        "ODKAZTEXT.CISLO",
+        "CLASS(TOwnerEntity) AND ANCESTOR(TElement)",
+        "EXISTSPROP(plocha)",
+        "RODIC IS 'TElement'",
+        "NIL = NIL",
+        "'it''s' = 'it''s'",
+        "ABS(-2147483648)",
+        "TOFLOAT('2,5') * 1e300 * 1e300",
+        "((((((1))))))",
+        "a AND (b = 1) OR ?",
+        "",
+    };
+    std::vector<Seed> seeds;
+    int i = 0;
+    for (const char* t : texts)
+        seeds.push_back({QStringLiteral("cond-%1").arg(i++), QByteArray(t)});
+    return seeds;
+}
+
+std::vector<Seed> LineScannerSeeds()
+{
+    // The reader steps before the first line end, the line after it.
+    return {
+        {QStringLiteral("numbers"), QByteArray("\x05\x05\x06\x07\x08\x09\n12 7 -3 1.25 -.5 3..1 2147483648")},
+        {QStringLiteral("words"), QByteArray("\x01\x02\x03\x0a\x0b\x0c\x0d\x0e\x0f\nx = 'it''s' \"q\" konec;dalsi")},
+        {QStringLiteral("coded"), QByteArray("\x10\x10\x11\x12\n???@~~~~?? True nepravda")},
+        {QStringLiteral("moves"), QByteArray("\x13\xff\x14\x03\x15\x04\x16\x17\n") + QByteArray(300, 'x')},
+    };
+}
+
+std::vector<Seed> StemVolumeSeeds()
+{
+    // Sections split by form feeds: the species map, the form heights with
+    // the table list, then tables as a file name line and the file's lines.
+    QByteArray sm = "HT_SM.txt\r\n" + Lines({"\t10\t12\t14", "20\t30\t36\t42", "24\t43\t52\t60", "28\t59\t70\t82"});
+    QByteArray jd = "HT_JD_41.txt\r\n" + Lines({"\t10\t12", "20\t100\t", "24\t\t130"});
+    return {
+        {QStringLiteral("spruce-fir"),
+         QByteArray("\xEF\xBB\xBF") + Lines({"SM=SM", "JD=JD", "XX=NENI"}) + "\f"
+             + Lines({"VV\t10\t12\t14", "SM\t\t600\t700", "JD_41\t500\t600\t700"}) + "\f" + sm + "\f" + jd},
+        {QStringLiteral("one-row"), Lines({"SM=SM"}) + "\f" + Lines({"VV\t10", "SM\t500"}) + "\f"
+                                        + "HT_SM.txt\r\n" + Lines({"\t10", "20\t30"})},
+    };
+}
+
+std::vector<Seed> PropertyTextSeeds()
+{
+    // Lines of texts handed to the properties in turn, once for each window
+    // of classes (the first byte picks it), so that the replay reaches every
+    // class. Neither lines "@<n>" (the handle of the n-th instance) nor small
+    // whole numbers (which may be live handles) are seeded: the fuzzer finds
+    // them, and the replay of the seeds stays clear of the shared-element
+    // fault kept under pending/.
+    std::vector<Seed> seeds;
+    const size_t classes = CreatableClasses().size();
+    for (size_t w = 0; w * 8 < classes && w < 256; ++w) {
+        const QByteArray first(1, static_cast<char>(w));
+        seeds.push_back({QStringLiteral("plain-%1").arg(w), first + "\n0\n-1\n2,5\nTrue\nAbc\n\n$7FFFFFFF\n"});
+        seeds.push_back({QStringLiteral("names-%1").arg(w), first + "\nKoren\nx\n31.12.2020\ndpLes\n[a,b]\n"});
+    }
+    seeds.push_back({QStringLiteral("long"), QByteArray(300, 'z')});
+    return seeds;
+}
+
+const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
+{
+    static const std::map<QString, std::function<std::vector<Seed>()>> builders{
+        {QStringLiteral("object_file"), ObjectFileSeeds},
+        {QStringLiteral("paradox_table"), ParadoxSeeds},
+        {QStringLiteral("dbase_table"), DbaseSeeds},
+        {QStringLiteral("ini_file"), IniSeeds},
+        {QStringLiteral("condition"), ConditionSeeds},
+        {QStringLiteral("line_scanner"), LineScannerSeeds},
+        {QStringLiteral("stem_volume"), StemVolumeSeeds},
+        {QStringLiteral("property_text"), PropertyTextSeeds},
+    };
+    return builders;
+}
+
+}  // namespace
+
+std::vector<Seed> SeedsFor(const QString& target)
+{
+    const auto it = Builders().find(target);
+    return it == Builders().end() ? std::vector<Seed>{} : it->second();
+}
+
+const std::vector<QString>& TargetNames()
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> n;
+        for (const auto& [name, build] : Builders())
+            n.push_back(name);
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace lhp::fuzz

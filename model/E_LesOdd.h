@@ -1,0 +1,1243 @@
+// The plan element classes: the management unit `TLHC` with its owners and
+// compartments, down through sub-compartments, stands, stand groups, storeys
+// and species rows to the damage rows, the area rows of a stand, the stand
+// rows (categories, special statuses, organisational levels), the typed sets
+// that hold each kind of child, and the small auxiliary classes (the row
+// table of a composite element, multi-valued number rows, the raw
+// description-text record).
+//
+// Rules the rest of the program relies on:
+// - Every collection of children is a typed set that is at the same time a
+//   child element of its owner, kept in a field of the owner. The reader of
+//   the field creates the set on first use and the set lives until its owner
+//   is freed; freeing an element frees its whole subtree with all sets.
+//   A field never dangles: a set freed behind its owner's back reads as none
+//   and the reader makes a new one.
+// - The child sets of the main levels keep a twin set of deleted children
+//   (same class, read through the `Smazany...` readers). Twin sets are not
+//   named; like every unnamed set they report their class name.
+// - A tree read back from an object file has its sets among the children but
+//   the fields empty. The species reader of a storey takes its child named
+//   "TDrevinaMN". Every other reader takes a child of its set's class that no
+//   field of the element holds yet, but only when there is exactly one such
+//   child; with none or several it creates a new set and leaves the others.
+// - The unit's compartment and owner sets keep one element: adding a
+//   compartment to the unit frees the one it held, with its subtree.
+// - The storey's register rows are a set that is not a child element: its
+//   rows stay owned by the unit's register, and freeing the storey only
+//   detaches them. The unit's register must be sorted by
+//   `OddDilPorPskEtMinus`; the storey gathers its rows once, on first read.
+// - References that other parts of the program assign and free (the unit's
+//   register, an owner's register record, a sub-compartment's
+//   owner-transformation rows) are not owned and read as none once freed.
+// - The stored fields of each class are published in the order of the
+//   plan's field tables, before the class's child-set and cursor
+//   properties; the order is part of the object-file format. A field with a
+//   second (or third) name is one member under one entry per name; each
+//   name has its own stored flag, so an object file may hold a value twice
+//   (`LHP_OD` and `LHO_OD`) or once (`KAT_PAR_KOD`, not `POT_VLAST`).
+//   `MZD` reads the storey's `MZDi` and has no writer.
+// - Start values differ from zero, empty and false in these places: the
+//   record id of every plan element is -1 (a compartment's `ODD_ID` reads
+//   it) and its `Puvodni_oznaceni` "+-=+-=", but a compartment's "-1", so a
+//   compartment never counts as newly created; a stand group's `Plocha` is
+//   1 ha; a storey's `PODIL_ET` is 100, `M_TEZ_PROC` -1 (not given) and its
+//   afforestation kind "-"; `MZDi` 0, which counts as filled; a species
+//   row's `SpocteneN_ProcentoTVVyhled` -99 (not yet computed); a unit's
+//   `ZpusobVyplneniPovinnehoMZD` `dlePelunky2011`; `JeNactenCely` true.
+//   The streamed whole-number fields among them (`RId`, `PODIL_ET`,
+//   `M_TEZ_PROC`) declare their start value as default, so that an object
+//   file leaves out that value and carries a 0.
+// - The designation writers (`ODD`, `DIL`, `POR`, `PSK`, `ETAZ`, `DR_ZKR`,
+//   `ZAL_DR`, `POSKOZ_D`, `BZL`, `JP`, `OP`, `ZVL_STATUT`) rename the
+//   element in its set to the set's prefix, a blank and the value as stored;
+//   the sets find their elements by these names. A value stored by another
+//   path (`PSKnatvrdo`) leaves the name. Only `PSK` refuses a value: one that
+//   another group of the set bears already.
+// - Reading a shortcut of the unit may move cursors and, for the Vzdy
+//   forms, create elements; it never frees one.
+// - Deleting a child of an element that is newly created frees it; any other
+//   deletion moves it, with its subtree, into the twin set, where the stores
+//   find it. The set's cursor is not moved: it reads as none once its
+//   element is freed.
+// - Copies (`Kopie...` and every element copy of a plan element) run with the
+//   bark switch off, so they carry the stored volumes; they count as newly
+//   created and belong to nobody until the caller adds them.
+// - Object files carry the stand's description lines joined, as
+//   `POR_TEXT_Vse`; the join keeps the breaks before the 4th, 5th and 7th
+//   line only, so lines come back fewer when other breaks were there.
+//
+// The bodies: E_LesOdd.cpp (elements and their child sets),
+// E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
+// typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
+// texts).
+#pragma once
+
+#include "forest_base/ELesObec.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TRadekLHEvidenceMN;
+class Tmajetky;
+class TTransforDleMajiteleMN;
+
+class TKategorie1MN;
+class TZvlStMN;
+class TOrg_UrovenMN;
+class TNasobny_VlastnikMN;
+class TNasobny_LongIntMN;
+class TOddeleniMN;
+class TMajitelMN;
+class TPoskozeniMN;
+class TZalesneniMN;
+class TDilecMN;
+class TPorostMN;
+class TBezlesiMN;
+class TJinyPozemekMN;
+class TOstatniMN;
+class TPorostniSkupinaMN;
+class TEtazMN;
+class TCastParcelyMN;
+class TDrevinaMN;
+class TFPole;
+class TRadekPole;
+class TPoskozeni;
+class TDilec;
+class TOddeleni;
+class TMajitel;
+class TPorost;
+class TPorostniSkupina;
+class TEtaz;
+class TDrevina;
+class TZalesneni;
+class TBezlesi;
+class TJinyPozemek;
+class TOstatni;
+class TKategorie1;
+class TZvlSt;
+class TOrg_Uroven;
+class TCastParcely;
+class TLesniPlosnyPrvek;
+class TRadekLHEvidence;
+
+// The rule by which the required share of soil-improving and stabilising
+// species is filled.
+enum TZpusobVyplneniPovinnehoMZD : uint8_t { normalne, dleMervany, dlePelunky2011 };
+
+// ---- elements ----
+
+// Every plan element: it can hold category, special-status and
+// organisational-level rows with their twin sets.
+class TLesniPrvek : public TObecnyLesniPrvek {
+    LHP_CLASS(TLesniPrvek, TObecnyLesniPrvek)
+public:
+    TLesniPrvek();
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FKontrolaP0110 = 0;  // result of the area check P0110
+    bool FJeNactenCely = true;   // the element has been loaded whole
+
+    TKategorie1MN* GetKategorie1MN();
+    // The category set of an element that may be none (none then).
+    static TKategorie1MN* GetKategorie1MN(TLesniPrvek* prvek);
+    TKategorie1MN* GetSmazanyKategorie1MN();
+    TZvlStMN* GetZvlStMN();
+    TZvlStMN* GetSmazanyZvlStMN();
+    TOrg_UrovenMN* GetOrg_UrovenMN();
+    TOrg_UrovenMN* GetSmazanyOrg_UrovenMN();
+
+    // The general element copy, run with the bark switch off: the copy
+    // keeps the stored volumes whatever the switch.
+    TObecnyLesniPrvek* KopieElementu() override;
+    // Whether a twin set of deleted children holds an element: here those of
+    // the stand rows, in each class also those of its own child sets. A twin
+    // set never made counts as empty and is not made by the reader.
+    bool GetMaSmazany() override;
+    // Marks the element edited and, by class, part of its subtree (never
+    // stand rows, parcel parts or elements in twin sets).
+    virtual void NastavBylEditovan();
+
+protected:
+    // The set held in `pole`; on first read a loaded orphan of `trida` (see
+    // the header comment) or a new set of `trida`, added as a child.
+    // `jenJedenPrvek` makes the set keep one element.
+    TLesniMnozina* PodrizenaMnozina(TSlabyOdkaz& pole, const TClass* trida, bool jenJedenPrvek = false);
+    // The one child of exactly class `trida` that no field holds; none when
+    // there is no such child or more than one.
+    TLesniMnozina* OsirelaMnozina(const TClass* trida);
+    // Records `mnozina` as held by `pole` (and as no orphan any more).
+    void DrzMnozinu(TSlabyOdkaz& pole, TLesniMnozina* mnozina);
+    bool JeDrzenaMnozina(TElement* e);
+
+private:
+    TSlabyOdkaz FKategorie1MN;
+    TSlabyOdkaz FSmazanyKategorie1MN;
+    TSlabyOdkaz FZvlStMN;
+    TSlabyOdkaz FSmazanyZvlStMN;
+    TSlabyOdkaz FOrg_UrovenMN;
+    TSlabyOdkaz FSmazanyOrg_UrovenMN;
+    std::vector<TSlabyOdkaz> drzeneMnoziny_;
+};
+
+// A composite element (unit, owner, compartment, sub-compartment, stand)
+// with a row table for area sums.
+class TLesniSlozenyPrvek : public TLesniPrvek {
+    LHP_CLASS(TLesniSlozenyPrvek, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FPocetRadku = 0;      // rows of the table in use
+    int32_t FAktualniRadek = 0;   // number of the current row
+
+    // The row table, made with its 40 rows on first use as a child element.
+    TFPole* GetPole();
+    // Row n (1 to 40) of the row table.
+    TRadekPole* Radek(int32_t n);
+    int32_t GetPoradiAktualnihoVyuziti() { return FAktualniRadek; }
+    void SetPoradiAktualnihoVyuziti(int32_t v) { FAktualniRadek = v; }
+
+private:
+    TSlabyOdkaz FPole;
+};
+
+// The forest management unit, root of the plan tree. Held unnamed, so the
+// forest elements below find it under its class name "TLHC".
+class TLHC : public TLesniSlozenyPrvek {
+    LHP_CLASS(TLHC, TLesniSlozenyPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FLHC_KOD = 0;
+    int32_t FLHC_KOD_ID = 0;  // with LHC_KOD, names a unit in the SQL-server store
+    QString FLHC_NAZ;
+    QString FLHP_OD;  // validity of the plan, also LHO_...
+    QString FLHP_DO;
+    QString FPUVOD_DAT;
+    QString FHVOZD_KOD;
+    int32_t FETAT_TO = 0;  // allowable cuts, m3
+    int32_t FETAT_TV = 0;
+    int32_t FETAT = 0;
+    QString FLHP_DEZ;
+    int32_t FETAT_TVYB = 0;
+    QString FLHP_Z_OD;
+    QString FLHP_Z_DO;
+    QString FLHP_Z_DEZ;
+    int32_t FTEZ_PROC = 0;
+    int32_t FNOR_PAS = 0;
+    int32_t FLHC_PN_PRO = 0;
+    int32_t FLHC_IND = 0;
+    int32_t FLHC_IND_TV = 0;
+    int32_t FLHC_IND_TO = 0;
+    int32_t FLHC_MAX = 0;
+    QString FLHP_LIC;
+    QString FLHP_Z_LIC;
+    double FMVYCH_DO40 = 0;  // areas of tending up to the age of 40, ha
+    double FVYCH_DO40 = 0;
+    int32_t FLHP_NEZDAR = 0;
+    QString FKU_DATUM;
+    // Taken from the program-wide settings by the data-store module.
+    TZpusobVyplneniPovinnehoMZD FZpusobVyplneniPovinnehoMZD = dlePelunky2011;
+    bool FVerzeProPark1 = false;  // edition switches
+    bool FVerzeProSLPSmrkovin = false;
+    bool FVerzeProVelan = false;
+    bool FVerzeProSkalovec = false;
+    QString FLHO;  // "A" for a plan of the LHO kind
+    bool FExportProQRD = false;
+
+    // Both keep one element at a time.
+    TOddeleniMN* GetOddeleniMN();
+    TMajitelMN* GetMajitelMN();
+    // The unit's management register, attached by the forest-unit context;
+    // none until then. Not owned.
+    TRadekLHEvidenceMN* GetRadekLHEvidenceMN();
+    void SetRadekLHEvidenceMN(TRadekLHEvidenceMN* v);
+
+    // Current compartment and owner as they are; none without one.
+    TOddeleni* GetOddeleni();
+    TMajitel* GetMajitel();
+
+    // The current-element chain from the unit down (E_LesOddNavigace.cpp).
+    // ...Vzdy: every level read with the always-reading, which creates a
+    // missing element named with the set's prefix and "Vzdy"; ...VzdyN: the
+    // own level takes its first element before it creates one; ...kdyzJe:
+    // nothing is created, none as soon as a level is empty, and a level
+    // without a current element makes its last one current. A compartment
+    // that the unit holds without a cursor becomes current: the always-
+    // reading never replaces (and so frees) the loaded compartment.
+    TOddeleni* GetOddeleniVzdy();
+    TOddeleni* GetOddeleniVzdyN();
+    TDilec* GetDilecVzdy();
+    TDilec* GetDilecVzdyN();
+    TPorost* GetPorostVzdy();
+    TPorost* GetPorostVzdyN();
+    TPorostniSkupina* GetPorostniSkupinaVzdy();
+    TPorostniSkupina* GetPorostniSkupinaVzdyN();
+    TBezlesi* GetBezlesiVzdy();
+    TJinyPozemek* GetJinyPozemekVzdy();
+    TOstatni* GetOstatniVzdy();
+    TKategorie1* GetKategorieVzdy();
+    TKategorie1* GetKategorieVzdyN();
+    TZvlSt* GetZvlStVzdy();
+    TZvlSt* GetZvlStVzdyN();
+    TEtaz* GetEtazVzdy();
+    TDrevina* GetDrevinaVzdy();
+    TDrevina* GetDrevinaVzdyN();
+    TZalesneni* GetZalesneniVzdy();
+    TZalesneni* GetZalesneniVzdyN();
+    TRadekLHEvidence* GetRadekLHEvidenceVzdy();
+    TPoskozeni* GetPoskozeniVzdy();
+    TOddeleni* GetOddeleniKdyzJe();
+    TDilec* GetDileckdyzJe();
+    TPorost* GetPorostkdyzJe();
+    TPorostniSkupina* GetPorostniSkupinakdyzJe();
+    TBezlesi* GetBezlesikdyzJe();
+    TJinyPozemek* GetJinyPozemekkdyzJe();
+    TOstatni* GetOstatnikdyzJe();
+    TKategorie1* GetKategorieKdyzJe();
+    TZvlSt* GetZvlStkdyzJe();
+    TEtaz* GetEtazkdyzJe();
+    TDrevina* GetDrevinakdyzJe();
+    TZalesneni* GetZalesnenikdyzJe();
+    TPoskozeni* GetPoskozenikdyzJe();
+    // PorostniSkupinakdyzJe, else the first area element of PorostVzdy.
+    TLesniPlosnyPrvek* GetPorostniSkupinakdyzJeNeboPrvniLesniPrvek();
+    // The last stand of the current compartment: the last stand of the last
+    // sub-compartment that has one.
+    TPorost* GetposledniPorost();
+    // The current stand group; else the last group of the current stand;
+    // else the last group of the last stand that has one, searched from the
+    // end of the current compartment.
+    TPorostniSkupina* GetPosledniPorostniSkupina1();
+
+private:
+    TSlabyOdkaz FOddeleniMN;
+    TSlabyOdkaz FMajitelMN;
+    TSlabyOdkaz FRadekLHEvidenceMN;
+};
+
+// An owner of the unit. The personal fields are published with the prefix
+// b (the code bbKOD with two).
+class TMajitel : public TLesniSlozenyPrvek {
+    LHP_CLASS(TMajitel, TLesniSlozenyPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FMAJ_DRUH = 0;
+    QString FMAJ_KOD;
+    QString FLV;
+    int32_t FTEZB_MAX = 0;
+    QString FRodneCis;
+    QString FJmePrijm;
+    QString FICO;
+    QString FObchodJm;
+    QString FZastupce;
+    int32_t FAdrPSC = 0;
+    QString FAdrObec;
+    QString FAdrUlice;
+    QString FAdrCDomu;
+    QString FObec;
+    QString FOstatni;
+    int32_t FbKOD = 0;
+    int32_t FDOPLKOD = 0;
+    QString FCISJEDN;
+    QString FDATVYDANI;
+    QString FUZIVATEL;
+    QString FZADATEL;
+    QString FCISORG;
+    QString FODB_SPR;
+    QString FNAJDATE;
+    QString FNAJPLAT;
+    QString FCJ_ROZHOD;
+    QString FNAHRADA;
+    QString FPOZN;
+    QString FUZIV;
+    QString FDOHODA;
+
+    TOddeleniMN* GetOddeleniMN();
+    TOddeleni* GetOddeleni();
+    TLHC* OwnerLHC();
+    // The owner's register record, set by the forest-unit context. Not owned.
+    Tmajetky* GetMajetky();
+    void SetMajetky(Tmajetky* v);
+
+private:
+    TSlabyOdkaz FOddeleniMN;
+    TSlabyOdkaz FMajetky;
+};
+
+// A compartment.
+// Its `Puvodni_oznaceni` starts as "-1": a compartment never counts as
+// newly created.
+class TOddeleni : public TLesniSlozenyPrvek {
+    LHP_CLASS(TOddeleni, TLesniSlozenyPrvek)
+public:
+    TOddeleni();
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    bool FchybaVTransformaci = false;  // the owner transformation failed here
+    bool FUlozeno = false;             // read by the forest-unit context only
+    int32_t FODD = 0;                  // the compartment number
+
+    // None, after the message "Chyba v dílecMN" with the step reached, when
+    // the set cannot be made.
+    TDilecMN* GetDilecMN();
+    TDilecMN* GetSmazanyDilecMN();
+    // The current sub-compartment as it is; none without one.
+    TDilec* GetDilec();
+    TLHC* OwnerLHC();
+    // Sub-compartment at index i of the set, the cursor left alone.
+    TDilec* GetIDilec(int32_t i);
+    // The sub-compartment named "DIL " and the designation (letter case
+    // ignored); none. The cursor is left where it was.
+    TDilec* DilecJmenem(const QString& oznaceni);
+    // Stores the number and names the compartment after it in its set.
+    void SetODD(int32_t v);
+    void NastavBylEditovan() override;
+    bool GetMaSmazany() override;
+    // Moves the sub-compartment into the twin set (a compartment never
+    // counts as newly created).
+    void PresunDoSmazDilec(TElement* dite);
+    // A new compartment, owned by nothing, with copies of the
+    // sub-compartments down to the damage rows; it counts as newly created.
+    TOddeleni* KopieOddeleni();
+
+private:
+    TSlabyOdkaz FDilecMN;
+    TSlabyOdkaz FSmazanyDilecMN;
+};
+
+// A sub-compartment.
+class TDilec : public TLesniSlozenyPrvek {
+    LHP_CLASS(TDilec, TLesniSlozenyPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FDIL;  // the sub-compartment designation
+
+    TPorostMN* GetPorostMN();
+    TPorostMN* GetSmazanyPorostMN();
+    // Owner-transformation rows handed over while the compartment is
+    // transformed; none otherwise. Not owned.
+    TTransforDleMajiteleMN* GetTransforDleMajiteleMN();
+    void SetTransforDleMajiteleMN(TTransforDleMajiteleMN* v);
+
+    TPorost* GetPorost();
+    TOddeleni* OwnerOddeleni();
+    TPorost* GetIPorost(int32_t i);
+    // The stand named "POR " and the designation; none. The cursor stays.
+    TPorost* PorostJmenem(const QString& oznaceni);
+    void SetDIL(const QString& v);
+    // The compartment's name followed by DIL; short: its number and DIL.
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void NastavBylEditovan() override;
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    void PresunDoSmazPorost(TElement* dite);
+    TDilec* KopieDilce();
+
+private:
+    TSlabyOdkaz FPorostMN;
+    TSlabyOdkaz FSmazanyPorostMN;
+    TSlabyOdkaz FTransforDleMajiteleMN;
+};
+
+// A stand.
+class TPorost : public TLesniSlozenyPrvek {
+    LHP_CLASS(TPorost, TLesniSlozenyPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FPOR;  // the stand designation, also TVL
+    QString FPAS_OHR;  // threat zone
+    QString FLES_OBL;  // natural forest region and subregion
+    QString FLES_PODOBL;
+    int32_t FKAT_SPEC = 0;
+    QString FMAJ_KOD;
+    int32_t FMAJ_DRUH = 0;
+    QString FSDR_POR;
+    QString FDRUH_POZ;
+    QString FOLH_98;  // forest manager, also OLH_98n
+    QString FHIST_ROZD;
+    int32_t FHIST_LHC = 0;
+    QString FHIST_LHPOD;
+    QString FKATEG_ST;
+    int32_t FDRUH_UZIV_ST = 0;
+    QString FTER_SK_POR_ST;
+    QString FZONACE;
+    int32_t FCISLO_ZONY = 0;
+    QString FVyb_Les;  // "A" for a selection forest
+    int32_t FBezPrir = 0;
+
+    // The stand's description lines.
+    QStringList& GetPOR_TEXT() { return FPOR_TEXT; }
+    // All lines in one text: each line trimmed; before the 4th, 5th and 7th
+    // line the mark "@$&", before every other further line a blank. Empty
+    // without lines.
+    QString GetPOR_TEXT_Vse();
+    // Replaces the lines with the parts of the text between the marks
+    // "@$&" (the empty text gives one empty line).
+    void SetPOR_TEXT_Vse(const QString& v);
+
+    TPorostniSkupinaMN* GetPorostniSkupinaMN();
+    TPorostniSkupinaMN* GetSmazanyPorostniSkupinaMN();
+    TBezlesiMN* GetBezlesiMN();
+    TBezlesiMN* GetSmazanyBezlesiMN();
+    TJinyPozemekMN* GetJinyPozemekMN();
+    TJinyPozemekMN* GetSmazanyJinyPozemekMN();
+    TOstatniMN* GetOstatniMN();
+    TOstatniMN* GetSmazanyOstatniMN();
+    // The stand rows under the stand's own names.
+    TKategorie1MN* GetKategorie1Mn() { return GetKategorie1MN(); }
+    TKategorie1MN* GetSmazanyKategorie1Mn() { return GetSmazanyKategorie1MN(); }
+    TZvlStMN* GetZvlStMn() { return GetZvlStMN(); }
+    TZvlStMN* GetSmazanyZvlStMn() { return GetSmazanyZvlStMN(); }
+    TOrg_UrovenMN* GetOrg_UrovenMn() { return GetOrg_UrovenMN(); }
+    TOrg_UrovenMN* GetSmazanyOrg_UrovenMn() { return GetSmazanyOrg_UrovenMN(); }
+
+    TPorostniSkupina* GetPorostniSkupina();
+    TBezlesi* GetBezlesi();
+    TJinyPozemek* GetJinyPozemek();
+    TOstatni* GetOstatni();
+    TDilec* OwnerDilec();
+    TPorostniSkupina* GetIPorostniSkupina(int32_t i);
+    TBezlesi* GetIBezlesi(int32_t i);
+    TJinyPozemek* GetIJinyPozemek(int32_t i);
+    TOstatni* GetIOstatni(int32_t i);
+    TKategorie1* GetIKategorie1(int32_t i);
+    TZvlSt* GetIZvlSt(int32_t i);
+    // The last stand group whose PSK equals the designation once every blank
+    // is gone from both (letter case counts); none. The cursor stays.
+    TPorostniSkupina* PorostniSkupinaJmenem(const QString& oznaceni);
+    // The first stand group, else the first non-stocked, other-land or
+    // other-area row; none.
+    TLesniPlosnyPrvek* PrvniLesniPrvek();
+    // An empty or blank designation is ignored; any other is stored as given.
+    void SetPOR(const QString& v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void NastavBylEditovan() override;
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    void PresunDoSmazPorostniSkupinu(TElement* dite);
+    void PresunDoSmazBezlesi(TElement* dite);
+    void PresunDoSmazJinyPozemek(TElement* dite);
+    void PresunDoSmazOstatni(TElement* dite);
+    void PresunDoSmazKategorie1(TElement* dite);
+    void PresunDoSmazZvlSt(TElement* dite);
+    void PresunDoSmazOrg_Uroven(TElement* dite);
+    // The stand with its special-status and category rows, then its stand
+    // groups (deep), non-stocked, other-land and other-area rows.
+    TPorost* KopiePorostu();
+    // The stand with its special-status and category rows only.
+    TPorost* KopiePorostuBezPskJpBzl();
+
+private:
+    QStringList FPOR_TEXT;
+    TSlabyOdkaz FPorostniSkupinaMN;
+    TSlabyOdkaz FSmazanyPorostniSkupinaMN;
+    TSlabyOdkaz FBezlesiMN;
+    TSlabyOdkaz FSmazanyBezlesiMN;
+    TSlabyOdkaz FJinyPozemekMN;
+    TSlabyOdkaz FSmazanyJinyPozemekMN;
+    TSlabyOdkaz FOstatniMN;
+    TSlabyOdkaz FSmazanyOstatniMN;
+};
+
+// An element that bears an area, with multi-valued owner numbers and
+// protection codes.
+class TLesniPlosnyPrvek : public TLesniPrvek {
+    LHP_CLASS(TLesniPlosnyPrvek, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    // Areas in hectares.
+    double FStaraPlocha = 0;  // before the last change of the area
+    double FPlocha0 = 0;
+    double FVymera = 0;       // official area
+    double FPlocha = 0;
+    double FPlochaDleP0110 = 0;
+    double FVymeraDleP0110 = 0;
+    int32_t FKVAL_P = 0;
+    int32_t FKAT_PAR_KOD = 0;  // also POT_VLAST
+    QString FSKUPPARC;
+    int32_t FLLES_URAD = 0;    // office code with its +200000 flag
+    int32_t FKU_KOD = 0;       // cadastral area
+    bool FPouzivatPlochuJakoVymeru = false;
+    QString FZona1;
+    QString FPLT;
+    QString FLT;
+    QString FSLT;
+    int32_t FCIL_HS = 0;
+    // Nature-protection codes.
+    int32_t FPO_KOD = 0;
+    int32_t FCHKO_KOD = 0;
+    int32_t FCHKO_Z_KOD = 0;
+    int32_t FNP_KOD = 0;
+    int32_t FNP_Z_KOD = 0;
+    int32_t FPP_KOD = 0;
+    int32_t FPR_KOD = 0;
+    int32_t FSCHU_KOD = 0;
+    int32_t FLVS = 0;
+    QString FMAJ_KODtransf;  // owner after the owner transformation
+    int32_t FMAJ_DRUHtransf = 0;
+    QString FMNG_REZIM;      // also MNG_REZ, NPS_KOD_1
+
+    TNasobny_VlastnikMN* GetNasobny_VlastnikMN();
+    TNasobny_LongIntMN* GetEVL_KODmn();
+    TNasobny_LongIntMN* GetNPP_KODmn();
+    TNasobny_LongIntMN* GetNPR_KODmn();
+
+    TPorost* OwnerPorost();
+    // Adds the marks of the nature-protection fields to the element's list;
+    // without a list only a message.
+    void DoplnVlastnostiMN();
+
+private:
+    TSlabyOdkaz FNasobny_VlastnikMN;
+    TSlabyOdkaz FEVL_KODmn;
+    TSlabyOdkaz FNPP_KODmn;
+    TSlabyOdkaz FNPR_KODmn;
+};
+
+// A stand group.
+// A new group's area `Plocha` is 1 hectare.
+class TPorostniSkupina : public TLesniPlosnyPrvek {
+    LHP_CLASS(TPorostniSkupina, TLesniPlosnyPrvek)
+public:
+    TPorostniSkupina();
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FPSK;  // the stand-group designation, also PSKnatvrdo
+    int32_t FPRIB_VZD = 0;  // skidding distance
+    QString FHOSP_TVAR;
+    QString FTER_TYP;
+    QString FTerenni_skupina;
+    int32_t FUzivatel = 0;
+    int32_t FHOSP_ZP = 0;
+    QString FDAN;
+    QString FPSK_TEXT;
+    int32_t FSRAFA = 0;
+    int32_t FZPUSOB_P0135 = 0;
+    // Measure areas of the P0135 form, ha; only the first is published here.
+    double FTO_P_P0135 = 0;
+    double FTV_P_P0135 = 0;
+    double FPRO_P_P0135 = 0;
+    double FTV_PRO_P_P0135 = 0;
+    double FPomRek_DomVyst_P0135 = 0;
+    double FProc_P0135 = 0;
+    double FProcTO_P0135 = 0;
+    QString FPSK_Nactene;
+    QString FStareOzn;
+    QString FFace;
+    QString FBotanLok;
+    QString FZoolLok;
+    QString FStupPrir;
+    QString FTypManag;
+    QString FTxtNepis;
+    QString FSTR_VRS;
+    QString FDIL_PLO;
+    QString FST_PR;
+    QString FSP_MNG;
+    QString FNPS_Z_CIS;
+    int32_t FPocetCasti = 0;
+
+    TEtazMN* GetEtazMN();
+    TEtazMN* GetSmazanyEtazMN();
+    TCastParcelyMN* GetCastParcelyMN();
+
+    TEtaz* GetEtaz();
+    // The current parcel part, else the first, else a new one.
+    TCastParcely* GetCastParcely();
+    TEtaz* GetIEtaz(int32_t i);
+    // As PorostniSkupinaJmenem of the stand, over ETAZ.
+    TEtaz* EtazJmenem(const QString& oznaceni);
+    // Normalised as a stand-group code; a value that another group of the
+    // set already bears is refused with a message.
+    void SetPSK(const QString& v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void NastavBylEditovan() override;
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    void PresunDoSmazEtaz(TElement* dite);
+    TPorostniSkupina* KopiePorostniSkupiny();
+
+private:
+    TSlabyOdkaz FEtazMN;
+    TSlabyOdkaz FSmazanyEtazMN;
+    TSlabyOdkaz FCastParcelyMN;
+};
+
+// A part of a land parcel under a stand group or a non-stocked row.
+class TCastParcely : public TLesniPlosnyPrvek {
+    LHP_CLASS(TCastParcely, TLesniPlosnyPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FPAR_SKU_KN;
+    QString FPAR_CIS;
+    QString FPAR_POD;
+    QString FPAR_DIL;
+    double FCP_P0r = 0;  // area of this part of the parcel, ha
+    QString FCP_CAST;
+    QString FDRUH_POZ;
+};
+
+// The common base of the three kinds of non-stocked rows of a stand.
+class TLesniPlosnyNeporostniPrvek : public TLesniPlosnyPrvek {
+    LHP_CLASS(TLesniPlosnyNeporostniPrvek, TLesniPlosnyPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FVYUZITI;  // land use, the key of the row table
+    QString FINV_CIS;  // inventory number
+    TCastParcelyMN* GetCastParcelyMN();
+    TCastParcely* GetCastParcely();
+
+private:
+    TSlabyOdkaz FCastParcelyMN;
+};
+
+// A non-stocked forest land row of a stand.
+class TBezlesi : public TLesniPlosnyNeporostniPrvek {
+    LHP_CLASS(TBezlesi, TLesniPlosnyNeporostniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FBZL = 0;    // number of the row
+    QString FBZL_VYUZ;   // use of the row, also BZL_VYUZ1
+
+    void SetBZL(int32_t v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void VlastnostiMNCreate() override;
+};
+
+// An other-land row of a stand; its category rows go by a name of their own.
+class TJinyPozemek : public TLesniPlosnyNeporostniPrvek {
+    LHP_CLASS(TJinyPozemek, TLesniPlosnyNeporostniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FJP = 0;  // number of the row
+    QString FJP_PUPFL;
+    QString FDRUH_POZ;  // kind of land, also DRUH_POZ_JP
+    QString FJP_VYUZ;
+
+    TKategorie1MN* GetKategorieMN() { return GetKategorie1MN(); }
+
+    void SetJP(int32_t v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void VlastnostiMNCreate() override;
+};
+
+// An other-area row of a stand.
+class TOstatni : public TLesniPlosnyNeporostniPrvek {
+    LHP_CLASS(TOstatni, TLesniPlosnyNeporostniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FOP = 0;     // number of the row, also OST
+    QString FDRUH_POZ;   // kind of land, also DRUH_POZ_OST
+    QString FOP_VYUZ;    // use of the row, also OST_VYUZ
+
+    void SetOP(int32_t v);
+    QString GetCeleOznaceni();
+    QString GetCeleOznaceniKratce();
+    void VlastnostiMNCreate() override;
+};
+
+// A storey of a stand group.
+class TEtaz : public TLesniPrvek {
+    LHP_CLASS(TEtaz, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    void Destroy() override;
+
+    QString FETAZ;  // the storey designation
+    QString FETAZ_nactene;
+    QString FHS;  // management set
+    double FETAZ_PP = 0;  // storey area counted in the group, ha
+    double FETAZ_PS = 0;  // storey area, ha
+    bool FETAZ_PSMenit = false;
+    int32_t FPODIL_ET = 100;  // share in the stand group, per cent
+    int32_t FOBMYTI = 0;      // rotation, years
+    int32_t FOBN_DOBA = 0;    // regeneration period, years
+    int32_t FPOC_OBNOVY = 0;
+    int32_t FVEK = 0;
+    int32_t FZAKM = 0;  // stocking in tenths
+    int32_t FKVAL_HS = 0;
+    int32_t FM_Z_ZASOBY = 0;
+    int32_t FM_TEZ_PROC = -1;  // felling percentage; -1: not given
+    QString FODVOZ_TEZ;
+    int32_t FRok_zjisteni_zasoby = 0;
+    // Share of soil-improving and stabilising species, per cent; 0 counts as
+    // filled. Also MZD, which reads the value as stored and cannot be written.
+    int32_t FMZDi = 0;
+    QString FHOSP_TV;
+    QString FEtVedle;  // "A" for a side storey
+    QString FEKOL_HOD;
+    // Cleaning, thinning, regeneration and selection felling: areas in ha,
+    // change flags, urgencies and counts.
+    double FPRO_P = 0;
+    bool FPRO_PMenit = false;
+    QString FPRO_NAL;
+    int32_t FPRO_POC = 0;
+    double FTV_P = 0;  // also TV_P_DEZ
+    bool FTV_PMenit = false;
+    QString FTV_NAL;
+    int32_t FTV_POC = 0;
+    double FTO_P = 0;  // also TO_P_DEZ
+    bool FTO_PMenit = false;
+    QString FTO_NAL;
+    QString FTO_DUVOD;
+    QString FTO_ZPUSOB;
+    double FTBH_P = 0;  // also TBH_P_DEZ
+    int32_t FProcentoTBH = 0;
+    double FTVYB_P = 0;
+    QString FTVYB_NAL;
+    int32_t FZP_TEZ_ST = 0;
+    int32_t FTER_TYP_ST = 0;
+    int32_t FNALEH_ST = 0;
+    // The afforestation of the storey as the plan gives it (never in an
+    // object file).
+    double FZAL_P_DEZ = 0;
+    QString FZAL_DRUH = QStringLiteral("-");
+    QString FChybaHSDlePhs;  // error of the management-set proposal
+    bool FPlochaZalesneniMenit = false;
+    double FPodil_TO_P = 0;  // regeneration area as a fraction of the group's
+
+    // Takes the loaded child named "TDrevinaMN" when the field is empty.
+    TDrevinaMN* GetDrevinaMN();
+    TDrevinaMN* GetSmazanyDrevinaMN();
+    TZalesneniMN* GetZalesneniMN();
+    TZalesneniMN* GetSmazanyZalesneniMN();
+    // The unit's register rows of this storey, gathered on first read by the
+    // key of compartment, sub-compartment, stand, stand group and storey.
+    TRadekLHEvidenceMN* GetRadekLHEvidenceMN();
+    // The key by which the storey finds its register rows.
+    QString KlicEvidence();
+
+    TDrevina* GetDrevina();
+    TZalesneni* GetZalesneni();
+    TPorostniSkupina* OwnerPorostniSkupina();
+    TDrevina* GetIDrevina(int32_t i);
+    TZalesneni* GetIZalesneni(int32_t i);
+    // Normalised as one stand-group code part.
+    void SetETAZ(const QString& v);
+    QString GetCeleOznaceni();
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    // Marks the storey edited when the row is moved, not when it is freed.
+    void PresunDoSmazDrevina(TElement* dite);
+    void PresunDoSmazZalesneni(TElement* dite);
+    TEtaz* KopieEtaze();
+
+private:
+    TSlabyOdkaz FDrevinaMN;
+    TSlabyOdkaz FSmazanyDrevinaMN;
+    TSlabyOdkaz FZalesneniMN;
+    TSlabyOdkaz FSmazanyZalesneniMN;
+    TRadekLHEvidenceMN* FRadekLHEvidenceMN = nullptr;  // owned, not a child
+};
+
+// A tree-species row of a storey.
+// The volume fields are kept with bark.
+class TDrevina : public TLesniPrvek {
+    LHP_CLASS(TDrevina, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FDR_ZKR;  // species code
+    int32_t FZAST = 0;  // share in the storey, per cent
+    int32_t FTLOUSTKA = 0;  // mean diameter, cm
+    int32_t FVYSKA = 0;  // mean height, m
+    int32_t FBON_A = 0;  // absolute site index
+    int32_t FZAS_TAB_HA = 0;  // table stock per ha, also DR_ZAS_TAB
+    int32_t FDR_ZAS_HA = 0;
+    int32_t FDR_ZAS_CEL = 0;
+    int32_t FPOCET_KMENU = 0;
+    double FVYCETNI_ZAKLADNA = 0;
+    QString FGEN_KLAS;
+    QString FVYB_STR;
+    QString FDR_PUVOD;
+    QString FIMISE;  // pollution zone
+    int32_t FPROC_SOUS = 0;  // dead standing trees in the stock, per cent
+    QString FDR_KVAL;
+    int32_t FBON_R = 0;  // relative site index
+    double FVi = 0;
+    int32_t FMETODA_ZJISTENI_PRIRUSTU = 0;
+    int32_t FDR_CBP = 0;  // current increment as stored, also ffDR_CBP
+    double FPLOCHA_DREVINY = 0;  // also FFPLOCHA_DREVINY
+    int32_t FPOC_JEHL = 0;  // needle year-classes, also ROCNIKY_JEHLIC
+    QString FZPZADZAS;
+    QString FDR_STAV_ZPRAC;
+    int32_t FDR_TV = 0;  // thinning volume, m3
+    int32_t FN_ProcentoTV = 0;
+    int32_t FN_ObjemHaTV = 0;
+    QString FZpZadTV;
+    QString FTV_STAV_ZPRAC;
+    int32_t FDR_TO = 0;  // regeneration-felling volume, m3
+    QString FZpZadTO;
+    QString FTO_STAV_ZPRAC;
+    int32_t FDR_TVYB = 0;
+    QString FZDR_REP;
+    // Selection felling and the stock by diameter classes, m3.
+    int32_t FTVyb = 0;
+    int32_t FTL8_16 = 0;
+    int32_t FTL16_24 = 0;
+    int32_t FTL24_36 = 0;
+    int32_t FTL36_52 = 0;
+    int32_t FTL52_72 = 0;
+    int32_t FTL72_plus = 0;
+    int32_t FGEN_PUVOD = 0;
+    QString FGEN_PUVOD_OBLAST;
+    int32_t FRS_KLON = 0;
+    int32_t FHK = 0;
+    int32_t FVolny = 0;
+    bool FJedinaProTO_P = false;
+    bool FJedinaProTV_P = false;
+    int32_t FId_TV = 0;  // record ids in the store
+    int32_t FId_TO = 0;
+    // The thinning percentage the regulation computed; -99: not yet.
+    int32_t FSpocteneN_ProcentoTVVyhled = -99;
+
+    TPoskozeniMN* GetPoskozeniMN();
+    TPoskozeniMN* GetSmazanyPoskozeniMN();
+    // The current damage row as it is; none without one.
+    TPoskozeni* GetPoskozeni();
+    TEtaz* OwnerEtaz();
+    TPoskozeni* GetIPoskozeni(int32_t i);
+    // Normalised as a species code. The first code written while the bark
+    // switch is on converts again the volumes written before it.
+    void SetDR_ZKR(const QString& v);
+    QString GetCeleOznaceni();
+    bool GetMaSmazany() override;
+    void VlastnostiMNCreate() override;
+    void PresunDoSmazPoskozeni(TElement* dite);
+    TDrevina* KopieDreviny();
+
+private:
+    TSlabyOdkaz FPoskozeniMN;
+    TSlabyOdkaz FSmazanyPoskozeniMN;
+};
+
+// An afforestation row of a storey.
+class TZalesneni : public TLesniPrvek {
+    LHP_CLASS(TZalesneni, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    double FZAL_P = 0;  // ha
+    QString FZAL_DR;    // species code
+    int32_t FZAL_DR_P = 0;  // share of the species, per cent
+    int32_t FZpZadZal = 0;
+
+    TEtaz* OwnerEtaz();
+    void SetZAL_DR(const QString& v);
+    QString GetCeleOznaceni();
+    void VlastnostiMNCreate() override;
+    TZalesneni* KopieZalesneni();
+};
+
+// A damage row of a tree-species row.
+class TPoskozeni : public TLesniPrvek {
+    LHP_CLASS(TPoskozeni, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FPOSKOZ_D = 0;  // kind of damage
+    int32_t FPOSKOZ_R = 0;  // extent of damage
+    int32_t FPOSKOZ_ST = 0;
+
+    TDrevina* OwnerDrevina();
+    void SetPOSKOZ_D(int32_t v);
+    QString GetCeleOznaceni();
+    void VlastnostiMNCreate() override;
+    TPoskozeni* KopiePoskozeni();
+};
+
+// A forest-category row of a stand.
+class TKategorie1 : public TLesniPrvek {
+    LHP_CLASS(TKategorie1, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FKATEGORIE;
+
+    TPorost* OwnerPorost();
+    QString GetCeleOznaceni();
+    void VlastnostiMNCreate() override;
+};
+
+// A special-status row of a stand.
+class TZvlSt : public TLesniPrvek {
+    LHP_CLASS(TZvlSt, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FZVL_STATUT;
+    bool FZ_Porostu = false;  // taken from the stand record
+
+    TPorost* OwnerPorost();
+    // Names the row after the value before the value is stored.
+    void SetZVL_STATUT(const QString& v);
+    QString GetCeleOznaceni();
+    void VlastnostiMNCreate() override;
+};
+
+// An organisational-level row of a stand.
+class TOrg_Uroven : public TLesniPrvek {
+    LHP_CLASS(TOrg_Uroven, TLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    int32_t FORG_UROVEN = 0;
+
+    TPorost* OwnerPorost();
+    QString GetCeleOznaceni();
+};
+
+// One value of a multi-valued integer code (protection codes EVL, NPP, NPR).
+class TNasobny_LongInt : public TObecnyLesniPrvek {
+    LHP_CLASS(TNasobny_LongInt, TObecnyLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    int32_t FCISLO_LongInt = 0;
+    int32_t GetCISLO_LongInt() { return FCISLO_LongInt; }
+    // Names the row after the value first when it is in a set.
+    void SetCISLO_LongInt(int32_t v);
+};
+
+// One owner number of a multi-valued owner list.
+class TNasobny_Vlastnik : public TObecnyLesniPrvek {
+    LHP_CLASS(TNasobny_Vlastnik, TObecnyLesniPrvek)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    int32_t FCISLO_TEL = 0;
+    int32_t GetCISLO_TEL() { return FCISLO_TEL; }
+    // Names the row after the value first when it is in a set.
+    void SetCISLO_TEL(int32_t v);
+};
+
+// The raw description record of the old fixed-position data sets: nine lines
+// of 89 bytes, each a length byte (0 to 88) followed by 88 bytes of text in
+// the Windows code page. Line 0 is the head: its characters 9 to 11 hold the
+// compartment number and its character 12 the sub-compartment letter.
+struct TPopisText {
+    static constexpr int kRadku = 9;
+    static constexpr int kDelkaRadku = 88;
+    std::array<uint8_t, kRadku*(kDelkaRadku + 1)> bajty{};
+
+    QString Radek(int i) const;
+    // Longer text is cut to 88 bytes.
+    void NastavRadek(int i, const QString& text);
+};
+
+class TOwPopisText : public TOwnerEntity {
+    LHP_CLASS(TOwPopisText, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    TPopisText SPopis;
+    int32_t GetODD();
+    QString GetPORDIL();
+};
+
+// The row table of a composite element: exactly 40 rows, made with it.
+class TFPole : public TOwnerEntity {
+    LHP_CLASS(TFPole, TOwnerEntity)
+public:
+    static constexpr int32_t kPocetRadku = 40;
+    TFPole();
+    // Row n, 1 to 40; the list's error outside.
+    TRadekPole* Radek(int32_t n);
+};
+
+// One row of a row table.
+class TRadekPole : public TElement {
+    LHP_CLASS(TRadekPole, TElement)
+public:
+    static constexpr int kDelkaKlasifikatoru = 30;
+    static void DeclareProperties(PropertyTableBuilder& p);
+
+    QString FKlasifikator;  // a land-use or cadastral code as text
+    double FProPlocha = 0;  // the area summed into the row, hectares
+    int32_t FSoucet = 0;    // a count summed into the row
+
+    QString GetKlasifikator() { return FKlasifikator; }
+    // A text over 30 characters is cut, with a message.
+    void SetKlasifikator(const QString& v);
+};
+
+// ---- typed sets ----
+
+class TKategorie1MN : public TLesniMnozina {
+    LHP_CLASS(TKategorie1MN, TLesniMnozina)
+public:
+    TKategorie1MN();
+    static void DeclareProperties(PropertyTableBuilder& p);
+    TKategorie1* GetKategorie1();
+};
+
+class TZvlStMN : public TLesniMnozina {
+    LHP_CLASS(TZvlStMN, TLesniMnozina)
+public:
+    TZvlStMN();
+    static void DeclareProperties(PropertyTableBuilder& p);
+    TZvlSt* GetZvlSt();
+};
+
+class TNasobny_VlastnikMN : public TLesniMnozina {
+    LHP_CLASS(TNasobny_VlastnikMN, TLesniMnozina)
+public:
+    TNasobny_VlastnikMN();
+};
+
+class TNasobny_LongIntMN : public TLesniMnozina {
+    LHP_CLASS(TNasobny_LongIntMN, TLesniMnozina)
+public:
+    TNasobny_LongIntMN();
+};
+
+class TOddeleniMN : public TLesniMnozina {
+    LHP_CLASS(TOddeleniMN, TLesniMnozina)
+public:
+    TOddeleniMN();
+    TOddeleni* GetOddeleni();
+};
+
+class TMajitelMN : public TLesniMnozina {
+    LHP_CLASS(TMajitelMN, TLesniMnozina)
+public:
+    TMajitelMN();
+    TMajitel* GetMajitel();
+};
+
+class TPoskozeniMN : public TLesniMnozina {
+    LHP_CLASS(TPoskozeniMN, TLesniMnozina)
+public:
+    TPoskozeniMN();
+    TPoskozeni* GetPoskozeni();
+};
+
+class TZalesneniMN : public TLesniMnozina {
+    LHP_CLASS(TZalesneniMN, TLesniMnozina)
+public:
+    TZalesneniMN();
+    static void DeclareProperties(PropertyTableBuilder& p);
+    TZalesneni* GetZalesneni();
+};
+
+class TDilecMN : public TLesniMnozina {
+    LHP_CLASS(TDilecMN, TLesniMnozina)
+public:
+    TDilecMN();
+    TDilec* GetDilec();
+};
+
+class TPorostMN : public TLesniMnozina {
+    LHP_CLASS(TPorostMN, TLesniMnozina)
+public:
+    TPorostMN();
+    TPorost* GetPorost();
+};
+
+class TBezlesiMN : public TLesniMnozina {
+    LHP_CLASS(TBezlesiMN, TLesniMnozina)
+public:
+    TBezlesiMN();
+    TBezlesi* GetBezlesi();
+};
+
+// Writing NovyPrvek always adds a row, even one of a name already there.
+class TOrg_UrovenMN : public TLesniMnozina {
+    LHP_CLASS(TOrg_UrovenMN, TLesniMnozina)
+public:
+    TOrg_UrovenMN();
+    void SetNovyPrvek(const QString& value) override;
+    TOrg_Uroven* GetOrg_Uroven();
+};
+
+// Keys are normalised as whole stand-group codes before they are used.
+class TPorostniSkupinaMN : public TLesniMnozina {
+    LHP_CLASS(TPorostniSkupinaMN, TLesniMnozina)
+public:
+    TPorostniSkupinaMN();
+    void SetNovyPrvek(const QString& value) override;
+    void SetJmenoAktualnihoPrvku(const QString& value) override;
+    TPorostniSkupina* GetPorostniSkupina();
+};
+
+// Keys are normalised as one stand-group code part before they are used.
+class TEtazMN : public TLesniMnozina {
+    LHP_CLASS(TEtazMN, TLesniMnozina)
+public:
+    TEtazMN();
+    void SetNovyPrvek(const QString& value) override;
+    void SetJmenoAktualnihoPrvku(const QString& value) override;
+    TEtaz* GetEtaz();
+};
+
+class TCastParcelyMN : public TLesniMnozina {
+    LHP_CLASS(TCastParcelyMN, TLesniMnozina)
+public:
+    TCastParcelyMN();
+    // The current part, else the first made current, else a new part named
+    // "CParc Vzdy".
+    TCastParcely* GetCastParcely();
+};
+
+class TDrevinaMN : public TLesniMnozina {
+    LHP_CLASS(TDrevinaMN, TLesniMnozina)
+public:
+    TDrevinaMN();
+    TDrevina* GetDrevina();
+};
+
+class TOstatniMN : public TLesniMnozina {
+    LHP_CLASS(TOstatniMN, TLesniMnozina)
+public:
+    TOstatniMN();
+    TOstatni* GetOstatni();
+};
+
+class TJinyPozemekMN : public TLesniMnozina {
+    LHP_CLASS(TJinyPozemekMN, TLesniMnozina)
+public:
+    TJinyPozemekMN();
+    TJinyPozemek* GetJinyPozemek();
+};
+
+class TOwPopisTextMN : public TLesniMnozina {
+    LHP_CLASS(TOwPopisTextMN, TLesniMnozina)
+public:
+    TOwPopisTextMN();
+};
+
+// ---- the names under which five classes are registered ----
+
+class TPorostniSkupinaMoje : public TPorostniSkupina {
+    LHP_CLASS(TPorostniSkupinaMoje, TPorostniSkupina)
+};
+class TDilecMoje : public TDilec {
+    LHP_CLASS(TDilecMoje, TDilec)
+};
+class TPorostMoje : public TPorost {
+    LHP_CLASS(TPorostMoje, TPorost)
+};
+class TOddeleniMoje : public TOddeleni {
+    LHP_CLASS(TOddeleniMoje, TOddeleni)
+};
+class TLHCMoje : public TLHC {
+    LHP_CLASS(TLHCMoje, TLHC)
+};
+
+// Registers the plan classes that can be created by name, in their start-up
+// order.
+void RegisterLesOddClasses();

@@ -1,0 +1,613 @@
+// The published properties of the plan elements: each class's stored fields
+// in the order of the plan's field tables, a field with a second (or third)
+// name as one entry per name over the same member, then the child-set and
+// cursor properties. Also the stand's description text in its joined form,
+// the form in which object files carry it.
+//
+// An ordinal field that starts at a value other than 0 declares it as its
+// default: object files leave out the default, so a 0 then reaches them.
+//
+// The designation fields read their member and write through their renaming
+// writer (E_LesOddOznaceni.cpp). Where a name's reader or writer does more
+// than move the value (exchange and computed readers, the bark conversion of
+// the volumes, the area reader), it moves the plain value here; the rules
+// that give it its behaviour replace the accessor in place, so the table
+// order stays.
+#include "model/E_LesOdd.h"
+
+#include "forest_base/ELHEvidence.h"
+#include "framework/KruvoUtils.h"
+#include "framework/TextRoutines.h"
+
+namespace {
+
+using TypeInfos::Boolean;
+using TypeInfos::Double;
+using TypeInfos::Integer;
+using TypeInfos::String;
+
+}  // namespace
+
+// ---- every plan element ----
+
+void TLesniPrvek::DeclareProperties(PropertyTableBuilder& p)
+{
+    using L = TLesniPrvek;
+    // A plan element starts with the record id -1 (declared, so that an
+    // object file carries a record id 0).
+    p.Redeclare("RId").Default(-1);
+    p.Add("KontrolaP0110", Integer).Field<&L::FKontrolaP0110>();
+    p.Add("JeNactenCely", Boolean).Field<&L::FJeNactenCely>().NotStored();
+}
+
+void TLesniSlozenyPrvek::DeclareProperties(PropertyTableBuilder& p)
+{
+    using S = TLesniSlozenyPrvek;
+    p.Add("PoradiAktualnihoVyuziti", Integer)
+        .Read<&S::GetPoradiAktualnihoVyuziti>()
+        .Write<&S::SetPoradiAktualnihoVyuziti>()
+        .NotStored();
+}
+
+// ---- unit and owner ----
+
+void TLHC::DeclareProperties(PropertyTableBuilder& p)
+{
+    using L = TLHC;
+    p.Add("LHC_KOD", Integer).Field<&L::FLHC_KOD>();
+    p.Add("LHC_KOD_ID", Integer).Field<&L::FLHC_KOD_ID>();
+    p.Add("LHC_NAZ", String).Field<&L::FLHC_NAZ>();
+    p.Add("LHP_OD", String).Field<&L::FLHP_OD>();
+    p.Add("LHO_OD", String).Field<&L::FLHP_OD>();
+    p.Add("LHP_DO", String).Field<&L::FLHP_DO>();
+    p.Add("LHO_DO", String).Field<&L::FLHP_DO>();
+    p.Add("PUVOD_DAT", String).Field<&L::FPUVOD_DAT>();
+    p.Add("HVOZD_KOD", String).Field<&L::FHVOZD_KOD>();
+    p.Add("ETAT_TO", Integer).Field<&L::FETAT_TO>();
+    p.Add("ETAT_TV", Integer).Field<&L::FETAT_TV>();
+    p.Add("ETAT", Integer).Field<&L::FETAT>();
+    p.Add("LHP_DEZ", String).Field<&L::FLHP_DEZ>();
+    p.Add("LHO_DEZ", String).Field<&L::FLHP_DEZ>().NotStored();
+    p.Add("ETAT_TVYB", Integer).Field<&L::FETAT_TVYB>();
+    p.Add("LHP_Z_OD", String).Field<&L::FLHP_Z_OD>();
+    p.Add("LHO_Z_OD", String).Field<&L::FLHP_Z_OD>().NotStored();
+    p.Add("LHP_Z_DO", String).Field<&L::FLHP_Z_DO>();
+    p.Add("LHO_Z_DO", String).Field<&L::FLHP_Z_DO>().NotStored();
+    p.Add("LHP_Z_DEZ", String).Field<&L::FLHP_Z_DEZ>();
+    p.Add("LHO_Z_DEZ", String).Field<&L::FLHP_Z_DEZ>().NotStored();
+    p.Add("TEZ_PROC", Integer).Field<&L::FTEZ_PROC>();
+    p.Add("NOR_PAS", Integer).Field<&L::FNOR_PAS>();
+    p.Add("LHC_PN_PRO", Integer).Field<&L::FLHC_PN_PRO>();
+    p.Add("LHC_IND", Integer).Field<&L::FLHC_IND>();
+    p.Add("LHC_IND_TV", Integer).Field<&L::FLHC_IND_TV>();
+    p.Add("LHC_IND_TO", Integer).Field<&L::FLHC_IND_TO>();
+    p.Add("LHC_MAX", Integer).Field<&L::FLHC_MAX>();
+    p.Add("LHP_LIC", String).Field<&L::FLHP_LIC>();
+    p.Add("LHO_LIC", String).Field<&L::FLHP_LIC>().NotStored();
+    p.Add("LHP_Z_LIC", String).Field<&L::FLHP_Z_LIC>();
+    p.Add("LHO_Z_LIC", String).Field<&L::FLHP_Z_LIC>().NotStored();
+    p.Add("MVYCH_DO40", Double).Field<&L::FMVYCH_DO40>();
+    p.Add("VYCH_DO40", Double).Field<&L::FVYCH_DO40>();
+    p.Add("LHP_NEZDAR", Integer).Field<&L::FLHP_NEZDAR>();
+    p.Add("LHO_NEZDAR", Integer).Field<&L::FLHP_NEZDAR>();
+    p.Add("KU_DATUM", String).Field<&L::FKU_DATUM>();
+    p.Add("VerzeProPark1", Boolean).Field<&L::FVerzeProPark1>();
+    p.Add("VerzeProSLPSmrkovin", Boolean).Field<&L::FVerzeProSLPSmrkovin>();
+    p.Add("VerzeProVelan", Boolean).Field<&L::FVerzeProVelan>();
+    p.Add("VerzeProSkalovec", Boolean).Field<&L::FVerzeProSkalovec>();
+    p.Add("LHO", String).Field<&L::FLHO>();
+    p.Add("ExportProQRD", Boolean).Field<&L::FExportProQRD>();
+    p.AddClass<TOddeleni>("Oddeleni").Read<&L::GetOddeleni>().NotStored();
+    p.AddClass<TMajitel>("Majitel").Read<&L::GetMajitel>().NotStored();
+    // The current-element chain.
+    p.AddClass<TOddeleni>("OddeleniVzdy").Read<&L::GetOddeleniVzdy>().NotStored();
+    p.AddClass<TOddeleni>("OddeleniVzdyN").Read<&L::GetOddeleniVzdyN>().NotStored();
+    p.AddClass<TDilec>("DilecVzdy").Read<&L::GetDilecVzdy>().NotStored();
+    p.AddClass<TDilec>("DilecVzdyN").Read<&L::GetDilecVzdyN>().NotStored();
+    p.AddClass<TPorost>("PorostVzdy").Read<&L::GetPorostVzdy>().NotStored();
+    p.AddClass<TPorost>("PorostVzdyN").Read<&L::GetPorostVzdyN>().NotStored();
+    p.AddClass<TZvlSt>("ZvlStVzdy").Read<&L::GetZvlStVzdy>().NotStored();
+    p.AddClass<TZvlSt>("ZvlStVzdyN").Read<&L::GetZvlStVzdyN>().NotStored();
+    p.AddClass<TKategorie1>("KategorieVzdy").Read<&L::GetKategorieVzdy>().NotStored();
+    p.AddClass<TKategorie1>("KategorieVzdyN").Read<&L::GetKategorieVzdyN>().NotStored();
+    p.AddClass<TPorostniSkupina>("PorostniSkupinaVzdy").Read<&L::GetPorostniSkupinaVzdy>().NotStored();
+    p.AddClass<TPorostniSkupina>("PorostniSkupinaVzdyN").Read<&L::GetPorostniSkupinaVzdyN>().NotStored();
+    p.AddClass<TEtaz>("EtazVzdy").Read<&L::GetEtazVzdy>().NotStored();
+    p.AddClass<TRadekLHEvidence>("RadekLHEvidenceVzdy").Read<&L::GetRadekLHEvidenceVzdy>().NotStored();
+    p.AddClass<TDrevina>("DrevinaVzdy").Read<&L::GetDrevinaVzdy>().NotStored();
+    p.AddClass<TDrevina>("DrevinaVzdyN").Read<&L::GetDrevinaVzdyN>().NotStored();
+    p.AddClass<TPoskozeni>("PoskozeniVzdy").Read<&L::GetPoskozeniVzdy>().NotStored();
+    p.AddClass<TZalesneni>("ZalesneniVzdy").Read<&L::GetZalesneniVzdy>().NotStored();
+    p.AddClass<TZalesneni>("ZalesneniVzdyN").Read<&L::GetZalesneniVzdyN>().NotStored();
+    p.AddClass<TJinyPozemek>("JinyPozemekVzdy").Read<&L::GetJinyPozemekVzdy>().NotStored();
+    p.AddClass<TOstatni>("OstatniVzdy").Read<&L::GetOstatniVzdy>().NotStored();
+    p.AddClass<TBezlesi>("BezlesiVzdy").Read<&L::GetBezlesiVzdy>().NotStored();
+    p.AddClass<TOddeleni>("OddeleniKdyzJe").Read<&L::GetOddeleniKdyzJe>().NotStored();
+    p.AddClass<TDilec>("DileckdyzJe").Read<&L::GetDileckdyzJe>().NotStored();
+    p.AddClass<TPorost>("PorostkdyzJe").Read<&L::GetPorostkdyzJe>().NotStored();
+    p.AddClass<TPorostniSkupina>("PorostniSkupinakdyzJe").Read<&L::GetPorostniSkupinakdyzJe>().NotStored();
+    p.AddClass<TLesniPlosnyPrvek>("PorostniSkupinakdyzJeNeboPrvniLesniPrvek").Read<&L::GetPorostniSkupinakdyzJeNeboPrvniLesniPrvek>().NotStored();
+    p.AddClass<TZvlSt>("ZvlStkdyzJe").Read<&L::GetZvlStkdyzJe>().NotStored();
+    p.AddClass<TKategorie1>("KategorieKdyzJe").Read<&L::GetKategorieKdyzJe>().NotStored();
+    p.AddClass<TEtaz>("EtazkdyzJe").Read<&L::GetEtazkdyzJe>().NotStored();
+    p.AddClass<TDrevina>("DrevinakdyzJe").Read<&L::GetDrevinakdyzJe>().NotStored();
+    p.AddClass<TPoskozeni>("PoskozenikdyzJe").Read<&L::GetPoskozenikdyzJe>().NotStored();
+    p.AddClass<TZalesneni>("ZalesnenikdyzJe").Read<&L::GetZalesnenikdyzJe>().NotStored();
+    p.AddClass<TJinyPozemek>("JinyPozemekkdyzJe").Read<&L::GetJinyPozemekkdyzJe>().NotStored();
+    p.AddClass<TOstatni>("OstatnikdyzJe").Read<&L::GetOstatnikdyzJe>().NotStored();
+    p.AddClass<TBezlesi>("BezlesikdyzJe").Read<&L::GetBezlesikdyzJe>().NotStored();
+    p.AddClass<TPorost>("posledniPorost").Read<&L::GetposledniPorost>().NotStored();
+    p.AddClass<TPorostniSkupina>("PosledniPorostniSkupina1").Read<&L::GetPosledniPorostniSkupina1>().NotStored();
+}
+
+void TMajitel::DeclareProperties(PropertyTableBuilder& p)
+{
+    using M = TMajitel;
+    p.Add("MAJ_DRUH", Integer).Field<&M::FMAJ_DRUH>();
+    p.Add("MAJ_KOD", String).Field<&M::FMAJ_KOD>();
+    p.Add("bLV", String).Field<&M::FLV>();
+    p.Add("bTEZB_MAX", Integer).Field<&M::FTEZB_MAX>();
+    p.Add("bRodneCis", String).Field<&M::FRodneCis>();
+    p.Add("bJmePrijm", String).Field<&M::FJmePrijm>();
+    p.Add("bICO", String).Field<&M::FICO>();
+    p.Add("bObchodJm", String).Field<&M::FObchodJm>();
+    p.Add("bZastupce", String).Field<&M::FZastupce>();
+    p.Add("bAdrPSC", Integer).Field<&M::FAdrPSC>();
+    p.Add("bAdrObec", String).Field<&M::FAdrObec>();
+    p.Add("bAdrUlice", String).Field<&M::FAdrUlice>();
+    p.Add("bAdrCDomu", String).Field<&M::FAdrCDomu>();
+    p.Add("bObec", String).Field<&M::FObec>();
+    p.Add("bOstatni", String).Field<&M::FOstatni>();
+    p.Add("bbKOD", Integer).Field<&M::FbKOD>();
+    p.Add("bDOPLKOD", Integer).Field<&M::FDOPLKOD>();
+    p.Add("bCISJEDN", String).Field<&M::FCISJEDN>();
+    p.Add("bDATVYDANI", String).Field<&M::FDATVYDANI>();
+    p.Add("bUZIVATEL", String).Field<&M::FUZIVATEL>();
+    p.Add("bZADATEL", String).Field<&M::FZADATEL>();
+    p.Add("bCISORG", String).Field<&M::FCISORG>();
+    p.Add("bODB_SPR", String).Field<&M::FODB_SPR>();
+    p.Add("bNAJDATE", String).Field<&M::FNAJDATE>();
+    p.Add("bNAJPLAT", String).Field<&M::FNAJPLAT>();
+    p.Add("bCJ_ROZHOD", String).Field<&M::FCJ_ROZHOD>();
+    p.Add("bNAHRADA", String).Field<&M::FNAHRADA>();
+    p.Add("bPOZN", String).Field<&M::FPOZN>();
+    p.Add("bUZIV", String).Field<&M::FUZIV>();
+    p.Add("bDOHODA", String).Field<&M::FDOHODA>();
+    p.AddClass<TOddeleni>("Oddeleni").Read<&M::GetOddeleni>().NotStored();
+}
+
+// ---- compartment, sub-compartment, stand ----
+
+void TOddeleni::DeclareProperties(PropertyTableBuilder& p)
+{
+    using O = TOddeleni;
+    p.Add("Ulozeno", Boolean).Field<&O::FUlozeno>().NotStored();
+    p.Add("ODD", Integer).Read<&O::FODD>().Write<&O::SetODD>();
+    p.Add("ODD_ID", Integer).Read<&O::GetRId>().Write<&O::SetRId>().NotStored();
+    p.AddClass<TDilecMN>("DilecMN").Read<&O::GetDilecMN>().NotStored();
+    p.AddClass<TDilecMN>("SmazanyDilecMN").Read<&O::GetSmazanyDilecMN>().NotStored();
+    p.AddClass<TDilec>("Dilec").Read<&O::GetDilec>().NotStored();
+}
+
+void TDilec::DeclareProperties(PropertyTableBuilder& p)
+{
+    using D = TDilec;
+    p.Add("DIL", String).Read<&D::FDIL>().Write<&D::SetDIL>();
+    p.AddClass<TPorost>("Porost").Read<&D::GetPorost>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&D::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&D::GetCeleOznaceniKratce>().NotStored();
+}
+
+void TPorost::DeclareProperties(PropertyTableBuilder& p)
+{
+    using P = TPorost;
+    p.Add("POR", String).Read<&P::FPOR>().Write<&P::SetPOR>();
+    p.Add("TVL", String).Read<&P::FPOR>().Write<&P::SetPOR>();
+    p.Add("PAS_OHR", String).Field<&P::FPAS_OHR>();
+    p.Add("LES_OBL", String).Field<&P::FLES_OBL>();
+    p.Add("LES_PODOBL", String).Field<&P::FLES_PODOBL>();
+    p.Add("KAT_SPEC", Integer).Field<&P::FKAT_SPEC>();
+    p.Add("MAJ_KOD", String).Field<&P::FMAJ_KOD>();
+    p.Add("MAJ_DRUH", Integer).Field<&P::FMAJ_DRUH>();
+    p.Add("SDR_POR", String).Field<&P::FSDR_POR>();
+    p.Add("DRUH_POZ", String).Field<&P::FDRUH_POZ>();
+    p.Add("OLH_98", String).Field<&P::FOLH_98>();
+    p.Add("OLH_98n", String).Field<&P::FOLH_98>();
+    // The description lines travel joined.
+    p.Add("POR_TEXT_Vse", String).Read<&P::GetPOR_TEXT_Vse>().Write<&P::SetPOR_TEXT_Vse>();
+    p.Add("HIST_ROZD", String).Field<&P::FHIST_ROZD>();
+    p.Add("HIST_LHC", Integer).Field<&P::FHIST_LHC>();
+    p.Add("HIST_LHPOD", String).Field<&P::FHIST_LHPOD>();
+    p.Add("KATEG_ST", String).Field<&P::FKATEG_ST>();
+    p.Add("DRUH_UZIV_ST", Integer).Field<&P::FDRUH_UZIV_ST>();
+    p.Add("TER_SK_POR_ST", String).Field<&P::FTER_SK_POR_ST>();
+    p.Add("ZONACE", String).Field<&P::FZONACE>();
+    p.Add("CISLO_ZONY", Integer).Field<&P::FCISLO_ZONY>();
+    p.Add("Vyb_Les", String).Field<&P::FVyb_Les>();
+    p.Add("BezPrir", Integer).Field<&P::FBezPrir>();
+    p.Add("PoradiAktualnihoKatastruZeSkupin", Integer)
+        .Read<&P::GetPoradiAktualnihoVyuziti>()
+        .Write<&P::SetPoradiAktualnihoVyuziti>()
+        .NotStored();
+    p.AddClass<TPorostniSkupina>("PorostniSkupina").Read<&P::GetPorostniSkupina>().NotStored();
+    p.AddClass<TBezlesi>("Bezlesi").Read<&P::GetBezlesi>().NotStored();
+    p.AddClass<TJinyPozemek>("JinyPozemek").Read<&P::GetJinyPozemek>().NotStored();
+    p.AddClass<TOstatni>("Ostatni").Read<&P::GetOstatni>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&P::GetCeleOznaceniKratce>().NotStored();
+}
+
+QString TPorost::GetPOR_TEXT_Vse()
+{
+    QString vse;
+    for (qsizetype i = 0; i < FPOR_TEXT.size(); ++i) {
+        if (i == 3 || i == 4 || i == 6)
+            vse += QStringLiteral("@$&");
+        else if (i > 0)
+            vse += QLatin1Char(' ');
+        vse += TrimText(FPOR_TEXT[i]);
+    }
+    return vse;
+}
+
+void TPorost::SetPOR_TEXT_Vse(const QString& v)
+{
+    RozdelDoSeznamu(FPOR_TEXT, v);
+}
+
+// ---- area elements ----
+
+void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
+{
+    using L = TLesniPlosnyPrvek;
+    p.Add("StaraPlocha", Double).Field<&L::FStaraPlocha>();
+    p.Add("Plocha0", Double).Field<&L::FPlocha0>();
+    p.Add("Vymera", Double).Field<&L::FVymera>();
+    p.Add("Plocha", Double).Field<&L::FPlocha>();
+    p.Add("PlochaDleP0110", Double).Field<&L::FPlochaDleP0110>();
+    p.Add("VymeraDleP0110", Double).Field<&L::FVymeraDleP0110>();
+    p.Add("KVAL_P", Integer).Field<&L::FKVAL_P>();
+    p.Add("KAT_PAR_KOD", Integer).Field<&L::FKAT_PAR_KOD>();
+    p.Add("POT_VLAST", Integer).Field<&L::FKAT_PAR_KOD>().NotStored();
+    p.Add("SKUPPARC", String).Field<&L::FSKUPPARC>();
+    p.Add("LLES_URAD", Integer).Field<&L::FLLES_URAD>();
+    p.Add("KU_KOD", Integer).Field<&L::FKU_KOD>();
+    p.Add("PouzivatPlochuJakoVymeru", Boolean).Field<&L::FPouzivatPlochuJakoVymeru>();
+    p.Add("Zona1", String).Field<&L::FZona1>();
+    p.Add("PLT", String).Field<&L::FPLT>();
+    p.Add("LT", String).Field<&L::FLT>();
+    p.Add("SLT", String).Field<&L::FSLT>();
+    p.Add("CIL_HS", Integer).Field<&L::FCIL_HS>();
+    p.Add("PO_KOD", Integer).Field<&L::FPO_KOD>();
+    p.Add("CHKO_KOD", Integer).Field<&L::FCHKO_KOD>();
+    p.Add("CHKO_Z_KOD", Integer).Field<&L::FCHKO_Z_KOD>();
+    p.Add("NP_KOD", Integer).Field<&L::FNP_KOD>();
+    p.Add("NP_Z_KOD", Integer).Field<&L::FNP_Z_KOD>();
+    p.Add("PP_KOD", Integer).Field<&L::FPP_KOD>();
+    p.Add("PR_KOD", Integer).Field<&L::FPR_KOD>();
+    p.Add("SCHU_KOD", Integer).Field<&L::FSCHU_KOD>();
+    p.Add("LVS", Integer).Field<&L::FLVS>();
+    p.Add("MAJ_KODtransf", String).Field<&L::FMAJ_KODtransf>();
+    p.Add("MAJ_DRUHtransf", Integer).Field<&L::FMAJ_DRUHtransf>();
+    p.Add("MNG_REZIM", String).Field<&L::FMNG_REZIM>();
+    p.Add("MNG_REZ", String).Field<&L::FMNG_REZIM>();
+    p.Add("NPS_KOD_1", String).Field<&L::FMNG_REZIM>();
+    p.AddClass<TNasobny_LongIntMN>("EVL_KODmn").Read<&L::GetEVL_KODmn>().NotStored();
+    p.AddClass<TNasobny_LongIntMN>("NPP_KODmn").Read<&L::GetNPP_KODmn>().NotStored();
+    p.AddClass<TNasobny_LongIntMN>("NPR_KODmn").Read<&L::GetNPR_KODmn>().NotStored();
+}
+
+void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
+{
+    using S = TPorostniSkupina;
+    // The area fields under the group's own names.
+    p.Add("PSK_P0", Double).Field<&S::FPlocha0>();
+    p.Add("PSK_V", Double).Field<&S::FVymera>();
+    p.Add("PLT_PSK", String).Field<&S::FPLT>();
+
+    p.Add("PSK", String).Read<&S::FPSK>().Write<&S::SetPSK>();
+    p.Add("PSKnatvrdo", String).Field<&S::FPSK>().NotStored();
+    p.Add("PRIB_VZD", Integer).Field<&S::FPRIB_VZD>();
+    p.Add("HOSP_TVAR", String).Field<&S::FHOSP_TVAR>();
+    p.Add("TER_TYP", String).Field<&S::FTER_TYP>();
+    p.Add("Terenni_skupina", String).Field<&S::FTerenni_skupina>();
+    p.Add("Uzivatel", Integer).Field<&S::FUzivatel>();
+    p.Add("HOSP_ZP", Integer).Field<&S::FHOSP_ZP>();
+    p.Add("DAN", String).Field<&S::FDAN>();
+    p.Add("PSK_TEXT", String).Field<&S::FPSK_TEXT>();
+    p.Add("SRAFA", Integer).Field<&S::FSRAFA>();
+    p.Add("ZPUSOB_P0135", Integer).Field<&S::FZPUSOB_P0135>();
+    p.Add("TO_P_P0135", Double).Field<&S::FTO_P_P0135>().NotStored();
+    p.Add("Proc_P0135", Double).Field<&S::FProc_P0135>();
+    p.Add("ProcTO_P0135", Double).Field<&S::FProcTO_P0135>();
+    p.Add("PSK_Nactene", String).Field<&S::FPSK_Nactene>();
+    p.Add("StareOzn", String).Field<&S::FStareOzn>();
+    p.Add("Face", String).Field<&S::FFace>();
+    p.Add("BotanLok", String).Field<&S::FBotanLok>();
+    p.Add("ZoolLok", String).Field<&S::FZoolLok>();
+    p.Add("StupPrir", String).Field<&S::FStupPrir>();
+    p.Add("TypManag", String).Field<&S::FTypManag>();
+    p.Add("TxtNepis", String).Field<&S::FTxtNepis>();
+    p.Add("STR_VRS", String).Field<&S::FSTR_VRS>();
+    p.Add("DIL_PLO", String).Field<&S::FDIL_PLO>();
+    p.Add("ST_PR", String).Field<&S::FST_PR>();
+    p.Add("SP_MNG", String).Field<&S::FSP_MNG>();
+    p.Add("NPS_Z_CIS", String).Field<&S::FNPS_Z_CIS>();
+    p.Add("PocetCasti", Integer).Field<&S::FPocetCasti>();
+    p.AddClass<TEtaz>("Etaz").Read<&S::GetEtaz>().NotStored();
+    p.AddClass<TCastParcely>("CastParcely").Read<&S::GetCastParcely>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&S::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&S::GetCeleOznaceniKratce>().NotStored();
+}
+
+void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
+{
+    using C = TCastParcely;
+    p.Add("PAR_P0r", Double).Field<&C::FPlocha0>();
+    p.Add("PAR_Vr", Double).Field<&C::FVymera>();
+
+    p.Add("PAR_SKU_KN", String).Field<&C::FPAR_SKU_KN>();
+    p.Add("PAR_CIS", String).Field<&C::FPAR_CIS>();
+    p.Add("PAR_POD", String).Field<&C::FPAR_POD>();
+    p.Add("PAR_DIL", String).Field<&C::FPAR_DIL>();
+    p.Add("CP_P0r", Double).Field<&C::FCP_P0r>();
+    p.Add("CP_CAST", String).Field<&C::FCP_CAST>();
+    p.Add("DRUH_POZ", String).Field<&C::FDRUH_POZ>();
+}
+
+void TLesniPlosnyNeporostniPrvek::DeclareProperties(PropertyTableBuilder& p)
+{
+    using N = TLesniPlosnyNeporostniPrvek;
+    p.Add("VYUZITI", String).Field<&N::FVYUZITI>();
+    p.Add("INV_CIS", String).Field<&N::FINV_CIS>();
+    p.AddClass<TCastParcely>("CastParcely").Read<&N::GetCastParcely>().NotStored();
+}
+
+void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
+{
+    using B = TBezlesi;
+    // The fields of an area element and a non-stocked row under the row's
+    // own names.
+    p.Add("BZL_P0", Double).Field<&B::FPlocha0>();
+    p.Add("BZL_V", Double).Field<&B::FVymera>();
+    p.Add("BZL_P", Double).Field<&B::FPlocha>();
+    p.Add("KVAL_P_BZL", Integer).Field<&B::FKVAL_P>().NotStored();
+    p.Add("KAT_PAR_KOD_BZL", Integer).Field<&B::FKAT_PAR_KOD>().NotStored();
+    p.Add("POT_VLAST_BZL", Integer).Field<&B::FKAT_PAR_KOD>().NotStored();
+    p.Add("SKUPPARC_BZL", String).Field<&B::FSKUPPARC>().NotStored();
+    p.Add("PLT_BZL", String).Field<&B::FPLT>();
+    p.Add("LT_BZL", String).Field<&B::FLT>();
+    p.Add("SLT_BZL", String).Field<&B::FSLT>();
+    p.Add("SLT_XML", String).Field<&B::FSLT>();
+    p.Add("CIL_HS_BZL", Integer).Field<&B::FCIL_HS>();
+    p.Add("LVS_BZL", Integer).Field<&B::FLVS>();
+    p.Add("MAJ_KODtransfBZL", String).Field<&B::FMAJ_KODtransf>();
+    p.Add("BZL_MNG_REZIM", String).Field<&B::FMNG_REZIM>();
+    p.Add("BZL_DRUH", String).Field<&B::FVYUZITI>();
+    p.Add("INV_CIS_BZL", String).Field<&B::FINV_CIS>();
+
+    p.Add("BZL", Integer).Read<&B::FBZL>().Write<&B::SetBZL>();
+    p.Add("BZL_VYUZ", String).Field<&B::FBZL_VYUZ>();
+    p.Add("BZL_VYUZ1", String).Field<&B::FBZL_VYUZ>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&B::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&B::GetCeleOznaceniKratce>().NotStored();
+}
+
+void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
+{
+    using J = TJinyPozemek;
+    p.Add("JP_P0", Double).Field<&J::FPlocha0>();
+    p.Add("JP_V", Double).Field<&J::FVymera>();
+    p.Add("JP_P", Double).Field<&J::FPlocha>();
+    p.Add("KVAL_P_JP", Integer).Field<&J::FKVAL_P>().NotStored();
+    p.Add("KAT_PAR_KOD_JP", Integer).Field<&J::FKAT_PAR_KOD>().NotStored();
+    p.Add("POT_VLAST_JP", Integer).Field<&J::FKAT_PAR_KOD>().NotStored();
+    p.Add("SKUPPARC_JP", String).Field<&J::FSKUPPARC>().NotStored();
+    p.Add("PLT_JP", String).Field<&J::FPLT>();
+    p.Add("LT_JP", String).Field<&J::FLT>();
+    p.Add("SLT_JP", String).Field<&J::FSLT>();
+    p.Add("SLT_XML", String).Field<&J::FSLT>();
+    p.Add("CIL_HS_JP", Integer).Field<&J::FCIL_HS>();
+    p.Add("LVS_JP", Integer).Field<&J::FLVS>();
+    p.Add("MAJ_KODtransfJP", String).Field<&J::FMAJ_KODtransf>();
+    p.Add("JP_MNG_REZIM", String).Field<&J::FMNG_REZIM>();
+    p.Add("JP_DRUH", String).Field<&J::FVYUZITI>();
+    p.Add("INV_CIS_JP", String).Field<&J::FINV_CIS>();
+
+    p.Add("JP", Integer).Read<&J::FJP>().Write<&J::SetJP>();
+    p.Add("JP_PUPFL", String).Field<&J::FJP_PUPFL>();
+    p.Add("DRUH_POZ", String).Field<&J::FDRUH_POZ>().NotStored();
+    p.Add("DRUH_POZ_JP", String).Field<&J::FDRUH_POZ>().NotStored();
+    p.Add("JP_VYUZ", String).Field<&J::FJP_VYUZ>();
+    p.Add("CeleOznaceni", String).Read<&J::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&J::GetCeleOznaceniKratce>().NotStored();
+}
+
+void TOstatni::DeclareProperties(PropertyTableBuilder& p)
+{
+    using O = TOstatni;
+    p.Add("OP_P0", Double).Field<&O::FPlocha0>();
+    p.Add("OST_P0", Double).Field<&O::FPlocha0>().NotStored();
+    p.Add("OP_V", Double).Field<&O::FVymera>();
+    p.Add("OST_V", Double).Field<&O::FVymera>().NotStored();
+    p.Add("OP_P", Double).Field<&O::FPlocha>();
+    p.Add("OST_P", Double).Field<&O::FPlocha>().NotStored();
+    p.Add("KVAL_P_OST", Integer).Field<&O::FKVAL_P>().NotStored();
+    p.Add("KAT_PAR_KOD_OST", Integer).Field<&O::FKAT_PAR_KOD>().NotStored();
+    p.Add("POT_VLAST_OST", Integer).Field<&O::FKAT_PAR_KOD>().NotStored();
+    p.Add("SKUPPARC_OST", String).Field<&O::FSKUPPARC>().NotStored();
+    p.Add("OP_DRUH", String).Field<&O::FVYUZITI>();
+    p.Add("INV_CIS_OST", String).Field<&O::FINV_CIS>();
+
+    p.Add("OP", Integer).Read<&O::FOP>().Write<&O::SetOP>();
+    p.Add("OST", Integer).Read<&O::FOP>().Write<&O::SetOP>().NotStored();
+    p.Add("DRUH_POZ", String).Field<&O::FDRUH_POZ>();
+    p.Add("DRUH_POZ_OST", String).Field<&O::FDRUH_POZ>().NotStored();
+    p.Add("OP_VYUZ", String).Field<&O::FOP_VYUZ>();
+    p.Add("OST_VYUZ", String).Field<&O::FOP_VYUZ>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&O::GetCeleOznaceni>().NotStored();
+    p.Add("CeleOznaceniKratce", String).Read<&O::GetCeleOznaceniKratce>().NotStored();
+}
+
+// ---- stand rows ----
+
+void TKategorie1::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.Add("KATEGORIE", String).Field<&TKategorie1::FKATEGORIE>();
+    p.Add("CeleOznaceni", String).Read<&TKategorie1::GetCeleOznaceni>().NotStored();
+}
+
+void TZvlSt::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.Add("ZVL_STATUT", String).Read<&TZvlSt::FZVL_STATUT>().Write<&TZvlSt::SetZVL_STATUT>();
+    p.Add("Z_Porostu", Boolean).Field<&TZvlSt::FZ_Porostu>();
+    p.Add("CeleOznaceni", String).Read<&TZvlSt::GetCeleOznaceni>().NotStored();
+}
+
+void TOrg_Uroven::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.Add("ORG_UROVEN", Integer).Field<&TOrg_Uroven::FORG_UROVEN>();
+    p.Add("CeleOznaceni", String).Read<&TOrg_Uroven::GetCeleOznaceni>().NotStored();
+}
+
+// ---- storey and its rows ----
+
+void TEtaz::DeclareProperties(PropertyTableBuilder& p)
+{
+    using E = TEtaz;
+    p.Add("ETAZ", String).Read<&E::FETAZ>().Write<&E::SetETAZ>();
+    p.Add("ETAZ_nactene", String).Field<&E::FETAZ_nactene>();
+    p.Add("HS", String).Field<&E::FHS>();
+    p.Add("ETAZ_PP", Double).Field<&E::FETAZ_PP>();
+    p.Add("ETAZ_PS", Double).Field<&E::FETAZ_PS>();
+    p.Add("ETAZ_PSMenit", Boolean).Field<&E::FETAZ_PSMenit>();
+    p.Add("PODIL_ET", Integer).Field<&E::FPODIL_ET>().Default(100);
+    p.Add("OBMYTI", Integer).Field<&E::FOBMYTI>();
+    p.Add("OBN_DOBA", Integer).Field<&E::FOBN_DOBA>();
+    p.Add("POC_OBNOVY", Integer).Field<&E::FPOC_OBNOVY>();
+    p.Add("VEK", Integer).Field<&E::FVEK>();
+    p.Add("ZAKM", Integer).Field<&E::FZAKM>();
+    p.Add("KVAL_HS", Integer).Field<&E::FKVAL_HS>();
+    p.Add("M_Z_ZASOBY", Integer).Field<&E::FM_Z_ZASOBY>();
+    p.Add("M_TEZ_PROC", Integer).Field<&E::FM_TEZ_PROC>().Default(-1);
+    p.Add("ODVOZ_TEZ", String).Field<&E::FODVOZ_TEZ>().NotStored();
+    p.Add("Rok_zjisteni_zasoby", Integer).Field<&E::FRok_zjisteni_zasoby>();
+    p.Add("MZDi", Integer).Field<&E::FMZDi>();
+    p.Add("MZD", Integer).Read<&E::FMZDi>().NotStored();
+    p.Add("HOSP_TV", String).Field<&E::FHOSP_TV>();
+    p.Add("EtVedle", String).Field<&E::FEtVedle>();
+    p.Add("EKOL_HOD", String).Field<&E::FEKOL_HOD>();
+    p.Add("PRO_P", Double).Field<&E::FPRO_P>();
+    p.Add("PRO_PMenit", Boolean).Field<&E::FPRO_PMenit>();
+    p.Add("PRO_NAL", String).Field<&E::FPRO_NAL>();
+    p.Add("PRO_POC", Integer).Field<&E::FPRO_POC>();
+    p.Add("TV_P", Double).Field<&E::FTV_P>();
+    p.Add("TV_P_DEZ", Double).Field<&E::FTV_P>().NotStored();
+    p.Add("TV_PMenit", Boolean).Field<&E::FTV_PMenit>();
+    p.Add("TV_NAL", String).Field<&E::FTV_NAL>();
+    p.Add("TV_POC", Integer).Field<&E::FTV_POC>();
+    p.Add("TO_P", Double).Field<&E::FTO_P>();
+    p.Add("TO_P_DEZ", Double).Field<&E::FTO_P>().NotStored();
+    p.Add("TO_PMenit", Boolean).Field<&E::FTO_PMenit>();
+    p.Add("TO_NAL", String).Field<&E::FTO_NAL>();
+    p.Add("TO_DUVOD", String).Field<&E::FTO_DUVOD>();
+    p.Add("TO_ZPUSOB", String).Field<&E::FTO_ZPUSOB>();
+    p.Add("TBH_P", Double).Field<&E::FTBH_P>();
+    p.Add("TBH_P_DEZ", Double).Field<&E::FTBH_P>();
+    p.Add("ProcentoTBH", Integer).Field<&E::FProcentoTBH>();
+    p.Add("TVYB_P", Double).Field<&E::FTVYB_P>();
+    p.Add("TVYB_NAL", String).Field<&E::FTVYB_NAL>();
+    p.Add("ZP_TEZ_ST", Integer).Field<&E::FZP_TEZ_ST>();
+    p.Add("TER_TYP_ST", Integer).Field<&E::FTER_TYP_ST>();
+    p.Add("NALEH_ST", Integer).Field<&E::FNALEH_ST>();
+    p.Add("ZAL_P_DEZ", Double).Field<&E::FZAL_P_DEZ>().NotStored();
+    p.Add("ZAL_DRUH", String).Field<&E::FZAL_DRUH>().NotStored();
+    p.Add("ChybaHSDlePhs", String).Field<&E::FChybaHSDlePhs>().NotStored();
+    p.Add("PlochaZalesneniMenit", Boolean).Field<&E::FPlochaZalesneniMenit>();
+    p.Add("Podil_TO_P", Double).Field<&E::FPodil_TO_P>();
+    p.AddClass<TDrevina>("Drevina").Read<&E::GetDrevina>().NotStored();
+    p.AddClass<TZalesneni>("Zalesneni").Read<&E::GetZalesneni>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&E::GetCeleOznaceni>().NotStored();
+}
+
+void TDrevina::DeclareProperties(PropertyTableBuilder& p)
+{
+    using D = TDrevina;
+    p.Add("DR_ZKR", String).Read<&D::FDR_ZKR>().Write<&D::SetDR_ZKR>();
+    p.Add("ZAST", Integer).Field<&D::FZAST>();
+    p.Add("TLOUSTKA", Integer).Field<&D::FTLOUSTKA>();
+    p.Add("VYSKA", Integer).Field<&D::FVYSKA>();
+    p.Add("BON_A", Integer).Field<&D::FBON_A>();
+    p.Add("ZAS_TAB_HA", Integer).Field<&D::FZAS_TAB_HA>();
+    p.Add("DR_ZAS_TAB", Integer).Field<&D::FZAS_TAB_HA>();
+    p.Add("DR_ZAS_HA", Integer).Field<&D::FDR_ZAS_HA>();
+    p.Add("DR_ZAS_CEL", Integer).Field<&D::FDR_ZAS_CEL>();
+    p.Add("POCET_KMENU", Integer).Field<&D::FPOCET_KMENU>();
+    p.Add("VYCETNI_ZAKLADNA", Double).Field<&D::FVYCETNI_ZAKLADNA>();
+    p.Add("GEN_KLAS", String).Field<&D::FGEN_KLAS>();
+    p.Add("VYB_STR", String).Field<&D::FVYB_STR>();
+    p.Add("DR_PUVOD", String).Field<&D::FDR_PUVOD>();
+    p.Add("IMISE", String).Field<&D::FIMISE>();
+    p.Add("PROC_SOUS", Integer).Field<&D::FPROC_SOUS>();
+    p.Add("DR_KVAL", String).Field<&D::FDR_KVAL>();
+    p.Add("BON_R", Integer).Field<&D::FBON_R>().NotStored();
+    p.Add("Vi", Double).Field<&D::FVi>();
+    p.Add("METODA_ZJISTENI_PRIRUSTU", Integer).Field<&D::FMETODA_ZJISTENI_PRIRUSTU>();
+    p.Add("DR_CBP", Integer).Field<&D::FDR_CBP>();
+    p.Add("ffDR_CBP", Integer).Field<&D::FDR_CBP>();
+    p.Add("PLOCHA_DREVINY", Double).Field<&D::FPLOCHA_DREVINY>();
+    p.Add("FFPLOCHA_DREVINY", Double).Field<&D::FPLOCHA_DREVINY>();
+    p.Add("POC_JEHL", Integer).Field<&D::FPOC_JEHL>();
+    p.Add("ROCNIKY_JEHLIC", Integer).Field<&D::FPOC_JEHL>();
+    p.Add("ZPZADZAS", String).Field<&D::FZPZADZAS>();
+    p.Add("DR_STAV_ZPRAC", String).Field<&D::FDR_STAV_ZPRAC>();
+    p.Add("DR_TV", Integer).Field<&D::FDR_TV>();
+    p.Add("N_ProcentoTV", Integer).Field<&D::FN_ProcentoTV>();
+    p.Add("N_ObjemHaTV", Integer).Field<&D::FN_ObjemHaTV>();
+    p.Add("ZpZadTV", String).Field<&D::FZpZadTV>();
+    p.Add("TV_STAV_ZPRAC", String).Field<&D::FTV_STAV_ZPRAC>();
+    p.Add("DR_TO", Integer).Field<&D::FDR_TO>();
+    p.Add("ZpZadTO", String).Field<&D::FZpZadTO>();
+    p.Add("TO_STAV_ZPRAC", String).Field<&D::FTO_STAV_ZPRAC>();
+    p.Add("DR_TVYB", Integer).Field<&D::FDR_TVYB>();
+    p.Add("ZDR_REP", String).Field<&D::FZDR_REP>();
+    p.Add("TVyb", Integer).Field<&D::FTVyb>();
+    p.Add("TL8_16", Integer).Field<&D::FTL8_16>();
+    p.Add("TL16_24", Integer).Field<&D::FTL16_24>();
+    p.Add("TL24_36", Integer).Field<&D::FTL24_36>();
+    p.Add("TL36_52", Integer).Field<&D::FTL36_52>();
+    p.Add("TL52_72", Integer).Field<&D::FTL52_72>();
+    p.Add("TL72_plus", Integer).Field<&D::FTL72_plus>();
+    p.Add("GEN_PUVOD", Integer).Field<&D::FGEN_PUVOD>();
+    p.Add("GEN_PUVOD_OBLAST", String).Field<&D::FGEN_PUVOD_OBLAST>();
+    p.Add("RS_KLON", Integer).Field<&D::FRS_KLON>();
+    p.Add("HK", Integer).Field<&D::FHK>();
+    p.Add("Volny", Integer).Field<&D::FVolny>();
+    p.Add("JedinaProTO_P", Boolean).Field<&D::FJedinaProTO_P>();
+    p.Add("JedinaProTV_P", Boolean).Field<&D::FJedinaProTV_P>();
+    p.Add("Id_TV", Integer).Field<&D::FId_TV>();
+    p.Add("Id_TO", Integer).Field<&D::FId_TO>();
+    p.AddClass<TPoskozeniMN>("PoskozeniMN").Read<&D::GetPoskozeniMN>().NotStored();
+    p.AddClass<TPoskozeniMN>("SmazanyPoskozeniMN").Read<&D::GetSmazanyPoskozeniMN>().NotStored();
+    p.AddClass<TPoskozeni>("Poskozeni").Read<&D::GetPoskozeni>().NotStored();
+    p.Add("CeleOznaceni", String).Read<&D::GetCeleOznaceni>().NotStored();
+}
+
+void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
+{
+    using Z = TZalesneni;
+    p.Add("ZAL_P", Double).Field<&Z::FZAL_P>();
+    p.Add("ZAL_DR", String).Read<&Z::FZAL_DR>().Write<&Z::SetZAL_DR>();
+    p.Add("ZAL_DR_P", Integer).Field<&Z::FZAL_DR_P>();
+    p.Add("ZpZadZal", Integer).Field<&Z::FZpZadZal>();
+    p.Add("CeleOznaceni", String).Read<&Z::GetCeleOznaceni>().NotStored();
+}
+
+void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
+{
+    using P = TPoskozeni;
+    p.Add("POSKOZ_D", Integer).Read<&P::FPOSKOZ_D>().Write<&P::SetPOSKOZ_D>();
+    p.Add("POSKOZ_R", Integer).Field<&P::FPOSKOZ_R>();
+    p.Add("POSKOZ_ST", Integer).Field<&P::FPOSKOZ_ST>();
+    p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
+}

@@ -1,0 +1,12 @@
+// Any text written into any published property of any registered class, and
+// read back, is answered by the program (a value or its own error); under the
+// sanitizers nothing reaches freed memory or undefined behaviour.
+#include <gtest/gtest.h>
+
+#include "framework/PropertySweep.h"
+
+TEST(PropertySweep, EveryPropertyOfEveryClassTakesAnyText)
+{
+    for (const QString& text : lhp::SweepTexts(20261212, 30))
+        EXPECT_NO_THROW(lhp::SweepPropertyTexts(text)) << text.toStdString();
+}
