@@ -170,7 +170,7 @@ void* RowArena::Allocate(size_t bytes)
     bytes = (bytes + 7) & ~size_t(7);
     if (bytes > left_) {
         const size_t size = std::max(kChunk, bytes);
-        chunks_.push_back(std::make_unique<unsigned char[]>(size));
+        chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
         next_ = chunks_.back().get();
         left_ = size;
     }

@@ -58,7 +58,10 @@ void SqliteConnection::Open()
     if (!QFileInfo(path).isFile())
         throw EDatabaseError(QStringLiteral("Databáze '%1' neexistuje").arg(path));
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // A connection serves one thread at a time: SQLite's own locking of
+    // each call would cost more than reading the values.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
         const QString error = SqliteError(db);
         sqlite3_close(db);
         throw EDatabaseError(QStringLiteral("Databázi '%1' nelze otevřít: %2").arg(path, error));
