@@ -2,44 +2,18 @@
 // sorted registry and the program-wide registration routines.
 #include "framework/E_Class.h"
 
+#include "platform/Collation.h"
 #include "platform/UserInteraction.h"
-
-#include <unicode/ucol.h>
 
 namespace {
 
 TKruvoClasses* gProgramRegistry = nullptr;  // created by the first registration, never freed
 
-UCollator* CzechCollator()
-{
-    // Secondary strength: letters and accents count, letter case does not.
-    static UCollator* collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollator* c = ucol_open("cs_CZ", &status);
-        if (U_FAILURE(status) || !c) {
-            status = U_ZERO_ERROR;
-            c = ucol_open("", &status);
-        }
-        if (c) {
-            status = U_ZERO_ERROR;
-            ucol_setStrength(c, UCOL_SECONDARY);
-        }
-        return c;
-    }();
-    return collator;
-}
-
 }  // namespace
 
 int LocaleCompareText(const QString& a, const QString& b)
 {
-    UCollator* c = CzechCollator();
-    if (!c)
-        return QString::compare(a, b, Qt::CaseInsensitive);
-    const UCollationResult r =
-        ucol_strcoll(c, reinterpret_cast<const UChar*>(a.utf16()), static_cast<int32_t>(a.size()),
-                     reinterpret_cast<const UChar*>(b.utf16()), static_cast<int32_t>(b.size()));
-    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+    return lhp::CzechCompare(a, b);
 }
 
 // ---- TKruvoClass ----

@@ -387,6 +387,13 @@ void RemoveParadoxSecondaryIndexes(const QString& dbPath)
 ParadoxContent ReadParadoxFile(const QString& path)
 {
     ParadoxContent out;
+    ReadParadoxFile(path, out.header, [&](const std::vector<QVariant>& row) { out.rows.push_back(row); });
+    return out;
+}
+
+void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
+                     const std::function<void(const std::vector<QVariant>&)>& row)
+{
     QByteArray bytes = ReadTableBytes(path);
     if (bytes.isEmpty())
         throw EDatabaseError(QStringLiteral("Tabulka %1 je prázdný soubor").arg(Describe(path)));
@@ -406,7 +413,6 @@ ParadoxContent ReadParadoxFile(const QString& path)
         same = h->px_fields[i].px_ftype == layout.types[size_t(i)] && h->px_fields[i].px_flen == layout.lengths[size_t(i)];
     if (!same)
         Damaged(path, QStringLiteral("hlavička je nesrozumitelná"));
-    ParadoxHeader& hd = out.header;
     hd.codepage = h->px_doscodepage;
     hd.sortOrder = static_cast<unsigned char>(h->px_sortorder);
     hd.encryption = quint32(h->px_encryption);
@@ -433,7 +439,7 @@ ParadoxContent ReadParadoxFile(const QString& path)
 
     // The count is bounded by the file's size through the checks above; the
     // records are taken from the checked chain of blocks, in its order.
-    out.rows.reserve(size_t(layout.numRecords));
+    std::vector<QVariant> values(static_cast<size_t>(nf));
     std::vector<char> plain(layout.encryption ? size_t(layout.blockSize) : 0);
     size_t nextBlock = 0;
     int inBlock = 0;
@@ -451,12 +457,12 @@ ParadoxContent ReadParadoxFile(const QString& path)
             inBlock = 0;
         }
         char* rec = blockData + kBlockHeadSize + qint64(inBlock) * layout.recordSize;
-        std::vector<QVariant> values(static_cast<size_t>(nf));
         int offset = 0;
         for (int i = 0; i < nf; ++i) {
             char* data = rec + offset;
             const int len = pf[i].px_flen;
             offset += len;
+            values[size_t(i)] = QVariant();
             if (AllZero(data, len))
                 continue;  // a blank field is null whatever its type
             QVariant v;
@@ -523,9 +529,8 @@ ParadoxContent ReadParadoxFile(const QString& path)
             }
             values[size_t(i)] = v;
         }
-        out.rows.push_back(std::move(values));
+        row(values);
     }
-    return out;
 }
 
 void ParadoxTypeOf(const FieldDef& def, int& pxType, int& pxLength)
@@ -667,6 +672,13 @@ void ReplaceFile(const QString& from, const QString& to)
 void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password,
                       const std::vector<const std::vector<QVariant>*>& rows)
 {
+    WriteParadoxFile(path, header, password, rows.size(),
+                     [&](size_t i) -> const std::vector<QVariant>& { return *rows[i]; });
+}
+
+void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password, size_t count,
+                      const ParadoxRowSource& rowAt)
+{
     if (!header.writeBlocker.isEmpty())
         throw EDatabaseError(header.writeBlocker);
     const Codepage cp = CodepageOf(header.codepage);
@@ -712,7 +724,7 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
         const int perBlock = (blockSize - kBlockHeadSize) / recordSize;
         if (perBlock < 1)
             throw EDatabaseError(QStringLiteral("Záznam tabulky %1 je příliš dlouhý").arg(Describe(path)));
-        const qint64 n = qint64(rows.size());
+        const qint64 n = qint64(count);
         const qint64 blocks = (n + perBlock - 1) / perBlock;
         if (blocks > kMaxBlocks)
             throw EDatabaseError(QStringLiteral("Tabulka %1 by potřebovala %2 bloků, soubor Paradox jich pojme nejvýš %3; "
@@ -732,7 +744,7 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
             PutShortLE(block + 2, b);                            // previous block
             PutShortLE(block + 4, (count - 1) * recordSize);     // bytes after the first record
             for (int r = 0; r < count; ++r) {
-                const std::vector<QVariant>& row = *rows[size_t(first + r)];
+                const std::vector<QVariant>& row = rowAt(size_t(first + r));
                 char* rec = block + kBlockHeadSize + r * recordSize;
                 int offset = 0;
                 for (int i = 0; i < nf; ++i) {

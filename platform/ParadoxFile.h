@@ -46,6 +46,10 @@ struct ParadoxContent {
 // Reads the table at `path` (a native path to the .DB file). Raises
 // EDatabaseError with a Czech message when the file cannot be read.
 ParadoxContent ReadParadoxFile(const QString& path);
+// The same, handing each row to `row` as it is read instead of keeping
+// them all (the values are valid during the call only).
+void ReadParadoxFile(const QString& path, ParadoxHeader& header,
+                     const std::function<void(const std::vector<QVariant>&)>& row);
 
 // The pxlib type and length for a field definition (Alpha(n), Short, Long
 // Integer, Number, Date, Logical, AutoInc, Currency).
@@ -56,6 +60,11 @@ void ParadoxTypeOf(const FieldDef& def, int& pxType, int& pxLength);
 // `rows` are written in the order given, which must be the key order.
 void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password,
                       const std::vector<const std::vector<QVariant>*>& rows);
+// The same, with the rows asked for by position (0 to `count` - 1, in that
+// order) instead of held all at once.
+using ParadoxRowSource = std::function<const std::vector<QVariant>&(size_t index)>;
+void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password, size_t count,
+                      const ParadoxRowSource& rowAt);
 
 // Checks the primary index (.PX) of a keyed table against its .DB: the
 // entries of the lowest index level must name the table's data blocks in

@@ -28,9 +28,31 @@ QString ParadoxTable::FilePath() const
     return SessionTablePath(TableName(), DatabaseName(), QStringLiteral(".DB"));
 }
 
-bool ParadoxTable::CaseInsensitiveOrder() const
+namespace {
+
+// The code page of the header's DOS code page number, as the reader decodes it.
+Codepage CodepageOf(const ParadoxHeader& header)
 {
-    return header_.sortOrder != kAsciiSortOrder;
+    return header.codepage == 852 ? Codepage::Cp852 : header.codepage == 1250 ? Codepage::Windows1250 : Codepage::Latin1;
+}
+
+}  // namespace
+
+TextOrder ParadoxTextOrder(const ParadoxHeader& header)
+{
+    if (header.sortOrder != kAsciiSortOrder)
+        return TextOrder{TextOrder::Kind::Czech};
+    return TextOrder{TextOrder::Kind::Bytes, CodepageOf(header)};
+}
+
+std::optional<Codepage> ParadoxTable::RowTextCodepage() const
+{
+    return CodepageOf(header_);
+}
+
+TextOrder ParadoxTable::KeyTextOrder() const
+{
+    return ParadoxTextOrder(header_);
 }
 
 void ParadoxTable::LoadRows()
@@ -41,35 +63,51 @@ void ParadoxTable::LoadRows()
         throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(TableName()));
     if (Session().FolderReadOnly(QFileInfo(path).absolutePath()))
         SetReadOnly(true);
-    ParadoxContent content = ReadParadoxFile(path);
+    ParadoxHeader header;
+    bool started = false;
+    ReadParadoxFile(path, header, [&](const std::vector<QVariant>& row) {
+        if (!started) {
+            header_ = header;
+            fieldDefs_.Assign(header_.fields);
+            started = true;
+            // At most the file's size over the record's.
+            int recordSize = 0;
+            for (int length : header.pxLengths)
+                recordSize += length;
+            if (recordSize > 0)
+                ReserveRows(size_t(QFileInfo(path).size() / recordSize));
+        }
+        AddLoadedRow(row);
+    });
     QString password;
-    if (content.header.encryption) {
-        password = Session().PasswordFor(content.header.encryption);
-        if (password.isEmpty())
+    if (header.encryption) {
+        password = Session().PasswordFor(header.encryption);
+        if (password.isEmpty()) {
+            ClearRows();
             throw EDatabaseError(QStringLiteral("Tabulka '%1' je chráněna heslem, které není zadáno").arg(TableName()));
+        }
     }
     // Other programs find rows through the .PX: one left behind by a crash
     // between the two renames of a write is rebuilt before anything else.
     if (!ReadOnly())
-        RepairParadoxPrimaryIndex(path, content.header);
+        RepairParadoxPrimaryIndex(path, header);
     password_ = password;
-    header_ = std::move(content.header);
+    header_ = std::move(header);
     fieldDefs_.Assign(header_.fields);
-    for (auto& row : content.rows)
-        AddLoadedRow(std::move(row));
     openPath_ = path;
 }
 
 void ParadoxTable::Write(const QString& path)
 {
     header_.fields = fieldDefs_.Items();
-    std::vector<int> keys;
-    for (int i = 0; i < header_.keyFields; ++i)
-        keys.push_back(i);
-    std::vector<const std::vector<QVariant>*> rows;
-    for (const Row* r : RowsOrderedBy(keys))
-        rows.push_back(&r->values);
-    WriteParadoxFile(path, header_, password_, rows);
+    // The rows go in the table's own order: rows read keep their places in
+    // the file, so a change rewrites only the rows it touched.
+    const std::vector<Row*>& rows = RowsInTableOrder();
+    std::vector<QVariant> values;
+    WriteParadoxFile(path, header_, password_, rows.size(), [&](size_t i) -> const std::vector<QVariant>& {
+        RowValues(*rows[i], values);
+        return values;
+    });
 }
 
 void ParadoxTable::WriteRowThrough(quint64, bool inserted, std::vector<QVariant>& values)
@@ -136,20 +174,16 @@ void ParadoxTable::AddIndex(const QString& name, const QString& fields, IndexOpt
             for (size_t i = 0; i < idx.size(); ++i)
                 if (idx[i] != int(i))
                     throw EDatabaseError(QStringLiteral("Primární klíč musí tvořit první pole tabulky"));
-            const auto ordered = RowsOrderedBy(idx);
-            for (size_t r = 1; r < ordered.size(); ++r) {
-                bool same = true;
-                for (int f : idx)
-                    same = same && CompareValues(ordered[r - 1]->values[size_t(f)], ordered[r]->values[size_t(f)]) == 0;
-                if (same)
-                    throw EDatabaseError(QStringLiteral("Porušení klíče: záznam se stejným klíčem už v tabulce je"));
-            }
+            if (HasDuplicateKeys(idx))
+                throw EDatabaseError(QStringLiteral("Porušení klíče: záznam se stejným klíčem už v tabulce je"));
             const int oldKeys = header_.keyFields;
             header_.keyFields = int(idx.size());
             try {
+                ReorderRows(true);
                 Write(openPath_);
             } catch (...) {
                 header_.keyFields = oldKeys;
+                ReorderRows();
                 throw;
             }
             AddNamedIndex(name, fields, options, descFields);

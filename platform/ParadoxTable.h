@@ -1,6 +1,7 @@
 // A Paradox table (.DB with its .PX primary index) as a dataset.
 //
-// The whole table is read on open and held in memory in key order; posted
+// The whole table is read on open and held in memory in the file's order
+// (the key order of the engine that wrote it); posted
 // changes are written back on FlushBuffers (the engine's save call after a
 // post) and on Close, always into new files that replace the old ones (see
 // ParadoxFile.h). The file is found without regard to letter case, with or
@@ -17,6 +18,10 @@
 #include "platform/FileTable.h"
 
 namespace lhp {
+
+// How the text keys of a table with this header compare: sort order 0 by
+// the bytes of the code page, the others by Czech collation.
+TextOrder ParadoxTextOrder(const ParadoxHeader& header);
 
 class ParadoxTable : public FileTable {
 public:
@@ -41,7 +46,11 @@ protected:
     void ReleaseStore() override;
     void WriteRowThrough(quint64 seq, bool inserted, std::vector<QVariant>& values) override;
     int PrimaryKeyCount() const override { return header_.keyFields; }
-    bool CaseInsensitiveOrder() const override;
+    // Sort order 0 compares texts as the bytes of the code page; the
+    // others by Czech collation.
+    TextOrder KeyTextOrder() const override;
+    // Texts are held as the code page's bytes, as the file holds them.
+    std::optional<Codepage> RowTextCodepage() const override;
 
 private:
     void Write(const QString& path);

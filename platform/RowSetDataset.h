@@ -1,18 +1,28 @@
 // The row engine behind every back end: all rows of the table or query are
-// held in memory, ordered by the current index (ties by "ID" when the table
-// has one, then by the order the rows were read or added). The view the
-// cursor walks is one contiguous slice of that order, cut by the applied
-// key range and by the master's current row, so ranges, master/detail
-// links and key searches are binary searches and a posted row simply moves
-// to its place (and out of the slice when it no longer belongs there).
+// held in memory as compact blocks (RowStore.h).
+//
+// Order. The rows keep the order they arrived in (the file's order for a
+// table, which is the key order of whatever engine wrote it; the
+// statement's order for a query): that is the table's own order, and rows
+// read are never sorted into it again. A posted row takes its place in it
+// by the key comparison (see TextOrder for texts); a row whose key did not
+// change keeps its place. Another index orders a copy of it by that
+// index's fields, ties keeping the table's order; rows that arrive already
+// in an index's order are not sorted (one pass checks). A table without a
+// primary key shows its rows as they arrived.
+//
+// The view the cursor walks is one contiguous slice of the current order,
+// cut by the applied key range and by the master's current row, so ranges,
+// master/detail links and key searches are binary searches and a posted
+// row simply moves to its place (and out of the slice when it no longer
+// belongs there).
 //
 // A back end only loads the rows on open and writes them back when asked
 // (FlushBuffers, Close); the cursor, key and event rules live here once.
 #pragma once
 
 #include "platform/Dataset.h"
-
-#include <unordered_map>
+#include "platform/RowStore.h"
 
 namespace lhp {
 
@@ -88,10 +98,7 @@ public:
     void SetExclusive(bool value) override;
 
 protected:
-    struct Row {
-        quint64 seq = 0;
-        std::vector<QVariant> values;
-    };
+    using Row = RowBlock;
 
     // --- what a back end provides
     // Reads the structure into fieldDefs_ and the rows through AddLoadedRow.
@@ -109,17 +116,31 @@ protected:
     virtual void WriteRowThrough(quint64 seq, bool inserted, std::vector<QVariant>& values) {}
     virtual void DeleteRowThrough(quint64 seq) {}
     // Number of leading fields forming the primary key (unique, the
-    // default order); 0 for none.
+    // table's own order); 0 for none.
     virtual int PrimaryKeyCount() const { return primaryKeyCount_; }
-    // Texts compare without regard to case (in the key order only).
-    virtual bool CaseInsensitiveOrder() const { return false; }
+    // How the texts of keys compare.
+    virtual TextOrder KeyTextOrder() const { return TextOrder{}; }
+    // The single-byte code page the rows' texts are held in where they fit
+    // (a table file's own; Windows-1250, which holds Czech, by default).
+    virtual std::optional<Codepage> RowTextCodepage() const { return Codepage::Windows1250; }
+    // Room for about `rows` rows, when a back end knows how many come.
+    void ReserveRows(size_t rows);
 
     // --- helpers for back ends
     void ClearRows();
-    // Returns the number that names the row (see WriteRowThrough).
-    quint64 AddLoadedRow(std::vector<QVariant> values);
-    // All rows ordered by the given fields (ties by the load order).
-    std::vector<const Row*> RowsOrderedBy(const std::vector<int>& fields) const;
+    // Returns the number that names the row (see WriteRowThrough). Called
+    // by LoadRows after fieldDefs_ holds the structure.
+    quint64 AddLoadedRow(const std::vector<QVariant>& values);
+    // The same with typed values: StartLoadedRow gives an empty row to
+    // fill, AddLoadedRow(builder) adds it.
+    RowBuilder& StartLoadedRow();
+    quint64 AddLoadedRow(RowBuilder& builder);
+    // The rows in the table's own order (for writing back; never sorted).
+    const std::vector<Row*>& RowsInTableOrder() const { return tableOrder_ ? *tableOrder_ : rows_; }
+    std::vector<QVariant> RowValues(const Row& row) const;
+    void RowValues(const Row& row, std::vector<QVariant>& values) const { layout_.Unpack(row, values); }
+    // True when two rows agree in all of `fields`.
+    bool HasDuplicateKeys(const std::vector<int>& fields) const;
     bool Dirty() const { return dirty_; }
     void SetDirty(bool dirty) { dirty_ = dirty; }
     void CheckInactive() const;
@@ -127,16 +148,14 @@ protected:
     void CheckWritable() const;
     void MasterChanged() override;
     void MasterGone(Dataset* master) override;
-    // Order of two values of one field (nulls first).
-    int CompareValues(const QVariant& a, const QVariant& b) const;
-    // Re-sorts after the primary key or the named indexes changed.
-    void ReorderRows();
+    // Re-sorts after the primary key or the named indexes changed; with
+    // `primaryChanged` the table's own order is sorted by the new key first.
+    void ReorderRows(bool primaryChanged = false);
     void ChangeIndex(const QString& names, const QString& name);
     // Removes every row (EmptyTable of the back ends).
     void RemoveAllRows();
 
     int primaryKeyCount_ = 0;
-    // Indexes added under a name (switching by IndexName).
     // Indexes added under a name: their fields, and which of them sort
     // descending (all of them with ixDescending).
     struct NamedIndex {
@@ -159,22 +178,54 @@ private:
         int Count(const std::vector<int>& indexFields) const;
     };
     enum class KeyKind { Lookup, RangeStart, RangeEnd };
+    // A key packed as a row of the table's layout.
+    struct PackedKey {
+        RowBlock* row = nullptr;
+        int count = 0;
+        PackedKey() = default;
+        PackedKey(const PackedKey&) = delete;
+        PackedKey& operator=(const PackedKey&) = delete;
+        PackedKey(PackedKey&& o) noexcept : row(o.row), count(o.count) { o.row = nullptr; }
+        PackedKey& operator=(PackedKey&& o) noexcept
+        {
+            std::swap(row, o.row);
+            count = o.count;
+            return *this;
+        }
+        ~PackedKey() { RowLayout::Free(row); }
+    };
 
     void BuildFields();
     void ResolveIndex();
+    bool CurrentOrderIsTableOrder() const;
+    int CompareFields(const Row& a, const Row& b, int field) const;
+    // Order of the current index; ties by the primary key, then arrival.
     bool Less(const Row* a, const Row* b) const;
-    int CompareKey(const Row& row, const std::vector<QVariant>& key, int count) const;
-    std::vector<QVariant> KeyValues(const KeyBuffer& buffer) const;
+    // Order of the current index alone (negative, zero, positive).
+    int CompareIndex(const Row& a, const Row& b) const;
+    bool TableLess(const Row* a, const Row* b) const;
+    int CompareKey(const Row& row, const PackedKey& key) const;
+    PackedKey Pack(const std::vector<QVariant>& key, int count) const;
+    PackedKey KeyValues(const KeyBuffer& buffer) const;
     size_t PositionOf(const Row* row) const;
     size_t InsertPosition(const Row* row) const;
+    void SortView();
     void RecomputeBounds();
     bool MasterKey(std::vector<QVariant>& key) const;
     const Row* CurrentRow() const;
+    Row* FindRow(quint64 seq) const;
     void Scrolled();
     void EnterKeyState(KeyKind kind, bool clear);
     void LeaveKeyState();
-    bool KeyTaken(const std::vector<QVariant>& values, const Row* self) const;
+    bool KeyTaken(const Row& candidate, const Row* self) const;
     void FireFieldChange(int index);
+    void PlaceInTableOrder(Row* posted, Row* old);
+    void EnsureLayout();
+    quint64 AddPackedRow(Row* row);
+    RowBuilder loadBuilder_;
+    // After a row was posted or deleted: the view's bounds, and the cursor
+    // on the row now at `at` (or the view's nearest).
+    void ViewChangedAt(size_t at);
 
     bool active_ = false;
     DataSetState state_ = DataSetState::Inactive;
@@ -184,8 +235,19 @@ private:
     bool modified_ = false;
 
     std::vector<std::unique_ptr<Field>> fields_;
-    std::vector<Row*> rows_;  // in index order (plain pointers: inserts move them fast)
-    std::unordered_map<quint64, std::unique_ptr<Row>> bySeq_;  // owns the rows
+    RowLayout layout_;
+    bool layoutStale_ = true;  // fieldDefs_ changed since the layout was built
+    TextOrder textOrder_;
+    std::vector<Row*> rows_;  // in the current order
+    // The table's own order while another index orders rows_; null when
+    // rows_ is in the table's order.
+    std::unique_ptr<std::vector<Row*>> tableOrder_;
+    // The table's own order agrees with this engine's comparison of the
+    // primary key (so key searches in it are binary searches).
+    bool tableSorted_ = true;
+    std::vector<Row*> bySeq_;  // owns the rows; index seq - seqBase_
+    RowArena arena_;           // holds the rows loaded (posted ones are blocks of their own)
+    quint64 seqBase_ = 1;
     quint64 nextSeq_ = 1;
 
     size_t lo_ = 0, hi_ = 0, cur_ = 0;  // view slice and cursor
@@ -196,14 +258,12 @@ private:
 
     QString indexFieldNames_, indexName_;
     std::vector<int> indexFields_;
-    int idField_ = -1;
     std::vector<FieldType> types_;
 
     KeyKind keyKind_ = KeyKind::Lookup;
     KeyBuffer lookup_, rangeStart_, rangeEnd_, savedKey_;
     bool rangeActive_ = false;
-    std::vector<QVariant> appliedStart_, appliedEnd_;
-    int appliedStartCount_ = 0, appliedEndCount_ = 0;
+    PackedKey appliedStart_, appliedEnd_;
 
     Dataset* master_ = nullptr;
     QString masterFields_;

@@ -58,7 +58,10 @@ void SqliteConnection::Open()
     if (!QFileInfo(path).isFile())
         throw EDatabaseError(QStringLiteral("Databáze '%1' neexistuje").arg(path));
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // A connection serves one thread at a time: SQLite's own locking of
+    // each call would cost more than reading the values.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
         const QString error = SqliteError(db);
         sqlite3_close(db);
         throw EDatabaseError(QStringLiteral("Databázi '%1' nelze otevřít: %2").arg(path, error));
@@ -227,13 +230,30 @@ void SqliteQuery::LoadRows()
     }
     fieldDefs_.Assign(defs);
     while (st.Step() == SQLITE_ROW) {
-        std::vector<QVariant> values(defs.size());
+        RowBuilder& row = StartLoadedRow();
         for (size_t i = 0; i < defs.size(); ++i)
-            values[i] = ColumnValue(st.get(), int(i) + first, defs[i].DataType);
-        const quint64 seq = AddLoadedRow(std::move(values));
+            FetchColumn(row, int(i), st.get(), int(i) + first, defs[i].DataType);
+        const quint64 seq = AddLoadedRow(row);
         if (first)
-            rowids_.emplace(seq, sqlite3_column_int64(st.get(), 0));
+            SetRowid(seq, sqlite3_column_int64(st.get(), 0));
     }
+}
+
+qint64 SqliteQuery::Rowid(quint64 seq) const
+{
+    return seq >= rowidBase_ && seq - rowidBase_ < rowids_.size() ? rowids_[size_t(seq - rowidBase_)] : kNoRowid;
+}
+
+void SqliteQuery::SetRowid(quint64 seq, qint64 rowid)
+{
+    if (rowids_.empty())
+        rowidBase_ = seq;
+    if (seq < rowidBase_)
+        return;
+    const size_t i = size_t(seq - rowidBase_);
+    if (i >= rowids_.size())
+        rowids_.resize(i + 1, kNoRowid);
+    rowids_[i] = rowid;
 }
 
 void SqliteQuery::ReleaseStore()
@@ -268,15 +288,15 @@ void SqliteQuery::WriteRowThrough(quint64 seq, bool inserted, std::vector<QVaria
     for (size_t i = 0; i < values.size(); ++i)
         BindValue(st.get(), int(i) + 1, values[i], form);
     if (!inserted) {
-        const auto it = rowids_.find(seq);
-        if (it == rowids_.end())
+        const qint64 rowid = Rowid(seq);
+        if (rowid == kNoRowid)
             throw EDatabaseError(QStringLiteral("Záznam nebyl nalezen"));
-        sqlite3_bind_int64(st.get(), int(values.size()) + 1, it->second);
+        sqlite3_bind_int64(st.get(), int(values.size()) + 1, rowid);
     }
     st.Step();
     if (inserted) {
         const qint64 rowid = sqlite3_last_insert_rowid(c.Handle());
-        rowids_[seq] = rowid;
+        SetRowid(seq, rowid);
         if (rowidAlias_ >= 0 && !values[size_t(rowidAlias_)].isValid())
             values[size_t(rowidAlias_)] = int(rowid);
     }
@@ -286,16 +306,16 @@ void SqliteQuery::DeleteRowThrough(quint64 seq)
 {
     if (table_.isEmpty())
         throw EDatabaseError(QStringLiteral("Výsledek dotazu '%1' nelze měnit").arg(Name()));
-    const auto it = rowids_.find(seq);
-    if (it == rowids_.end())
+    const qint64 rowid = Rowid(seq);
+    if (rowid == kNoRowid)
         throw EDatabaseError(QStringLiteral("Záznam nebyl nalezen"));
     SqliteConnection& c = OpenConnection();
     const QString sql = QStringLiteral("delete from %1 where _rowid_=?").arg(SqliteQuoted(table_));
     StatementLog().Add(QStringLiteral("SQLite"), c.DatabasePath(), sql);
     SqliteStatement st(c.Handle(), sql.toUtf8());
-    sqlite3_bind_int64(st.get(), 1, it->second);
+    sqlite3_bind_int64(st.get(), 1, rowid);
     st.Step();
-    rowids_.erase(it);
+    SetRowid(seq, kNoRowid);
 }
 
 void SqliteQuery::EmptyTable()

@@ -17,7 +17,7 @@
 #include "platform/QueryDataset.h"
 #include "platform/SqliteValues.h"
 
-#include <unordered_map>
+#include <limits>
 
 namespace lhp {
 
@@ -100,7 +100,13 @@ private:
     SqliteConnection* connection_;
     QString table_;
     int rowidAlias_ = -1;  // field that is the table's INTEGER PRIMARY KEY
-    std::unordered_map<quint64, qint64> rowids_;
+    // The rowid of each row by its number (from rowidBase_); kNoRowid for
+    // a row that has none (deleted, or of a read-only result).
+    static constexpr qint64 kNoRowid = std::numeric_limits<qint64>::min();
+    qint64 Rowid(quint64 seq) const;
+    void SetRowid(quint64 seq, qint64 rowid);
+    std::vector<qint64> rowids_;
+    quint64 rowidBase_ = 0;
 };
 
 // The table of a statement of the form "Select * from <table>" (any letter

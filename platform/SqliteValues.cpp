@@ -138,7 +138,25 @@ QDate ColumnDate(sqlite3_stmt* stmt, int column)
         return QDateTime::fromSecsSinceEpoch(v, Qt::UTC).date();
     }
     case SQLITE_TEXT: {
-        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column))).trimmed();
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        const int n = sqlite3_column_bytes(stmt, column);
+        // The common form, "yyyy-MM-dd" (with or without a time after it),
+        // without building a string.
+        const auto digits = [&](int from, int count) {
+            int v = 0;
+            for (int k = from; k < from + count; ++k) {
+                if (text[k] < '0' || text[k] > '9')
+                    return -1;
+                v = v * 10 + (text[k] - '0');
+            }
+            return v;
+        };
+        if (n >= 10 && text[4] == '-' && text[7] == '-' && (n == 10 || text[10] == ' ' || text[10] == 'T')) {
+            const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+            if (y >= 0 && m >= 0 && d >= 0 && QDate::isValid(y, m, d))
+                return QDate(y, m, d);
+        }
+        const QString s = QString::fromUtf8(text, n).trimmed();
         QDate d = QDate::fromString(s.left(10), Qt::ISODate);
         if (!d.isValid())
             d = QDate::fromString(s, QStringLiteral("d.M.yyyy"));
@@ -192,6 +210,41 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int column, FieldType type)
         return text();
     }
     }
+}
+
+void FetchColumn(RowBuilder& row, int field, sqlite3_stmt* stmt, int column, FieldType type)
+{
+    const int st = sqlite3_column_type(stmt, column);
+    if (st == SQLITE_NULL)
+        return;  // the builder's fields start null
+    switch (type) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::AutoInc:
+        if (st == SQLITE_INTEGER)
+            return row.SetInt(field, int(sqlite3_column_int64(stmt, column)));
+        break;
+    case FieldType::Float:
+    case FieldType::Currency:
+        if (st == SQLITE_INTEGER || st == SQLITE_FLOAT)
+            return row.SetDouble(field, sqlite3_column_double(stmt, column));
+        break;
+    case FieldType::Boolean: return row.SetBool(field, sqlite3_column_int64(stmt, column) != 0);
+    case FieldType::Date: {
+        const QDate d = ColumnDate(stmt, column);
+        if (d.isValid())
+            row.SetDate(field, qint32(d.toJulianDay()));
+        return;
+    }
+    default:
+        if (st == SQLITE_TEXT) {
+            const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(stmt, column));
+            return row.SetText(field, QStringView(text, sqlite3_column_bytes16(stmt, column) / 2));
+        }
+        break;
+    }
+    // Values stored in another type than the column's: as ColumnValue reads them.
+    row.SetVariant(field, ColumnValue(stmt, column, type));
 }
 
 QString SqliteQuoted(const QString& name)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Dataset.h"
+#include "platform/RowStore.h"
 
 #include <sqlite3.h>
 
@@ -46,6 +47,9 @@ void BindValue(sqlite3_stmt* stmt, int index, const QVariant& value, SqliteDateF
 
 // The column's value converted to the field's type; null stays null.
 QVariant ColumnValue(sqlite3_stmt* stmt, int column, FieldType type);
+// The same value put into a row being loaded, straight from SQLite's typed
+// value (texts as SQLite's UTF-16, no QVariant on the way).
+void FetchColumn(RowBuilder& row, int field, sqlite3_stmt* stmt, int column, FieldType type);
 
 // A date as SQLite may hold it: REAL Julian day, INTEGER Julian day (or
 // Unix seconds outside the Julian range of years 1 to 9999), ISO text.

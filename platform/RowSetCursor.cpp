@@ -1,0 +1,190 @@
+// The row engine's cursor: moving through the view slice, bookmarks, and
+// reading and writing field values of the current row or the buffers.
+#include "platform/RowSetDataset.h"
+
+#include "platform/Exception.h"
+
+#include <algorithm>
+
+namespace lhp {
+
+namespace {
+
+[[noreturn]] void NotEditing()
+{
+    throw EDatabaseError(QStringLiteral("Datová sada není v režimu editace ani vkládání"));
+}
+
+}  // namespace
+
+const RowSetDataset::Row* RowSetDataset::CurrentRow() const
+{
+    if (!active_ || lo_ >= hi_ || cur_ < lo_ || cur_ >= hi_)
+        return nullptr;
+    return rows_[cur_];
+}
+
+void RowSetDataset::Scrolled()
+{
+    NotifyObservers();
+}
+
+void RowSetDataset::First()
+{
+    CheckActive();
+    CheckBrowseMode();
+    cur_ = lo_;
+    bof_ = true;
+    eof_ = lo_ == hi_;
+    Scrolled();
+}
+
+void RowSetDataset::Last()
+{
+    CheckActive();
+    CheckBrowseMode();
+    cur_ = hi_ > lo_ ? hi_ - 1 : lo_;
+    eof_ = true;
+    bof_ = lo_ == hi_;
+    Scrolled();
+}
+
+void RowSetDataset::Next()
+{
+    MoveBy(1);
+}
+
+void RowSetDataset::Prior()
+{
+    MoveBy(-1);
+}
+
+int RowSetDataset::MoveBy(int distance)
+{
+    CheckActive();
+    CheckBrowseMode();
+    int moved = 0;
+    if (lo_ == hi_) {
+        bof_ = eof_ = true;
+        return 0;
+    }
+    while (distance > 0) {
+        if (cur_ + 1 < hi_) {
+            ++cur_;
+            ++moved;
+            bof_ = false;
+        } else {
+            eof_ = true;
+            break;
+        }
+        --distance;
+    }
+    while (distance < 0) {
+        if (cur_ > lo_) {
+            --cur_;
+            --moved;
+            eof_ = false;
+        } else {
+            bof_ = true;
+            break;
+        }
+        ++distance;
+    }
+    if (moved > 0)
+        bof_ = false;
+    if (moved < 0)
+        eof_ = false;
+    if (moved)
+        Scrolled();
+    return moved;
+}
+
+int RowSetDataset::RecordCount() const
+{
+    return active_ ? int(hi_ - lo_) : 0;
+}
+
+bool RowSetDataset::IsEmpty() const
+{
+    return !active_ || (lo_ == hi_ && state_ != DataSetState::Insert);
+}
+
+Bookmark RowSetDataset::GetBookmark() const
+{
+    const Row* r = CurrentRow();
+    return r ? Bookmark{r->seq} : Bookmark{};
+}
+
+bool RowSetDataset::BookmarkValid(const Bookmark& bookmark) const
+{
+    if (!active_ || !bookmark.Valid())
+        return false;
+    const Row* r = FindRow(bookmark.Row);
+    if (!r)
+        return false;
+    const size_t pos = PositionOf(r);
+    return pos >= lo_ && pos < hi_;
+}
+
+void RowSetDataset::GotoBookmark(const Bookmark& bookmark)
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (!bookmark.Valid())
+        return;
+    const Row* r = FindRow(bookmark.Row);
+    const size_t pos = r ? PositionOf(r) : rows_.size();
+    if (!r || pos < lo_ || pos >= hi_)
+        throw EDatabaseError(QStringLiteral("Záznam nebyl nalezen"));
+    cur_ = pos;
+    bof_ = eof_ = false;
+    Scrolled();
+}
+
+// ---------------------------------------------------------------- values
+
+QVariant RowSetDataset::GetFieldValue(int index) const
+{
+    const size_t i = size_t(index);
+    switch (state_) {
+    case DataSetState::Edit:
+    case DataSetState::Insert: return i < editBuf_.size() ? editBuf_[i] : QVariant();
+    case DataSetState::SetKey: {
+        const KeyBuffer& b = keyKind_ == KeyKind::Lookup ? lookup_ : (keyKind_ == KeyKind::RangeStart ? rangeStart_ : rangeEnd_);
+        return i < b.values.size() ? b.values[i] : QVariant();
+    }
+    default: {
+        const Row* r = CurrentRow();
+        return r && index >= 0 && index < layout_.FieldCount() ? layout_.Value(*r, index) : QVariant();
+    }
+    }
+}
+
+void RowSetDataset::SetFieldValue(int index, const QVariant& value)
+{
+    const size_t i = size_t(index);
+    switch (state_) {
+    case DataSetState::Edit:
+    case DataSetState::Insert:
+        editBuf_[i] = value;
+        modified_ = true;
+        FireFieldChange(index);
+        return;
+    case DataSetState::SetKey: {
+        KeyBuffer& b = keyKind_ == KeyKind::Lookup ? lookup_ : (keyKind_ == KeyKind::RangeStart ? rangeStart_ : rangeEnd_);
+        b.values[i] = value;
+        b.assigned[i] = true;
+        return;
+    }
+    default: NotEditing();
+    }
+}
+
+void RowSetDataset::FireFieldChange(int index)
+{
+    Field& f = *fields_[size_t(index)];
+    if (f.OnChange)
+        f.OnChange(f);
+}
+
+}  // namespace lhp

@@ -1,0 +1,495 @@
+// The row engine's order: the current index, comparisons on the packed
+// rows, the view slice cut by ranges and the master's row, key searches
+// and master/detail links.
+#include "platform/RowSetDataset.h"
+
+#include "platform/Exception.h"
+
+#include <algorithm>
+
+namespace lhp {
+
+// ---------------------------------------------------------------- index
+
+void RowSetDataset::ResolveIndex()
+{
+    std::vector<int> fields;
+    std::vector<bool> descending;
+    QString names;
+    const NamedIndex* named = nullptr;
+    if (!indexName_.isEmpty()) {
+        auto it = std::find_if(namedIndexes_.begin(), namedIndexes_.end(), [&](const NamedIndex& n) {
+            return n.name.compare(indexName_, Qt::CaseInsensitive) == 0;
+        });
+        if (it == namedIndexes_.end())
+            throw EDatabaseError(QStringLiteral("Index '%1' nebyl nalezen").arg(indexName_));
+        named = &*it;
+        names = it->fields;
+    } else {
+        names = indexFieldNames_;
+    }
+    QStringList descNames;
+    if (named)
+        for (const QString& d : named->descFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            descNames << d.trimmed();
+    if (!names.trimmed().isEmpty()) {
+        for (const QString& part : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString n = part.trimmed();
+            if (n.isEmpty())
+                continue;
+            const int i = fieldDefs_.IndexOf(n);
+            if (i < 0)
+                throw EDatabaseError(QStringLiteral("Pole indexu '%1' nebylo nalezeno").arg(n));
+            fields.push_back(i);
+            descending.push_back(named && (named->descending || descNames.contains(n, Qt::CaseInsensitive)));
+        }
+    } else {
+        for (int i = 0; i < PrimaryKeyCount() && i < fieldDefs_.Count(); ++i) {
+            fields.push_back(i);
+            descending.push_back(false);
+        }
+    }
+    indexFields_ = std::move(fields);
+    indexDescending_ = std::move(descending);
+}
+
+void RowSetDataset::AddNamedIndex(const QString& name, const QString& fields, IndexOptions options,
+                                  const QString& descFields)
+{
+    namedIndexes_.push_back({name, fields, descFields, (options & ixDescending) != 0});
+}
+
+void RowSetDataset::DeleteIndex(const QString& name)
+{
+    auto it = std::find_if(namedIndexes_.begin(), namedIndexes_.end(),
+                           [&](const NamedIndex& n) { return n.name.compare(name, Qt::CaseInsensitive) == 0; });
+    if (it == namedIndexes_.end())
+        throw EDatabaseError(QStringLiteral("Index '%1' nebyl nalezen").arg(name));
+    namedIndexes_.erase(it);
+    if (indexName_.compare(name, Qt::CaseInsensitive) == 0)
+        indexName_.clear();
+}
+
+QStringList RowSetDataset::IndexNames() const
+{
+    QStringList out;
+    for (const NamedIndex& n : namedIndexes_)
+        out << n.name;
+    return out;
+}
+
+QStringList RowSetDataset::IndexFields() const
+{
+    QStringList out;
+    for (int i : indexFields_)
+        out << fieldDefs_[i].Name;
+    return out;
+}
+
+// The current order is the table's own when it is the primary key (or no
+// index at all on a table without one).
+bool RowSetDataset::CurrentOrderIsTableOrder() const
+{
+    const int pk = PrimaryKeyCount();
+    if (int(indexFields_.size()) != pk)
+        return false;
+    for (int i = 0; i < pk; ++i)
+        if (indexFields_[size_t(i)] != i || IsDescending(size_t(i)))
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- comparisons
+
+int RowSetDataset::CompareFields(const Row& a, const Row& b, int field) const
+{
+    return layout_.Compare(a, b, field, textOrder_);
+}
+
+int RowSetDataset::CompareIndex(const Row& a, const Row& b) const
+{
+    for (size_t i = 0; i < indexFields_.size(); ++i)
+        if (const int c = CompareFields(a, b, indexFields_[i]))
+            return IsDescending(i) ? -c : c;
+    return 0;
+}
+
+bool RowSetDataset::TableLess(const Row* a, const Row* b) const
+{
+    for (int i = 0; i < PrimaryKeyCount(); ++i)
+        if (const int c = CompareFields(*a, *b, i))
+            return c < 0;
+    return a->seq < b->seq;
+}
+
+bool RowSetDataset::Less(const Row* a, const Row* b) const
+{
+    if (const int c = CompareIndex(*a, *b))
+        return c < 0;
+    return TableLess(a, b);
+}
+
+RowSetDataset::PackedKey RowSetDataset::Pack(const std::vector<QVariant>& key, int count) const
+{
+    std::vector<QVariant> values(fields_.size());
+    for (size_t i = 0; i < key.size() && i < indexFields_.size(); ++i)
+        values[size_t(indexFields_[i])] = key[i];
+    PackedKey packed;
+    packed.row = layout_.Pack(0, values);
+    packed.count = count;
+    return packed;
+}
+
+RowSetDataset::PackedKey RowSetDataset::KeyValues(const KeyBuffer& buffer) const
+{
+    PackedKey packed;
+    packed.row = layout_.Pack(0, buffer.values);
+    packed.count = buffer.Count(indexFields_);
+    return packed;
+}
+
+int RowSetDataset::CompareKey(const Row& row, const PackedKey& key) const
+{
+    for (int i = 0; i < key.count && i < int(indexFields_.size()); ++i)
+        if (const int c = CompareFields(row, *key.row, indexFields_[size_t(i)]))
+            return IsDescending(size_t(i)) ? -c : c;
+    return 0;
+}
+
+int RowSetDataset::KeyBuffer::Count(const std::vector<int>& indexFields) const
+{
+    int count = 0;
+    for (size_t i = 0; i < indexFields.size(); ++i)
+        if (size_t(indexFields[i]) < assigned.size() && assigned[size_t(indexFields[i])])
+            count = int(i) + 1;
+    return count;
+}
+
+// ---------------------------------------------------------------- positions
+
+size_t RowSetDataset::InsertPosition(const Row* row) const
+{
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), row,
+                               [this](const Row* a, const Row* b) { return Less(a, b); });
+    return size_t(it - rows_.begin());
+}
+
+size_t RowSetDataset::PositionOf(const Row* row) const
+{
+    const size_t pos = InsertPosition(row);
+    if (pos < rows_.size() && rows_[pos] == row)
+        return pos;
+    // Rows read keep the file's order, which need not be this engine's
+    // comparison of their keys.
+    const auto it = std::find(rows_.begin(), rows_.end(), row);
+    return size_t(it - rows_.begin());
+}
+
+// Orders rows_ by the current index: the table's own order as it stands,
+// another index as a stable sort of it, skipped when already in order.
+void RowSetDataset::SortView()
+{
+    if (CurrentOrderIsTableOrder()) {
+        if (tableOrder_) {
+            rows_ = std::move(*tableOrder_);
+            tableOrder_.reset();
+        }
+        return;
+    }
+    if (!tableOrder_)
+        tableOrder_ = std::make_unique<std::vector<Row*>>(rows_);
+    else
+        rows_ = *tableOrder_;
+    const auto less = [this](const Row* a, const Row* b) { return CompareIndex(*a, *b) < 0; };
+    if (!std::is_sorted(rows_.begin(), rows_.end(), less))
+        std::stable_sort(rows_.begin(), rows_.end(), less);
+}
+
+void RowSetDataset::SetIndexFieldNames(const QString& names)
+{
+    if (names == indexFieldNames_ && indexName_.isEmpty())
+        return;
+    ChangeIndex(names, QString());
+}
+
+void RowSetDataset::SetIndexName(const QString& name)
+{
+    if (name == indexName_ && indexFieldNames_.isEmpty())
+        return;
+    ChangeIndex(QString(), name);
+}
+
+// The order by field names or by a named index; a failure keeps the old order.
+void RowSetDataset::ChangeIndex(const QString& names, const QString& name)
+{
+    if (!active_) {
+        indexFieldNames_ = names;
+        indexName_ = name;
+        return;
+    }
+    CheckBrowseMode();
+    const QString oldNames = indexFieldNames_, oldName = indexName_;
+    const std::vector<int> old = indexFields_;
+    const std::vector<bool> oldDescending = indexDescending_;
+    indexFieldNames_ = names;
+    indexName_ = name;
+    try {
+        ResolveIndex();
+    } catch (...) {
+        indexFieldNames_ = oldNames;
+        indexName_ = oldName;
+        indexFields_ = old;
+        indexDescending_ = oldDescending;
+        throw;
+    }
+    if (indexFields_ != old || indexDescending_ != oldDescending)
+        ReorderRows();
+}
+
+void RowSetDataset::ReorderRows(bool primaryChanged)
+{
+    if (!active_)
+        return;
+    if (primaryChanged) {
+        // The table's own order follows the new key from now on.
+        std::vector<Row*>& table = tableOrder_ ? *tableOrder_ : rows_;
+        const auto less = [this](const Row* a, const Row* b) {
+            for (int i = 0; i < PrimaryKeyCount(); ++i)
+                if (const int c = CompareFields(*a, *b, i))
+                    return c < 0;
+            return false;
+        };
+        if (!std::is_sorted(table.begin(), table.end(), less))
+            std::stable_sort(table.begin(), table.end(), less);
+        tableSorted_ = true;
+    }
+    ResolveIndex();
+    // A range belongs to the order it was set in.
+    rangeActive_ = false;
+    SortView();
+    RecomputeBounds();
+    First();
+}
+
+// ---------------------------------------------------------------- the view
+
+bool RowSetDataset::MasterKey(std::vector<QVariant>& key) const
+{
+    if (!master_ || !master_->Active() || masterFields_.trimmed().isEmpty())
+        return false;
+    const QStringList names = masterFields_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    key.clear();
+    for (int i = 0; i < names.size() && i < int(indexFields_.size()); ++i) {
+        QVariant v;
+        if (Field* mf = master_->FindField(names[i].trimmed())) {
+            try {
+                v = fields_[size_t(indexFields_[size_t(i)])]->Convert(mf->Value());
+            } catch (const Exception&) {
+                v = QVariant();
+            }
+        }
+        key.push_back(v);
+    }
+    return !key.empty();
+}
+
+void RowSetDataset::RecomputeBounds()
+{
+    size_t lo = 0, hi = rows_.size();
+    const auto lower = [this](const PackedKey& key) {
+        return size_t(std::partition_point(rows_.begin(), rows_.end(),
+                                           [&](const Row* r) { return CompareKey(*r, key) < 0; })
+                      - rows_.begin());
+    };
+    const auto upper = [this](const PackedKey& key) {
+        return size_t(std::partition_point(rows_.begin(), rows_.end(),
+                                           [&](const Row* r) { return CompareKey(*r, key) <= 0; })
+                      - rows_.begin());
+    };
+    if (rangeActive_) {
+        if (appliedStart_.count > 0)
+            lo = std::max(lo, lower(appliedStart_));
+        if (appliedEnd_.count > 0)
+            hi = std::min(hi, upper(appliedEnd_));
+    }
+    std::vector<QVariant> mk;
+    if (MasterKey(mk)) {
+        const PackedKey key = Pack(mk, int(mk.size()));
+        lo = std::max(lo, lower(key));
+        hi = std::min(hi, upper(key));
+    }
+    if (hi < lo)
+        hi = lo;
+    lo_ = lo;
+    hi_ = hi;
+}
+
+// ---------------------------------------------------------------- keys
+
+void RowSetDataset::EnterKeyState(KeyKind kind, bool clear)
+{
+    CheckActive();
+    CheckBrowseMode();
+    keyKind_ = kind;
+    KeyBuffer& b = kind == KeyKind::Lookup ? lookup_ : (kind == KeyKind::RangeStart ? rangeStart_ : rangeEnd_);
+    savedKey_ = b;
+    if (clear || b.values.size() != fields_.size()) {
+        b.values.assign(fields_.size(), QVariant());
+        b.assigned.assign(fields_.size(), false);
+    }
+    state_ = DataSetState::SetKey;
+}
+
+void RowSetDataset::LeaveKeyState()
+{
+    state_ = DataSetState::Browse;
+}
+
+void RowSetDataset::SetKey()
+{
+    EnterKeyState(KeyKind::Lookup, true);
+}
+
+void RowSetDataset::EditKey()
+{
+    EnterKeyState(KeyKind::Lookup, false);
+}
+
+bool RowSetDataset::GotoKey()
+{
+    CheckActive();
+    CheckBrowseMode();
+    const PackedKey key = KeyValues(lookup_);
+    auto first = rows_.begin() + std::ptrdiff_t(lo_), last = rows_.begin() + std::ptrdiff_t(hi_);
+    auto it = std::partition_point(first, last, [&](const Row* r) { return CompareKey(*r, key) < 0; });
+    if (it == last || CompareKey(**it, key) != 0)
+        return false;
+    cur_ = size_t(it - rows_.begin());
+    bof_ = eof_ = false;
+    Scrolled();
+    return true;
+}
+
+void RowSetDataset::GotoNearest()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (lo_ == hi_)
+        return;
+    const PackedKey key = KeyValues(lookup_);
+    auto first = rows_.begin() + std::ptrdiff_t(lo_), last = rows_.begin() + std::ptrdiff_t(hi_);
+    auto it = std::partition_point(first, last, [&](const Row* r) { return CompareKey(*r, key) < 0; });
+    // Every key smaller: the last row.
+    cur_ = it == last ? hi_ - 1 : size_t(it - rows_.begin());
+    bof_ = eof_ = false;
+    Scrolled();
+}
+
+bool RowSetDataset::FindKey(const QVariantList& values)
+{
+    SetKey();
+    for (int i = 0; i < values.size() && i < int(indexFields_.size()); ++i)
+        fields_[size_t(indexFields_[size_t(i)])]->SetValue(values[i]);
+    return GotoKey();
+}
+
+void RowSetDataset::FindNearest(const QVariantList& values)
+{
+    SetKey();
+    for (int i = 0; i < values.size() && i < int(indexFields_.size()); ++i)
+        fields_[size_t(indexFields_[size_t(i)])]->SetValue(values[i]);
+    GotoNearest();
+}
+
+void RowSetDataset::SetRangeStart()
+{
+    EnterKeyState(KeyKind::RangeStart, true);
+}
+
+void RowSetDataset::SetRangeEnd()
+{
+    EnterKeyState(KeyKind::RangeEnd, true);
+}
+
+void RowSetDataset::EditRangeStart()
+{
+    EnterKeyState(KeyKind::RangeStart, false);
+}
+
+void RowSetDataset::EditRangeEnd()
+{
+    EnterKeyState(KeyKind::RangeEnd, false);
+}
+
+void RowSetDataset::ApplyRange()
+{
+    CheckActive();
+    CheckBrowseMode();
+    rangeActive_ = true;
+    appliedStart_ = KeyValues(rangeStart_);
+    appliedEnd_ = KeyValues(rangeEnd_);
+    RecomputeBounds();
+    First();
+}
+
+void RowSetDataset::CancelRange()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (!rangeActive_)
+        return;
+    const Row* current = CurrentRow();
+    rangeActive_ = false;
+    RecomputeBounds();
+    if (current) {
+        cur_ = PositionOf(current);
+        bof_ = eof_ = false;
+        Scrolled();
+    } else {
+        First();
+    }
+}
+
+// ---------------------------------------------------------------- master / detail
+
+void RowSetDataset::SetMasterSource(Dataset* master)
+{
+    if (master == master_)
+        return;
+    if (master == this)
+        throw EDatabaseError(QStringLiteral("Datová sada nemůže být sama sobě nadřízenou"));
+    if (master_)
+        master_->RemoveObserver(this);
+    master_ = master;
+    if (master_)
+        master_->AddObserver(this);
+    MasterChanged();
+}
+
+void RowSetDataset::SetMasterFields(const QString& fields)
+{
+    masterFields_ = fields;
+    MasterChanged();
+}
+
+void RowSetDataset::MasterChanged()
+{
+    if (!active_)
+        return;
+    CheckBrowseMode();
+    RecomputeBounds();
+    cur_ = lo_;
+    bof_ = true;
+    eof_ = lo_ == hi_;
+    Scrolled();
+}
+
+void RowSetDataset::MasterGone(Dataset* master)
+{
+    if (master_ != master)
+        return;
+    master_ = nullptr;
+    MasterChanged();
+}
+
+}  // namespace lhp

@@ -1,0 +1,352 @@
+// Compact row blocks: packing values by field type, reading them back and
+// comparing them without QVariant.
+#include "platform/RowStore.h"
+
+#include "platform/Collation.h"
+
+#include <QDate>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
+
+namespace lhp {
+
+// The rank of each UTF-16 code unit in the byte order of a single-byte code
+// page: the byte it encodes to, or 256 + the unit for one the code page
+// lacks (those sort after every byte, among themselves by code unit).
+class ByteRanks {
+public:
+    explicit ByteRanks(Codepage cp) : ranks_(std::make_unique<std::array<quint32, 65536>>())
+    {
+        for (quint32 u = 0; u < 65536; ++u)
+            (*ranks_)[u] = 256 + u;
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString decoded = Decode(all, cp);
+        if (decoded.size() != 256)
+            return;
+        for (int i = 255; i >= 0; --i)  // the lowest byte wins a character two bytes decode to
+            if (decoded.at(i) != QChar::ReplacementCharacter || i == 0)
+                (*ranks_)[decoded.at(i).unicode()] = quint32(i);
+        for (int i = 0; i < 256; ++i)
+            chars_[size_t(i)] = (*ranks_)[decoded.at(i).unicode()] == quint32(i) ? decoded.at(i).unicode() : u'\uFFFD';
+    }
+    quint32 operator[](char16_t u) const { return (*ranks_)[u]; }
+    // The character a byte stands for (the inverse of the ranks below 256).
+    char16_t Char(unsigned char byte) const { return chars_[byte]; }
+
+private:
+    std::unique_ptr<std::array<quint32, 65536>> ranks_;
+    std::array<char16_t, 256> chars_{};
+};
+
+namespace {
+
+const ByteRanks& RanksOf(Codepage cp)
+{
+    static std::once_flag once[6];
+    static std::unique_ptr<ByteRanks> tables[6];
+    const size_t i = size_t(cp) < 6 ? size_t(cp) : 0;
+    std::call_once(once[i], [&] { tables[i] = std::make_unique<ByteRanks>(cp); });
+    return *tables[i];
+}
+
+int Sign(int c)
+{
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+template <typename T>
+T Load(const unsigned char* at)
+{
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+template <typename T>
+void Store(unsigned char* at, T v)
+{
+    std::memcpy(at, &v, sizeof v);
+}
+
+template <typename T>
+int Order(T a, T b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+}  // namespace
+
+int CompareText(QStringView a, QStringView b, const TextOrder& order)
+{
+    switch (order.kind) {
+    case TextOrder::Kind::Bytes: {
+        const ByteRanks& ranks = RanksOf(order.codepage);
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const quint32 x = ranks[a[i].unicode()], y = ranks[b[i].unicode()];
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return Order(a.size(), b.size());
+    }
+    case TextOrder::Kind::Czech: return Sign(CzechCompare(a, b, CzechCase::CaseLast));
+    case TextOrder::Kind::CodeUnits: break;
+    }
+    return Sign(a.compare(b));
+}
+
+void RowLayout::Build(const std::vector<FieldType>& types, std::optional<Codepage> narrow)
+{
+    narrow_ = narrow;
+    ranks_ = narrow ? &RanksOf(*narrow) : nullptr;
+    slots_.clear();
+    int offset = 0, lastText = -1;
+    for (FieldType t : types) {
+        SlotInfo s{Slot::Text, quint16(offset), -1};
+        switch (t) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::AutoInc: s.kind = Slot::Int; offset += 4; break;
+        case FieldType::Float:
+        case FieldType::Currency: s.kind = Slot::Float; offset += 8; break;
+        case FieldType::Boolean: s.kind = Slot::Bool; offset += 1; break;
+        case FieldType::Date: s.kind = Slot::Date; offset += 4; break;
+        default: s.previousText = lastText; lastText = offset; offset += 4; break;
+        }
+        slots_.push_back(s);
+    }
+    nullBytes_ = (int(types.size()) + 7) / 8;
+    slotBytes_ = offset;
+    textStart_ = 2 * nullBytes_ + slotBytes_;
+}
+
+void RowBuilder::Reset(const RowLayout& layout)
+{
+    layout_ = &layout;
+    values_.assign(size_t(layout.FieldCount()), Value{});
+    converted_.clear();
+    converted_.reserve(values_.size());
+}
+
+void RowBuilder::SetVariant(int field, const QVariant& v)
+{
+    if (!v.isValid())
+        return SetNull(field);
+    switch (layout_->slots_[size_t(field)].kind) {
+    case RowLayout::Slot::Int: return SetInt(field, qint32(v.toLongLong()));
+    case RowLayout::Slot::Float: return SetDouble(field, v.toDouble());
+    case RowLayout::Slot::Bool: return SetBool(field, v.toBool());
+    case RowLayout::Slot::Date: {
+        const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+        return d.isValid() ? SetDate(field, qint32(d.toJulianDay())) : SetNull(field);
+    }
+    case RowLayout::Slot::Text:
+        if (v.typeId() == QMetaType::QString)
+            return SetText(field, *static_cast<const QString*>(v.constData()));
+        converted_.push_back(v.toString());
+        return SetText(field, converted_.back());
+    }
+}
+
+RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values, RowArena* arena) const
+{
+    thread_local RowBuilder builder;
+    builder.Reset(*this);
+    for (size_t i = 0; i < slots_.size() && i < values.size(); ++i)
+        builder.SetVariant(int(i), values[i]);
+    return Pack(seq, builder, arena);
+}
+
+void* RowArena::Allocate(size_t bytes)
+{
+    constexpr size_t kChunk = size_t(1) << 20;
+    bytes = (bytes + 7) & ~size_t(7);
+    if (bytes > left_) {
+        const size_t size = std::max(kChunk, bytes);
+        chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
+        next_ = chunks_.back().get();
+        left_ = size;
+    }
+    void* at = next_;
+    next_ += bytes;
+    left_ -= bytes;
+    return at;
+}
+
+RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
+{
+    // The texts first, to size the block: each narrow (one byte a character)
+    // when the code page holds all its characters, else UTF-16 from an even
+    // offset.
+    size_t bytes = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        RowBuilder::Value& v = b.values_[i];
+        if (slots_[i].kind != Slot::Text || v.null)
+            continue;
+        v.wide = ranks_ == nullptr;
+        for (qsizetype k = 0; !v.wide && k < v.text.size(); ++k)
+            v.wide = (*ranks_)[v.text[k].unicode()] > 255;
+        if (v.wide)
+            bytes = (bytes + 1) / 2 * 2 + size_t(v.text.size()) * 2;
+        else
+            bytes += size_t(v.text.size());
+    }
+    const size_t fixed = size_t(textStart_);
+    const size_t size = sizeof(RowBlock) + fixed + bytes;
+    void* memory = arena ? arena->Allocate(size) : std::malloc(size);
+    if (!memory)
+        throw std::bad_alloc();
+    auto* row = static_cast<RowBlock*>(memory);
+    row->seq = seq;
+    row->textBytes = quint32(bytes);
+    row->inArena = arena ? 1 : 0;
+    unsigned char* data = row->Data();
+    std::memset(data, 0, fixed);
+    unsigned char* texts = data + fixed;
+    quint32 end = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const SlotInfo& s = slots_[i];
+        unsigned char* slot = data + 2 * nullBytes_ + s.offset;
+        const RowBuilder::Value& v = b.values_[i];
+        if (v.null)
+            data[i / 8] |= (unsigned char)(1u << (i % 8));
+        switch (s.kind) {
+        case Slot::Int:
+        case Slot::Date:
+            if (!v.null)
+                Store<qint32>(slot, qint32(v.number));
+            break;
+        case Slot::Float:
+            if (!v.null)
+                Store<double>(slot, v.real);
+            break;
+        case Slot::Bool:
+            if (!v.null)
+                *slot = v.number ? 1 : 0;
+            break;
+        case Slot::Text:
+            if (v.null) {
+            } else if (v.wide) {
+                end = (end + 1) / 2 * 2;
+                if (!v.text.isEmpty())
+                    std::memcpy(texts + end, v.text.utf16(), size_t(v.text.size()) * 2);
+                end += quint32(v.text.size()) * 2;
+                data[nullBytes_ + i / 8] |= (unsigned char)(1u << (i % 8));
+            } else {
+                for (qsizetype k = 0; k < v.text.size(); ++k)
+                    texts[end + quint32(k)] = (unsigned char)(*ranks_)[v.text[k].unicode()];
+                end += quint32(v.text.size());
+            }
+            Store<quint32>(slot, end);
+            break;
+        }
+    }
+    return row;
+}
+
+void RowLayout::Free(RowBlock* row)
+{
+    if (row && !row->inArena)
+        std::free(row);
+}
+
+bool RowLayout::IsNull(const RowBlock& row, int field) const
+{
+    return (row.Data()[field / 8] >> (field % 8)) & 1;
+}
+
+RowLayout::TextRef RowLayout::Text(const RowBlock& row, int field) const
+{
+    const SlotInfo& s = slots_[size_t(field)];
+    const unsigned char* data = row.Data();
+    const quint32 end = Load<quint32>(data + 2 * nullBytes_ + s.offset);
+    quint32 begin = s.previousText < 0 ? 0 : Load<quint32>(data + 2 * nullBytes_ + s.previousText);
+    const bool wide = (data[nullBytes_ + field / 8] >> (field % 8)) & 1;
+    if (wide)
+        begin = (begin + 1) / 2 * 2;
+    return TextRef{data + textStart_ + begin, qsizetype(end - begin), wide};
+}
+
+QStringView RowLayout::View(const TextRef& text, QVarLengthArray<char16_t, 128>& buffer) const
+{
+    if (text.wide)
+        return QStringView(reinterpret_cast<const char16_t*>(text.data), text.bytes / 2);
+    buffer.resize(text.bytes);
+    for (qsizetype k = 0; k < text.bytes; ++k)
+        buffer[k] = ranks_->Char(text.data[k]);
+    return QStringView(buffer.data(), buffer.size());
+}
+
+QString RowLayout::Decoded(const TextRef& text) const
+{
+    if (text.wide)
+        return QString(reinterpret_cast<const QChar*>(text.data), text.bytes / 2);
+    QString out(text.bytes, Qt::Uninitialized);
+    QChar* to = out.data();
+    for (qsizetype k = 0; k < text.bytes; ++k)
+        to[k] = QChar(ranks_->Char(text.data[k]));
+    return out;
+}
+
+QVariant RowLayout::Value(const RowBlock& row, int field) const
+{
+    if (IsNull(row, field))
+        return QVariant();
+    const SlotInfo& s = slots_[size_t(field)];
+    const unsigned char* slot = row.Data() + 2 * nullBytes_ + s.offset;
+    switch (s.kind) {
+    case Slot::Int: return QVariant(int(Load<qint32>(slot)));
+    case Slot::Float: return QVariant(Load<double>(slot));
+    case Slot::Bool: return QVariant(*slot != 0);
+    case Slot::Date: return QVariant(QDate::fromJulianDay(Load<qint32>(slot)));
+    case Slot::Text: return QVariant(Decoded(Text(row, field)));
+    }
+    return QVariant();
+}
+
+void RowLayout::Unpack(const RowBlock& row, std::vector<QVariant>& values) const
+{
+    values.resize(slots_.size());
+    for (int i = 0; i < int(slots_.size()); ++i)
+        values[size_t(i)] = Value(row, i);
+}
+
+int RowLayout::Compare(const RowBlock& a, const RowBlock& b, int field, const TextOrder& order) const
+{
+    const bool an = IsNull(a, field), bn = IsNull(b, field);
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    const SlotInfo& s = slots_[size_t(field)];
+    const unsigned char* x = a.Data() + 2 * nullBytes_ + s.offset;
+    const unsigned char* y = b.Data() + 2 * nullBytes_ + s.offset;
+    switch (s.kind) {
+    case Slot::Int:
+    case Slot::Date: return Order(Load<qint32>(x), Load<qint32>(y));
+    case Slot::Float: return Order(Load<double>(x), Load<double>(y));
+    case Slot::Bool: return Order(*x, *y);
+    case Slot::Text: {
+        const TextRef ta = Text(a, field), tb = Text(b, field);
+        if (!ta.wide && !tb.wide && order.kind == TextOrder::Kind::Bytes && narrow_ && order.codepage == *narrow_) {
+            // Narrow texts are the code page's bytes already.
+            const size_t n = size_t(std::min(ta.bytes, tb.bytes));
+            const int c = n ? std::memcmp(ta.data, tb.data, n) : 0;
+            return c ? Sign(c) : Order(ta.bytes, tb.bytes);
+        }
+        if (ta.wide && tb.wide)
+            return CompareText(QStringView(reinterpret_cast<const char16_t*>(ta.data), ta.bytes / 2),
+                               QStringView(reinterpret_cast<const char16_t*>(tb.data), tb.bytes / 2), order);
+        QVarLengthArray<char16_t, 128> da, db;
+        return CompareText(View(ta, da), View(tb, db), order);
+    }
+    }
+    return 0;
+}
+
+}  // namespace lhp

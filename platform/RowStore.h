@@ -1,0 +1,155 @@
+// Compact rows of the row engine: each row is one heap block holding its
+// values by field type, so that a table of a million rows costs about the
+// size of its file rather than a QVariant and a string per value.
+//
+// Block: the row's number, then a null bit per field, a "wide" bit per
+// field, one fixed slot per field (4 bytes for whole numbers and dates, 8
+// for floating numbers, 1 for logicals, 4 for texts: the end of the text in
+// the block's text area), then the texts one after another. A table with a
+// single-byte code page keeps each text that the code page can hold as its
+// bytes (as the file holds it); other texts are UTF-16 ("wide"). A block
+// never changes once built; a posted row gets a new block under the same
+// number.
+//
+// Comparisons work on the typed slots (no QVariant): numbers by value,
+// dates by day, logicals false before true, nulls before everything, and
+// texts by the table's text order.
+#pragma once
+
+#include "platform/Dataset.h"
+#include "platform/TextCodec.h"
+
+#include <QVarLengthArray>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace lhp {
+
+// How the text keys of a table compare.
+struct TextOrder {
+    enum class Kind {
+        CodeUnits,  // UTF-16 code units (queries and in-memory tables)
+        Bytes,      // the bytes of `codepage` (Paradox sort order 0)
+        Czech,      // Czech collation, letter case ignored, then case
+    };
+    Kind kind = Kind::CodeUnits;
+    Codepage codepage = Codepage::Windows1250;
+};
+
+// Negative, zero or positive as text `a` sorts before, with or after `b`.
+int CompareText(QStringView a, QStringView b, const TextOrder& order);
+
+struct RowBlock;
+class ByteRanks;
+class RowBuilder;
+class RowArena;
+
+// The layout of the rows of one table, from its field types.
+class RowLayout {
+public:
+    // `narrow`: the code page texts are kept in where they fit.
+    void Build(const std::vector<FieldType>& types, std::optional<Codepage> narrow = std::nullopt);
+    int FieldCount() const { return int(slots_.size()); }
+
+    // A new block holding `values` (converted to the field types).
+    RowBlock* Pack(quint64 seq, const std::vector<QVariant>& values, RowArena* arena = nullptr) const;
+    // A new block holding the builder's values (its texts decide narrow or
+    // wide on the way).
+    RowBlock* Pack(quint64 seq, RowBuilder& builder, RowArena* arena = nullptr) const;
+    // Frees a block of its own; one of an arena stays until the arena goes.
+    static void Free(RowBlock* row);
+
+    bool IsNull(const RowBlock& row, int field) const;
+    QVariant Value(const RowBlock& row, int field) const;
+    void Unpack(const RowBlock& row, std::vector<QVariant>& values) const;
+    // One field of two rows of this layout.
+    int Compare(const RowBlock& a, const RowBlock& b, int field, const TextOrder& order) const;
+
+private:
+    friend class RowBuilder;
+    enum class Slot : quint8 { Int, Float, Bool, Date, Text };
+    struct SlotInfo {
+        Slot kind;
+        quint16 offset;   // from the start of the slots
+        int previousText; // slot offset of the text field before, -1 for none
+    };
+    struct TextRef {
+        const unsigned char* data;
+        qsizetype bytes;
+        bool wide;
+    };
+    TextRef Text(const RowBlock& row, int field) const;
+    QString Decoded(const TextRef& text) const;
+    // The text as UTF-16, decoded into `buffer` when narrow.
+    QStringView View(const TextRef& text, QVarLengthArray<char16_t, 128>& buffer) const;
+
+    std::vector<SlotInfo> slots_;
+    int nullBytes_ = 0;
+    int slotBytes_ = 0;
+    int textStart_ = 0;
+    std::optional<Codepage> narrow_;
+    const ByteRanks* ranks_ = nullptr;
+};
+
+// One row's values by type before packing, for back ends that read typed
+// values (no QVariant on the way). Texts are views: what they view must
+// stay until the row is packed.
+class RowBuilder {
+public:
+    // Every field null, for a row of `layout`.
+    void Reset(const RowLayout& layout);
+    void SetNull(int field) { values_[size_t(field)] = Value{}; }
+    void SetInt(int field, qint32 v) { Set(field).number = v; }
+    void SetDouble(int field, double v) { Set(field).real = v; }
+    void SetBool(int field, bool v) { Set(field).number = v ? 1 : 0; }
+    void SetDate(int field, qint32 julianDay) { Set(field).number = julianDay; }
+    void SetText(int field, QStringView v) { Set(field).text = v; }
+    // Converted to the field's type.
+    void SetVariant(int field, const QVariant& v);
+
+private:
+    friend class RowLayout;
+    struct Value {
+        bool null = true;
+        bool wide = false;
+        qint64 number = 0;
+        double real = 0;
+        QStringView text;
+    };
+    Value& Set(int field)
+    {
+        Value& v = values_[size_t(field)];
+        v.null = false;
+        return v;
+    }
+    const RowLayout* layout_ = nullptr;
+    std::vector<Value> values_;
+    std::vector<QString> converted_;
+};
+
+// Blocks of the rows loaded with a table, carved out of large chunks
+// (a row of its own in the heap costs more in allocation than in size);
+// freed all at once.
+class RowArena {
+public:
+    void* Allocate(size_t bytes);
+    void Clear() { chunks_.clear(); left_ = 0; }
+
+private:
+    std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+    unsigned char* next_ = nullptr;
+    size_t left_ = 0;
+};
+
+struct RowBlock {
+    quint64 seq;
+    quint32 textBytes;  // size of the text area
+    quint32 inArena;    // 1: carved out of a RowArena, freed with it
+    // null bits, slots and texts follow
+    unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
+    const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(this + 1); }
+};
+
+}  // namespace lhp
