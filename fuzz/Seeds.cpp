@@ -256,6 +256,29 @@ std::vector<Seed> PropertyTextSeeds()
     return seeds;
 }
 
+std::vector<Seed> ScriptFileSeeds()
+{
+    // Scripts of the interpreter's tests: declarations, assignments, the
+    // block words, functions, paths and verbs, comments, and one in
+    // Windows-1250.
+    const auto script = [](const char* text) { return QByteArray(text).replace('\n', "\r\n"); };
+    return {
+        {QStringLiteral("declarations"), script("X : INTEGER\nX = {2 + 3}\nX\nS : STRING\nS = \"  a \"\nS = '  a '\n")},
+        {QStringLiteral("flow"),
+         script("N : INTEGER\nM : INTEGER\nFOR P IN WORLD.Pokus\nN = {N + 1}\nIF N = 2 THEN\nBREAK\nEND\nEND\n"
+                "REPEAT\nN = {N + 1}\nIF N < 3 THEN\nCONTINUE\nEND\nUNTIL N = 3\nWHILE N < 4\nN = {N + 1}\nEND\n"
+                "FOR O OUT WORLD.Dvojice1.Spolecny\nM = {M + 1}\nEND\nIF(1 = 1) THEN\nEND;\n")},
+        {QStringLiteral("functions"),
+         script("FUNCTION F(A: INTEGER; B: STRING)\nA\nEND\nF({1}, 'a')\nF(1, 'a')\n"
+                "CommandLine(FileName: 'skript.txt')\n")},
+        {QStringLiteral("paths"),
+         script("V : TElement\nV = WORLD.FINDELEMENTBYNAME(A)\nV.Name\nELEMENT.Kod|Nazev\n$Count\n"
+                "CREATE(StringElement, S1)\nCREATE(Xyz)\nACTIVEELEMENT = V\nV.FREE()\nName\n")},
+        {QStringLiteral("comments"), script("X = 1 // note\n* start\nY = 2\n* end\nIF AUTHENTIC = 1 THEN\nEND\n")},
+        {QStringLiteral("cp1250"), QByteArray("S : STRING\r\nS = '\x8e\x9a\xe1'\r\n")},
+    };
+}
+
 const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
 {
     static const std::map<QString, std::function<std::vector<Seed>()>> builders{
@@ -267,6 +290,7 @@ const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
         {QStringLiteral("line_scanner"), LineScannerSeeds},
         {QStringLiteral("stem_volume"), StemVolumeSeeds},
         {QStringLiteral("property_text"), PropertyTextSeeds},
+        {QStringLiteral("script_file"), ScriptFileSeeds},
     };
     return builders;
 }
