@@ -71,6 +71,21 @@
 //   set no longer counts in any area (the stores still find it through
 //   `MaSmazanyRekurz`). A set counts as a twin set once a `Smazany...`
 //   reader has taken it.
+// - A species row stores its volumes with bark. While the bark switch
+//   `PocitatOdkorneneZasoby` is on, the thirteen volume properties (and
+//   their aliases) read and write under bark by the row's species; sums
+//   over rows follow the switch. The bark-neutral routines (the stock
+//   recomputations, the computed stem count, the reduced areas, the
+//   thinning recomputation) hold the switch off through `TStrazOdkorneni`
+//   and so leave it as they found it, also when they fail;
+//   `vypoctiZasoby_A_UberTezbuProZovek` leaves it as it is and works under
+//   it.
+// - The subtree totals (`ZasobaCelkem`, `TezbyCelkem`, `VychovaDo40let`,
+//   ...) start with the element itself and walk `PocitaneDeti`: a child
+//   deleted into a twin set no longer counts. The general
+//   `SumaPodleProperty` still walks every child.
+// - The model's start-up installs the species rows' yield-table stock for
+//   the forest elements' whole-tree walk (`SetTabulkovaZasobaDreviny`).
 // - The row table of a composite starts with 40 rows and grows when the
 //   rows by cadastral territory need more.
 // - A species row's proposed thinning percentage is the stand rules'
@@ -81,7 +96,8 @@
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
 // typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
 // texts), E_LesOddPlochy.cpp (areas and afforestation), E_LesOddProbirky.cpp
-// (thinning of species rows).
+// (thinning of species rows), E_LesOddZasoby.cpp (growing stock, storey
+// volume sums and subtree totals).
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -169,6 +185,12 @@ using TSpoctiProcentoTV = int32_t (*)(const QString& drevina, int32_t zakmeneni,
                                       int32_t zastoupeni, int32_t zbytek, int32_t bonitaA,
                                       QChar edafickaKategorie, bool zasetrovatPrimesi);
 void SetSpoctiProcentoTV(TSpoctiProcentoTV fn);
+
+// The table stock of the forest elements' whole-tree walk: a species row
+// stores its computed yield-table stock into ZAS_TAB_HA (with bark) and
+// answers true; any other element answers false. The model's start-up
+// installs it through `SetTabulkovaZasobaDreviny`.
+bool UlozTabulkovouZasobuDreviny(TObecnyLesniPrvek* prvek);
 
 // ---- elements ----
 
@@ -1192,6 +1214,8 @@ public:
     int32_t GetOBJ_SOUS();
     void SetOBJ_SOUS(int32_t v);
     bool GetJehlicnaty();
+    // The stores' colour code of the mark of DR_TO.
+    int32_t GetDR_TObarva();
 
     // Thinning (E_LesOddProbirky.cpp).
     // How the thinning was entered: "2" by volume per ha, "3" by total
@@ -1231,6 +1255,8 @@ public:
     QString GetCeleOznaceni();
     void VlastnostiMNCreate() override;
     TZalesneni* KopieZalesneni();
+    // The species code as the reader gives it, untrimmed (E_LesOddZasoby.cpp).
+    bool GetJehlicnaty();
     // Whether the row's species counts as soil-improving for its stand
     // group's forest type and zone and the storey's prevailing species.
     bool GetZAL_DRjeMelioracni();
@@ -1434,6 +1460,9 @@ public:
     void SetPlochaZalesneni(double x);
     // The sum of the shares, rounded.
     int32_t GetProcentoZalesneni();
+    // Areas of the conifer and the broadleaf rows (E_LesOddZasoby.cpp).
+    double GetPl_Jehlicnata();
+    double GetPl_Listnata();
     // The shares from the areas, adding up to 100; nothing when the total
     // area is 0.001 ha or less.
     void ProcentaZalesneniDlePlochyZalesneni();
@@ -1502,7 +1531,14 @@ class TDrevinaMN : public TLesniMnozina {
     LHP_CLASS(TDrevinaMN, TLesniMnozina)
 public:
     TDrevinaMN();
+    static void DeclareProperties(PropertyTableBuilder& p);
     TDrevina* GetDrevina();
+    // Thinning and felling volumes of the conifer and the broadleaf rows,
+    // unrounded (E_LesOddZasoby.cpp).
+    double GetTV_jehlicnata();
+    double GetTO_jehlicnata();
+    double GetTV_listnata();
+    double GetTO_listnata();
     // FFPLOCHA_DREVINY of every row from its share of the storey's ETAZ_PP,
     // rounded to 0.01 ha; the row of the largest area takes the gap.
     // Nothing for an empty set.

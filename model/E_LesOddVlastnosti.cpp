@@ -701,6 +701,7 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("SpocteneDR_TO", Integer).Read<&D::GetSpocteneDR_TO>().NotStored();
     p.Add("OBJ_SOUS", Integer).Read<&D::GetOBJ_SOUS>().Write<&D::SetOBJ_SOUS>().NotStored();
     p.Add("Jehlicnaty", Boolean).Read<&D::GetJehlicnaty>().NotStored();
+    p.Add("DR_TObarva", Integer).Read<&D::GetDR_TObarva>().NotStored();
 }
 
 void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
@@ -712,6 +713,8 @@ void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZpZadZal", Integer).Field<&Z::FZpZadZal>();
     p.Add("CeleOznaceni", String).Read<&Z::GetCeleOznaceni>().NotStored();
     p.Add("ZAL_DRjeMelioracni", Boolean).Read<&Z::GetZAL_DRjeMelioracni>().NotStored();
+    p.Add("Jehlicnaty", Boolean).Read<&Z::GetJehlicnaty>().NotStored();
+    p.Add("Jehlicnaty_ZAL", Boolean).Read<&Z::GetJehlicnaty>().NotStored();
 }
 
 void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)

@@ -142,6 +142,15 @@ int32_t TDrevina::GetVypoctenaTabulkovaZasobaPoNovu()
     return GetVypoctenaTabulkovaZasoba();
 }
 
+bool UlozTabulkovouZasobuDreviny(TObecnyLesniPrvek* prvek)
+{
+    auto* d = dynamic_cast<TDrevina*>(prvek);
+    if (!d)
+        return false;
+    d->FZAS_TAB_HA = d->GetVypoctenaTabulkovaZasoba();
+    return true;
+}
+
 // ---- entry method ----
 
 TZpZadZas TDrevina::GetZpZadZasT()
@@ -691,3 +700,36 @@ double TLesniSlozenyPrvek::GetVychovaDo40let()
     });
     return static_cast<double>(s);
 }
+
+// ---- conifer and broadleaf splits ----
+
+int32_t TDrevina::GetDR_TObarva()
+{
+    return BarvaNaKod(GetBarva(QStringLiteral("DR_TO")));
+}
+
+bool TZalesneni::GetJehlicnaty()
+{
+    return JeJehlicnan(FZAL_DR);
+}
+
+namespace {
+
+template <class Radek, class Mnozina, class F>
+double SectiPodleSkupiny(Mnozina* mn, bool jehlicnate, F hodnota)
+{
+    long double s = 0;
+    for (int32_t i = 0; i < mn->GetCount(); ++i)
+        if (auto* r = dynamic_cast<Radek*>(mn->Get(i)); r && r->GetJehlicnaty() == jehlicnate)
+            s += hodnota(r);
+    return static_cast<double>(s);
+}
+
+}  // namespace
+
+double TDrevinaMN::GetTV_jehlicnata() { return SectiPodleSkupiny<TDrevina>(this, true, [](TDrevina* d) { return d->GetDR_TV(); }); }
+double TDrevinaMN::GetTO_jehlicnata() { return SectiPodleSkupiny<TDrevina>(this, true, [](TDrevina* d) { return d->GetDR_TO(); }); }
+double TDrevinaMN::GetTV_listnata() { return SectiPodleSkupiny<TDrevina>(this, false, [](TDrevina* d) { return d->GetDR_TV(); }); }
+double TDrevinaMN::GetTO_listnata() { return SectiPodleSkupiny<TDrevina>(this, false, [](TDrevina* d) { return d->GetDR_TO(); }); }
+double TZalesneniMN::GetPl_Jehlicnata() { return SectiPodleSkupiny<TZalesneni>(this, true, [](TZalesneni* z) { return z->FZAL_P; }); }
+double TZalesneniMN::GetPl_Listnata() { return SectiPodleSkupiny<TZalesneni>(this, false, [](TZalesneni* z) { return z->FZAL_P; }); }

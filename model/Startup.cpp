@@ -15,13 +15,7 @@ void StartupModel()
     ResetModelSession();
     // The whole-tree table-stock walk of the forest elements stores a
     // species row's yield-table stock through the plan model.
-    SetTabulkovaZasobaDreviny([](TObecnyLesniPrvek* prvek) {
-        auto* d = dynamic_cast<TDrevina*>(prvek);
-        if (!d)
-            return false;
-        d->FZAS_TAB_HA = d->GetVypoctenaTabulkovaZasoba();
-        return true;
-    });
+    SetTabulkovaZasobaDreviny(&UlozTabulkovouZasobuDreviny);
     ModelSession().DoplnovatKtgZvlOchrZeSamostTabulek = true;
 }
 

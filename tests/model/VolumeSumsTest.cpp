@@ -201,3 +201,25 @@ TEST_F(VolumeSums, TotalsStartWithTheElementAndSkipDeletedChildren)
         EXPECT_TRUE(prvek->GetPropertyBooleanByName("MaSmazanyRekurz"));
     }
 }
+
+TEST_F(VolumeSums, ConiferAndBroadleafSplits)
+{
+    PlanFixture plan("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1; DR SM; DR BK; DR DG; ZAL JD; ZAL BK");
+    TEtaz* et = plan.Etaz();
+    const int32_t tv[] = {10, 20, 5};
+    const int32_t to[] = {1, 2, 4};
+    for (int32_t i = 0; i < 3; ++i) {
+        et->GetIDrevina(i)->FDR_TV = tv[i];
+        et->GetIDrevina(i)->FDR_TO = to[i];
+    }
+    et->GetIZalesneni(0)->FZAL_P = 0.25;
+    et->GetIZalesneni(1)->FZAL_P = 0.5;
+    TDrevinaMN* dr = et->GetDrevinaMN();
+    EXPECT_DOUBLE_EQ(CtiFloat(dr, "TV_jehlicnata"), 15);  // spruce and Douglas fir
+    EXPECT_DOUBLE_EQ(CtiFloat(dr, "TO_jehlicnata"), 5);
+    EXPECT_DOUBLE_EQ(CtiFloat(dr, "TV_listnata"), 20);
+    EXPECT_DOUBLE_EQ(CtiFloat(dr, "TO_listnata"), 2);
+    EXPECT_DOUBLE_EQ(CtiFloat(et->GetZalesneniMN(), "Pl_Jehlicnata"), 0.25);
+    EXPECT_DOUBLE_EQ(CtiFloat(et->GetZalesneniMN(), "Pl_Listnata"), 0.5);
+    EXPECT_TRUE(et->GetIZalesneni(0)->GetPropertyBooleanByName("Jehlicnaty_ZAL"));
+}
