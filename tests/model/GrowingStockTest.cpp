@@ -48,6 +48,35 @@ public:
     void NastavBylEditovan() override { throw std::runtime_error("selhání"); }
 };
 
+// A spruce stem-volume table (diameters 20, 24, 28 cm; heights 10, 12,
+// 14 m; volumes in hundredths of m3) loaded for the lifetime of the object.
+class TabulkaULT {
+public:
+    TabulkaULT()
+    {
+        // The map is looked up with the row's code as stored, filled to
+        // three characters.
+        dir_.Write(QStringLiteral("ObjULT/ULT_Dreviny.txt"), "SM =SM\r\n");
+        dir_.Write(QStringLiteral("ObjULT/HT_VV.txt"), "VV\t10\t12\t14\r\nSM\t\t600\t700\r\n");
+        dir_.Write(QStringLiteral("ObjULT/HT_SM.txt"),
+                   "\t10\t12\t14\r\n20\t30\t36\t42\r\n24\t43\t52\t60\r\n28\t59\t70\t82\r\n");
+        lhp::SetProgramFolder(dir_.Path());
+        lhp::ScopedRecordingUI ui;
+        NactiTabulkyULT();
+        EXPECT_TRUE(ui->Messages().isEmpty()) << ui->Messages().join(QLatin1Char('\n')).toStdString();
+    }
+    ~TabulkaULT()
+    {
+        UvolniTabulkyULT();
+        DrevinyULT.clear();
+        lhp::SetProgramFolder(puvodni_);
+    }
+
+private:
+    lhp::test::TempDir dir_;
+    QString puvodni_ = lhp::ProgramFolder();
+};
+
 }  // namespace
 
 TEST_F(GrowingStock, VolumesReadAndWriteWithoutBarkWhileTheSwitchIsOn)
@@ -205,19 +234,7 @@ TEST_F(GrowingStock, ControlValuesByEntryMethod)
 
 TEST_F(GrowingStock, MeanStemVolumeIsConvertedAfterRounding)
 {
-    lhp::test::TempDir dir;
-    const QString puvodni = lhp::ProgramFolder();
-    // The map is looked up with the row's code as stored, filled to three
-    // characters.
-    dir.Write(QStringLiteral("ObjULT/ULT_Dreviny.txt"), "SM =SM\r\n");
-    dir.Write(QStringLiteral("ObjULT/HT_VV.txt"), "VV\t10\t12\t14\r\nSM\t\t600\t700\r\n");
-    dir.Write(QStringLiteral("ObjULT/HT_SM.txt"), "\t10\t12\t14\r\n20\t30\t36\t42\r\n24\t43\t52\t60\r\n28\t59\t70\t82\r\n");
-    lhp::SetProgramFolder(dir.Path());
-    {
-        lhp::ScopedRecordingUI ui;
-        NactiTabulkyULT();
-        EXPECT_TRUE(ui->Messages().isEmpty()) << ui->Messages().join(QLatin1Char('\n')).toStdString();
-    }
+    TabulkaULT ult;
     Porost p;
     p.d->FTLOUSTKA = 18;
     p.d->FVYSKA = 12;
@@ -226,9 +243,6 @@ TEST_F(GrowingStock, MeanStemVolumeIsConvertedAfterRounding)
     EXPECT_DOUBLE_EQ(CtiFloat(p.d, "HMOT"), 0.29);
     PocitatOdkorneneZasoby = true;
     EXPECT_NEAR(CtiFloat(p.d, "HMOT"), 0.2636361, 1e-9);
-    UvolniTabulkyULT();
-    DrevinyULT.clear();
-    lhp::SetProgramFolder(puvodni);
 }
 
 TEST_F(GrowingStock, WholeTreeWalkStoresTheTableStockOfEveryRow)
@@ -253,4 +267,85 @@ TEST_F(GrowingStock, WholeTreeWalkStoresTheTableStockOfEveryRow)
         EXPECT_EQ(d->FZAS_TAB_HA,
                   static_cast<int32_t>(std::nearbyint(VratTabulkoveHodnoty(d->FDR_ZKR, 28, d->FVYSKA).ZT)));
     }
+}
+
+// The yield tables give the spruce row (diameter 30 cm, height 25 m): table
+// stock ZT = 522.7039, mean stem volume V1 = 0.7950236, basal area
+// G = 46.47375 m2/ha; by the newer method c . D^d . H^e = 695.633. The
+// storey: 2 ha, stocking 8, share 60 per cent. Bark switch off.
+TEST_F(GrowingStock, RecomputationByEachEntryMethod)
+{
+    struct Case {
+        const char* zpusob;
+        bool poNovu;
+        int32_t ha, cel, kmenu;
+        double zakladna;
+        int32_t tabHa, cekaHa, cekaCel, cekaKmenu;
+        double cekaZakladna;
+        double plocha = 2;
+    } cases[] = {
+        // HA = round(8/10 x 0.6 x 522.7039) = round(250.898) = 251; CEL =
+        // round(250.898 x 2) = 502; stems round(502 / 0.7950236) = 631;
+        // basal area round(0.8 x 46.47375 x 0.6) = round(22.31) = 22.
+        {"0", false, 0, 0, 0, 0, 523, 251, 502, 631, 22},
+        {"5", false, 0, 0, 0, 0, 523, 251, 502, 631, 22},
+        // Newer tables: S = round(695.633) = 696; HA = round(0.48 x 696) =
+        // round(334.08) = 334; CEL = round(668.16) = 668; stems
+        // round(668 / 0.7950236) = 840; basal area 22 as above.
+        {"0", true, 0, 0, 0, 0, 696, 334, 668, 840, 22},
+        // HA 300 entered: CEL = 600; stems round(600 / 0.7950236) = 755;
+        // basal area round(300 / 523 x 46.47375) = round(26.66) = 27.
+        {"1", false, 300, 0, 0, 0, 523, 300, 600, 755, 27},
+        // CEL 500 entered: HA = 250; stems round(628.9) = 629; basal area
+        // round(250 / 523 x 46.47375) = round(22.21) = 22.
+        {"2", false, 0, 500, 0, 0, 523, 250, 500, 629, 22},
+        // The same in a storey of area 0: HA and the basal area stay, the
+        // stems are recomputed.
+        {"2", false, 300, 500, 0, 5, 523, 300, 500, 629, 5, 0},
+        // Basal area 30 entered: HA = round(30 / 46.47375 x 523) =
+        // round(337.61) = 338; CEL = 676; stems round(850.29) = 850.
+        {"4", false, 0, 0, 0, 30, 523, 338, 676, 850, 30},
+        // Unknown method: only the table stock.
+        {"6", false, 10, 20, 30, 4, 523, 10, 20, 30, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zpusob) + (c.poNovu ? " new" : ""));
+        Porost p;
+        p.et->FETAZ_PS = c.plocha;
+        p.d->FZPZADZAS = QLatin1String(c.zpusob);
+        p.d->FDR_ZAS_HA = c.ha;
+        p.d->FDR_ZAS_CEL = c.cel;
+        p.d->FPOCET_KMENU = c.kmenu;
+        p.d->FVYCETNI_ZAKLADNA = c.zakladna;
+        if (c.poNovu)
+            p.d->vypoctiZasobyPonovu();
+        else
+            p.d->vypoctiZasoby();
+        EXPECT_EQ(p.d->FZAS_TAB_HA, c.tabHa);
+        EXPECT_EQ(p.d->FDR_ZAS_HA, c.cekaHa);
+        EXPECT_EQ(p.d->FDR_ZAS_CEL, c.cekaCel);
+        EXPECT_EQ(p.d->FPOCET_KMENU, c.cekaKmenu);
+        EXPECT_DOUBLE_EQ(p.d->FVYCETNI_ZAKLADNA, c.cekaZakladna);
+    }
+}
+
+// By stem count the stem-volume table gives the stock: the row of
+// diameter 24 cm and height 12 m has the mean stem 0.52 m3 and, by the yield
+// tables, the table stock round(184.656) = 185 and the basal area 35.95934.
+TEST_F(GrowingStock, RecomputationByStemCount)
+{
+    TabulkaULT ult;
+    Porost p;
+    p.d->FTLOUSTKA = 24;
+    p.d->FVYSKA = 12;
+    p.d->FZPZADZAS = QStringLiteral("3");
+    p.d->FPOCET_KMENU = 1000;
+    p.d->vypoctiZasoby();
+    // CEL = round(0.52 x 1000) = 520; HA = 520 / 2 = 260; basal area
+    // round(260 / 185 x 35.95934) = round(50.54) = 51.
+    EXPECT_EQ(p.d->FZAS_TAB_HA, 185);
+    EXPECT_EQ(p.d->FDR_ZAS_CEL, 520);
+    EXPECT_EQ(p.d->FDR_ZAS_HA, 260);
+    EXPECT_DOUBLE_EQ(p.d->FVYCETNI_ZAKLADNA, 51);
+    EXPECT_EQ(p.d->FPOCET_KMENU, 1000);
 }
