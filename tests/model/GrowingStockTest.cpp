@@ -349,3 +349,76 @@ TEST_F(GrowingStock, RecomputationByStemCount)
     EXPECT_DOUBLE_EQ(p.d->FVYCETNI_ZAKLADNA, 51);
     EXPECT_EQ(p.d->FPOCET_KMENU, 1000);
 }
+
+TEST_F(GrowingStock, StoreyEntryKindsAndTheRowThatTakesTheShareCorrection)
+{
+    PlanFixture plan("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1");
+    TEtaz* et = plan.Etaz();
+    EXPECT_EQ(et->GetZpZadZasEt(), jenZast);
+    EXPECT_EQ(et->drevinaVeKtereSeMuzeOpravovatZastoupeni(), nullptr);
+    plan.Pridej("DR SM; DR BK; DR JD");
+    TDrevina* sm = et->GetIDrevina(0);
+    TDrevina* bk = et->GetIDrevina(1);
+    TDrevina* jd = et->GetIDrevina(2);
+    sm->FZAST = 50;
+    bk->FZAST = 30;
+    jd->FZAST = 20;
+    sm->FZAS_TAB_HA = 400;
+    bk->FZAS_TAB_HA = 350;
+    jd->FZAS_TAB_HA = 9999;
+
+    struct Case {
+        const char* sm;
+        const char* bk;
+        const char* jd;
+        TZpZadZasEt druh;
+        TDrevina* oprava;
+    } cases[] = {
+        {"0", "5", "0", jenZast, bk},        // the largest free share first
+        {"1", "0", "0", ZastIPrimo, bk},     // then the largest share by the tables
+        {"1", "2", "3", JenPrimo, sm},       // then the largest share of all
+        {"1", "2", "2", JenPrimo, sm},
+    };
+    for (const Case& c : cases) {
+        sm->FZPZADZAS = QLatin1String(c.sm);
+        bk->FZPZADZAS = QLatin1String(c.bk);
+        jd->FZPZADZAS = QLatin1String(c.jd);
+        EXPECT_EQ(et->GetZpZadZasEt(), c.druh) << c.sm << c.bk << c.jd;
+        EXPECT_EQ(et->drevinaVeKtereSeMuzeOpravovatZastoupeni(), c.oprava) << c.sm << c.bk << c.jd;
+    }
+    EXPECT_EQ(et->GetNejmensiTabulkovaZasoba(), 350);
+
+    // The storey's method of stock determination sets every row's method.
+    struct Metoda {
+        int32_t kod;
+        const char* zpusob;
+    } metody[] = {{1, "2"}, {2, "1"}, {6, "1"}, {3, "4"}, {4, "0"}, {5, "3"}};
+    for (const Metoda& m : metody) {
+        et->FM_Z_ZASOBY = m.kod;
+        et->upravZpZadZasDleM_Z_ZASOBY();
+        for (TDrevina* d : {sm, bk, jd})
+            EXPECT_EQ(d->FZPZADZAS, QLatin1String(m.zpusob)) << m.kod;
+    }
+}
+
+TEST_F(GrowingStock, StockFromDiameterClassesAndImportCompletion)
+{
+    Porost p;
+    p.d->FTVyb = 1000;
+    const int32_t tridy[] = {11, 22, 33, 44, 55, 66};
+    int32_t* pole[] = {&p.d->FTL8_16, &p.d->FTL16_24, &p.d->FTL24_36, &p.d->FTL36_52, &p.d->FTL52_72,
+                       &p.d->FTL72_plus};
+    for (int i = 0; i < 6; ++i)
+        *pole[i] = tridy[i];
+    p.d->Zasoba_z_TL_ST();
+    EXPECT_EQ(p.d->FDR_ZAS_CEL, 231);  // the selection felling is not part of it
+
+    // After an import: stems round(231 / 0.7950236) = 291, basal area 22 and
+    // the table stock 523 (see the worked examples above).
+    lhp::ScopedRecordingUI ui;
+    p.d->VypocetPoImportu_z_XML();
+    EXPECT_EQ(p.d->FPOCET_KMENU, 291);
+    EXPECT_DOUBLE_EQ(p.d->FVYCETNI_ZAKLADNA, 22);
+    EXPECT_EQ(p.d->FZAS_TAB_HA, 523);
+    EXPECT_TRUE(ui->Messages().isEmpty());
+}
