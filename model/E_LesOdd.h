@@ -71,6 +71,21 @@
 //   set no longer counts in any area (the stores still find it through
 //   `MaSmazanyRekurz`). A set counts as a twin set once a `Smazany...`
 //   reader has taken it.
+// - A species row stores its volumes with bark. While the bark switch
+//   `PocitatOdkorneneZasoby` is on, the thirteen volume properties (and
+//   their aliases) read and write under bark by the row's species; sums
+//   over rows follow the switch. The bark-neutral routines (the stock
+//   recomputations, the computed stem count, the reduced areas, the
+//   thinning recomputation) hold the switch off through `TStrazOdkorneni`
+//   and so leave it as they found it, also when they fail;
+//   `vypoctiZasoby_A_UberTezbuProZovek` leaves it as it is and works under
+//   it.
+// - The subtree totals (`ZasobaCelkem`, `TezbyCelkem`, `VychovaDo40let`,
+//   ...) start with the element itself and walk `PocitaneDeti`: a child
+//   deleted into a twin set no longer counts. The general
+//   `SumaPodleProperty` still walks every child.
+// - The model's start-up installs the species rows' yield-table stock for
+//   the forest elements' whole-tree walk (`SetTabulkovaZasobaDreviny`).
 // - The row table of a composite starts with 40 rows and grows when the
 //   rows by cadastral territory need more.
 // - A species row's proposed thinning percentage is the stand rules'
@@ -81,7 +96,8 @@
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
 // typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
 // texts), E_LesOddPlochy.cpp (areas and afforestation), E_LesOddProbirky.cpp
-// (thinning of species rows).
+// (thinning of species rows), E_LesOddZasoby.cpp (growing stock, storey
+// volume sums and subtree totals).
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -139,6 +155,22 @@ class TRadekLHEvidence;
 // species is filled.
 enum TZpusobVyplneniPovinnehoMZD : uint8_t { normalne, dleMervany, dlePelunky2011 };
 
+// Whether a storey's rows take their stock from the shares, directly, or
+// both.
+enum TZpZadZasEt : uint8_t { jenZast, JenPrimo, ZastIPrimo };
+inline constexpr const char* TZpZadZasEtNames[] = {"jenZast", "JenPrimo", "ZastIPrimo"};
+inline constexpr TTypeInfo TypeInfo_TZpZadZasEt = EnumTypeInfo("TZpZadZasEt", TZpZadZasEtNames);
+
+// How a species row's stock was entered (stored as the ordinal's digit in
+// ZPZADZAS); dleVyb_LesSmrkovin is read from the stand, dleNevim stands for
+// any other entry.
+enum TZpZadZas : uint8_t { dleZast, dleVsHA, dleVsCel, DleKmenu, DleKrZak, dleZastVolne,
+                           dleVyb_LesSmrkovin, dleNevim };
+inline constexpr const char* TZpZadZasNames[] = {"dleZast",  "dleVsHA",      "dleVsCel",
+                                                 "DleKmenu", "DleKrZak",     "dleZastVolne",
+                                                 "dleVyb_LesSmrkovin", "dleNevim"};
+inline constexpr TTypeInfo TypeInfo_TZpZadZas = EnumTypeInfo("TZpZadZas", TZpZadZasNames);
+
 // How a species row's thinning was entered: by percentage, by volume per
 // hectare, by total volume.
 enum TZpZadTV : uint8_t { TVDleProc, TVDleHA, TVDleCEL };
@@ -153,6 +185,12 @@ using TSpoctiProcentoTV = int32_t (*)(const QString& drevina, int32_t zakmeneni,
                                       int32_t zastoupeni, int32_t zbytek, int32_t bonitaA,
                                       QChar edafickaKategorie, bool zasetrovatPrimesi);
 void SetSpoctiProcentoTV(TSpoctiProcentoTV fn);
+
+// The table stock of the forest elements' whole-tree walk: a species row
+// stores its computed yield-table stock into ZAS_TAB_HA (with bark) and
+// answers true; any other element answers false. The model's start-up
+// installs it through `SetTabulkovaZasobaDreviny`.
+bool UlozTabulkovouZasobuDreviny(TObecnyLesniPrvek* prvek);
 
 // ---- elements ----
 
@@ -195,6 +233,27 @@ public:
     // children are left out, so a deleted child no longer counts.
     std::vector<TElement*> PocitaneDeti();
 
+    // Totals over the subtree, the element itself first (E_LesOddZasoby.cpp):
+    // Round of the sum of a storey value; children deleted into twin sets
+    // no longer count.
+    int32_t SoucetPodstromu(const QString& vlastnost);
+    int32_t GetPOCET_KMENUCelkem();
+    int32_t GetVYCETNI_ZAKLADNACelkem();
+    int32_t GetTVybCelkem();
+    int32_t GetTL8_16Celkem();
+    int32_t GetTL16_24Celkem();
+    int32_t GetTL24_36Celkem();
+    int32_t GetTL36_52Celkem();
+    int32_t GetTL52_72Celkem();
+    int32_t GetTL72_plusCelkem();
+    int32_t GetZasobaCelkem();
+    int32_t GetHektarovaZasobaCelkem();
+    int32_t GetSouseCelkem();
+    int32_t GetTezbyVychovne();
+    // Felling and thinning totals, each rounded, added.
+    int32_t GetTezbyCelkem();
+    QString GetCisla_Tel();
+
 protected:
     // The set held in `pole`; on first read a loaded orphan of `trida` (see
     // the header comment) or a new set of `trida`, added as a child.
@@ -235,6 +294,9 @@ public:
     TFPole* GetPole();
     // Row n (1 to the number of rows) of the row table.
     TRadekPole* Radek(int32_t n);
+    // Thinning and tending areas of the storeys aged 40 or less in the
+    // subtree, deleted children left out (E_LesOddZasoby.cpp).
+    double GetVychovaDo40let();
     int32_t GetPoradiAktualnihoVyuziti() { return FAktualniRadek; }
     void SetPoradiAktualnihoVyuziti(int32_t v) { FAktualniRadek = v; }
     // A row of the table for use, made when the table has none left
@@ -958,6 +1020,42 @@ public:
     // recomputes its thinning and is marked edited.
     void SetTV_P_DEZ(double v);
 
+    // Storey volume sums and values (E_LesOddZasoby.cpp).
+    int32_t GetEtaz_ZAS_CELK();
+    int32_t GetEtaz_ZAS_HA();
+    int32_t GetZastoupeniDrevin();
+    int32_t GetZastoupeniDrevinZal();
+    int32_t GetEtaz_POCET_KMENU();
+    int32_t GetEtaz_VYCETNI_ZAKLADNA();
+    int32_t GetEtaz_TVyb();
+    int32_t GetEtaz_TL8_16();
+    int32_t GetEtaz_TL16_24();
+    int32_t GetEtaz_TL24_36();
+    int32_t GetEtaz_TL36_52();
+    int32_t GetEtaz_TL52_72();
+    int32_t GetEtaz_TL72_plus();
+    int32_t GetEtaz_OBJ_SOUS();
+    int32_t GetEtazN_ObjemHaTV();
+    int32_t GetEtaz_TV();
+    int32_t GetEtaz_TO();
+    int32_t GetEtazZAS_CELzeZASTaZAKM();
+    double GetRedukovanaPlochaT0();
+    double GetRedukovanaPlochaEtDleZasoby();
+    double GetPocitaneZakmeneniFlo();
+    int32_t GetPocitaneZakmeneniInt();
+    int32_t GetNejmensiTabulkovaZasoba();
+    int32_t GetPROC_HS();
+    int32_t GetDruhVykonu();
+    int32_t GetVekovyStupen();
+    QString GetEtazPodleVeku();
+    void SpoctiPlochyDR_TO() {}
+    TZpZadZasEt GetZpZadZasEt();
+    void vypoctiZasoby();
+    // Leaves the bark switch as it is.
+    void vypoctiZasoby_A_UberTezbuProZovek();
+    void upravZpZadZasDleM_Z_ZASOBY();
+    TDrevina* drevinaVeKtereSeMuzeOpravovatZastoupeni();
+
 private:
     TSlabyOdkaz FDrevinaMN;
     TSlabyOdkaz FSmazanyDrevinaMN;
@@ -1042,15 +1140,82 @@ public:
     void PresunDoSmazPoskozeni(TElement* dite);
     TDrevina* KopieDreviny();
 
-    // The volume fields (m3) as their properties read and write them.
-    int32_t GetDR_ZAS_HA() { return FDR_ZAS_HA; }
-    void SetDR_ZAS_HA(int32_t v) { FDR_ZAS_HA = v; }
-    int32_t GetDR_ZAS_CEL() { return FDR_ZAS_CEL; }
-    void SetDR_ZAS_CEL(int32_t v) { FDR_ZAS_CEL = v; }
-    int32_t GetN_ObjemHaTV() { return FN_ObjemHaTV; }
-    void SetN_ObjemHaTV(int32_t v) { FN_ObjemHaTV = v; }
-    int32_t GetDR_TV() { return FDR_TV; }
-    void SetDR_TV(int32_t v) { FDR_TV = v; }
+    // The volume fields (m3) as their properties read and write them: while
+    // the bark switch is on, a read gives the stored volume under bark and a
+    // written value is stored with bark, by the row's species
+    // (E_LesOddZasoby.cpp).
+    int32_t PrectiObjem(int32_t ulozeno) const;
+    int32_t ObjemKUlozeni(int32_t v) const;
+    int32_t GetZAS_TAB_HA() { return PrectiObjem(FZAS_TAB_HA); }
+    void SetZAS_TAB_HA(int32_t v) { FZAS_TAB_HA = ObjemKUlozeni(v); }
+    int32_t GetDR_ZAS_HA() { return PrectiObjem(FDR_ZAS_HA); }
+    void SetDR_ZAS_HA(int32_t v) { FDR_ZAS_HA = ObjemKUlozeni(v); }
+    int32_t GetDR_ZAS_CEL() { return PrectiObjem(FDR_ZAS_CEL); }
+    void SetDR_ZAS_CEL(int32_t v) { FDR_ZAS_CEL = ObjemKUlozeni(v); }
+    int32_t GetN_ObjemHaTV() { return PrectiObjem(FN_ObjemHaTV); }
+    void SetN_ObjemHaTV(int32_t v) { FN_ObjemHaTV = ObjemKUlozeni(v); }
+    int32_t GetDR_TV() { return PrectiObjem(FDR_TV); }
+    void SetDR_TV(int32_t v) { FDR_TV = ObjemKUlozeni(v); }
+    int32_t GetDR_TO() { return PrectiObjem(FDR_TO); }
+    void SetDR_TO(int32_t v) { FDR_TO = ObjemKUlozeni(v); }
+    int32_t GetTVyb() { return PrectiObjem(FTVyb); }
+    void SetTVyb(int32_t v) { FTVyb = ObjemKUlozeni(v); }
+    int32_t GetTL8_16() { return PrectiObjem(FTL8_16); }
+    void SetTL8_16(int32_t v) { FTL8_16 = ObjemKUlozeni(v); }
+    int32_t GetTL16_24() { return PrectiObjem(FTL16_24); }
+    void SetTL16_24(int32_t v) { FTL16_24 = ObjemKUlozeni(v); }
+    int32_t GetTL24_36() { return PrectiObjem(FTL24_36); }
+    void SetTL24_36(int32_t v) { FTL24_36 = ObjemKUlozeni(v); }
+    int32_t GetTL36_52() { return PrectiObjem(FTL36_52); }
+    void SetTL36_52(int32_t v) { FTL36_52 = ObjemKUlozeni(v); }
+    int32_t GetTL52_72() { return PrectiObjem(FTL52_72); }
+    void SetTL52_72(int32_t v) { FTL52_72 = ObjemKUlozeni(v); }
+    int32_t GetTL72_plus() { return PrectiObjem(FTL72_plus); }
+    void SetTL72_plus(int32_t v) { FTL72_plus = ObjemKUlozeni(v); }
+
+    // Growing stock (E_LesOddZasoby.cpp). A yield-table value that the
+    // tables cannot give counts as 0.
+    double GetHMOT();
+    double GetHMOT_vratTab1();
+    int32_t GetVypoctenaTabulkovaZasoba();
+    int32_t GetVypoctenaTabulkovaZasobaPoNovu();
+    // How the stock was entered; see TZpZadZas.
+    TZpZadZas GetZpZadZasT();
+    void SetZpZadZasT(TZpZadZas v);
+    int32_t GetVypoctenaDR_ZAS_HAzTabulek();
+    int32_t GetVypoctenaDR_ZAS_HAzTabulekPoNovu();
+    int32_t GetVypoctenaDR_ZAS_CELzTabulekDleETAZ_PS();
+    int32_t GetVypoctenaDR_ZAS_CELzTabulekDleETAZ_PSponovu();
+    // The stock that the entry method gives; an unusable method shows a
+    // message and gives the table value.
+    int32_t GetKontrolniDR_ZAS_HADleETAZ_PS();
+    int32_t GetKontrolniDR_ZAS_CEL();
+    int32_t GetPOCET_KMENUVypocteny();
+    double GetVYCETNI_ZAKLADNATabul();
+    double GetVYCETNI_ZAKLADNATabulPoNovu();
+    // Setters that mark the row edited when the value changes.
+    void SetDR_ZAS_TABed(int32_t v);
+    void SetDR_ZAS_HAed(int32_t v);
+    void SetDR_ZAS_CELed(int32_t v);
+    void SetPOCET_KMENUed(int32_t v);
+    void SetVYCETNI_ZAKLADNAed(double v);
+    void SetDR_ZAS_HA_DEZ(int32_t v);
+    void vypoctiZasoby();
+    void vypoctiZasobyPonovu();
+    void VypocetPoImportu_z_XML();
+    void Zasoba_z_TL_ST();
+
+    // Values from stock and stocking (E_LesOddZasoby.cpp).
+    double GetRedukovanaPlochaDrDleZasoby();
+    double GetRedukovanaPlochaDrevT0();
+    int32_t GetZastoupenizRedukPl();
+    int32_t GetDR_ZAS_CELzeZASTaZAKM();
+    int32_t GetSpocteneDR_TO();
+    int32_t GetOBJ_SOUS();
+    void SetOBJ_SOUS(int32_t v);
+    bool GetJehlicnaty();
+    // The stores' colour code of the mark of DR_TO.
+    int32_t GetDR_TObarva();
 
     // Thinning (E_LesOddProbirky.cpp).
     // How the thinning was entered: "2" by volume per ha, "3" by total
@@ -1090,6 +1255,8 @@ public:
     QString GetCeleOznaceni();
     void VlastnostiMNCreate() override;
     TZalesneni* KopieZalesneni();
+    // The species code as the reader gives it, untrimmed (E_LesOddZasoby.cpp).
+    bool GetJehlicnaty();
     // Whether the row's species counts as soil-improving for its stand
     // group's forest type and zone and the storey's prevailing species.
     bool GetZAL_DRjeMelioracni();
@@ -1293,6 +1460,9 @@ public:
     void SetPlochaZalesneni(double x);
     // The sum of the shares, rounded.
     int32_t GetProcentoZalesneni();
+    // Areas of the conifer and the broadleaf rows (E_LesOddZasoby.cpp).
+    double GetPl_Jehlicnata();
+    double GetPl_Listnata();
     // The shares from the areas, adding up to 100; nothing when the total
     // area is 0.001 ha or less.
     void ProcentaZalesneniDlePlochyZalesneni();
@@ -1361,7 +1531,14 @@ class TDrevinaMN : public TLesniMnozina {
     LHP_CLASS(TDrevinaMN, TLesniMnozina)
 public:
     TDrevinaMN();
+    static void DeclareProperties(PropertyTableBuilder& p);
     TDrevina* GetDrevina();
+    // Thinning and felling volumes of the conifer and the broadleaf rows,
+    // unrounded (E_LesOddZasoby.cpp).
+    double GetTV_jehlicnata();
+    double GetTO_jehlicnata();
+    double GetTV_listnata();
+    double GetTO_listnata();
     // FFPLOCHA_DREVINY of every row from its share of the storey's ETAZ_PP,
     // rounded to 0.01 ha; the row of the largest area takes the gap.
     // Nothing for an empty set.

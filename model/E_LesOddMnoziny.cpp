@@ -37,7 +37,7 @@ LHP_MNOZINA(TOrg_UrovenMN, TOrg_Uroven, "ORGU", nullptr)
 LHP_MNOZINA(TPorostniSkupinaMN, TPorostniSkupina, "SKUP", nullptr)
 LHP_MNOZINA(TEtazMN, TEtaz, "ETAZ", nullptr)
 LHP_MNOZINA(TCastParcelyMN, TCastParcely, "CParc", nullptr)
-LHP_MNOZINA(TDrevinaMN, TDrevina, "DREV", nullptr)
+LHP_MNOZINA(TDrevinaMN, TDrevina, "DREV", &TDrevinaMN::DeclareProperties)
 LHP_MNOZINA(TOstatniMN, TOstatni, "OST", nullptr)
 LHP_MNOZINA(TJinyPozemekMN, TJinyPozemek, "JINE", nullptr)
 LHP_MNOZINA(TOwPopisTextMN, TOwPopisText, "PopTx", nullptr)
@@ -62,6 +62,17 @@ void TZalesneniMN::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TZalesneni>("Zalesneni").Read<&Z::GetZalesneni>().NotStored();
     p.Add("PlochaZalesneni", TypeInfos::Double).Read<&Z::GetPlochaZalesneni>().Write<&Z::SetPlochaZalesneni>().NotStored();
     p.Add("ProcentoZalesneni", TypeInfos::Integer).Read<&Z::GetProcentoZalesneni>().NotStored();
+    p.Add("Pl_Jehlicnata", TypeInfos::Double).Read<&Z::GetPl_Jehlicnata>().NotStored();
+    p.Add("Pl_Listnata", TypeInfos::Double).Read<&Z::GetPl_Listnata>().NotStored();
+}
+
+void TDrevinaMN::DeclareProperties(PropertyTableBuilder& p)
+{
+    using D = TDrevinaMN;
+    p.Add("TV_jehlicnata", TypeInfos::Double).Read<&D::GetTV_jehlicnata>().NotStored();
+    p.Add("TO_jehlicnata", TypeInfos::Double).Read<&D::GetTO_jehlicnata>().NotStored();
+    p.Add("TV_listnata", TypeInfos::Double).Read<&D::GetTV_listnata>().NotStored();
+    p.Add("TO_listnata", TypeInfos::Double).Read<&D::GetTO_listnata>().NotStored();
 }
 
 TKategorie1* TKategorie1MN::GetKategorie1() { return Aktualni<TKategorie1>(this); }

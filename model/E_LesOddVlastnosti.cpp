@@ -38,6 +38,21 @@ void TLesniPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Redeclare("RId").Default(-1);
     p.Add("KontrolaP0110", Integer).Field<&L::FKontrolaP0110>();
     p.Add("JeNactenCely", Boolean).Field<&L::FJeNactenCely>().NotStored();
+    p.Add("POCET_KMENUCelkem", Integer).Read<&L::GetPOCET_KMENUCelkem>().NotStored();
+    p.Add("VYCETNI_ZAKLADNACelkem", Integer).Read<&L::GetVYCETNI_ZAKLADNACelkem>().NotStored();
+    p.Add("TVybCelkem", Integer).Read<&L::GetTVybCelkem>().NotStored();
+    p.Add("TL8_16Celkem", Integer).Read<&L::GetTL8_16Celkem>().NotStored();
+    p.Add("TL16_24Celkem", Integer).Read<&L::GetTL16_24Celkem>().NotStored();
+    p.Add("TL24_36Celkem", Integer).Read<&L::GetTL24_36Celkem>().NotStored();
+    p.Add("TL36_52Celkem", Integer).Read<&L::GetTL36_52Celkem>().NotStored();
+    p.Add("TL52_72Celkem", Integer).Read<&L::GetTL52_72Celkem>().NotStored();
+    p.Add("TL72_plusCelkem", Integer).Read<&L::GetTL72_plusCelkem>().NotStored();
+    p.Add("ZasobaCelkem", Integer).Read<&L::GetZasobaCelkem>().NotStored();
+    p.Add("HektarovaZasobaCelkem", Integer).Read<&L::GetHektarovaZasobaCelkem>().NotStored();
+    p.Add("SouseCelkem", Integer).Read<&L::GetSouseCelkem>().NotStored();
+    p.Add("TezbyVychovne", Integer).Read<&L::GetTezbyVychovne>().NotStored();
+    p.Add("TezbyCelkem", Integer).Read<&L::GetTezbyCelkem>().NotStored();
+    p.Add("Cisla_Tel", String).Read<&L::GetCisla_Tel>().NotStored();
 }
 
 void TLesniSlozenyPrvek::DeclareProperties(PropertyTableBuilder& p)
@@ -49,6 +64,7 @@ void TLesniSlozenyPrvek::DeclareProperties(PropertyTableBuilder& p)
         .NotStored();
     p.Add("PlochaPUPFL", Double).Read<&S::GetPlochaPUPFL>().NotStored();
     p.Add("VymeraPUPFL", Double).Read<&S::GetVymeraPUPFL>().NotStored();
+    p.Add("VychovaDo40let", Double).Read<&S::GetVychovaDo40let>().NotStored();
 }
 
 // ---- unit and owner ----
@@ -554,6 +570,35 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("VsechnyMZDr1", String).Read<&E::GetVsechnyMZDr1>().NotStored();
     p.Add("DrevinaSMaxZast", String).Read<&E::GetDrevinaSMaxZast>().NotStored();
     p.Add("CeleOznaceni", String).Read<&E::GetCeleOznaceni>().NotStored();
+    p.Add("Etaz_ZAS_CELK", Integer).Read<&E::GetEtaz_ZAS_CELK>().NotStored();
+    p.Add("Etaz_ZAS_HA", Integer).Read<&E::GetEtaz_ZAS_HA>().NotStored();
+    p.Add("ZastoupeniDrevin", Integer).Read<&E::GetZastoupeniDrevin>().NotStored();
+    p.Add("ZastoupeniDrevinZal", Integer).Read<&E::GetZastoupeniDrevinZal>().NotStored();
+    p.Add("Etaz_POCET_KMENU", Integer).Read<&E::GetEtaz_POCET_KMENU>().NotStored();
+    p.Add("Etaz_VYCETNI_ZAKLADNA", Integer).Read<&E::GetEtaz_VYCETNI_ZAKLADNA>().NotStored();
+    p.Add("Etaz_TVyb", Integer).Read<&E::GetEtaz_TVyb>().NotStored();
+    p.Add("Etaz_TL8_16", Integer).Read<&E::GetEtaz_TL8_16>().NotStored();
+    p.Add("Etaz_TL16_24", Integer).Read<&E::GetEtaz_TL16_24>().NotStored();
+    p.Add("Etaz_TL24_36", Integer).Read<&E::GetEtaz_TL24_36>().NotStored();
+    p.Add("Etaz_TL36_52", Integer).Read<&E::GetEtaz_TL36_52>().NotStored();
+    p.Add("Etaz_TL52_72", Integer).Read<&E::GetEtaz_TL52_72>().NotStored();
+    p.Add("Etaz_TL72_plus", Integer).Read<&E::GetEtaz_TL72_plus>().NotStored();
+    p.Add("Etaz_OBJ_SOUS", Integer).Read<&E::GetEtaz_OBJ_SOUS>().NotStored();
+    p.Add("EtazN_ObjemHaTV", Integer).Read<&E::GetEtazN_ObjemHaTV>().NotStored();
+    p.Add("Etaz_TV", Integer).Read<&E::GetEtaz_TV>().NotStored();
+    p.Add("Etaz_TO", Integer).Read<&E::GetEtaz_TO>().NotStored();
+    p.Add("EtazZAS_CELzeZASTaZAKM", Integer).Read<&E::GetEtazZAS_CELzeZASTaZAKM>().NotStored();
+    p.Add("RedukovanaPlochaT0", Double).Read<&E::GetRedukovanaPlochaT0>().NotStored();
+    p.Add("RedukovanaPlochaEtDleZasoby", Double).Read<&E::GetRedukovanaPlochaEtDleZasoby>().NotStored();
+    p.Add("PocitaneZakmeneniFlo", Double).Read<&E::GetPocitaneZakmeneniFlo>().NotStored();
+    p.Add("PocitaneZakmeneniInt", Integer).Read<&E::GetPocitaneZakmeneniInt>().NotStored();
+    p.Add("NejmensiTabulkovaZasoba", Integer).Read<&E::GetNejmensiTabulkovaZasoba>().NotStored();
+    p.Add("PROC_HS", Integer).Read<&E::GetPROC_HS>().NotStored();
+    p.Add("ProcentoTODleObmObn", Integer).Read<&E::GetPROC_HS>().NotStored();
+    p.Add("DruhVykonu", Integer).Read<&E::GetDruhVykonu>().NotStored();
+    p.Add("VekovyStupen", Integer).Read<&E::GetVekovyStupen>().NotStored();
+    p.Add("EtazPodleVeku", String).Read<&E::GetEtazPodleVeku>().NotStored();
+    p.Add("ZpZadZasEt", TypeInfo_TZpZadZasEt).Read<&E::GetZpZadZasEt>().NotStored();
 }
 
 void TDrevina::DeclareProperties(PropertyTableBuilder& p)
@@ -564,8 +609,8 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("TLOUSTKA", Integer).Field<&D::FTLOUSTKA>();
     p.Add("VYSKA", Integer).Field<&D::FVYSKA>();
     p.Add("BON_A", Integer).Field<&D::FBON_A>();
-    p.Add("ZAS_TAB_HA", Integer).Field<&D::FZAS_TAB_HA>();
-    p.Add("DR_ZAS_TAB", Integer).Field<&D::FZAS_TAB_HA>();
+    p.Add("ZAS_TAB_HA", Integer).Read<&D::GetZAS_TAB_HA>().Write<&D::SetZAS_TAB_HA>();
+    p.Add("DR_ZAS_TAB", Integer).Read<&D::GetZAS_TAB_HA>().Write<&D::SetZAS_TAB_HA>();
     p.Add("DR_ZAS_HA", Integer).Read<&D::GetDR_ZAS_HA>().Write<&D::SetDR_ZAS_HA>();
     p.Add("DR_ZAS_CEL", Integer).Read<&D::GetDR_ZAS_CEL>().Write<&D::SetDR_ZAS_CEL>();
     p.Add("POCET_KMENU", Integer).Field<&D::FPOCET_KMENU>();
@@ -592,18 +637,18 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("N_ObjemHaTV", Integer).Read<&D::GetN_ObjemHaTV>().Write<&D::SetN_ObjemHaTV>();
     p.Add("ZpZadTV", String).Field<&D::FZpZadTV>();
     p.Add("TV_STAV_ZPRAC", String).Field<&D::FTV_STAV_ZPRAC>();
-    p.Add("DR_TO", Integer).Field<&D::FDR_TO>();
+    p.Add("DR_TO", Integer).Read<&D::GetDR_TO>().Write<&D::SetDR_TO>();
     p.Add("ZpZadTO", String).Field<&D::FZpZadTO>();
     p.Add("TO_STAV_ZPRAC", String).Field<&D::FTO_STAV_ZPRAC>();
     p.Add("DR_TVYB", Integer).Field<&D::FDR_TVYB>();
     p.Add("ZDR_REP", String).Field<&D::FZDR_REP>();
-    p.Add("TVyb", Integer).Field<&D::FTVyb>();
-    p.Add("TL8_16", Integer).Field<&D::FTL8_16>();
-    p.Add("TL16_24", Integer).Field<&D::FTL16_24>();
-    p.Add("TL24_36", Integer).Field<&D::FTL24_36>();
-    p.Add("TL36_52", Integer).Field<&D::FTL36_52>();
-    p.Add("TL52_72", Integer).Field<&D::FTL52_72>();
-    p.Add("TL72_plus", Integer).Field<&D::FTL72_plus>();
+    p.Add("TVyb", Integer).Read<&D::GetTVyb>().Write<&D::SetTVyb>();
+    p.Add("TL8_16", Integer).Read<&D::GetTL8_16>().Write<&D::SetTL8_16>();
+    p.Add("TL16_24", Integer).Read<&D::GetTL16_24>().Write<&D::SetTL16_24>();
+    p.Add("TL24_36", Integer).Read<&D::GetTL24_36>().Write<&D::SetTL24_36>();
+    p.Add("TL36_52", Integer).Read<&D::GetTL36_52>().Write<&D::SetTL36_52>();
+    p.Add("TL52_72", Integer).Read<&D::GetTL52_72>().Write<&D::SetTL52_72>();
+    p.Add("TL72_plus", Integer).Read<&D::GetTL72_plus>().Write<&D::SetTL72_plus>();
     p.Add("GEN_PUVOD", Integer).Field<&D::FGEN_PUVOD>();
     p.Add("GEN_PUVOD_OBLAST", String).Field<&D::FGEN_PUVOD_OBLAST>();
     p.Add("RS_KLON", Integer).Field<&D::FRS_KLON>();
@@ -622,6 +667,41 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("SpocteneN_ProcentoTV", Integer).Read<&D::GetSpocteneN_ProcentoTV>().NotStored();
     p.Add("SpocteneN_ObjemHaTV", Integer).Read<&D::GetSpocteneN_ObjemHaTV>().NotStored();
     p.Add("SpocteneDR_TV", Integer).Read<&D::GetSpocteneDR_TV>().NotStored();
+    p.Add("DR_ZAS_TABed", Integer).Read<&D::GetZAS_TAB_HA>().Write<&D::SetDR_ZAS_TABed>().NotStored();
+    p.Add("DR_ZAS_HAed", Integer).Read<&D::GetDR_ZAS_HA>().Write<&D::SetDR_ZAS_HAed>().NotStored();
+    p.Add("DR_ZAS_CELed", Integer).Read<&D::GetDR_ZAS_CEL>().Write<&D::SetDR_ZAS_CELed>().NotStored();
+    p.Add("DR_ZAS_HA_DEZ", Integer).Read<&D::GetDR_ZAS_HA>().Write<&D::SetDR_ZAS_HA_DEZ>().NotStored();
+    p.Add("DR_ZAS_CEL_DEZ", Integer).Read<&D::GetDR_ZAS_CEL>().Write<&D::SetDR_ZAS_CEL>().NotStored();
+    p.Add("POCET_KMENUed", Integer).Read<&D::FPOCET_KMENU>().Write<&D::SetPOCET_KMENUed>().NotStored();
+    p.Add("VYCETNI_ZAKLADNAed", Double).Read<&D::FVYCETNI_ZAKLADNA>().Write<&D::SetVYCETNI_ZAKLADNAed>().NotStored();
+    p.Add("POCET_KMENU_DEZ", Integer).Field<&D::FPOCET_KMENU>().NotStored();
+    p.Add("VYCETNI_ZAKLADNA_DEZ", Double).Field<&D::FVYCETNI_ZAKLADNA>().NotStored();
+    p.Add("HMOT", Double).Read<&D::GetHMOT>().NotStored();
+    p.Add("HMOT_vratTab1", Double).Read<&D::GetHMOT_vratTab1>().NotStored();
+    p.Add("VypoctenaTabulkovaZasoba", Integer).Read<&D::GetVypoctenaTabulkovaZasoba>().NotStored();
+    p.Add("VypoctenaTabulkovaZasobaPoNovu", Integer).Read<&D::GetVypoctenaTabulkovaZasobaPoNovu>().NotStored();
+    p.Add("ZpZadZasT", TypeInfo_TZpZadZas).Read<&D::GetZpZadZasT>().Write<&D::SetZpZadZasT>().NotStored();
+    p.Add("VypoctenaDR_ZAS_HAzTabulek", Integer).Read<&D::GetVypoctenaDR_ZAS_HAzTabulek>().NotStored();
+    p.Add("VypoctenaDR_ZAS_HAzTabulekPoNovu", Integer).Read<&D::GetVypoctenaDR_ZAS_HAzTabulekPoNovu>().NotStored();
+    p.Add("VypoctenaDR_ZAS_CELzTabulekDleETAZ_PS", Integer)
+        .Read<&D::GetVypoctenaDR_ZAS_CELzTabulekDleETAZ_PS>()
+        .NotStored();
+    p.Add("VypoctenaDR_ZAS_CELzTabulekDleETAZ_PSponovu", Integer)
+        .Read<&D::GetVypoctenaDR_ZAS_CELzTabulekDleETAZ_PSponovu>()
+        .NotStored();
+    p.Add("KontrolniDR_ZAS_HADleETAZ_PS", Integer).Read<&D::GetKontrolniDR_ZAS_HADleETAZ_PS>().NotStored();
+    p.Add("KontrolniDR_ZAS_CEL", Integer).Read<&D::GetKontrolniDR_ZAS_CEL>().NotStored();
+    p.Add("POCET_KMENUVypocteny", Integer).Read<&D::GetPOCET_KMENUVypocteny>().NotStored();
+    p.Add("VYCETNI_ZAKLADNATabul", Double).Read<&D::GetVYCETNI_ZAKLADNATabul>().NotStored();
+    p.Add("VYCETNI_ZAKLADNATabulPoNovu", Double).Read<&D::GetVYCETNI_ZAKLADNATabulPoNovu>().NotStored();
+    p.Add("RedukovanaPlochaDrDleZasoby", Double).Read<&D::GetRedukovanaPlochaDrDleZasoby>().NotStored();
+    p.Add("RedukovanaPlochaDrevT0", Double).Read<&D::GetRedukovanaPlochaDrevT0>().NotStored();
+    p.Add("ZastoupenizRedukPl", Integer).Read<&D::GetZastoupenizRedukPl>().NotStored();
+    p.Add("DR_ZAS_CELzeZASTaZAKM", Integer).Read<&D::GetDR_ZAS_CELzeZASTaZAKM>().NotStored();
+    p.Add("SpocteneDR_TO", Integer).Read<&D::GetSpocteneDR_TO>().NotStored();
+    p.Add("OBJ_SOUS", Integer).Read<&D::GetOBJ_SOUS>().Write<&D::SetOBJ_SOUS>().NotStored();
+    p.Add("Jehlicnaty", Boolean).Read<&D::GetJehlicnaty>().NotStored();
+    p.Add("DR_TObarva", Integer).Read<&D::GetDR_TObarva>().NotStored();
 }
 
 void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
@@ -633,6 +713,8 @@ void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZpZadZal", Integer).Field<&Z::FZpZadZal>();
     p.Add("CeleOznaceni", String).Read<&Z::GetCeleOznaceni>().NotStored();
     p.Add("ZAL_DRjeMelioracni", Boolean).Read<&Z::GetZAL_DRjeMelioracni>().NotStored();
+    p.Add("Jehlicnaty", Boolean).Read<&Z::GetJehlicnaty>().NotStored();
+    p.Add("Jehlicnaty_ZAL", Boolean).Read<&Z::GetJehlicnaty>().NotStored();
 }
 
 void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)

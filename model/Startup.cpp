@@ -13,6 +13,9 @@ void StartupModel()
     // completion from the per-stand tables (the record view's start-up
     // switches it off again).
     ResetModelSession();
+    // The whole-tree table-stock walk of the forest elements stores a
+    // species row's yield-table stock through the plan model.
+    SetTabulkovaZasobaDreviny(&UlozTabulkovouZasobuDreviny);
     ModelSession().DoplnovatKtgZvlOchrZeSamostTabulek = true;
 }
 

@@ -61,7 +61,7 @@ TEST_F(BarkGuard, TheYieldTableWalkRestoresTheSwitchWhenItFails)
     Owned<TObecnyLesniPrvek> prvek(new TObecnyLesniPrvek);
     PocitatOdkorneneZasoby = true;
     EXPECT_THROW(prvek->VypoctiVsechnyTabulkoveZasoby(), std::runtime_error);
-    SetTabulkovaZasobaDreviny(nullptr);
+    SetTabulkovaZasobaDreviny(&UlozTabulkovouZasobuDreviny);
     EXPECT_FALSE(behem);
     EXPECT_TRUE(PocitatOdkorneneZasoby);
 }
