@@ -25,45 +25,23 @@ namespace lhp::test {
 
 namespace {
 
-// An SQLite store for one test, the program folder pointed at it and the
-// program-wide state put back afterwards.
-class LiteProstredi {
+// An SQLite store for one test and its data module.
+class LiteProstredi : public ProstrediUloziste {
 public:
     explicit LiteProstredi(const fixtures::StoreDescription& d = {}, bool zvlStBezOchrany = false)
-        : savedProgram_(ProgramFolder()), savedUrcen_(AdresarDatUrcen)
+        : ProstrediUloziste(d, &fixtures::WriteSqliteStore)
     {
-        env_ = fixtures::WriteSqliteStore(dir_.Path(), d);
-        SetProgramFolder(env_.program);
-        ResetModelSession();
         ModelSession().CiselnikZvlStBezOchrPrir = zvlStBezOchrany;
-        VyprazdniVVyhlLT_MZD();
-    }
-    ~LiteProstredi()
-    {
-        modul_.reset();
-        SetProgramFolder(savedProgram_);
-        AdresarDatUrcen = savedUrcen_;
-        ResetModelSession();
-        VyprazdniVVyhlLT_MZD();
     }
 
     TFOVR98VCL& Vytvor(const QString& soubor = QString())
     {
-        modul_ = std::make_unique<TFOVR98VCL>(soubor.isEmpty() ? env_.lite : soubor);
+        modul_ = std::make_unique<TFOVR98VCL>(soubor.isEmpty() ? Env().lite : soubor);
         modul_->FormCreate();
         return *modul_;
     }
-    TFOVR98VCL& Modul() { return *modul_; }
-    const fixtures::StoreEnvironment& Env() const { return env_; }
-    RecordingUserInteraction& Ui() { return *ui_; }
-    const TempDir& Dir() const { return dir_; }
 
 private:
-    TempDir dir_;
-    fixtures::StoreEnvironment env_;
-    ScopedRecordingUI ui_;
-    QString savedProgram_;
-    bool savedUrcen_;
     std::unique_ptr<TFOVR98VCL> modul_;
 };
 
