@@ -60,6 +60,7 @@ fixtures::StoreDescription DvaOddily()
 {
     using namespace fixtures;
     StoreDescription d;
+    d.ciselniky = {RustovaTabulka(), LesniTypy()};
     d.strom = {Oddeleni(1, {Dilec(QStringLiteral("a")), Dilec(QStringLiteral("b"))}),
                Oddeleni(2, {Dilec(QStringLiteral("c"), {Porost(QStringLiteral("1"))}), Dilec(QStringLiteral("a"))})};
     return d;
@@ -85,6 +86,11 @@ TEST(SqliteModule, CreationOpensThePlanQueriesAndDetailsFollowTheirMaster)
                                                 "DateTimeFormat=Binary"}));
     EXPECT_EQ(m.FDConCisel.Params().size(), 2);
     EXPECT_EQ(m.FDConLHP.Params()[1].mid(m.FDConLHP.Params()[1].indexOf(QLatin1Char('=')) + 1), p.Env().lite);
+
+    // Code lists of the description are there, ordered by their index.
+    EXPECT_EQ(m.Komponenta(QStringLiteral("FD_RustTab"))->RecordCount(), 5);
+    EXPECT_EQ(Radky(*m.Komponenta(QStringLiteral("FD_RustTab")), QStringLiteral("DR_ZKR")).first(), "BK");
+    EXPECT_GT(m.Komponenta(QStringLiteral("FD_LT"))->RecordCount(), 0);
 
     EXPECT_EQ(Radky(*m.FD_DL, QStringLiteral("DIL")), QStringList({"a", "b"}));
     m.FD_Odd->Next();
