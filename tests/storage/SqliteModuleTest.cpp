@@ -131,6 +131,16 @@ TEST(SqliteModule, AMissingManagementSetFileFailsTheCreationAndCreatesNothing)
     }
 }
 
+TEST(SqliteModule, OfTwoManagementSetFilesTheFirstInNameOrderIsUsed)
+{
+    LiteProstredi p;
+    const QString druhy = p.Env().phs + QStringLiteral("/A_kraj.S3DB");
+    ASSERT_TRUE(QFile::copy(p.Env().phsLite, druhy));
+    TFOVR98VCL& m = p.Vytvor();
+    EXPECT_EQ(m.SouborPHS(), druhy);
+    EXPECT_EQ(m.FDConPHS.DatabasePath(), druhy);
+}
+
 TEST(SqliteModule, AMissingPlanTableOrUnitFileFailsTheCreation)
 {
     fixtures::StoreDescription d;
