@@ -44,7 +44,93 @@ QString Klic(const QString& jmeno)
     return jmeno.toUpper();
 }
 
+// The management-set folder "PHS" beside the data folder of a DATA value
+// ("PATH=<folder>"): the folder cut after its last separator.
+QString SlozkaPHS(const QString& data)
+{
+    const QString slozka = lhp::NativePath(data.mid(data.indexOf(QLatin1Char('=')) + 1));
+    return lhp::ResolveCase(slozka.left(slozka.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("PHS"));
+}
+
+void NactiPhsIni(const QString& slozkaPHS, const TNastaveniModulu& m)
+{
+    const lhp::IniFile ini(lhp::ResolveCase(slozkaPHS + QStringLiteral("/phs.ini")));
+    const QString chyb = QStringLiteral("CHYB");
+    m.VerzeProPark = PhsAno(ini, QStringLiteral("VerzeProNarodniPark"), chyb);
+    m.VerzeProSLPSmrkovin = PhsAno(ini, QStringLiteral("VerzeProSLPSmrkovin"), chyb);
+    m.VerzeProVelan = PhsAno(ini, QStringLiteral("VerzeProVELAN"), chyb);
+    m.VerzeProSkalovec = PhsAno(ini, QStringLiteral("VerzeProSkalovec"), chyb);
+    lhp::ModelSessionState& s = lhp::ModelSession();
+    s.RezimKatastru = ini.ReadString(QStringLiteral("ObecneParametry"), QStringLiteral("Katastr6mist9Mist"),
+                                     QStringLiteral("dleDat"));
+    s.DleBrambusaATolinkaUpozadovaniSmrku = PhsAno(ini, QStringLiteral("DleBrambusaATolinkaUpozadovaniSmrku"), chyb);
+    s.OdvozTezbyZHS = PhsAno(ini, QStringLiteral("ODVOZ_TEZzHS"), chyb);
+    s.VMzdNeexportovatMezeruJakoNulu =
+        PhsAno(ini, QStringLiteral("VMzdNeexportovatMezeruJakoNuluAniKdyzMZDMusiByt"), chyb);
+    const QString zpusob = ini.ReadString(QStringLiteral("ObecneParametry"), QStringLiteral("ZpusobVyplneniPovinnehoMZD"),
+                                          QStringLiteral("dlePelunky2011"));
+    m.ZpusobVyplneniPovinnehoMZD = zpusob == QLatin1String("dleMervany")       ? dleMervany
+                                 : zpusob == QLatin1String("dlePelunky2011") ? dlePelunky2011
+                                                                             : normalne;
+    s.ProbirkyZTabulky = PhsAno(ini, QStringLiteral("probirky_Z_Tabulky"), chyb);
+    s.ZasetrovatHodnotnePrimesy = PhsAno(ini, QStringLiteral("ZasetrovatHodnotnePrimesy"), chyb);
+    s.PocitatHSdleKolvinPostaru = PhsAno(ini, QStringLiteral("PocitatHSdleKolvinPostaru"), QStringLiteral("ANO"));
+    s.TriditKategoriePredHSdleKolvin = PhsAno(ini, QStringLiteral("triditKategoriePredHSdleKOLVIN"), QStringLiteral("NE"));
+    s.DoplnovatKtgZvlOchrZeSamostTabulek =
+        PhsAno(ini, QStringLiteral("DoplnovatKtgZvlOchrZeSamostTabulek"), QStringLiteral("ANO"));
+    s.CelOddZahrn = PhsAno(ini, QStringLiteral("CelOddZahrn"), QStringLiteral("NE"));
+    s.CiselnikZvlStBezOchrPrir = PhsAno(ini, QStringLiteral("CiselnikZvlStBezOchrPrir"), QStringLiteral("ANO"));
+}
+
 }  // namespace
+
+QString spolecnesSP_Ovr98(const TNastaveniModulu& m)
+{
+    // Where the data lie.
+    lhp::IniFile qmv(lhp::ProgramFolder() + QStringLiteral("/qmv.ini"));
+    const QString sekce = QStringLiteral("DATABASE");
+    QString data = qmv.ReadString(sekce, QStringLiteral("DATA"), QStringLiteral("path=\\qmz\\data\\zdroj"));
+    QString manager = qmv.ReadString(sekce, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
+    // Ask for the data folder unless it is settled.
+    if (manager != QLatin1String("NE") && !AdresarDatUrcen) {
+        lhp::SourcePickerRequest r;
+        r.caption = QString::fromUtf8("Vyhledej adresář dat roda.");
+        r.startFolder = data.mid(5);
+        r.mask = QStringLiteral("*.DB");
+        r.showKnownSources = true;
+        const QString vysledek = lhp::UI().PickSource(r);
+        if (vysledek == lhp::kNicSeNevybralo) {
+            lhp::UI().ShowMessage(QString::fromUtf8("Neúspěšné otevření souboru s údaji."));
+            lhp::UI().RequestEnd();
+        } else {
+            data = QStringLiteral("PATH=") + vysledek;
+            qmv.WriteString(sekce, QStringLiteral("DATA"), data);
+            manager = qmv.ReadString(sekce, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
+        }
+    }
+    // The settings of the management-set folder beside the data folder.
+    NactiPhsIni(SlozkaPHS(data), m);
+    return data;
+}
+
+void NactiRadekMZD(lhp::Dataset& t, strlt_MZD& r)
+{
+    r.oHS = t.FieldByName(QStringLiteral("oHS")).AsInteger();
+    QString lt = OdstranMezery(t.FieldByName(QStringLiteral("LT")).AsString()).toUpper();
+    if (!lt.isEmpty() && !lt.endsWith(QLatin1Char(',')))
+        lt += QLatin1Char(',');
+    r.LT = lt;
+    r.hdr = t.FieldByName(QStringLiteral("hDR")).AsString();
+    r.p = t.FieldByName(QStringLiteral("p")).AsInteger();
+    QString dr = OdstranMezery(t.FieldByName(QStringLiteral("DR")).AsString()).toUpper();
+    if (!dr.isEmpty()) {
+        if (!dr.endsWith(QLatin1Char(',')))
+            dr += QLatin1Char(',');
+        if (!dr.startsWith(QLatin1Char(',')))
+            dr.prepend(QLatin1Char(','));
+    }
+    r.Dr = dr;
+}
 
 TOvr98Upravy& UpravyDB98()
 {
@@ -164,37 +250,16 @@ void TOvr98::NastavNastaveniADatabaze()
     nutnoNacitatData2010aStarsi = false;
     MoznoNacitatData2010aStarsi = true;
 
-    // 2. Where the data lie.
-    lhp::IniFile qmv(lhp::ProgramFolder() + QStringLiteral("/qmv.ini"));
-    const QString sekce = QStringLiteral("DATABASE");
-    QString data = qmv.ReadString(sekce, QStringLiteral("DATA"), QStringLiteral("path=\\qmz\\data\\zdroj"));
-    QString manager = qmv.ReadString(sekce, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
     // 3.
     lhp::Session().AddPassword(kHesloCiselniku);
-    // 4. Ask for the data folder unless it is settled.
-    if (manager != QLatin1String("NE") && !AdresarDatUrcen) {
-        lhp::SourcePickerRequest r;
-        r.caption = QString::fromUtf8("Vyhledej adresář dat roda.");
-        r.startFolder = data.mid(5);
-        r.mask = QStringLiteral("*.DB");
-        r.showKnownSources = true;
-        const QString vysledek = lhp::UI().PickSource(r);
-        if (vysledek == lhp::kNicSeNevybralo) {
-            lhp::UI().ShowMessage(QString::fromUtf8("Neúspěšné otevření souboru s údaji."));
-            lhp::UI().RequestEnd();
-        } else {
-            data = QStringLiteral("PATH=") + vysledek;
-            qmv.WriteString(sekce, QStringLiteral("DATA"), data);
-            manager = qmv.ReadString(sekce, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
-        }
-    }
+    // 2, 4, 7, 8. Where the data lie and the settings of "phs.ini".
+    const QString data = spolecnesSP_Ovr98({VerzeProPark, VerzeProSLPSmrkovin, VerzeProVelan, VerzeProSkalovec,
+                                            ZpusobVyplneniPovinnehoMZD});
     // 5, 6. The plan database and the management-set database beside it.
     DB_zr98.Params[0] = data;
     DB_zr98.Connect();
     DB_ph98.Params[0] = data.left(PosledniOddelovac(data) + 1) + QStringLiteral("PHS");
     DB_ph98.Connect();
-    // 7, 8. The settings of the management-set folder.
-    NactiPhsIni(AdresarPHS());
     // 9. The code list without nature protection exists or is not used.
     const QString bezOchrany = lhp::ResolveCase(lhp::ProgramFolder() + QStringLiteral("/CISELNIK/")
                                                 + QLatin1String(lhp::db98::kZvlStBezOchrany.soubor));
@@ -205,36 +270,6 @@ void TOvr98::NastavNastaveniADatabaze()
     // 12. The code-list database.
     Db_cisel98.Params[0] = QStringLiteral("PATH=") + lhp::ProgramFolder() + QStringLiteral("/CISELNIK");
     Db_cisel98.Connect();
-}
-
-void TOvr98::NactiPhsIni(const QString& slozkaPHS)
-{
-    const lhp::IniFile ini(lhp::ResolveCase(slozkaPHS + QStringLiteral("/phs.ini")));
-    const QString chyb = QStringLiteral("CHYB");
-    VerzeProPark = PhsAno(ini, QStringLiteral("VerzeProNarodniPark"), chyb);
-    VerzeProSLPSmrkovin = PhsAno(ini, QStringLiteral("VerzeProSLPSmrkovin"), chyb);
-    VerzeProVelan = PhsAno(ini, QStringLiteral("VerzeProVELAN"), chyb);
-    VerzeProSkalovec = PhsAno(ini, QStringLiteral("VerzeProSkalovec"), chyb);
-    lhp::ModelSessionState& s = lhp::ModelSession();
-    s.RezimKatastru = ini.ReadString(QStringLiteral("ObecneParametry"), QStringLiteral("Katastr6mist9Mist"),
-                                     QStringLiteral("dleDat"));
-    s.DleBrambusaATolinkaUpozadovaniSmrku = PhsAno(ini, QStringLiteral("DleBrambusaATolinkaUpozadovaniSmrku"), chyb);
-    s.OdvozTezbyZHS = PhsAno(ini, QStringLiteral("ODVOZ_TEZzHS"), chyb);
-    s.VMzdNeexportovatMezeruJakoNulu =
-        PhsAno(ini, QStringLiteral("VMzdNeexportovatMezeruJakoNuluAniKdyzMZDMusiByt"), chyb);
-    const QString zpusob = ini.ReadString(QStringLiteral("ObecneParametry"), QStringLiteral("ZpusobVyplneniPovinnehoMZD"),
-                                          QStringLiteral("dlePelunky2011"));
-    ZpusobVyplneniPovinnehoMZD = zpusob == QLatin1String("dleMervany")       ? dleMervany
-                                 : zpusob == QLatin1String("dlePelunky2011") ? dlePelunky2011
-                                                                             : normalne;
-    s.ProbirkyZTabulky = PhsAno(ini, QStringLiteral("probirky_Z_Tabulky"), chyb);
-    s.ZasetrovatHodnotnePrimesy = PhsAno(ini, QStringLiteral("ZasetrovatHodnotnePrimesy"), chyb);
-    s.PocitatHSdleKolvinPostaru = PhsAno(ini, QStringLiteral("PocitatHSdleKolvinPostaru"), QStringLiteral("ANO"));
-    s.TriditKategoriePredHSdleKolvin = PhsAno(ini, QStringLiteral("triditKategoriePredHSdleKOLVIN"), QStringLiteral("NE"));
-    s.DoplnovatKtgZvlOchrZeSamostTabulek =
-        PhsAno(ini, QStringLiteral("DoplnovatKtgZvlOchrZeSamostTabulek"), QStringLiteral("ANO"));
-    s.CelOddZahrn = PhsAno(ini, QStringLiteral("CelOddZahrn"), QStringLiteral("NE"));
-    s.CiselnikZvlStBezOchrPrir = PhsAno(ini, QStringLiteral("CiselnikZvlStBezOchrPrir"), QStringLiteral("ANO"));
 }
 
 void TOvr98::OtevriTabulky()
@@ -558,22 +593,7 @@ void TOvr98::NactiMelDRVyhlDBKdyzJe(const QString& slozka)
                                   + QString::number(kPocetRadkuMZD) + QString::fromUtf8(" řádků."));
             continue;
         }
-        strlt_MZD& r = VVyhlLT_MZD()[size_t(radek - 1)];
-        r.oHS = t->FieldByName(QStringLiteral("oHS")).AsInteger();
-        QString lt = OdstranMezery(t->FieldByName(QStringLiteral("LT")).AsString()).toUpper();
-        if (!lt.isEmpty() && !lt.endsWith(QLatin1Char(',')))
-            lt += QLatin1Char(',');
-        r.LT = lt;
-        r.hdr = t->FieldByName(QStringLiteral("hDR")).AsString();
-        r.p = t->FieldByName(QStringLiteral("p")).AsInteger();
-        QString dr = OdstranMezery(t->FieldByName(QStringLiteral("DR")).AsString()).toUpper();
-        if (!dr.isEmpty()) {
-            if (!dr.endsWith(QLatin1Char(',')))
-                dr += QLatin1Char(',');
-            if (!dr.startsWith(QLatin1Char(',')))
-                dr.prepend(QLatin1Char(','));
-        }
-        r.Dr = dr;
+        NactiRadekMZD(*t, VVyhlLT_MZD()[size_t(radek - 1)]);
     }
     t->Close();
 }

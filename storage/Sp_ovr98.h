@@ -39,6 +39,29 @@ extern bool AdresarDatUrcen;
 
 class TOvr98;
 
+// The fields of a data module that "phs.ini" sets.
+struct TNastaveniModulu {
+    bool& VerzeProPark;
+    bool& VerzeProSLPSmrkovin;
+    bool& VerzeProVelan;
+    bool& VerzeProSkalovec;
+    TZpusobVyplneniPovinnehoMZD& ZpusobVyplneniPovinnehoMZD;
+};
+
+// The settings routine of the data modules: reads [DATABASE] DATA and
+// MANAGER of "qmv.ini" in the program folder, asks for the data folder
+// unless MANAGER is "NE" or `AdresarDatUrcen` is set (nothing chosen asks
+// the user-interaction service to end the program), and reads "phs.ini" of
+// the folder "PHS" beside that data folder into the module's fields and the
+// program-wide plan switches. Returns the DATA value ("PATH=<folder>").
+QString spolecnesSP_Ovr98(const TNastaveniModulu& modul);
+
+struct strlt_MZD;
+// One row of a table of required soil-improving species into a row of the
+// regulation table: forest types and species without blanks, upper-cased,
+// ending in "," (species also starting with one).
+void NactiRadekMZD(lhp::Dataset& t, strlt_MZD& r);
+
 // The layout upgrades of the plan tables and the creation of missing
 // tables, filled in by the upgrade unit.
 struct TOvr98Upravy {
@@ -150,7 +173,6 @@ private:
     void OtevriPHS(const QString& komponenta, bool vytvoritChybejici);
     void OtevriOrgUr(const QString& komponenta, const QString& popisek);
     void PridejSloupecKdyzChybi(lhp::Dataset* t, const QString& sloupec, const QString& prikaz, bool ignorovat);
-    void NactiPhsIni(const QString& slozkaPHS);
     QString Krok(int krok);
     bool KrokSeZpravou(int krok, const QString& zprava);
     void VytvorSearch();

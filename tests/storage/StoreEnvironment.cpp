@@ -6,23 +6,27 @@
 
 namespace lhp::test {
 
-Db98Prostredi::Db98Prostredi(const fixtures::StoreDescription& d)
+ProstrediUloziste::ProstrediUloziste(const fixtures::StoreDescription& d, Zapis zapis)
     : savedProgram_(ProgramFolder()), savedUrcen_(AdresarDatUrcen)
 {
-    env_ = fixtures::WriteStore(dir_.Path(), d);
+    env_ = zapis(dir_.Path(), d);
     SetProgramFolder(env_.program);
     ResetModelSession();
     VyprazdniVVyhlLT_MZD();
 }
 
-Db98Prostredi::~Db98Prostredi()
+ProstrediUloziste::~ProstrediUloziste()
 {
-    modul_.reset();
     SetProgramFolder(savedProgram_);
     AdresarDatUrcen = savedUrcen_;
     ResetModelSession();
     VyprazdniVVyhlLT_MZD();
 }
+
+Db98Prostredi::Db98Prostredi(const fixtures::StoreDescription& d) : ProstrediUloziste(d, &fixtures::WriteStore) {}
+
+// The module goes before the program-wide state is put back.
+Db98Prostredi::~Db98Prostredi() = default;
 
 TOvr98& Db98Prostredi::Novy()
 {

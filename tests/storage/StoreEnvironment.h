@@ -13,17 +13,17 @@
 
 namespace lhp::test {
 
-class Db98Prostredi {
+// The store written by `zapis` from a description into a temporary folder,
+// the program folder pointed at it, a recording user-interaction service;
+// the program folder, `AdresarDatUrcen`, the plan model's switches and the
+// regulation table put back afterwards.
+class ProstrediUloziste {
 public:
-    explicit Db98Prostredi(const fixtures::StoreDescription& d = {});
-    ~Db98Prostredi();
-    Db98Prostredi(const Db98Prostredi&) = delete;
-    Db98Prostredi& operator=(const Db98Prostredi&) = delete;
-
-    // A new data module, not yet created / created (FormCreate).
-    TOvr98& Novy();
-    TOvr98& Vytvor();
-    TOvr98& Modul() { return *modul_; }
+    using Zapis = fixtures::StoreEnvironment (*)(const QString&, const fixtures::StoreDescription&);
+    ProstrediUloziste(const fixtures::StoreDescription& d, Zapis zapis);
+    ~ProstrediUloziste();
+    ProstrediUloziste(const ProstrediUloziste&) = delete;
+    ProstrediUloziste& operator=(const ProstrediUloziste&) = delete;
 
     const fixtures::StoreEnvironment& Env() const { return env_; }
     RecordingUserInteraction& Ui() { return *ui_; }
@@ -35,6 +35,20 @@ private:
     ScopedRecordingUI ui_;
     QString savedProgram_;
     bool savedUrcen_;
+};
+
+// A DB98 store and its data module.
+class Db98Prostredi : public ProstrediUloziste {
+public:
+    explicit Db98Prostredi(const fixtures::StoreDescription& d = {});
+    ~Db98Prostredi();
+
+    // A new data module, not yet created / created (FormCreate).
+    TOvr98& Novy();
+    TOvr98& Vytvor();
+    TOvr98& Modul() { return *modul_; }
+
+private:
     std::unique_ptr<TOvr98> modul_;
 };
 
