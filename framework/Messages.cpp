@@ -56,7 +56,7 @@ void ReleasePayload(TElement* data)
     }
 }
 
-// Local date and time in the runtime's day count.
+// Local date and time in the program's day count.
 double NowAsDateTime()
 {
     const QDateTime now = QDateTime::currentDateTime();
