@@ -49,6 +49,11 @@ bool IsEntityAlive(const TElement* element)
     return element && LiveEntities().contains(static_cast<const void*>(element));
 }
 
+int LiveEntityCount()
+{
+    return static_cast<int>(LiveEntities().size());
+}
+
 void DetachFromOwners(TElement* element, TSuperList* owners, bool report)
 {
     if (!owners)

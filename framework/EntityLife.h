@@ -14,6 +14,8 @@ namespace lhp {
 void MarkEntityAlive(const TEntity* entity);
 void MarkEntityGone(const TEntity* entity);
 bool IsEntityAlive(const TElement* element);
+// How many entities are alive (tests check that each test frees what it made).
+int LiveEntityCount();
 
 // Removes `element` from every owner in `owners`, last owner first, through
 // the owner's RemoveElement. With `report`, damaged entries are shown as the

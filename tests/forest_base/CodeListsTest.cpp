@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 #include "tests/forest_base/CodeListFixtures.h"
+#include "tests/support/Scoped.h"
 
 using namespace lhp;
 using namespace lhp::test;
@@ -267,7 +268,7 @@ TEST(CodeListFacade, AnswersFromTheFormTheProgramWideKindSelects)
     auto ku = Dotaz(Katastry());
     vcl->fd_LT = lt.get();
     vcl->FD_KU6 = ku.get();
-    GlobCiselnikVCL = vcl.get();
+    ScopedValue<tciselnikVCL*> lite(GlobCiselnikVCL, vcl.get());
 
     for (TTypDatLHP kind : {NeniLHP, dir98, rid97, LHP160, OraQRD}) {
         ScopedTypDat k(kind);
@@ -288,7 +289,6 @@ TEST(CodeListFacade, AnswersFromTheFormTheProgramWideKindSelects)
     // The kind is read at every access, not remembered.
     EXPECT_EQ(f->GetTB_LT().DataSet(), GlobCiselnik_TB->GetTb_LT());
     EXPECT_TRUE(ui->Messages().isEmpty());  // the facade never asks for the wrong holder
-    GlobCiselnikVCL = nullptr;
 }
 
 TEST(CodeListFacade, WritersHandListsToTheSelectedHolder)
@@ -296,7 +296,7 @@ TEST(CodeListFacade, WritersHandListsToTheSelectedHolder)
     ProgramSCiselniky p;
     Owned<tciselnik> f(new tciselnik);
     Owned<tciselnikVCL> vcl(new tciselnikVCL);
-    GlobCiselnikVCL = vcl.get();
+    ScopedValue<tciselnikVCL*> lite(GlobCiselnikVCL, vcl.get());
     MemoryDataset kategpor, cisSchu, dotaz(DatasetKind::Query);
 
     f->SetTB_PorKtg1(&kategpor);
@@ -314,15 +314,13 @@ TEST(CodeListFacade, WritersHandListsToTheSelectedHolder)
         EXPECT_EQ(f->GetTB_CisSchu().DataSet(), &dotaz);
     }
     EXPECT_EQ(GlobCiselnik_TB->GetTB_CisSCHU(), &cisSchu);
-    GlobCiselnikVCL = nullptr;
 }
 
 TEST(CodeListFacade, WithoutAHolderEveryListIsNone)
 {
     ProgramSCiselniky p;
     p.Zapis(LesniTypy());
-    tciselnik_TB* tb = GlobCiselnik_TB;
-    GlobCiselnik_TB = nullptr;
+    ScopedValue<tciselnik_TB*> bez(GlobCiselnik_TB, nullptr);
     EXPECT_FALSE(GlobCiselnik->GetTB_LT());
     MemoryDataset t;
     GlobCiselnik->SetTB_LT(&t);  // nowhere to keep it
@@ -332,7 +330,6 @@ TEST(CodeListFacade, WithoutAHolderEveryListIsNone)
     ScopedTypDat k(DBlite);
     EXPECT_FALSE(GlobCiselnik->GetTB_LT());
     EXPECT_FALSE(GlobCiselnik->VypORP(600016, orp));
-    GlobCiselnik_TB = tb;
 }
 
 TEST(CodeListFacade, NameOfAForestTypeFromTheCodeListFolder)
@@ -398,7 +395,7 @@ TEST(CodeListOrp, UnderSqliteFromTheQueriesAndNotFoundWithoutThem)
     ProgramSCiselniky p;
     ScopedTypDat lite(DBlite);
     Owned<tciselnikVCL> vcl(new tciselnikVCL);
-    GlobCiselnikVCL = vcl.get();
+    ScopedValue<tciselnikVCL*> holder(GlobCiselnikVCL, vcl.get());
     auto kuOrp = Dotaz(KatastryOrp());
     auto ku = Dotaz(Katastry());
     auto obce = Dotaz(Obce());
@@ -423,7 +420,6 @@ TEST(CodeListOrp, UnderSqliteFromTheQueriesAndNotFoundWithoutThem)
     orp = -5;
     EXPECT_FALSE(GlobCiselnik->VypORP(600099, orp));
     EXPECT_EQ(orp, -5);
-    GlobCiselnikVCL = nullptr;
 }
 
 // ---- the SQLite form, as the SQLite data module fills it ----

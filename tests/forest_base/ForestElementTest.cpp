@@ -6,16 +6,13 @@
 #include "forest_base/Lescisel.h"
 #include "framework/ValueLists.h"
 #include "platform/UserInteraction.h"
+#include "tests/forest_base/CodeListFixtures.h"
 #include "tests/forest_base/ForestSamples.h"
+#include "tests/support/Scoped.h"
+
+using lhp::test::ScopedTypDat;
 
 namespace {
-
-// Restores the program-wide data-store kind.
-struct ScopedTypDat {
-    explicit ScopedTypDat(TTypDatLHP kind) : saved(GlobTypDatLHP) { GlobTypDatLHP = kind; }
-    ~ScopedTypDat() { GlobTypDatLHP = saved; }
-    TTypDatLHP saved;
-};
 
 // A forest unit with its own facade, code-list container and management
 // unit, and below it a set with one row.
@@ -298,11 +295,10 @@ TEST(ForestElement, YieldTableWalkSwitchesBarkOffAndRestoresIt)
         }
         return false;
     });
-    PocitatOdkorneneZasoby = true;
+    lhp::test::ScopedValue<bool> odkornene(PocitatOdkorneneZasoby, true);
     s.celek->VypoctiVsechnyTabulkoveZasoby();
     SetTabulkovaZasobaDreviny(nullptr);
     EXPECT_TRUE(PocitatOdkorneneZasoby);
-    PocitatOdkorneneZasoby = false;
     EXPECT_FALSE(kuraBehem);
     EXPECT_EQ(s.radek->KOD, 99);
     EXPECT_EQ(volani, 4);  // the unit, the set, the row and the management unit

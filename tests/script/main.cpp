@@ -1,4 +1,5 @@
 #include "tests/support/TestMain.h"
 #include "framework/Startup.h"
 #include "script/Startup.h"
-LHP_TEST_MAIN(lhp::StartupFramework, lhp::CreateWorld, lhp::StartupScript)
+#include "tests/support/FrameworkState.h"
+LHP_TEST_MAIN(lhp::StartupFramework, lhp::CreateWorld, lhp::StartupScript, lhp::test::WatchFrameworkState)
