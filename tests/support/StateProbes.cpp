@@ -93,9 +93,10 @@ QString DriveTable()
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const QString folder = DriveFolder(QLatin1Char(letter));
         if (folder != QStringLiteral("/"))
-            text += QLatin1Char(letter) + QStringLiteral(":=") + folder + QLatin1Char(' ');
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char(letter)
+                    + QStringLiteral(":=") + folder;
     }
-    return text;
+    return text.isEmpty() ? QStringLiteral("no mappings") : text;
 }
 
 }  // namespace
