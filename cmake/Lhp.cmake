@@ -14,6 +14,25 @@ find_library(SHAPELIB_LIBRARY NAMES shp REQUIRED)
 
 set(CMAKE_AUTOMOC OFF)
 
+# ccache and precompiled headers: ccache can reuse a compile that includes a
+# precompiled header only when it ignores the time macros and the defines
+# inside the header, and trusts headers written moments before the compile
+# (a clean build writes every precompiled header anew).
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(LHP_CCACHE_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+  set(CMAKE_C_COMPILER_LAUNCHER ${LHP_CCACHE_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${LHP_CCACHE_LAUNCHER})
+endif()
+
+# The precompiled header of the test programs (see lhp_test).
+set(LHP_TEST_PCH_HEADERS
+    <gtest/gtest.h> "${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h"
+    <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QSet> <QString>
+    <QStringList> <QVariant>
+    <cmath> <cstdint> <functional> <map> <memory> <set> <string> <vector>)
+
 if(LHP_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -44,17 +63,34 @@ function(lhp_library name)
   endif()
 endfunction()
 
-# lhp_test(<folder> LINKS targets...)
-# Builds tests/<folder>/*.cpp into test_<folder> and registers it with CTest.
+# lhp_test(<folder> [GUI] LINKS targets...)
+# Builds tests/<folder>/*.cpp into test_<folder> and registers it with CTest
+# twice: once as it stands, and once as <folder>_repeat, which runs every test
+# twice in a shuffled order, so that a test that depends on what another left
+# behind, or that cannot run a second time in one process, fails. GUI: the
+# program opens windows (LHP_GUI_TEST_MAIN) and links QtWidgets.
 function(lhp_test name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE ${ARG_LINKS} lhp_test_support GTest::gtest GTest::gmock)
-  # Readable Qt values in test failure messages.
-  target_compile_options(test_${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
+  if(ARG_GUI)
+    target_link_libraries(test_${name} PRIVATE lhp_test_support_gui)
+  endif()
+  # GoogleTest, the printers of Qt values in failure messages and the common
+  # Qt and standard headers, compiled once per test program. The printers
+  # reach every test file through the precompiled header, or through a forced
+  # include where precompiled headers are switched off.
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_compile_options(test_${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
+  else()
+    target_precompile_headers(test_${name} PRIVATE ${LHP_TEST_PCH_HEADERS})
+  endif()
+  set(env "QT_QPA_PLATFORM=offscreen;LHP_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   add_test(NAME ${name} COMMAND test_${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LHP_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
-    TIMEOUT 600)
+  add_test(NAME ${name}_repeat COMMAND test_${name} --gtest_repeat=2 --gtest_shuffle)
+  # The two runs of one program never overlap: they share the fixtures'
+  # servers and files.
+  set_tests_properties(${name} ${name}_repeat PROPERTIES
+    ENVIRONMENT "${env}" TIMEOUT 600 RESOURCE_LOCK test_${name})
 endfunction()

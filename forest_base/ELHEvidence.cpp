@@ -29,7 +29,8 @@ QString PrvniCastPSK(const QString& psk)
 }
 
 // A quantity rounded to the nearest whole number, halves to even. A value
-// that is no number or does not fit raises, as the runtime's rounding did.
+// that is no number or does not fit raises EInvalidOp, the program's error
+// for a number it cannot represent.
 int32_t Zaokrouhli(double x)
 {
     const long double r = std::nearbyint(static_cast<long double>(x));
@@ -39,7 +40,7 @@ int32_t Zaokrouhli(double x)
     return static_cast<int32_t>(r);
 }
 
-// Integer sums wrap as the runtime's did, without undefined behaviour.
+// Integer sums: they wrap at 32 bits, without undefined behaviour.
 void Pricti(int32_t& cil, int32_t hodnota)
 {
     cil = static_cast<int32_t>(static_cast<uint32_t>(cil) + static_cast<uint32_t>(hodnota));

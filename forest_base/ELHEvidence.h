@@ -117,7 +117,7 @@ public:
     // The stored storey; without one, the stand group's first part.
     QString GetEtaz();
     void SetEtaz(const QString& v) { FEtaz = v; }
-    // Wraps as the runtime's Integer sum did, without undefined behaviour.
+    // An Integer sum: it wraps at 32 bits, without undefined behaviour.
     int32_t GetTezbaCelkem()
     {
         return static_cast<int32_t>(static_cast<uint32_t>(FMU) + static_cast<uint32_t>(FPU)

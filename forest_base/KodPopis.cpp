@@ -345,7 +345,7 @@ bool NajdiKatastrDleKATUZ(int32_t katuz, TMujTFDQueryTTable katastry, TMujTFDQue
         found = CeleCislo(katastry, "KATUZ") == katuz;
         IDENTCIS = CeleCislo(katastry, "IDENTCIS");
     }
-    // The sum wraps as the runtime's Integer sum did, without undefined behaviour.
+    // An Integer sum: it wraps at 32 bits, without undefined behaviour.
     CISORP = druha ? static_cast<int32_t>(static_cast<uint32_t>(CeleCislo(druha, "CISORP")) + 200000u) : 0;
     return found;
 }

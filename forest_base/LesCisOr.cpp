@@ -40,7 +40,7 @@ private:
     TMujTFDQueryTTable t_;
 };
 
-// Pos of the runtime: an empty text is contained in nothing.
+// Whether `cast` occurs in `text`; an empty text is contained in nothing.
 bool Obsahuje(const QString& text, const QString& cast)
 {
     return !cast.isEmpty() && text.contains(cast);

@@ -578,7 +578,7 @@ LHP_IMPLEMENT_CLASS(TTransforDleMajiteleMN, TLesniMnozina, "LesCisOr", nullptr)
 
 QString TTransforDleMajitele::GetOddDilPor() const
 {
-    // The sum wraps as the runtime's Integer sum did, without undefined behaviour.
+    // An Integer sum: it wraps at 32 bits, without undefined behaviour.
     return QString::number(static_cast<int32_t>(static_cast<uint32_t>(FODD) + 10000u)) + FDIL + FPOR;
 }
 

@@ -1,8 +1,8 @@
 // The one type every code list is handed out as, whether a Paradox table or
 // an SQLite query stands behind it. Each operation asks the dataset's
-// capabilities and does what that engine did; the differences the code lists
-// see (the table name, the exclusive and read-only flags, a post outside
-// editing, emptying and deleting) are kept here in one place.
+// capabilities and does what that kind of dataset needs; the differences the
+// code lists see (the table name, the exclusive and read-only flags, a post
+// outside editing, emptying and deleting) are kept here in one place.
 //
 // The handle does not own the dataset; `->` reaches every other operation
 // of the dataset interface.

@@ -66,6 +66,11 @@ bool IsEntityAlive(const TElement* element, uint32_t handle)
            && ObjectFromHandle(handle) == element;
 }
 
+int LiveEntityCount()
+{
+    return static_cast<int>(LiveEntities().size());
+}
+
 void DetachFromOwners(TElement* element, TOwnerList* owners, bool report)
 {
     if (!owners)

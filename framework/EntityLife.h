@@ -20,6 +20,8 @@ void MarkEntityGone(const TEntity* entity);
 // Whether `element`, known by `handle`, is an entity that is still alive. The
 // pointer is not followed.
 bool IsEntityAlive(const TElement* element, uint32_t handle);
+// How many entities are alive (tests check that each test frees what it made).
+int LiveEntityCount();
 
 // Removes `element` from every owner in `owners`, last owner first, through
 // the owner's RemoveElement. With `report`, damaged entries are shown as the

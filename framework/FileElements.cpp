@@ -367,7 +367,7 @@ void TFileElement::SetFileTime(double value)
 
 QString TFileElement::GetFileTimeString()
 {
-    // The runtime's date-time text: the date alone at midnight.
+    // The program's date-time text: the date alone at midnight.
     const lhp::FormatSettings& fs = lhp::GlobalFormatSettings();
     const QDateTime t = ValueToDateTime(GetFileTime());
     if (t.time() == QTime(0, 0))

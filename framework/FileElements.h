@@ -47,7 +47,7 @@ bool ReadSearchRec(const QString& path, TSearchRec& rec);
 double DateTimeToValue(const QDateTime& time);
 QDateTime ValueToDateTime(double value);
 
-// Path pieces as the runtime cuts them ("/" is the separator).
+// Path pieces as the program cuts them ("/" is the separator).
 QString ExtractFilePath(const QString& path);  // folder part with its separator
 QString ExtractFileName(const QString& path);
 QString ExtractFileExt(const QString& path);   // with the dot

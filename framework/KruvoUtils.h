@@ -32,7 +32,7 @@ QString AdresarWindows();                     // the system configuration folder
 QString DoplnPrefixT(QString& name);          // "Lesni" -> "TLesni"; returns the result
 
 // Numbers and Booleans.
-// The whole-number scan of the runtime: leading blanks, an optional sign, then
+// The program's whole-number scan: leading blanks, an optional sign, then
 // hexadecimal digits after "$", "x", "X", "0x", "0X" or decimal digits. `ok`
 // tells whether it reached the end of the text with a value that fits in 32
 // bits; on failure the value is that of the digits read so far, without sign.
@@ -71,5 +71,5 @@ void DejSlovoSUvozovkami(const QString& text, const TZnaky& delimiters, const TZ
 // given. The process id, 0 when starting failed.
 int64_t SpustProgram(const QString& program, const QString& parameter);
 
-// Trim of the runtime: drops characters up to the blank (codes 0..32) at both ends.
+// The program's trim: drops characters up to the blank (codes 0..32) at both ends.
 QString TrimText(const QString& text);

@@ -62,7 +62,7 @@ void ReleasePayload(uint32_t data)
     }
 }
 
-// Local date and time in the runtime's day count.
+// Local date and time in the program's day count.
 double NowAsDateTime()
 {
     const QDateTime now = QDateTime::currentDateTime();

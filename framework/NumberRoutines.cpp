@@ -3,8 +3,8 @@
 //
 // Products that are rounded or truncated are computed in long double, as the
 // stored numbers were computed in extended precision; a result outside the
-// 64-bit range, or NaN, raises EInvalidOp as the runtime did, rather than
-// reaching an undefined conversion.
+// 64-bit range, or NaN, raises EInvalidOp, the program's error for a number
+// it cannot represent, rather than reaching an undefined conversion.
 #include "framework/NumberRoutines.h"
 
 #include "framework/KruvoUtils.h"
@@ -45,8 +45,8 @@ long long CheckedTrunc(long double v)
     return lhp::TruncToward0(t);
 }
 
-// 10^n as the runtime's integer power: repeated products, the reciprocal
-// for a negative n.
+// 10^n as the program's integer power computes it: repeated products, the
+// reciprocal for a negative n.
 long double PowerOfTen(int n)
 {
     long double p = 1.0L;

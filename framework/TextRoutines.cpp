@@ -50,7 +50,7 @@ int DigitValue(QChar c)
     return -1;
 }
 
-// A whole number as the runtime's string-to-integer conversion reads it:
+// A whole number in the strict form the program's conversion accepts:
 // optional sign, decimal digits or hexadecimal ones after "$", "0x" or "x";
 // nothing else. Raises EConvertError otherwise.
 int32_t StrictInteger(const QString& text)

@@ -31,7 +31,7 @@ bool PolozkaJeVSeznamu(QChar d, const QString& item, const QString& list);
 // repeated items dropped: "a, b,a,,c," -> "a,b,c".
 QString OdstranDuplicity(QChar d, const QString& list);
 
-// Character filters. "Trimmed" is the runtime's trim (blanks and control
+// Character filters. "Trimmed" is the program's trim (blanks and control
 // characters at both ends).
 QString OdstranMezery(const QString& text);
 QString OdstranZnak(const QString& text, QChar c);

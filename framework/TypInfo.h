@@ -86,7 +86,7 @@ struct TTypeInfo {
     int32_t EnumValue(const QString& name) const;
 };
 
-// The predefined types of the runtime that published properties use.
+// The predefined types (Integer, Boolean, String, ...) that published properties use.
 namespace TypeInfos {
 inline constexpr const char* BooleanNames[] = {"False", "True"};
 inline constexpr TTypeInfo Integer{tkInteger, "Integer", otSLong};

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Truncation toward zero to a whole number, as the runtime's Trunc: through a
+// Truncation toward zero to a whole number, the program's Trunc: through a
 // 64-bit value; a value outside that range (or NaN) is an invalid operation.
 int64_t Trunc64(double value)
 {

@@ -32,8 +32,8 @@ ApplicationSettings& Settings()
     return settings;
 }
 
-// Class references of the runtime objects that the world publishes; they are
-// not elements and cannot be created by name.
+// Class references of the application-level objects that the world
+// publishes; they are not elements and cannot be created by name.
 const TClass* ApplicationClass()
 {
     static const TClass cls("TApplication", TObject::StaticClass(), "Forms", sizeof(TObject), nullptr,

@@ -2,10 +2,11 @@
 // between elements. Posting queues a message and returns at once; the queue
 // is drained when the Qt event loop runs (a posted wake-up event) or when
 // "process pending messages" runs without one. Sending is synchronous to the
-// application window. As in the program's original design, the application
-// window has no handler for these messages: each one is dispatched to the
-// installed filter (none by default) and then handed to the release hook,
-// which frees the message element.
+// application window. The application window has no handler for these
+// messages, because no part of the program acts on one that reaches the
+// window: each one is dispatched to the installed filter (none by default;
+// tests observe through it) and then handed to the release hook, which frees
+// the message element.
 #pragma once
 
 #include <cstdint>

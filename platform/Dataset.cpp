@@ -56,7 +56,7 @@ bool IsFloatType(FieldType t)
     return t == FieldType::Float || t == FieldType::Currency;
 }
 
-// Shortest text of a float as the runtime's general format gave it: up to
+// Shortest text of a float in the program's general number format: up to
 // 15 significant digits, the decimal separator of the settings, whole
 // numbers without decimals.
 QString FloatText(double v)

@@ -2,7 +2,8 @@
 // DBF form and the block files of the data-entry program. Read-only.
 //
 // Character fields keep their leading blanks (field texts of LHP 160 sets
-// depend on them) and lose their trailing ones, as the engine returned them.
+// depend on them) and lose their trailing ones, which only pad the field to
+// its width.
 // Numeric fields without decimals read as whole numbers, others as floats;
 // logical fields as Booleans, date fields as dates; blank fields are null.
 // Deleted records are skipped. Texts are decoded from the table's code page

@@ -1,5 +1,6 @@
 // The program's exceptions: one base carrying the message shown to the user,
-// and the runtime's error kinds that the program raises and catches by name.
+// and the general error kinds (conversion, invalid operation, input and
+// output, ...) that the program raises and catches by name.
 // Subsystems derive their own (EBadStream, EClassNotFound, ...) from Exception.
 #pragma once
 

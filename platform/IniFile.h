@@ -4,8 +4,9 @@
 // not valid UTF-8, and written back in the encoding read with every line that
 // was not changed kept as it was; new files are UTF-8.
 //
-// Every write goes to disk at once, as the profile API did, through a
-// temporary file renamed over the old one.
+// Every write goes to disk at once, so that other programs reading the same
+// file and a later run see it and a stop loses nothing, through a temporary
+// file renamed over the old one.
 #pragma once
 
 #include <QString>

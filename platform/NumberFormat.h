@@ -49,17 +49,17 @@ QString FormatFixedPrecision(double value, int precision, int decimals);
 // The same, right-aligned in a field of at least `width` characters.
 QString FormatFixedWidth(int width, int decimals, double value);
 
-// Reads a float as the Czech runtime did: optional blanks around, optional
-// sign, digits with at most one decimal separator (the given one), optional
-// exponent "E"/"e" with sign. No thousands separators. False when the text is
-// not such a number.
+// Reads a float in the form the program's texts hold: optional blanks around,
+// optional sign, digits with at most one decimal separator (the given one),
+// optional exponent "E"/"e" with sign. No thousands separators. False when
+// the text is not such a number.
 bool TryParseFloat(const QString& text, double& value, QChar separator);
 bool TryParseFloat(const QString& text, double& value);  // global separator
 
-// Whole-number rounding of the runtime: halves to even; computed in extended
-// precision so near-ties come out as they did there.
-// A value whose whole number lies outside the 64-bit range, or NaN, raises
-// EInvalidOp.
+// Whole-number rounding: halves to even, computed in extended precision so
+// that a near-tie comes out as in the stored results (Round(1.115 * 100) is
+// 111, not 112 as in double). A value whose whole number lies outside the
+// 64-bit range, or NaN, raises EInvalidOp.
 long long RoundHalfEven(long double value);
 // Rounding to `decimals` places (halves to even), kept in floating point, so
 // that any finite value has a result; a value too large to carry decimals is

@@ -59,7 +59,8 @@ void RowSetDataset::Close()
 {
     if (!active_)
         return;
-    // A pending edit is dropped, as a plain close of the engine did.
+    // A pending edit is dropped: closing is not a way to save; callers post
+    // what they keep.
     state_ = DataSetState::Browse;
     editBuf_.clear();
     editRow_ = nullptr;

@@ -28,7 +28,7 @@ uint32_t TickCount()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
-    return static_cast<uint32_t>(ms);  // wraps as the Windows counter did
+    return static_cast<uint32_t>(ms);  // a 32-bit count: wraps after about 49.7 days
 }
 
 MemoryStatus GetMemoryStatus()

@@ -48,7 +48,8 @@ UConverter* Converter(Codepage cp)
             failed[i] = true;
             return nullptr;
         }
-        // Characters the code page lacks become "?", as the Windows conversion did.
+        // Characters the code page lacks become "?": the text stays in its code
+        // page and the loss shows.
         err = U_ZERO_ERROR;
         ucnv_setSubstChars(conv.get(), "?", 1, &err);
         cache[i] = std::move(conv);

@@ -7,6 +7,7 @@
 #include "forest_base/Lescisel.h"
 #include "tests/fixtures/codelists/CodeLists.h"
 #include "tests/support/ParadoxFixture.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
 #include <memory>
@@ -57,13 +58,9 @@ private:
     tciselnikVCL* saved_ = nullptr;
 };
 
-// Restores the program-wide data-store kind.
-struct ScopedTypDat {
-    explicit ScopedTypDat(TTypDatLHP kind) : saved(GlobTypDatLHP) { GlobTypDatLHP = kind; }
-    ~ScopedTypDat() { GlobTypDatLHP = saved; }
-    ScopedTypDat(const ScopedTypDat&) = delete;
-    ScopedTypDat& operator=(const ScopedTypDat&) = delete;
-    TTypDatLHP saved;
+// Sets the program-wide data-store kind and restores it afterwards.
+struct ScopedTypDat : ScopedValue<TTypDatLHP> {
+    explicit ScopedTypDat(TTypDatLHP kind) : ScopedValue(GlobTypDatLHP, kind) {}
 };
 
 // A test program folder with an empty "CISELNIK" folder, a fresh Paradox

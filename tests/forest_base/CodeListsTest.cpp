@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 #include "tests/forest_base/CodeListFixtures.h"
+#include "tests/support/Scoped.h"
 
 using namespace lhp;
 using namespace lhp::test;
@@ -266,7 +267,7 @@ TEST(CodeListFacade, AnswersFromTheFormTheProgramWideKindSelects)
     auto ku = Dotaz(Katastry());
     vcl->fd_LT = lt.get();
     vcl->FD_KU6 = ku.get();
-    GlobCiselnikVCL = vcl.get();
+    ScopedValue<tciselnikVCL*> lite(GlobCiselnikVCL, vcl.get());
 
     for (TTypDatLHP kind : {NeniLHP, dir98, rid97, LHP160, OraQRD}) {
         ScopedTypDat k(kind);
@@ -287,7 +288,6 @@ TEST(CodeListFacade, AnswersFromTheFormTheProgramWideKindSelects)
     // The kind is read at every access, not remembered.
     EXPECT_EQ(f->GetTB_LT().DataSet(), GlobCiselnik_TB->GetTb_LT());
     EXPECT_TRUE(ui->Messages().isEmpty());  // the facade never asks for the wrong holder
-    GlobCiselnikVCL = nullptr;
 }
 
 TEST(CodeListFacade, WritersHandListsToTheSelectedHolder)
@@ -295,7 +295,7 @@ TEST(CodeListFacade, WritersHandListsToTheSelectedHolder)
     ProgramSCiselniky p;
     Owned<tciselnik> f(new tciselnik);
     Owned<tciselnikVCL> vcl(new tciselnikVCL);
-    GlobCiselnikVCL = vcl.get();
+    ScopedValue<tciselnikVCL*> lite(GlobCiselnikVCL, vcl.get());
     auto kategpor = NewMemoryDataset(), cisSchu = NewMemoryDataset(), dotaz = NewMemoryDataset(DatasetKind::Query);
 
     f->SetTB_PorKtg1(kategpor.get());
@@ -313,15 +313,13 @@ TEST(CodeListFacade, WritersHandListsToTheSelectedHolder)
         EXPECT_EQ(f->GetTB_CisSchu().DataSet(), dotaz.get());
     }
     EXPECT_EQ(GlobCiselnik_TB->GetTB_CisSCHU(), cisSchu.get());
-    GlobCiselnikVCL = nullptr;
 }
 
 TEST(CodeListFacade, WithoutAHolderEveryListIsNone)
 {
     ProgramSCiselniky p;
     p.Zapis(LesniTypy());
-    tciselnik_TB* tb = GlobCiselnik_TB;
-    GlobCiselnik_TB = nullptr;
+    ScopedValue<tciselnik_TB*> bez(GlobCiselnik_TB, nullptr);
     EXPECT_FALSE(GlobCiselnik->GetTB_LT());
     auto t = NewMemoryDataset();
     GlobCiselnik->SetTB_LT(t.get());  // nowhere to keep it
@@ -331,7 +329,6 @@ TEST(CodeListFacade, WithoutAHolderEveryListIsNone)
     ScopedTypDat k(DBlite);
     EXPECT_FALSE(GlobCiselnik->GetTB_LT());
     EXPECT_FALSE(GlobCiselnik->VypORP(600016, orp));
-    GlobCiselnik_TB = tb;
 }
 
 TEST(CodeListFacade, NameOfAForestTypeFromTheCodeListFolder)
@@ -397,7 +394,7 @@ TEST(CodeListOrp, UnderSqliteFromTheQueriesAndNotFoundWithoutThem)
     ProgramSCiselniky p;
     ScopedTypDat lite(DBlite);
     Owned<tciselnikVCL> vcl(new tciselnikVCL);
-    GlobCiselnikVCL = vcl.get();
+    ScopedValue<tciselnikVCL*> holder(GlobCiselnikVCL, vcl.get());
     auto kuOrp = Dotaz(KatastryOrp());
     auto ku = Dotaz(Katastry());
     auto obce = Dotaz(Obce());
@@ -422,7 +419,6 @@ TEST(CodeListOrp, UnderSqliteFromTheQueriesAndNotFoundWithoutThem)
     orp = -5;
     EXPECT_FALSE(GlobCiselnik->VypORP(600099, orp));
     EXPECT_EQ(orp, -5);
-    GlobCiselnikVCL = nullptr;
 }
 
 // ---- the SQLite form, as the SQLite data module fills it ----

@@ -6,16 +6,13 @@
 #include "forest_base/Lescisel.h"
 #include "framework/ValueLists.h"
 #include "platform/UserInteraction.h"
+#include "tests/forest_base/CodeListFixtures.h"
 #include "tests/forest_base/ForestSamples.h"
+#include "tests/support/Scoped.h"
+
+using lhp::test::ScopedTypDat;
 
 namespace {
-
-// Restores the program-wide data-store kind.
-struct ScopedTypDat {
-    explicit ScopedTypDat(TTypDatLHP kind) : saved(GlobTypDatLHP) { GlobTypDatLHP = kind; }
-    ~ScopedTypDat() { GlobTypDatLHP = saved; }
-    TTypDatLHP saved;
-};
 
 // A forest unit with its own facade, code-list container and management
 // unit, and below it a set with one row.
@@ -104,8 +101,10 @@ TEST(ForestElement, WalksUpTheTreeEndWhereOwnersHoldEachOtherInALoop)
     EXPECT_EQ(radek->GetSeznamExportStandard(), nullptr);
     EXPECT_EQ(radek->GetTypDatLHP(), NeniLHP);
     EXPECT_EQ(radek->OwnerTypu(TLHC::StaticClass()), nullptr);
-    b->RemoveElement(a);  // the loop broken, the first set frees the rest
+    b->RemoveElement(a);  // the loop broken, each set is let go alone
+    a->RemoveElement(b);
     a->Free();
+    b->Free();
 }
 
 TEST(ForestElement, CodeListsTakeTheFirstAnswerAndTheUnitTheLastOwnersAnswer)
@@ -319,11 +318,10 @@ TEST(ForestElement, YieldTableWalkSwitchesBarkOffAndRestoresIt)
         }
         return false;
     });
-    PocitatOdkorneneZasoby = true;
+    lhp::test::ScopedValue<bool> odkornene(PocitatOdkorneneZasoby, true);
     s.celek->VypoctiVsechnyTabulkoveZasoby();
     SetTabulkovaZasobaDreviny(nullptr);
     EXPECT_TRUE(PocitatOdkorneneZasoby);
-    PocitatOdkorneneZasoby = false;
     EXPECT_FALSE(kuraBehem);
     EXPECT_EQ(s.radek->KOD, 99);
     EXPECT_EQ(volani, 4);  // the unit, the set, the row and the management unit

@@ -1,6 +1,8 @@
 #include "tests/forest_base/ForestSamples.h"
 
+#include "framework/E_Class.h"
 #include "framework/TextRoutines.h"
+#include "platform/Exception.h"
 
 void TRadekTest::DeclareProperties(PropertyTableBuilder& p)
 {
@@ -34,6 +36,27 @@ void TOznacenyRadek::DeclareProperties(PropertyTableBuilder& p)
 }
 
 LHP_IMPLEMENT_CLASS(TOznacenyRadek, TRadekTest, "Test", &TOznacenyRadek::DeclareProperties)
+
+void TVadnyRadek::DeclareProperties(PropertyTableBuilder& p)
+{
+    p.Add("VADA", TypeInfos::String).Read<&TVadnyRadek::GetVada>().Write<&TVadnyRadek::SetVada>();
+}
+
+QString TVadnyRadek::GetVada()
+{
+    if (vadny)
+        throw EInOutError(QStringLiteral("vada"));
+    return QString();
+}
+
+LHP_IMPLEMENT_CLASS(TVadnyRadek, TRadekTest, "Test", &TVadnyRadek::DeclareProperties)
+
+void RegisterForestSampleClasses()
+{
+    for (const TClass* c : {TRadekTest::StaticClass(), TRadekTestMN::StaticClass(), TLHC::StaticClass(),
+                            TOznacenyRadek::StaticClass(), TVadnyRadek::StaticClass()})
+        RegisterKruvoClass(c);
+}
 
 TRadekTest* PridejRadek(TLesniMnozina* set, const QString& key, int32_t kod, const QString& text,
                         double cislo)

@@ -1,7 +1,7 @@
 // Small forest element classes for the tests: a row with properties of the
 // kinds the searches and sorts read, a set of such rows with the prefix
-// "ODD", a management unit that reports the name "TLHC", and a row that
-// carries a designation.
+// "ODD", a management unit that reports the name "TLHC", a row that carries
+// a designation and a row that fails to be written.
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -40,6 +40,21 @@ public:
     static void DeclareProperties(PropertyTableBuilder& p);
     QString GetCeleOznaceni() { return QStringLiteral("1A2"); }
 };
+
+// A row whose stored property VADA raises while it is written, while
+// `vadny` is set.
+class TVadnyRadek : public TRadekTest {
+    LHP_CLASS(TVadnyRadek, TRadekTest)
+public:
+    static inline bool vadny = false;
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString GetVada();
+    void SetVada(const QString&) {}
+};
+
+// Registers the sample classes, as the program registers its own at
+// start-up; the test main does.
+void RegisterForestSampleClasses();
 
 // A row of the set with the given key and values.
 TRadekTest* PridejRadek(TLesniMnozina* set, const QString& key, int32_t kod = 0,

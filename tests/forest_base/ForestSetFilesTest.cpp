@@ -13,31 +13,12 @@
 #include "framework/TypedValues.h"
 #include "platform/UserInteraction.h"
 #include "tests/forest_base/ForestSamples.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 const QString kJiny = QStringLiteral("JINY-POCITAC");
-
-// A row whose stored property raises while it is written, when asked to.
-class TVadnyRadek : public TRadekTest {
-    LHP_CLASS(TVadnyRadek, TRadekTest)
-public:
-    static inline bool vadny = false;
-    static void DeclareProperties(PropertyTableBuilder& p)
-    {
-        p.Add("VADA", TypeInfos::String).Read<&TVadnyRadek::GetVada>().Write<&TVadnyRadek::SetVada>();
-    }
-    QString GetVada()
-    {
-        if (vadny)
-            throw EInOutError(QStringLiteral("vada"));
-        return QString();
-    }
-    void SetVada(const QString&) {}
-};
-
-LHP_IMPLEMENT_CLASS(TVadnyRadek, TRadekTest, "Test", &TVadnyRadek::DeclareProperties)
 
 // A set "ODD" with one row whose TEXT tells the version saved.
 Owned<TRadekTestMN> Sada(const QString& text)
@@ -137,17 +118,16 @@ TEST(ForestSetFiles, AFailedSaveKeepsThePreviousContentAndBackups)
         ASSERT_TRUE(Sada("v2")->UlozSeDoKruu(P, 2));
 
         Owned<TRadekTestMN> nova = Sada("v3");
+        lhp::test::ScopedValue<bool> vada(TVadnyRadek::vadny, c.krok == "5");
         if (c.krok == "5") {
             auto* vadny = new TVadnyRadek;
             vadny->SetName("2");
             nova->AddElement(vadny);
-            TVadnyRadek::vadny = true;
         } else {
             // Backup 2 is a folder with content: it cannot be deleted.
             dir.Write("Rozhodnu2.Kru/obsah.txt", "x");
         }
         EXPECT_FALSE(nova->UlozSeDoKruu(P, 2));
-        TVadnyRadek::vadny = false;
         EXPECT_EQ(ui->Messages(),
                   QStringList{"Chyba při ukládání do bloku \"" + P + "\"  č." + c.krok});
         EXPECT_EQ(TextVSouboru(P), "v2");

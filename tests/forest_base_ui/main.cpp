@@ -1,4 +1,7 @@
 #include "tests/support/TestMain.h"
-#include "framework/Startup.h"
 #include "forest_base/Startup.h"
-LHP_GUI_TEST_MAIN(lhp::StartupFramework, lhp::StartupForestBase)
+#include "framework/Startup.h"
+#include "tests/support/ForestBaseState.h"
+#include "tests/support/FrameworkState.h"
+LHP_GUI_TEST_MAIN(lhp::StartupFramework, lhp::StartupForestBase, lhp::test::WatchFrameworkState,
+                  lhp::test::WatchForestBaseState)

@@ -3,6 +3,7 @@
 
 #include "platform/UserInteraction.h"
 #include "tests/framework/SampleClasses.h"
+#include "tests/support/Scoped.h"
 
 namespace {
 
@@ -234,16 +235,18 @@ TEST(ClassRegistry, SelfCheckReportsClassTypedPropertiesOfOtherClasses)
     };
     static std::vector<Posted> posted;
     posted.clear();
-    TElementMessaging saved = ElementMessaging();
-    ElementMessaging().DispatchText = [](TElement*, int32_t code, const QString& text, TElement*) {
+    TElementMessaging recording = ElementMessaging();
+    recording.DispatchText = [](TElement*, int32_t code, const QString& text, TElement*) {
         posted.push_back({code, text});
     };
     Owned<TKruvoClass> entry(new TKruvoClass);
-    entry->SetElementClass(TSCizim::StaticClass());
-    entry->SelfCHeck();
-    entry->SetElementClass(TVzorek::StaticClass());  // its Cizi is not stored
-    entry->SelfCHeck();
-    ElementMessaging() = saved;
+    {
+        lhp::test::ScopedValue<TElementMessaging> hooks(ElementMessaging(), recording);
+        entry->SetElementClass(TSCizim::StaticClass());
+        entry->SelfCHeck();
+        entry->SetElementClass(TVzorek::StaticClass());  // its Cizi is not stored
+        entry->SelfCHeck();
+    }
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].code, 8);
     EXPECT_EQ(posted[0].text, "TSCizim property \"Cizi\" is not Element");

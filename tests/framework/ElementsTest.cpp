@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/framework/SampleClasses.h"
+#include "tests/support/Scoped.h"
 
 #include <set>
 
@@ -140,13 +141,11 @@ TEST(Element, OwnerSearches)
 
 TEST(Element, MessagesWithoutDispatcherReleaseTheirPayload)
 {
-    TElementMessaging saved = ElementMessaging();
-    ElementMessaging() = TElementMessaging{};
+    lhp::test::ScopedValue<TElementMessaging> none(ElementMessaging(), TElementMessaging{});
     Owned<TOwnerElement> e(new TOwnerElement);
     e->PostMsg(5, nullptr, new TStringEntity, true);  // the payload goes with the message
     auto* kept = new TStringEntity;
     e->SendMsg(5, nullptr, kept, false);
     kept->Free();
     e->PostTextMsg(8, "text", nullptr);
-    ElementMessaging() = saved;
 }

@@ -3,6 +3,7 @@
 #include "framework/KruvoUtils.h"
 #include "platform/NumberFormat.h"
 #include "platform/Paths.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
 TEST(TextNaInteger, DecimalHexAndPartialReads)
@@ -135,7 +136,7 @@ TEST(Tokenizer, StepsThroughDelimiters)
 TEST(Paths, ProgramFolderAndFullPaths)
 {
     lhp::test::TempDir tmp;
-    lhp::SetProgramFolder(tmp.Path());
+    lhp::test::ScopedProgramFolder program(tmp.Path());
     const QString prog = tmp.Path() + QStringLiteral("/");
     EXPECT_EQ(AdresarProgramu(), prog);
     EXPECT_EQ(DejUplnouCestu(QString()), prog);
@@ -145,7 +146,6 @@ TEST(Paths, ProgramFolderAndFullPaths)
     EXPECT_TRUE(JeRelativniCesta(QStringLiteral("data\\a.ini")));
     EXPECT_FALSE(JeRelativniCesta(QStringLiteral("C:\\a.ini")));
     EXPECT_FALSE(JeRelativniCesta(QStringLiteral("\\\\server\\a.ini")));
-    lhp::SetProgramFolder(QString());
 
     QString folder;
     EXPECT_EQ(DoplnLomitko(folder), QStringLiteral("/"));

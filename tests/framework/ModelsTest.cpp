@@ -260,6 +260,11 @@ TEST(ElementModels, LinksCopyValuesBetweenInstances)
     EXPECT_EQ(plain->GetOwnersCount(), 1);
     stray->Link();
     EXPECT_EQ(y.instance->FText, "changed");
+
+    // X's Text model holds Y's model through its destination link, and Y's
+    // Odkaz model holds X's model through its source link: a cycle that no
+    // owner frees. Letting one side go frees everything the test made.
+    back->FreeElement(y.model);
 }
 
 TEST(SystemRegister, ClassModelsAreMadeOnFirstRead)

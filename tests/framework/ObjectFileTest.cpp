@@ -12,6 +12,7 @@
 #include "platform/AppMessages.h"
 #include "platform/UserInteraction.h"
 #include "tests/framework/SampleClasses.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ValueStreamBytes.h"
 
@@ -105,12 +106,10 @@ class TNeregistrovana : public TOwnerEntity {
 };
 LHP_IMPLEMENT_CLASS(TNeregistrovana, TOwnerEntity, "ObjectFileTest", nullptr)
 
-void RegisterTestClasses()
+}  // namespace
+
+void RegisterObjectFileTestClasses()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     RegisterKruvoClass(TVzorek::StaticClass());
     RegisterKruvoClass(TPotomek::StaticClass());
     RegisterKruvoClass(TAbstraktni::StaticClass());
@@ -120,9 +119,10 @@ void RegisterTestClasses()
     RegisterKruvoClass(TC::StaticClass());
 }
 
+namespace {
+
 class ObjectFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterTestClasses(); }
     void TearDown() override { AppMessageQueue::Instance().Drain(); }
     TempDir dir;
 };
@@ -555,6 +555,7 @@ TEST_F(ObjectFileTest, LongSavesAndLoadsReportProgress)
     const QString file = dir.File("dlouhy.kru");
     QStringList seen;  // code: process name or text
     AppMessageQueue::Instance().Drain();
+    lhp::test::AtScopeExit unobserve([] { AppMessageQueue::Instance().SetObserver(nullptr); });
     AppMessageQueue::Instance().SetObserver([&](const AppMessage& m, bool) {
         auto* k = static_cast<TKruvoMessage*>(m.lParam);
         if (auto* p = dynamic_cast<TProgressMessage*>(k); p && p->FMessage == tm_ProgressStart)
@@ -567,7 +568,6 @@ TEST_F(ObjectFileTest, LongSavesAndLoadsReportProgress)
     Save(root.get(), file);
     Owned<TElement> loaded(Load(file));
     AppMessageQueue::Instance().Drain();
-    AppMessageQueue::Instance().SetObserver(nullptr);
     EXPECT_EQ(seen, (QStringList{"start: Ukládání modelu do souboru " + file + " -celkem 600 Elementů",
                                  QStringLiteral("text: Uloženo 500 elementů"), "end",
                                  "start: Načítání modelu ze souboru " + file, "end"}));

@@ -107,7 +107,6 @@ TEST(Recursor, SharedElementIsVisitedOncePerPath)
 
 TEST(RecursorWithTools, ToolsMakeTheDecisions)
 {
-    RegisterSampleTools();
     Owned<TOwnerEntity> tree(SampleTree());
     Owned<TRecursorWithTools> r(new TRecursorWithTools);
     auto* before = new TZapisovac;

@@ -74,3 +74,7 @@ class TB : public TOwnerEntity {
 class TC : public TOwnerEntity {
     LHP_CLASS(TC, TOwnerEntity)
 };
+
+// Registers the sample classes that the object-file tests write and read
+// (ObjectFileTest.cpp); the test main does, at start-up.
+void RegisterObjectFileTestClasses();

@@ -35,8 +35,6 @@ void TZapisovac::DoIt()
 
 void RegisterSampleTools()
 {
-    if (GetKruvoClass(QStringLiteral("TPevnyVystup")))
-        return;
     RegisterKruvoClass(TPevnyVystup::StaticClass());
     RegisterKruvoClass(TPrvniPrvek::StaticClass());
     RegisterKruvoClass(TZapisovac::StaticClass());

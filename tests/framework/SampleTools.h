@@ -33,7 +33,7 @@ public:
     void DoIt() override;
 };
 
-// Registers the sample tools once.
+// Registers the sample tools; the test main does, at start-up.
 void RegisterSampleTools();
 
 // What one framework message carried when it was posted or sent.

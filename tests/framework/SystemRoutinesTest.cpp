@@ -20,6 +20,7 @@
 #include "platform/DatabaseSession.h"
 #include "platform/DatasetFactory.h"
 #include "tests/support/ParadoxFixture.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
 TEST(FolderWriteTest, WritableReadOnlyAndAUsersFile)
@@ -48,7 +49,7 @@ TEST(FolderWriteTest, WritableReadOnlyAndAUsersFile)
 TEST(ParadoxLocks, RemovedFromTheThreeFoldersUnlessHeld)
 {
     lhp::test::TempDir tmp;
-    lhp::SetProgramFolder(tmp.MakeDir(QStringLiteral("prog")));
+    lhp::test::ScopedProgramFolder program(tmp.MakeDir(QStringLiteral("prog")));
     tmp.Write(QStringLiteral("lhc/data/PDOXUSRS.LCK"), "x");
     tmp.Write(QStringLiteral("lhc/data/Paradox.lck"), "x");
     tmp.Write(QStringLiteral("lhc/PHS/Paradox.lck"), "x");
@@ -92,7 +93,6 @@ TEST(ParadoxLocks, RemovedFromTheThreeFoldersUnlessHeld)
     lhp::ScopedRecordingUI ui;
     SmazZamkyParadoxu(tmp.File(QStringLiteral("lhc/data")));
     EXPECT_TRUE(ui->History().empty());
-    lhp::SetProgramFolder(QString());
 }
 
 TEST(IniValues, ReadAndWriteOneValue)
@@ -138,6 +138,7 @@ TEST(FileVersion, ReadsTheBlockOrSaysWhatIsMissing)
     EXPECT_EQ(v.Error(), QStringLiteral("InfoSize=0"));
     EXPECT_EQ(v.MajorVersion() + v.MinorVersion() + v.Release() + v.Build(), 0);
 
+    lhp::test::AtScopeExit forget(lhp::ClearRegisteredVersionBlocks);
     lhp::VersionBlock noLanguage;
     noLanguage.fixed[2] = 0x00020003;
     lhp::RegisterVersionBlock(tmp.Write(QStringLiteral("nolang.exe"), "x"), noLanguage);
@@ -169,7 +170,6 @@ TEST(FileVersion, ReadsTheBlockOrSaysWhatIsMissing)
     SetPropertyStringOf(&v, QStringLiteral("FileName"), plain);
     EXPECT_EQ(v.Error(), QStringLiteral("InfoSize=0"));
     EXPECT_EQ(PropertyStringOf(&v, QStringLiteral("Build")), QStringLiteral("0"));
-    lhp::ClearRegisteredVersionBlocks();
 }
 
 TEST(ParadoxDatabase, PreparedForReadingOpensItsTablesReadOnlyWithoutLockFiles)

@@ -29,7 +29,6 @@ bool Alive(uint32_t handle)
 
 class ToolsTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterSampleTools(); }
     SeenMessages messages;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/ui/AnoNe.h"
 #include "framework/ui/DotazF1.h"
 #include "framework/ui/QtUserInteraction.h"
+#include "tests/support/Scoped.h"
 
 #include <QPlainTextEdit>
 #include <QLabel>
@@ -72,6 +73,7 @@ TEST(QuestionForm, ClosedWithoutAButtonAnswersNo)
 TEST(QuestionForm, ThroughTheServiceWithTheRequestsTexts)
 {
     auto previous = lhp::InstallUserInteraction(std::make_shared<QtUserInteraction>());
+    lhp::test::AtScopeExit restore([&previous] { lhp::InstallUserInteraction(previous); });
     lhp::QuestionRequest r;
     r.caption = QStringLiteral("Dotaz");
     r.line1 = QStringLiteral("Soubor \"x.Kru\"");
@@ -87,7 +89,6 @@ TEST(QuestionForm, ThroughTheServiceWithTheRequestsTexts)
         form->ButNeVsem->click();
     });
     const lhp::QuestionAnswer a = DotazF1(r);
-    lhp::InstallUserInteraction(previous);
     EXPECT_FALSE(a.odpoved);
     EXPECT_TRUE(a.vsem);
     EXPECT_EQ(caption, QStringLiteral("Dotaz"));
@@ -98,6 +99,7 @@ TEST(QuestionForm, ThroughTheServiceWithTheRequestsTexts)
 TEST(YesNoBox, AnoAnswersTrueAndTheTextStandsBelowAnEmptyLine)
 {
     auto previous = lhp::InstallUserInteraction(std::make_shared<QtUserInteraction>());
+    lhp::test::AtScopeExit restore([&previous] { lhp::InstallUserInteraction(previous); });
     for (bool yes : {true, false}) {
         QString memo;
         QTimer::singleShot(0, [&memo, yes] {
@@ -109,5 +111,4 @@ TEST(YesNoBox, AnoAnswersTrueAndTheTextStandsBelowAnEmptyLine)
         EXPECT_EQ(DotazAnoNe(QString::fromUtf8("Uložit změny?")), yes);
         EXPECT_EQ(memo, QString::fromUtf8("\nUložit změny?"));
     }
-    lhp::InstallUserInteraction(previous);
 }

@@ -1,3 +1,4 @@
 #include "tests/support/TestMain.h"
 #include "framework/Startup.h"
-LHP_GUI_TEST_MAIN(lhp::StartupFramework)
+#include "tests/support/FrameworkState.h"
+LHP_GUI_TEST_MAIN(lhp::StartupFramework, lhp::test::WatchFrameworkState)

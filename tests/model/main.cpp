@@ -1,5 +1,8 @@
 #include "tests/support/TestMain.h"
+#include "tests/support/ForestBaseState.h"
+#include "tests/support/FrameworkState.h"
 #include "framework/Startup.h"
 #include "forest_base/Startup.h"
 #include "model/Startup.h"
-LHP_TEST_MAIN(lhp::StartupFramework, lhp::StartupForestBase, lhp::StartupModel)
+LHP_TEST_MAIN(lhp::StartupFramework, lhp::StartupForestBase, lhp::StartupModel,
+              lhp::test::WatchFrameworkState, lhp::test::WatchForestBaseState)

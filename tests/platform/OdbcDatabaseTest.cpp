@@ -48,6 +48,7 @@ protected:
 TEST_F(OdbcDatabaseTest, TheAliasAnswersAQueryByItsDatabaseName)
 {
     StatementLog().SetEnabled(true);
+    StatementLog().Clear();
     db.Open();
     EXPECT_FALSE(db.AutoCommit());
     SqlQuery q;

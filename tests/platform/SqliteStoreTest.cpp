@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Scoped.h"
+
 using namespace lhp;
 using lhp::test::ReadSqliteRows;
 using lhp::test::WriteSqliteFile;
@@ -91,6 +93,10 @@ TEST_F(SqliteStoreTest, PostsAndDeletesReachTheFileAtOnceByRowid)
 {
     StatementLog().SetEnabled(true);
     StatementLog().Clear();
+    lhp::test::AtScopeExit quiet([] {
+        StatementLog().SetEnabled(false);
+        StatementLog().Clear();
+    });
     SqliteQuery q(&conn);
     q.SQL() << QStringLiteral("Select * from porost");
     q.SetIndexFieldNames(QStringLiteral("VAZBA;POR;id"));

@@ -1,4 +1,7 @@
 #include "tests/support/TestMain.h"
 #include "framework/Startup.h"
 #include "script/Startup.h"
-LHP_TEST_MAIN(lhp::StartupFramework, lhp::CreateWorld, lhp::StartupScript)
+#include "tests/support/FrameworkState.h"
+#include "tests/script/ScriptFixture.h"
+LHP_TEST_MAIN(lhp::StartupFramework, lhp::CreateWorld, lhp::StartupScript, RegisterScriptTestClasses,
+              lhp::test::WatchFrameworkState)

@@ -1,27 +1,21 @@
 #include "tests/support/TestMain.h"
 
-#include <QApplication>
-
 #include "platform/Startup.h"
+#include "tests/support/StateProbes.h"
 
 namespace lhp::test {
 
-int RunTests(int argc, char** argv, std::initializer_list<std::function<void()>> startups)
+int RunTests(int argc, char** argv, Startups startups)
 {
     QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    StartupPlatform();
-    for (const auto& s : startups)
-        s();
-    return RUN_ALL_TESTS();
+    return RunWithApplication(argc, argv, startups);
 }
 
-int RunGuiTests(int argc, char** argv, std::initializer_list<std::function<void()>> startups)
+int RunWithApplication(int& argc, char** argv, Startups startups)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     StartupPlatform();
+    InstallStateListener();
     for (const auto& s : startups)
         s();
     return RUN_ALL_TESTS();

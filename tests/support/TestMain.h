@@ -1,5 +1,7 @@
 // The main of every test executable: a QCoreApplication, the start-up of the
-// subsystems the executable links, then the tests.
+// subsystems the executable links, then the tests, with the listener that
+// checks that each test leaves program-wide state as it found it
+// (StateProbes.h). A start-up in the list may also register state probes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +13,15 @@
 
 namespace lhp::test {
 
-int RunTests(int argc, char** argv, std::initializer_list<std::function<void()>> startups);
-// The same with a QApplication, for tests of windows (offscreen).
-int RunGuiTests(int argc, char** argv, std::initializer_list<std::function<void()>> startups);
+using Startups = std::initializer_list<std::function<void()>>;
+
+int RunTests(int argc, char** argv, Startups startups);
+// The same with a QApplication, for tests of windows (offscreen); in the
+// library lhp_test_support_gui, which only test programs that open windows
+// link.
+int RunGuiTests(int argc, char** argv, Startups startups);
+// What both run once their application object exists.
+int RunWithApplication(int& argc, char** argv, Startups startups);
 
 }  // namespace lhp::test
 
