@@ -21,6 +21,7 @@ extern "C" {
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstring>
+#include <sys/mman.h>
 #include <limits>
 #include <memory>
 
@@ -183,6 +184,62 @@ QByteArray ReadTableBytes(const QString& path)
         throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), file.errorString()));
     return file.readAll();
 }
+
+// A table's file mapped for reading: the rows are built from it block by
+// block, and each block read is let go of at once, so that while a table is
+// read the process holds little more than the rows it builds. Where the file
+// cannot be mapped its bytes are read whole.
+class MappedTable {
+public:
+    explicit MappedTable(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), file.errorString()));
+        size_ = file.size();
+        if (size_ > 0) {
+            void* map = mmap(nullptr, size_t(size_), PROT_READ, MAP_PRIVATE, file.handle(), 0);
+            if (map != MAP_FAILED) {
+                map_ = map;
+                data_ = static_cast<const char*>(map);
+                return;
+            }
+        }
+        whole_ = file.readAll();
+        size_ = whole_.size();
+        data_ = whole_.constData();
+    }
+    ~MappedTable()
+    {
+        if (map_)
+            munmap(map_, size_t(size_));
+    }
+    MappedTable(const MappedTable&) = delete;
+    MappedTable& operator=(const MappedTable&) = delete;
+
+    const char* Data() const { return data_; }
+    qint64 Size() const { return size_; }
+    // The bytes, without a copy; only to be read.
+    QByteArray Bytes() const { return QByteArray::fromRawData(data_, size_); }
+    // The part [from, from + length) is read: its pages leave the process
+    // (they come back from the file if touched again).
+    void Done(qint64 from, qint64 length) const
+    {
+        if (!map_ || length <= 0)
+            return;
+        const qint64 page = sysconf(_SC_PAGESIZE);
+        const qint64 start = (from + page - 1) / page * page;  // whole pages inside the part only
+        const qint64 end = std::min(size_, from + length) / page * page;
+        if (end > start)
+            madvise(static_cast<char*>(map_) + start, size_t(end - start), MADV_DONTNEED);
+    }
+
+private:
+    void* map_ = nullptr;
+    const char* data_ = nullptr;
+    qint64 size_ = 0;
+    QByteArray whole_;
+};
 
 [[noreturn]] void Damaged(const QString& path, const QString& detail)
 {
@@ -394,11 +451,13 @@ ParadoxContent ReadParadoxFile(const QString& path)
 void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
                      const std::function<void(const std::vector<QVariant>&)>& row)
 {
-    QByteArray bytes = ReadTableBytes(path);
-    if (bytes.isEmpty())
+    const MappedTable file(path);
+    if (file.Size() == 0)
         throw EDatabaseError(QStringLiteral("Tabulka %1 je prázdný soubor").arg(Describe(path)));
-    const Layout layout = CheckLayout(bytes, path, false, [](int) { return 0; });
-    std::unique_ptr<FILE, int (*)(FILE*)> stream(fmemopen(bytes.data(), size_t(bytes.size()), "rb"), &fclose);
+    const Layout layout = CheckLayout(file.Bytes(), path, false, [](int) { return 0; });
+    // pxlib only reads through the stream ("rb").
+    std::unique_ptr<FILE, int (*)(FILE*)> stream(
+        fmemopen(const_cast<char*>(file.Data()), size_t(file.Size()), "rb"), &fclose);
     PxDoc px;  // closed before the stream it reads
     if (!px.get())
         throw EDatabaseError(QStringLiteral("Nedostatek paměti pro tabulku %1").arg(Describe(path)));
@@ -443,11 +502,13 @@ void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
     std::vector<char> plain(layout.encryption ? size_t(layout.blockSize) : 0);
     size_t nextBlock = 0;
     int inBlock = 0;
-    char* blockData = nullptr;
+    const char* blockData = nullptr;
     for (int r = 0; r < layout.numRecords; ++r, ++inBlock) {
         while (!blockData || inBlock == layout.chain[nextBlock - 1].records) {
+            if (nextBlock > 0)
+                file.Done(layout.chain[nextBlock - 1].offset, layout.blockSize);
             const BlockRef& block = layout.chain[nextBlock++];
-            blockData = bytes.data() + block.offset;
+            blockData = file.Data() + block.offset;
             if (layout.encryption) {
                 std::memcpy(plain.data(), blockData, plain.size());
                 auto* data = reinterpret_cast<unsigned char*>(plain.data());
@@ -456,7 +517,8 @@ void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
             }
             inBlock = 0;
         }
-        char* rec = blockData + kBlockHeadSize + qint64(inBlock) * layout.recordSize;
+        // pxlib's readers take the record without writing to it.
+        char* rec = const_cast<char*>(blockData) + kBlockHeadSize + qint64(inBlock) * layout.recordSize;
         int offset = 0;
         for (int i = 0; i < nf; ++i) {
             char* data = rec + offset;
