@@ -221,15 +221,16 @@ public:
     qint64 Size() const { return size_; }
     // The bytes, without a copy; only to be read.
     QByteArray Bytes() const { return QByteArray::fromRawData(data_, size_); }
-    // The part [from, from + length) is read: its pages leave the process
-    // (they come back from the file if touched again).
+    // The part [from, from + length) is read: the pages it lies on leave the
+    // process. A page shared with a neighbouring block comes back from the
+    // file when that block is read, as the mapping is private and read-only.
     void Done(qint64 from, qint64 length) const
     {
         if (!map_ || length <= 0)
             return;
         const qint64 page = sysconf(_SC_PAGESIZE);
-        const qint64 start = (from + page - 1) / page * page;  // whole pages inside the part only
-        const qint64 end = std::min(size_, from + length) / page * page;
+        const qint64 start = from / page * page;
+        const qint64 end = std::min(size_, (from + length + page - 1) / page * page);
         if (end > start)
             madvise(static_cast<char*>(map_) + start, size_t(end - start), MADV_DONTNEED);
     }
