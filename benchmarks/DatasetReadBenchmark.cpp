@@ -12,6 +12,7 @@
 // that runs before and after a change read the same files.
 #include "platform/DatasetFactory.h"
 #include "platform/SqliteDatabase.h"
+#include "platform/TextCodec.h"
 
 #include <benchmark/benchmark.h>
 
@@ -203,7 +204,7 @@ QString SqliteTablePath(int rows)
         const RowValues v = ValuesOf(r);
         int k = 0;
         const auto text = [&](const QByteArray& cp1250) {
-            const QByteArray u = QString::fromLatin1(cp1250).toUtf8();  // bytes as Latin-1: same length, plain data
+            const QByteArray u = lhp::Decode(cp1250, lhp::Codepage::Windows1250).toUtf8();  // the Czech letters
             sqlite3_bind_text(st, ++k, u.constData(), int(u.size()), SQLITE_TRANSIENT);
         };
         sqlite3_bind_int64(st, ++k, qint64(v.id));

@@ -205,7 +205,6 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
         throw std::bad_alloc();
     auto* row = static_cast<RowBlock*>(memory);
     row->seq = seq;
-    row->textBytes = quint32(bytes);
     row->inArena = arena ? 1 : 0;
     unsigned char* data = row->Data();
     std::memset(data, 0, fixed);

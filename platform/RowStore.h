@@ -144,9 +144,8 @@ private:
 };
 
 struct RowBlock {
-    quint64 seq;
-    quint32 textBytes;  // size of the text area
-    quint32 inArena;    // 1: carved out of a RowArena, freed with it
+    quint64 seq : 63;
+    quint64 inArena : 1;  // carved out of a RowArena, freed with it
     // null bits, slots and texts follow
     unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
     const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(this + 1); }
