@@ -177,14 +177,6 @@ QString Describe(const QString& path)
 // The whole file at once: its header and blocks are checked against its
 // size, records are taken from its blocks, and pxlib reads the header from
 // the same bytes through a memory stream.
-QByteArray ReadTableBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDatabaseError(QStringLiteral("Tabulku %1 nelze otevřít: %2").arg(Describe(path), file.errorString()));
-    return file.readAll();
-}
-
 // A table's file mapped for reading: the rows are built from it block by
 // block, and each block read is let go of at once, so that while a table is
 // read the process holds little more than the rows it builds. Where the file
@@ -918,7 +910,10 @@ bool RepairParadoxPrimaryIndex(const QString& path, const ParadoxHeader& header)
     const int keys = std::clamp(header.keyFields, 0, int(header.fields.size()));
     if (keys == 0 || !header.writeBlocker.isEmpty())
         return false;
-    QByteArray bytes = ReadTableBytes(path);
+    // Only the block heads and each block's first key are read for the check:
+    // the mapped file is not taken in whole unless the index is rebuilt.
+    const MappedTable file(path);
+    const QByteArray bytes = file.Bytes();
     int keyLength = 0;
     for (int i = 0; i < keys; ++i) {
         int type = 0, length = 0;
@@ -932,7 +927,7 @@ bool RepairParadoxPrimaryIndex(const QString& path, const ParadoxHeader& header)
     const QString newPx = pxPath + QStringLiteral(".new");
     RemoveQuietly(newPx);
     try {
-        WritePrimaryIndex(bytes.data(), size_t(bytes.size()), header.fields, keys, CodepageOf(header.codepage), newPx, path);
+        WritePrimaryIndex(const_cast<char*>(file.Data()), size_t(file.Size()), header.fields, keys, CodepageOf(header.codepage), newPx, path);
         SyncFolder(path);
         ReplaceFile(newPx, pxPath);
     } catch (...) {
