@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <fcntl.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -15,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Paths.h"
 #include "platform/office/WordDocument.h"
 
 namespace lhp::office {
@@ -49,17 +49,6 @@ QString Describe(const QString& file)
 struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
-
-void SyncFolder(const QString& file)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!synced)
-        CannotSave(file, QStringLiteral("složku nelze zapsat na disk"));
-}
 
 QByteArray ZipBytes(const QString& file, const std::vector<PackagePart>& parts)
 {
@@ -169,7 +158,8 @@ void WritePackage(const QString& file, const std::vector<PackagePart>& parts)
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
         CannotSave(file, QStringLiteral("soubor nelze nahradit novým"));
     temporary.setAutoRemove(false);
-    SyncFolder(file);
+    if (!SyncFolderOf(file))
+        CannotSave(file, QStringLiteral("složku nelze zapsat na disk"));
 }
 
 }  // namespace lhp::office
