@@ -30,20 +30,19 @@ constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_declaration 
 
 // parse_ws_pcdata_single keeps the blanks of a w:t that holds only blanks;
 // the same kind of node anywhere but in a text element is layout and goes.
-void DropLayoutBlanks(pugi::xml_node node)
+void DropLayoutBlanks(pugi::xml_node root)
 {
-    for (pugi::xml_node child = node.first_child(); child;) {
-        pugi::xml_node next = child.next_sibling();
-        if (child.type() == pugi::node_pcdata) {
-            const char* name = node.name();
-            if (std::strcmp(name, "w:t") != 0 && std::strcmp(name, "w:instrText") != 0
-                && std::strcmp(name, "w:delText") != 0 && QByteArray(child.value()).trimmed().isEmpty())
-                node.remove_child(child);
-        } else if (child.type() == pugi::node_element) {
-            DropLayoutBlanks(child);
-        }
-        child = next;
-    }
+    std::vector<pugi::xml_node> blanks;
+    xml::ForEachDescendant(root, [&](pugi::xml_node node) {
+        if (node.type() != pugi::node_pcdata)
+            return;
+        const char* parent = node.parent().name();
+        if (std::strcmp(parent, "w:t") != 0 && std::strcmp(parent, "w:instrText") != 0
+            && std::strcmp(parent, "w:delText") != 0 && QByteArray(node.value()).trimmed().isEmpty())
+            blanks.push_back(node);
+    });
+    for (pugi::xml_node blank : blanks)
+        blank.parent().remove_child(blank);
 }
 
 // Parses a document part; raises EOleException with `fail` when it is not

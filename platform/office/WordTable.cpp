@@ -94,14 +94,15 @@ void SetBold(pugi::xml_node properties, bool bold)
     }
 }
 
-void ForEachRun(pugi::xml_node node, const std::function<void(pugi::xml_node)>& action)
+void ForEachRun(pugi::xml_node paragraph, const std::function<void(pugi::xml_node)>& action)
 {
-    for (pugi::xml_node child : node.children()) {
-        if (std::strcmp(child.name(), "w:r") == 0)
-            action(child);
-        else if (child.first_child() && std::strcmp(child.name(), "w:pPr") != 0)
-            ForEachRun(child, action);
-    }
+    std::vector<pugi::xml_node> runs;
+    xml::ForEachDescendant(paragraph, [&](pugi::xml_node node) {
+        if (std::strcmp(node.name(), "w:r") == 0)
+            runs.push_back(node);
+    });
+    for (pugi::xml_node run : runs)
+        action(run);
 }
 
 }  // namespace

@@ -114,27 +114,20 @@ pugi::xml_node Cell(pugi::xml_node row, int tableIndex, int rowIndex, int cell)
     Missing(QStringLiteral("Řádek %2 tabulky %1 nemá buňku %3").arg(tableIndex).arg(rowIndex).arg(cell));
 }
 
-static void CollectText(pugi::xml_node node, QString& text)
-{
-    for (pugi::xml_node child : node.children()) {
-        const char* name = child.name();
-        if (std::strcmp(name, "w:t") == 0)
-            text += QString::fromUtf8(child.text().get());
-        else if (std::strcmp(name, "w:tab") == 0)
-            text += u'\t';
-        else if (std::strcmp(name, "w:br") == 0)
-            text += std::strcmp(child.attribute("w:type").value(), "page") == 0 ? QChar(12) : QChar(11);
-        else if (std::strcmp(name, "w:cr") == 0)
-            text += QChar(11);
-        else if (std::strcmp(name, "w:pPr") != 0 && std::strcmp(name, "w:rPr") != 0)
-            CollectText(child, text);
-    }
-}
-
 QString ParagraphText(pugi::xml_node paragraph)
 {
     QString text;
-    CollectText(paragraph, text);
+    ForEachDescendant(paragraph, [&](pugi::xml_node node) {
+        const char* name = node.name();
+        if (std::strcmp(name, "w:t") == 0)
+            text += QString::fromUtf8(node.text().get());
+        else if (std::strcmp(name, "w:tab") == 0 && std::strcmp(node.parent().name(), "w:tabs") != 0)
+            text += u'\t';
+        else if (std::strcmp(name, "w:br") == 0)
+            text += std::strcmp(node.attribute("w:type").value(), "page") == 0 ? QChar(12) : QChar(11);
+        else if (std::strcmp(name, "w:cr") == 0)
+            text += QChar(11);
+    });
     return text;
 }
 

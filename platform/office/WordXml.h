@@ -78,5 +78,25 @@ pugi::xml_node FinalParagraph(pugi::xml_node body);
 
 bool IsOn(pugi::xml_node toggle);
 
+// Calls `visit` for every node below `root` in document order, without
+// recursion: a deeply nested file cannot exhaust the stack.
+template <class Visit>
+void ForEachDescendant(pugi::xml_node root, Visit visit)
+{
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        visit(node);
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling())
+            node = node.parent();
+        if (node == root)
+            break;
+        node = node.next_sibling();
+    }
+}
+
 }  // namespace xml
 }  // namespace lhp::office

@@ -262,6 +262,9 @@ TEST_F(WordDocumentTest, RowsAndTablesCopiedBetweenDocuments)
     EXPECT_EQ(twice->Tables().Item(1).RowsCount(), 7);
     EXPECT_EQ(twice->Tables().Item(2).RowsCount(), 8);
     EXPECT_EQ(twice->Tables().Item(2).Cell(8, 2).Text(), CellText(QStringLiteral("5b")));
+    // A paragraph stays between the two pasted tables: side by side they
+    // would show as one.
+    EXPECT_TRUE(twice->ContentText().contains(QStringLiteral("7d\r\a\r\a\rHlava\r\a"))) << twice->ContentText().toStdString();
 }
 
 TEST_F(WordDocumentTest, ContentPastedAfterAPageBreakKeepsAParagraphBetweenTheCopies)
@@ -448,6 +451,22 @@ TEST_F(WordDocumentTest, FilesThatAreNoWordDocumentsAreRefused)
                  EOleException);
     EXPECT_FALSE(QFile::exists(tmp_.File(QStringLiteral("a.docx"))));
     EXPECT_FALSE(QFile::exists(tmp_.File(QStringLiteral("b.docx"))));
+}
+
+TEST_F(WordDocumentTest, DeeplyNestedMarkupOpensSavesAndCopiesWithoutExhaustingTheStack)
+{
+    const int depth = 200000;
+    const QByteArray body = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                            "<w:body><w:tbl><w:tr><w:tc><w:p><w:r><w:t>hloubka</w:t></w:r>"
+        + QByteArray("<w:smartTag>").repeated(depth) + QByteArray("</w:smartTag>").repeated(depth)
+        + "</w:p></w:tc></w:tr></w:tbl><w:p/></w:body></w:document>";
+    PackWordTemplate(body, tmp_.File(QStringLiteral("Hluboky.docx")));
+    auto document = Documents::Open(tmp_.File(QStringLiteral("Hluboky.docx")));
+    EXPECT_EQ(document->Tables().Item(1).Cell(1, 1).Text(), CellText(QStringLiteral("hloubka")));
+    auto added = Documents::Add();
+    added->PasteContent(*document);
+    auto reopened = SaveAndReopen(*added, QStringLiteral("Kopie.docx"));
+    EXPECT_EQ(reopened->Tables().Item(1).Cell(1, 1).Paragraphs().size(), 1u);
 }
 
 TEST_F(WordDocumentTest, AJoinedDocumentOpensInLibreOfficeWithItsPages)
