@@ -94,3 +94,34 @@ function(lhp_test name)
   set_tests_properties(${name} ${name}_repeat PROPERTIES
     ENVIRONMENT "${env}" TIMEOUT 600 RESOURCE_LOCK test_${name})
 endfunction()
+
+# The program folder of the build tree: the program is built into it, and the
+# Word templates it reads from its folder are packed there.
+set(LHP_PROGRAM_DIR ${CMAKE_BINARY_DIR}/app)
+
+# lhp_word_templates(<target> SOURCE <folder> OUTPUT <folder> [INSTALL <destination>])
+# Packs every <folder>/<name>/document.xml, with the shared package parts of
+# data/templates/package, into OUTPUT/<name>.docx; a changed document.xml or
+# shared part packs again. <target> builds them all (with ALL).
+function(lhp_word_templates target)
+  cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;INSTALL" "" ${ARGN})
+  file(GLOB bodies CONFIGURE_DEPENDS ${ARG_SOURCE}/*/document.xml)
+  file(GLOB_RECURSE shared_parts ${CMAKE_SOURCE_DIR}/data/templates/package/*)
+  set(outputs "")
+  foreach(body IN LISTS bodies)
+    get_filename_component(folder ${body} DIRECTORY)
+    get_filename_component(name ${folder} NAME)
+    set(output ${ARG_OUTPUT}/${name}.docx)
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT}
+      COMMAND lhp-pack-template ${body} ${output}
+      DEPENDS ${body} ${shared_parts} lhp-pack-template
+      COMMENT "Packing the Word template ${name}.docx"
+      VERBATIM)
+    list(APPEND outputs ${output})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+  if(ARG_INSTALL AND outputs)
+    install(FILES ${outputs} DESTINATION ${ARG_INSTALL})
+  endif()
+endfunction()

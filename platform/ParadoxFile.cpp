@@ -706,12 +706,7 @@ void RemoveQuietly(const QString& path)
 // renames).
 void SyncFolder(const QString& path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!synced)
+    if (!SyncFolderOf(path))
         throw EDatabaseError(QStringLiteral("Složku tabulky %1 nelze zapsat na disk").arg(Describe(path)));
 }
 

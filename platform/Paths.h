@@ -31,6 +31,11 @@ QString FindEntryNoCase(const QString& folder, const QString& name);
 
 bool IsAbsolutePath(const QString& path);
 
+// Makes the entries of the folder holding `path` durable (new names,
+// renames), so that a file renamed over another survives a crash; false when
+// the folder cannot be synced.
+bool SyncFolderOf(const QString& path);
+
 // The folder of the running program, without a trailing separator. Tests
 // point it elsewhere with SetProgramFolder.
 QString ProgramFolder();

@@ -1,0 +1,34 @@
+// Outputs checked as a user sees them: LibreOffice converts a written
+// document, workbook or RTF file to PDF
+// (soffice --headless --convert-to pdf --outdir DIR FILE).
+//
+// Each conversion runs in a scratch folder of its own with a LibreOffice user
+// profile of its own (two conversions sharing a profile refuse each other),
+// one at a time. Where soffice is not installed the check is skipped, except
+// under CI=true, where a missing soffice fails the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+namespace lhp::test {
+
+// True when soffice can be run. False otherwise, and then under CI=true the
+// running test fails.
+bool LibreOfficeAvailable();
+
+// Converts `file` to PDF in a new folder below `scratch`. Success when a PDF
+// came out and, where poppler-utils' pdfinfo is installed, it has at least
+// one page. `pageSizes` (when given) receives each page's size in points as
+// pdfinfo gives it ("595.276 x 841.89"); it stays empty without pdfinfo.
+::testing::AssertionResult ConvertsToPdf(const QString& file, const QString& scratch,
+                                         QStringList* pageSizes = nullptr);
+
+}  // namespace lhp::test
+
+// Skips the rest of the test where LibreOffice is not installed (see above).
+#define LHP_SKIP_WITHOUT_LIBREOFFICE()                        \
+    if (!::lhp::test::LibreOfficeAvailable())                 \
+    GTEST_SKIP() << "soffice is not installed"
