@@ -362,6 +362,11 @@ TEST_F(GroupMeasures, SignOfTheGroupByTheNationalParkRules)
         }
         EXPECT_EQ(s->PrvniMistoPSKDleVelanRSH(), QLatin1String(c.znak)) << c.radky;
         EXPECT_TRUE(ui->Messages().isEmpty());
+        // A storey of no area offers its species with no share.
+        plan.Etaz()->FETAZ_PS = 0;
+        if (QByteArray(c.znak) != "4") {
+            EXPECT_EQ(s->PrvniMistoPSKDleVelanRSH(), QStringLiteral("3")) << c.radky;
+        }
     }
 }
 

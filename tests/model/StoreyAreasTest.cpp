@@ -69,6 +69,10 @@ TEST_F(StoreyAreas, GroupAreaChangeFlowsIntoStoreyAndMeasureAreas)
     plan.Zalesneni()->FZAL_P = 2;
     plan.Zalesneni()->FZAL_DR_P = 100;
     Modre(e, {"TBH_P_DEZ"});
+    plan.Pridej(QStringLiteral("DR SM"));
+    plan.Drevina()->FZPZADZAS = QStringLiteral("1");  // stock per hectare entered
+    plan.Drevina()->FDR_ZAS_HA = 300;
+    plan.Drevina()->FZAST = 100;
 
     PisFloat(s, QStringLiteral("PSK_P_DEZ"), 12);
 
@@ -83,6 +87,8 @@ TEST_F(StoreyAreas, GroupAreaChangeFlowsIntoStoreyAndMeasureAreas)
     // The afforestation that equalled the felling area follows it.
     EXPECT_DOUBLE_EQ(e->GetZAL_P_DEZ(), 2.4);
     EXPECT_DOUBLE_EQ(e->FTBH_P, 4);  // blue, stays
+    // The stock follows the storey's new area.
+    EXPECT_EQ(plan.Drevina()->FDR_ZAS_CEL, 3600);
     // The flags came from the colours.
     EXPECT_TRUE(e->FETAZ_PSMenit && e->FPRO_PMenit && e->FTV_PMenit && e->FTO_PMenit && e->FPlochaZalesneniMenit);
     EXPECT_TRUE(ui->History().empty());
@@ -333,6 +339,49 @@ TEST_F(StoreyAreas, FellingAreaWriterRecomputesFellingVolumes)
         EXPECT_DOUBLE_EQ(e->FTO_P, c.nova);
         EXPECT_EQ(d->FDR_TO, c.drTO) << c.stara << " " << c.nova << c.barva;
         EXPECT_EQ(d->GetBylEditovan(), c.drTO != 77);
+    }
+}
+
+TEST_F(StoreyAreas, FellingVolumesOfTheRowsFromTheFellingArea)
+{
+    // A group of 4 ha, a felling of 1 ha, a row of 400 m3 (100 per ha) with
+    // a TBH part of 2 ha at 5 %.
+    struct Case {
+        const char* zpZadTO;
+        bool znacky;        // the row has colour marks
+        const char* barva;  // of DR_TO: "m" blue
+        int32_t dopocteno;  // by dopoctiTO
+        int32_t poTBH;      // by DoplnDR_TOPoTBH
+    } cases[] = {
+        {"3", false, "", 100, 77},
+        {" 1", false, "", 100, 77},
+        {"2", false, "", 77, 77},  // no marks: nothing may be overwritten
+        {"2", true, "", 100, 110},
+        {"3", true, "m", 77, 77},  // blue stays
+    };
+    for (const Case& c : cases) {
+        PlanFixture plan;
+        Skupina(plan, 4);
+        TEtaz* e = plan.Etaz();
+        e->FTO_P = 1;
+        e->FTBH_P = 2;
+        e->FProcentoTBH = 5;
+        plan.Pridej(QStringLiteral("DR SM"));
+        TDrevina* d = plan.Drevina();
+        d->FZpZadTO = QLatin1String(c.zpZadTO);
+        d->FDR_ZAS_HA = 100;
+        d->FDR_ZAS_CEL = 400;
+        d->FDR_TO = 77;
+        if (c.znacky)
+            d->VlastnostiMNCreate();
+        if (QByteArray(c.barva) == "m")
+            Modre(d, {"DR_TO"});
+        d->dopoctiTO();
+        EXPECT_EQ(d->FDR_TO, c.dopocteno) << c.zpZadTO << c.znacky << c.barva;
+        d->FDR_TO = 77;
+        e->DoplnDR_TOPoTBH();
+        EXPECT_EQ(d->FDR_TO, c.poTBH) << c.zpZadTO << c.znacky << c.barva;
+        EXPECT_TRUE(d->GetBylEditovan());
     }
 }
 
