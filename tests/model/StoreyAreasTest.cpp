@@ -663,6 +663,50 @@ TEST_F(StoreyAreas, StockAfterAChangeOfTheStoreyArea)
     }
 }
 
+TEST_F(StoreyAreas, StockOfMixedEntryKindsAfterAChangeOfTheStoreyArea)
+{
+    // SM from its share (no table stock: its reduced area is 60 % of 2 ha),
+    // BK by 320 m3 per ha over a table stock of 400 (reduced area 1.6 ha).
+    struct Case {
+        int32_t zpusobZasoby;  // M_Z_ZASOBY of the storey
+        int32_t zakm;
+        std::array<int32_t, 2> zast;
+        const char* zpZadSM;
+    } cases[] = {
+        // Shares and direct entries kept: BK's share from the reduced areas,
+        // SM takes the difference to 100.
+        {4, 7, {43, 57}, "0"},
+        // Any other method makes every row direct; stocking and shares follow
+        // the reduced areas (2.8 ha of 2).
+        {2, 14, {43, 57}, "1"},
+    };
+    for (const Case& c : cases) {
+        PlanFixture plan;
+        Skupina(plan, 4);
+        TEtaz* e = plan.Etaz();
+        e->FETAZ_PS = 2;
+        e->FETAZ_PP = 2;
+        e->FZAKM = 7;
+        e->FM_Z_ZASOBY = c.zpusobZasoby;
+        plan.Pridej(QStringLiteral("DR SM"));
+        TDrevina* sm = plan.Drevina();
+        sm->FZPZADZAS = QStringLiteral("0");
+        sm->FZAST = 60;
+        plan.Pridej(QStringLiteral("DR BK"));
+        TDrevina* bk = plan.Drevina();
+        bk->FZPZADZAS = QStringLiteral("1");
+        bk->FZAST = 40;
+        bk->FDR_ZAS_HA = 320;
+        bk->FZAS_TAB_HA = 400;
+        e->upravZasobyZakmZastDleetaz_PS();
+        EXPECT_EQ(bk->FDR_ZAS_CEL, 640);
+        EXPECT_EQ(e->FZAKM, c.zakm) << c.zpusobZasoby;
+        EXPECT_EQ(sm->FZAST, c.zast[0]) << c.zpusobZasoby;
+        EXPECT_EQ(bk->FZAST, c.zast[1]) << c.zpusobZasoby;
+        EXPECT_EQ(sm->FZPZADZAS, QLatin1String(c.zpZadSM));
+    }
+}
+
 TEST_F(StoreyAreas, HighestShareOfTheStorey)
 {
     PlanFixture plan(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1; DR SM; DR BK; DR JD"));
