@@ -36,7 +36,8 @@
 //   second (or third) name is one member under one entry per name; each
 //   name has its own stored flag, so an object file may hold a value twice
 //   (`LHP_OD` and `LHO_OD`) or once (`KAT_PAR_KOD`, not `POT_VLAST`).
-//   `MZD` reads the storey's `MZDi` and has no writer.
+//   `MZD` reads the storey's stored `MZDi` and has no writer; a stored -1
+//   means the share is not filled, and the `MZDi` reader gives 0 for it.
 // - Start values differ from zero, empty and false in these places: the
 //   record id of every plan element is -1 (a compartment's `ODD_ID` reads
 //   it) and its `Puvodni_oznaceni` "+-=+-=", but a compartment's "-1", so a
@@ -98,6 +99,13 @@
 // texts), E_LesOddPlochy.cpp (areas and afforestation), E_LesOddProbirky.cpp
 // (thinning of species rows), E_LesOddZasoby.cpp (growing stock, storey
 // volume sums and subtree totals).
+// Storey areas and measures: E_LesOddPlochyEtazi.cpp (storey areas, shares
+// and stocking after a change of the group's area), E_LesOddZasahy.cpp
+// (stand-group measures), E_LesOddMzd.cpp (clearings and the share of
+// soil-improving species). A change of a group's area reaches the storeys
+// by their change flags, set from the colour marks or from the areas
+// before the change; a hand-entered (blue) value is overwritten only after
+// a question, whose answers "for all" last the whole run (model session).
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -109,6 +117,7 @@
 #include <vector>
 
 class TRadekLHEvidenceMN;
+class TVelanRSH;
 class Tmajetky;
 class TTransforDleMajiteleMN;
 
@@ -325,6 +334,11 @@ public:
     // row outside the 17).
     double GetPlochaVyuziti();
 
+    // ---- storey areas (E_LesOddPlochyEtazi.cpp) ----
+    // Sets PouzivatPlochuJakoVymeru of the element and of every element
+    // below it that has the field.
+    void SetPouzivatPlochuJakoVymeruUVsech(bool v);
+
 private:
     TSlabyOdkaz FPole;
 };
@@ -530,6 +544,19 @@ public:
     // sub-compartments down to the damage rows; it counts as newly created.
     TOddeleni* KopieOddeleni();
 
+    // ---- storey areas and stand-group measures of the whole compartment
+    // (E_LesOddPlochyEtazi.cpp, E_LesOddZasahy.cpp): each runs the stand
+    // group's or the storey's rule on every one of them, in set order ----
+    void nastavZdaMenitPlochy();
+    void NastavBarvynaMenitVse();
+    void NastavZdaMenitPodleBarev();
+    void doplnPodil_TO_P();
+    void VlozPlochyZasahu_P0135();
+    void Nuluj_P0135();
+    void SmazVsechnyZasahy();
+    void ZrusZalesneniATezby();
+    void smazCisloTel();
+
 private:
     TSlabyOdkaz FDilecMN;
     TSlabyOdkaz FSmazanyDilecMN;
@@ -672,6 +699,15 @@ public:
     QString GetNazevAktualnihoKatastruZeSkupin();
     double GetPlochaAktualnihoKatastruZeSkupin();
 
+    // ---- stand-group measures (E_LesOddZasahy.cpp) ----
+    // Frees the owner numbers of every stand group, non-stocked, other-land
+    // and other-area row of the stand.
+    void smazCisloTel();
+    // Stand groups + non-stocked + other-land + other-area rows.
+    int32_t GetPocetSkupinBezlaJPaOst();
+    // The largest of the numbers of non-stocked, other-land and other rows.
+    int32_t GetNejvyssiPocetzBzlJPOst();
+
 private:
     void SectiKatastryZeSkupin();
     QStringList FPOR_TEXT;
@@ -744,6 +780,21 @@ public:
     QString GetP_XML();
     QString GetP0_XML();
 
+    // ---- area from the quality code and text forms of areas
+    // (E_LesOddPlochyEtazi.cpp) ----
+    // StaraPlocha := the area; KVAL_P := kval; the stored area := Vymera for
+    // the codes 0 and 1, else Plocha0, to 0.01 ha with halves away from zero.
+    void PlochaZKvality(int32_t kval);
+    void SetKVAL_Vypocet(int32_t v) { PlochaZKvality(v); }
+    // The area and the official area as "%6.2f" with the decimal comma.
+    QString GetP_st();
+    QString GetV_st();
+    // The text without blanks as a number (0 when it is none) into the
+    // stored area, Plocha0 or Vymera.
+    void SetP_XML(const QString& v);
+    void SetP0_XML(const QString& v);
+    void SetV_XML(const QString& v);
+
 private:
     TSlabyOdkaz FNasobny_VlastnikMN;
     TSlabyOdkaz FEVL_KODmn;
@@ -815,6 +866,54 @@ public:
     TPorostniSkupina* KopiePorostniSkupiny();
     // The sum of ETAZ_PP of the storeys, unrounded.
     double GetPSK_PzEtaz_PP();
+
+    // ---- storey areas, shares and stocking (E_LesOddPlochyEtazi.cpp) ----
+    // Takes the new area: the storeys' areas, measure areas and felling
+    // volumes follow it by their change flags and colour marks (questions
+    // and their remembered answers in the model session).
+    void PlochyEtazizPSK_P();
+    void ETAZ_PSzPSK_P();
+    void ETAZ_PPzPSK_PdleQRD();
+    void upravPodlePSK_P();
+    void upravPodlePSK_PBezZasob();
+    void NastavBarvynaMenitVse();
+    void NastavZdaMenitPodleBarev();
+    // Ignores a value of 0.001 or less; otherwise the area changes and the
+    // storeys follow (NastavZdaMenitPodleBarev, upravPodlePSK_P).
+    void SetPSK_P_DEZ(double v);
+    void SetPSK_KVAL_Vypocet(int32_t v);
+    void SetPSK_KVAL_BezVypoctu(int32_t v);
+    int32_t GetCelZakmZEtazi();
+    int32_t GetZakm_PSK();
+    int32_t GetZakm_PSK_XML();
+
+    // ---- stand-group measures (E_LesOddZasahy.cpp) ----
+    double GetSkup_TO_P();
+    void SetSkup_TO_P(double x);
+    double GetSkup_TV_P();
+    void SetSkup_TV_P(double x);
+    double GetSkup_PRO_P();
+    void SetSkup_PRO_P(double x);
+    double GetSkup_TV_PRO_P();
+    void SetSkup_TV_PRO_P(double x);
+    double GetSkup_PomRek_DomVyst() { return 0; }
+    void SetSkup_PomRek_DomVyst(double x);
+    // The intervention area that SRAFA selects; 0 (and writes ignored) for
+    // a hatch code that selects none.
+    double GetPl_Zasahu_P0135();
+    void SetPl_Zasahu_P0135(double x);
+    void SetPripocti_Pl_P0135(double x);
+    void VlozPlochyZasahu_P0135();
+    void vlozKubikyTO_P0135();
+    void Nuluj_P0135();
+    // The sign of the group by the national-park framework rules: "0" to "4".
+    QString PrvniMistoPSKDleRadkuVelanRSH(TVelanRSH* radek);
+    QString PrvniMistoPSKDleVelanRSH();
+    void PrvniMistoPSKDleVelanDoPozn();
+
+    // ---- stand-in for a member built on another branch
+    // (E_LesOddPrechodne.cpp); this block and that file go together ----
+    void SetPSK_P(double v);
 
 private:
     TSlabyOdkaz FEtazMN;
@@ -1056,6 +1155,52 @@ public:
     void upravZpZadZasDleM_Z_ZASOBY();
     TDrevina* drevinaVeKtereSeMuzeOpravovatZastoupeni();
 
+    // ---- storey areas, shares and stocking (E_LesOddPlochyEtazi.cpp) ----
+    void DR_TOPodlePlochy();
+    void DoplnDR_TOPoTBH();
+    void VypoctiZastoupeni();
+    // The felling area; the felling volumes and a felled-and-afforested
+    // area follow it.
+    void SetTO_P_DEZ(double x);
+    // The felling area; an afforestation area equal to it follows it.
+    void SetTO_P_ZAL(double x);
+    void upravZasobyZakmZastDleetaz_PS();
+
+    // ---- measures (E_LesOddZasahy.cpp) ----
+    void navrhniProrezavku1();
+    void navrhniProbirku1();
+    void navrhniProrezavkuDlePHS1();
+    // The digits of the urgency text without blanks; 0 when it has none.
+    int32_t GetPRO_NALi();
+    int32_t GetTV_NALi();
+    bool GetExistujeJedinaProTO_P();
+    bool GetExistujeJedinaProTV_P();
+
+    // ---- clearing, felling reason and the share of soil-improving species
+    // (E_LesOddMzd.cpp); MZDi -1 means not filled ----
+    bool GetJeHolina();
+    bool GetMusiBytDTO();
+    bool GetMusiBytMZD();
+    int32_t GetMZDi();
+    QString GetMZDs();
+    // Empty text: not filled; else the whole number (EConvertError when it
+    // is none).
+    void SetMZDs(const QString& v);
+    QString GetMZD_xml();
+    void SetMZD_xml(const QString& v) { SetMZDs(v); }
+    void SetEtVedle(const QString& v);
+    QString GetzasahDlePHS();
+
+    // ---- stand-ins for members built on other branches
+    // (E_LesOddPrechodne.cpp); this block and that file go together ----
+    QString GetTO_ZPUSOB();
+    int32_t GetZAKM_XML();
+    bool PovolenaTezbaDleObmytiHS();
+    void ZrusProrezavku();
+    void ZrusProbirku();
+    void ZrusTezbu();
+    void ZrusZalesneni();
+
 private:
     TSlabyOdkaz FDrevinaMN;
     TSlabyOdkaz FSmazanyDrevinaMN;
@@ -1234,6 +1379,10 @@ public:
     // edited when either changed.
     void vypoctiTVDleZpZadTV();
 
+    // ---- felling volume and share (E_LesOddPlochyEtazi.cpp) ----
+    void dopoctiTO();
+    bool MaNejvyssiZastZEtaze();
+
 private:
     TSlabyOdkaz FPoskozeniMN;
     TSlabyOdkaz FSmazanyPoskozeniMN;
@@ -1260,6 +1409,10 @@ public:
     // Whether the row's species counts as soil-improving for its stand
     // group's forest type and zone and the storey's prevailing species.
     bool GetZAL_DRjeMelioracni();
+
+    // ---- text form of the area (E_LesOddPlochyEtazi.cpp) ----
+    QString GetZAL_P_st();
+    void SetZAL_P_st(const QString& v);
 };
 
 // A damage row of a tree-species row.

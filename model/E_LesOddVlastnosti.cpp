@@ -65,6 +65,9 @@ void TLesniSlozenyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("PlochaPUPFL", Double).Read<&S::GetPlochaPUPFL>().NotStored();
     p.Add("VymeraPUPFL", Double).Read<&S::GetVymeraPUPFL>().NotStored();
     p.Add("VychovaDo40let", Double).Read<&S::GetVychovaDo40let>().NotStored();
+
+    // ---- storey areas ----
+    p.Add("PouzivatPlochuJakoVymeruUVsech", Boolean).Write<&S::SetPouzivatPlochuJakoVymeruUVsech>().NotStored();
 }
 
 // ---- unit and owner ----
@@ -256,6 +259,10 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TOstatni>("Ostatni").Read<&P::GetOstatni>().NotStored();
     p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&P::GetCeleOznaceniKratce>().NotStored();
+
+    // ---- stand-group measures ----
+    p.Add("PocetSkupinBezlaJPaOst", Integer).Read<&P::GetPocetSkupinBezlaJPaOst>().NotStored();
+    p.Add("NejvyssiPocetzBzlJPOst", Integer).Read<&P::GetNejvyssiPocetzBzlJPOst>().NotStored();
 }
 
 QString TPorost::GetPOR_TEXT_Vse()
@@ -365,6 +372,27 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TCastParcely>("CastParcely").Read<&S::GetCastParcely>().NotStored();
     p.Add("CeleOznaceni", String).Read<&S::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&S::GetCeleOznaceniKratce>().NotStored();
+
+    // ---- storey areas, shares and stocking; stand-group measures ----
+    p.Redeclare("PSK_P_DEZ").Write<&S::SetPSK_P_DEZ>();
+    p.Redeclare("PSK_P_XML").Write<&S::SetP_XML>();
+    p.Redeclare("PSK_P0_XML").Write<&S::SetP0_XML>();
+    p.Redeclare("PSK_V_XML").Write<&S::SetV_XML>();
+    p.Add("PSK_KVAL_Vypocet", Integer).Write<&S::SetPSK_KVAL_Vypocet>().NotStored();
+    p.Add("PSK_KVAL_BezVypoctu", Integer).Write<&S::SetPSK_KVAL_BezVypoctu>().NotStored();
+    p.Add("CelZakmZEtazi", Integer).Read<&S::GetCelZakmZEtazi>().NotStored();
+    p.Add("Zakm_PSK", Integer).Read<&S::GetZakm_PSK>().NotStored();
+    p.Add("Zakm_PSK_XML", Integer).Read<&S::GetZakm_PSK_XML>().NotStored();
+    p.Add("Skup_TO_P", Double).Read<&S::GetSkup_TO_P>().Write<&S::SetSkup_TO_P>().NotStored();
+    p.Add("Skup_TV_P", Double).Read<&S::GetSkup_TV_P>().Write<&S::SetSkup_TV_P>().NotStored();
+    p.Add("Skup_PRO_P", Double).Read<&S::GetSkup_PRO_P>().Write<&S::SetSkup_PRO_P>().NotStored();
+    p.Add("Skup_TV_PRO_P", Double).Read<&S::GetSkup_TV_PRO_P>().Write<&S::SetSkup_TV_PRO_P>().NotStored();
+    p.Add("Skup_PomRek_DomVyst", Double)
+        .Read<&S::GetSkup_PomRek_DomVyst>()
+        .Write<&S::SetSkup_PomRek_DomVyst>()
+        .NotStored();
+    p.Add("Pl_Zasahu_P0135", Double).Read<&S::GetPl_Zasahu_P0135>().Write<&S::SetPl_Zasahu_P0135>().NotStored();
+    p.Add("Pripocti_Pl_P0135", Double).Read<&S::GetPl_Zasahu_P0135>().Write<&S::SetPripocti_Pl_P0135>().NotStored();
 }
 
 void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
@@ -421,6 +449,14 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BZL_V_XML", String).Read<&B::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&B::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&B::GetCeleOznaceniKratce>().NotStored();
+
+    // ---- area from the quality code and text forms of areas ----
+    p.Add("BZL_KVAL_Vypocet", Integer).Write<&B::SetKVAL_Vypocet>().NotStored();
+    p.Add("BZL_P_st", String).Read<&B::GetP_st>().Write<&B::SetP_XML>().NotStored();
+    p.Add("BZL_V_st", String).Read<&B::GetV_st>().Write<&B::SetV_XML>().NotStored();
+    p.Redeclare("BZL_P_XML").Write<&B::SetP_XML>();
+    p.Redeclare("BZL_P0_XML").Write<&B::SetP0_XML>();
+    p.Redeclare("BZL_V_XML").Write<&B::SetV_XML>();
 }
 
 void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
@@ -454,6 +490,14 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("JP_V_XML", String).Read<&J::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&J::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&J::GetCeleOznaceniKratce>().NotStored();
+
+    // ---- area from the quality code and text forms of areas ----
+    p.Add("JP_KVAL_Vypocet", Integer).Write<&J::SetKVAL_Vypocet>().NotStored();
+    p.Add("JP_P_st", String).Read<&J::GetP_st>().Write<&J::SetP_XML>().NotStored();
+    p.Add("JP_V_st", String).Read<&J::GetV_st>().Write<&J::SetV_XML>().NotStored();
+    p.Redeclare("JP_P_XML").Write<&J::SetP_XML>();
+    p.Redeclare("JP_P0_XML").Write<&J::SetP0_XML>();
+    p.Redeclare("JP_V_XML").Write<&J::SetV_XML>();
 }
 
 void TOstatni::DeclareProperties(PropertyTableBuilder& p)
@@ -486,6 +530,17 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OST_V_XML", String).Read<&O::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&O::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&O::GetCeleOznaceniKratce>().NotStored();
+
+    // ---- area from the quality code and text forms of areas ----
+    p.Add("OST_KVAL_Vypocet", Integer).Write<&O::SetKVAL_Vypocet>().NotStored();
+    p.Add("OST_P_st", String).Read<&O::GetP_st>().Write<&O::SetP_XML>().NotStored();
+    p.Add("OST_V_st", String).Read<&O::GetV_st>().Write<&O::SetV_XML>().NotStored();
+    p.Redeclare("OP_P_XML").Write<&O::SetP_XML>();
+    p.Redeclare("OP_P0_XML").Write<&O::SetP0_XML>();
+    p.Redeclare("OP_V_XML").Write<&O::SetV_XML>();
+    p.Redeclare("OST_P_XML").Write<&O::SetP_XML>();
+    p.Redeclare("OST_P0_XML").Write<&O::SetP0_XML>();
+    p.Redeclare("OST_V_XML").Write<&O::SetV_XML>();
 }
 
 // ---- stand rows ----
@@ -599,6 +654,22 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("VekovyStupen", Integer).Read<&E::GetVekovyStupen>().NotStored();
     p.Add("EtazPodleVeku", String).Read<&E::GetEtazPodleVeku>().NotStored();
     p.Add("ZpZadZasEt", TypeInfo_TZpZadZasEt).Read<&E::GetZpZadZasEt>().NotStored();
+
+    // ---- storey areas, measures and the share of soil-improving species ----
+    p.Redeclare("TO_P_DEZ").Write<&E::SetTO_P_DEZ>();
+    p.Add("TO_P_ZAL", Double).Write<&E::SetTO_P_ZAL>().NotStored();
+    p.Redeclare("MZDi").Read<&E::GetMZDi>();
+    p.Redeclare("EtVedle").Write<&E::SetEtVedle>();
+    p.Add("MZDs", String).Read<&E::GetMZDs>().Write<&E::SetMZDs>().NotStored();
+    p.Add("MZD_xml", String).Read<&E::GetMZD_xml>().Write<&E::SetMZD_xml>().NotStored();
+    p.Add("MusiBytMZD", Boolean).Read<&E::GetMusiBytMZD>().NotStored();
+    p.Add("MusiBytDTO", Boolean).Read<&E::GetMusiBytDTO>().NotStored();
+    p.Add("JeHolina", Boolean).Read<&E::GetJeHolina>().NotStored();
+    p.Add("zasahDlePHS", String).Read<&E::GetzasahDlePHS>().NotStored();
+    p.Add("PRO_NALi", Integer).Read<&E::GetPRO_NALi>().NotStored();
+    p.Add("TV_NALi", Integer).Read<&E::GetTV_NALi>().NotStored();
+    p.Add("ExistujeJedinaProTO_P", Boolean).Read<&E::GetExistujeJedinaProTO_P>().NotStored();
+    p.Add("ExistujeJedinaProTV_P", Boolean).Read<&E::GetExistujeJedinaProTV_P>().NotStored();
 }
 
 void TDrevina::DeclareProperties(PropertyTableBuilder& p)
@@ -715,6 +786,9 @@ void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZAL_DRjeMelioracni", Boolean).Read<&Z::GetZAL_DRjeMelioracni>().NotStored();
     p.Add("Jehlicnaty", Boolean).Read<&Z::GetJehlicnaty>().NotStored();
     p.Add("Jehlicnaty_ZAL", Boolean).Read<&Z::GetJehlicnaty>().NotStored();
+
+    // ---- text form of the area ----
+    p.Add("ZAL_P_st", String).Read<&Z::GetZAL_P_st>().Write<&Z::SetZAL_P_st>().NotStored();
 }
 
 void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)

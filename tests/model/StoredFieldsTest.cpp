@@ -249,7 +249,8 @@ TEST_F(StoredFields, AStoreyKeepsItsStreamedFieldsThroughAnObjectFileAndDropsThe
     Owned<TEtaz> etaz(new TEtaz);
     // A value of its own for every field, through its first name. None is a
     // value that a computing reader would change: M_TEZ_PROC is given, MZDi
-    // filled, the urgencies and the reason hold no blanks.
+    // filled, the urgencies and the reason hold no blanks, and the side-storey
+    // mark takes the one value its writer keeps besides the empty one.
     int k = 0;
     for (const TabulkovePole& r : radky) {
         if (r.pole)
@@ -267,7 +268,8 @@ TEST_F(StoredFields, AStoreyKeepsItsStreamedFieldsThroughAnObjectFileAndDropsThe
             hodnota = Start(r, radky) == "True" ? QStringLiteral("False") : QStringLiteral("True");
             break;
         default:
-            hodnota = QStringLiteral("T") + QString::number(k);
+            hodnota = QLatin1String(r.jmeno) == QLatin1String("EtVedle") ? QStringLiteral("A")
+                                                                        : QStringLiteral("T") + QString::number(k);
         }
         etaz->SetPropertyStringByName(QString::fromLatin1(r.jmeno), hodnota);
     }
