@@ -91,13 +91,27 @@
 // - A species row's proposed thinning percentage is the stand rules'
 //   (installed at their start-up through `SetSpoctiProcentoTV`); the plan
 //   model alone cannot compute it.
+// - The code-list names answer a failure in their text (beginning with
+//   "*": "*zz1*" without the list, "*zz2*" for a missing code, "*", "*0",
+//   "-code-" from the sets and the enterprise source) and raise only when a
+//   list fails to open inside the lookup. `DR_KOD` catches that too: it
+//   shows its message and gives -1; `Cislo_SLHP` gives 0 for any list value
+//   that is no whole number. The names follow the program-wide store kind
+//   (the facade), the pollution zone the element's own (`ror99`).
+// - Some readers normalise the stored code and the names look it up through
+//   them: `SLT` (from LT while blank), `TO_ZPUSOB` (no blanks, "0" empty),
+//   `PAS_OHR` (upper case, no blanks), `IMISE`, `GEN_KLAS`. Reading `IMISE`
+//   stores the value without blanks back into the field. Writing `BON_A`
+//   takes 1 to 9 as a relative site index, so every loader that writes it
+//   by name stores the absolute index of such a value.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
 // typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
 // texts), E_LesOddPlochy.cpp (areas and afforestation), E_LesOddProbirky.cpp
 // (thinning of species rows), E_LesOddZasoby.cpp (growing stock, storey
-// volume sums and subtree totals).
+// volume sums and subtree totals), E_LesOddNazvy.cpp (code-list names, code
+// readers, site index and forest-type derivations).
 #pragma once
 
 #include "forest_base/ELesObec.h"

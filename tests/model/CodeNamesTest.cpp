@@ -14,6 +14,7 @@
 #include "platform/UserInteraction.h"
 #include "tests/fixtures/PlanFixture.h"
 #include "tests/forest_base/CodeListFixtures.h"
+#include "tests/support/SqlFixtures.h"
 
 #include <functional>
 
@@ -666,4 +667,57 @@ TEST_F(CodeNames, StockOfAYieldKey)
     EXPECT_EQ(DejZasobuDleTVL(t, QStringLiteral("1b")), -1);
     EXPECT_EQ(DejZasobuDleTVL(t, QStringLiteral("1c")), 0);
     EXPECT_EQ(DejZasobuDleTVL(t, QStringLiteral("1d")), -1);
+}
+
+TEST_F(CodeNames, NamesComeFromTheSqliteCodeListsUnderTheSqliteStoreKind)
+{
+    using lhp::fixtures::CiselnikFixture;
+    const CiselnikFixture katastry{QStringLiteral("KU6.DB"), QStringLiteral("KU6"),
+                                   {QStringLiteral("Kod:A10, POPIS:A40"), 0, 1250, QString(), {{"600", "Lhota"}}}};
+    const CiselnikFixture dreviny{QStringLiteral("CIS_DREV.DB"), QStringLiteral("Cis_Drev"),
+                                  {QStringLiteral("CKOD:A4, POPIS_CS:A30"), 0, 1250, QString(), {{"JDO", "jedle obrovská"}}}};
+    lhp::test::SqliteCiselniky lite(prostredi.Dir().File(QStringLiteral("ciselniky.s3db")),
+                                    {{katastry, [](tciselnikVCL& v, lhp::Dataset* q) { v.FD_KU6 = q; }},
+                                     {dreviny, [](tciselnikVCL& v, lhp::Dataset* q) { v.fd_DrevCis = q; }}});
+    // The Paradox form holds other names; the program-wide kind decides.
+    Predej(S::TB_KU6a, "Kod", "POPIS", QStringLiteral("600"), QStringLiteral("Z Paradoxu"));
+    PlanFixture plan(QString::fromLatin1(kPlan));
+    plan.Skupina()->FKU_KOD = 600;
+    plan.Drevina()->FDR_ZKR = QStringLiteral("JDO");
+    EXPECT_EQ(Cti(plan.Skupina(), "KU_NAZ"), QStringLiteral("Z Paradoxu"));
+    lhp::test::ScopedTypDat k(DBlite);
+    EXPECT_EQ(Cti(plan.Skupina(), "KU_NAZ"), QStringLiteral("Lhota"));
+    EXPECT_EQ(Cti(plan.Drevina(), "DR_NAZ"), QStringLiteral("jedle obrovská"));
+    EXPECT_TRUE(plan.Drevina()->GetDR_ZKRvPoradku());
+    plan.Drevina()->FDR_ZKR = QStringLiteral("jdo");
+    EXPECT_FALSE(plan.Drevina()->GetDR_ZKRvPoradku());
+}
+
+TEST_F(CodeNames, TheEnterpriseSourceIsAskedForTheLevelsOrderAndCode)
+{
+    lhp::test::OdbcFixture odbc;
+    if (!odbc.Available())
+        GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    lhp::test::WriteSqliteFile(
+        odbc.SourceFile(QStringLiteral("QRD")),
+        {QStringLiteral("create table C_ORG_UR (KOD INTEGER, LHC_ID INTEGER, PORADI INTEGER, POPIS VARCHAR(40))"),
+         QStringLiteral("insert into C_ORG_UR values (3, 5, 1, 'Správa'), (6, 5, 2, 'Polesí'), (3, 5, 2, 'Jiné')"),
+         QStringLiteral("create table C_054 (LHC_ID INTEGER, KOD INTEGER, JMENO VARCHAR(40))"),
+         QStringLiteral("insert into C_054 values (5, 42, 'Ing. Dvořák')")});
+    Owned<TFOraQRD> zdroj(new TFOraQRD);
+    zdroj->SetVLHC_ID(QStringLiteral("5"));
+    PlanFixture plan(QString::fromLatin1(kPlan));
+    TCiselKruvo* k = Kontejner(plan);
+    k->SetLOraQRD(zdroj.get());
+    TPorost* por = plan.Porost();
+    por->FOLH_98 = QStringLiteral("42");
+    for (int32_t kod : {3, 6}) {
+        TOrg_UrovenMN* mn = por->GetOrg_UrovenMN();
+        mn->SetNovyPrvek(QString::number(kod));
+        static_cast<TOrg_Uroven*>(mn->GetAktualniPrvek())->FORG_UROVEN = kod;
+    }
+    EXPECT_EQ(Cti(por, "ORG_UROVEN1_nazev"), QStringLiteral("Správa"));
+    EXPECT_EQ(Cti(por, "ORG_UROVEN2_nazev"), QStringLiteral("Polesí"));
+    EXPECT_EQ(Cti(por, "OLH_nazev"), QStringLiteral("Ing. Dvořák"));
+    k->SetLOraQRD(nullptr);
 }
