@@ -92,13 +92,27 @@
 // - A species row's proposed thinning percentage is the stand rules'
 //   (installed at their start-up through `SetSpoctiProcentoTV`); the plan
 //   model alone cannot compute it.
+// - The code-list names answer a failure in their text (beginning with
+//   "*": "*zz1*" without the list, "*zz2*" for a missing code, "*", "*0",
+//   "-code-" from the sets and the enterprise source) and raise only when a
+//   list fails to open inside the lookup. `DR_KOD` catches that too: it
+//   shows its message and gives -1; `Cislo_SLHP` gives 0 for any list value
+//   that is no whole number. The names follow the program-wide store kind
+//   (the facade), the pollution zone the element's own (`ror99`).
+// - Some readers normalise the stored code and the names look it up through
+//   them: `SLT` (from LT while blank), `TO_ZPUSOB` (no blanks, "0" empty),
+//   `PAS_OHR` (upper case, no blanks), `IMISE`, `GEN_KLAS`. Reading `IMISE`
+//   stores the value without blanks back into the field. Writing `BON_A`
+//   takes 1 to 9 as a relative site index, so every loader that writes it
+//   by name stores the absolute index of such a value.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
 // typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
 // texts), E_LesOddPlochy.cpp (areas and afforestation), E_LesOddProbirky.cpp
 // (thinning of species rows), E_LesOddZasoby.cpp (growing stock, storey
-// volume sums and subtree totals).
+// volume sums and subtree totals), E_LesOddNazvy.cpp (code-list names, code
+// readers, site index and forest-type derivations).
 // Storey areas and measures: E_LesOddPlochyEtazi.cpp (storey areas, shares
 // and stocking after a change of the group's area), E_LesOddZasahy.cpp
 // (stand-group measures), E_LesOddMzd.cpp (clearings and the share of
@@ -118,6 +132,7 @@
 
 class TRadekLHEvidenceMN;
 class TVelanRSH;
+class TMujTFDQueryTTable;
 class Tmajetky;
 class TTransforDleMajiteleMN;
 
@@ -201,6 +216,11 @@ void SetSpoctiProcentoTV(TSpoctiProcentoTV fn);
 // installs it through `SetTabulkovaZasobaDreviny`.
 bool UlozTabulkovouZasobuDreviny(TObecnyLesniPrvek* prvek);
 
+// The growing stock of a yield key: the "ZASOBA" of the row whose "TVL" is
+// the key, blanks removed ("0" when nothing is left); -1 when the key is
+// missing or the column is no whole number.
+int32_t DejZasobuDleTVL(TMujTFDQueryTTable tabulka, const QString& klic);
+
 // ---- elements ----
 
 // Every plan element: it can hold category, special-status and
@@ -262,6 +282,13 @@ public:
     // Felling and thinning totals, each rounded, added.
     int32_t GetTezbyCelkem();
     QString GetCisla_Tel();
+
+    // Code-list names (E_LesOddNazvy.cpp): the name of row `radek` of the
+    // name table, looked up in the element's code-list facade; failures
+    // answer in the text ("*zz1*", "*zz2*" ... + code).
+    QString NazevZCiselniku(int32_t radek);
+    // Publishes the rows of the name table that belong to class `trida`.
+    static void PridejNazvyKodu(PropertyTableBuilder& p, const TClass* trida);
 
 protected:
     // The set held in `pole`; on first read a loaded orphan of `trida` (see
@@ -398,6 +425,8 @@ public:
     // Current compartment and owner as they are; none without one.
     TOddeleni* GetOddeleni();
     TMajitel* GetMajitel();
+    // The institute code, "0" when it is empty.
+    QString GetHVOZD_KOD();
 
     // The current-element chain from the unit down (E_LesOddNavigace.cpp).
     // ...Vzdy: every level read with the always-reading, which creates a
@@ -688,6 +717,29 @@ public:
     // The stand with its special-status and category rows only.
     TPorost* KopiePorostuBezPskJpBzl();
 
+    // Codes and their names (E_LesOddNazvy.cpp).
+    // The threat zone upper-cased, blanks removed.
+    QString GetPAS_OHR();
+    // The region codes normalised (NormalizujKodOblasti) before they are
+    // stored.
+    void SetLES_OBL(const QString& v);
+    void SetLES_PODOBL(const QString& v);
+    // Owner name: the enterprise source, else the container's owner rows,
+    // else the owners' code list.
+    QString GetMAJ_NAZ();
+    // Adds an owner row of the stand's code and kind with the name to the
+    // container's owner rows unless a row of that name exists.
+    void SetMAJ_NAZ_xml(const QString& v);
+    // The owner kind of the stand's owner in the owners' code list; 0 after
+    // a message when it is no number of one or two digits.
+    int32_t GetMAJ_DRUHdleTab();
+    // The short names of the special statuses joined with " /".
+    QString GetZVL_STATUT_nazev();
+    QString GetORG_UROVEN1_nazev();
+    QString GetORG_UROVEN2_nazev();
+    QString GetORG_UROVEN3_nazev();
+    QString GetOLH_nazev();
+
     // Areas by cadastral territory of the stand groups (E_LesOddPlochy.cpp).
     // Each reader rebuilds the rows: one per cadastral code, in the order
     // of first occurrence, with the sum of the groups' Plocha. The current
@@ -794,6 +846,35 @@ public:
     void SetP_XML(const QString& v);
     void SetP0_XML(const QString& v);
     void SetV_XML(const QString& v);
+    // Codes and their names (E_LesOddNazvy.cpp).
+    // The stored forest-type group when it has two non-blank characters,
+    // else the first two characters of LT (LT itself when shorter).
+    QString GetSLT();
+    // The target management set as text, "0" put in front of one character.
+    QString GetCHS();
+    // Office name: the list of municipalities with extended competence for
+    // a value above 199999, else the forest offices.
+    QString GetLES_URAD_Nazev();
+    // The office name after its last "-".
+    QString GetLES_URAD_NazevBezCisla();
+    // The region code of a municipality office in today's numbering; "*++"
+    // for a forest office and when the lookup raised.
+    QString GetKRAJ();
+    // Empty for code 0; "*" without the container's protected-area rows.
+    QString GetSCHU_Nazev();
+    // Names of the i-th (from 0) multi-valued protection code.
+    QString GetINPP_Nazev(int32_t i);
+    QString GetINPR_Nazev(int32_t i);
+    QString GetIEVL_Nazev(int32_t i);
+    // PLT of the forest type in the stand's natural region.
+    QString GetPLTdleLT_z_tabulky();
+    // The normalised PLT of the forest type; when the PLT list lacks it, its
+    // third character becomes "-".
+    QString GetPLTdleLT_z_tabulkyAbyVyhovelPulcak();
+    QString PLTAbyVyhovelPulcak(const QString& lesniTyp);
+    // The regulation's target management set of LT and LVS, one less above
+    // 10 in a stand of a protective or special-purpose category.
+    int32_t GetCIL_HSdleLT_z_tabulky();
 
 private:
     TSlabyOdkaz FNasobny_VlastnikMN;
@@ -866,6 +947,9 @@ public:
     TPorostniSkupina* KopiePorostniSkupiny();
     // The sum of ETAZ_PP of the storeys, unrounded.
     double GetPSK_PzEtaz_PP();
+    // The owning stand's owner code and kind.
+    QString GetMAJ_KOD();
+    int32_t GetMAJ_DRUH();
 
     // ---- storey areas, shares and stocking (E_LesOddPlochyEtazi.cpp) ----
     // Takes the new area: the storeys' areas, measure areas and felling
@@ -947,6 +1031,8 @@ public:
     // The wrong land-use code last reported for the element, so that the
     // land-use table reports it once, not on every rebuild.
     QString FNahlaseneChybneVyuziti;
+    // The owner name of the stand's owner code and kind, as the stand's.
+    QString GetMAJ_NAZ();
     TCastParcelyMN* GetCastParcelyMN();
     TCastParcely* GetCastParcely();
 
@@ -964,6 +1050,7 @@ public:
     QString FBZL_VYUZ;   // use of the row, also BZL_VYUZ1
 
     void SetBZL(int32_t v);
+    bool GetBZL_DRUHVPoradku();
     QString GetCeleOznaceni();
     QString GetCeleOznaceniKratce();
     void VlastnostiMNCreate() override;
@@ -983,6 +1070,7 @@ public:
     TKategorie1MN* GetKategorieMN() { return GetKategorie1MN(); }
 
     void SetJP(int32_t v);
+    bool GetJP_DRUHVPoradku();
     QString GetCeleOznaceni();
     QString GetCeleOznaceniKratce();
     void VlastnostiMNCreate() override;
@@ -999,6 +1087,7 @@ public:
     QString FOP_VYUZ;    // use of the row, also OST_VYUZ
 
     void SetOP(int32_t v);
+    bool GetOP_DRUHVPoradku();
     QString GetCeleOznaceni();
     QString GetCeleOznaceniKratce();
     void VlastnostiMNCreate() override;
@@ -1113,7 +1202,21 @@ public:
 
     // Thinning (E_LesOddProbirky.cpp).
     // vypoctiTVDleZpZadTV of every species row, in set order.
-    void DR_TVPodlePlochy();
+    void DR_TVPodlePlochy();    // Codes and their names (E_LesOddNazvy.cpp).
+    // The felling method without blanks; empty for "0".
+    QString GetTO_ZPUSOB();
+    // The afforestation kind as stored.
+    QString GetZAL_DRUH() { return FZAL_DRUH; }
+    QString GetTO_ZPUSOB_JenomNazev();
+    QString GetZAL_DRUH_JenomNazev();
+    QString GetHS_nazev();
+    // False only when the management set's DTO column is exactly "N".
+    bool GetHS_JdeDoSestavDTO();
+    // The regulation's minimum share of soil-improving species; -1 without a
+    // row of the regulation.
+    int32_t GetMZDDleHS();
+
+
     double GetTV_P() { return FTV_P; }
     // A value other than the stored TV_P is stored, and every species row
     // recomputes its thinning and is marked edited.
@@ -1193,7 +1296,6 @@ public:
 
     // ---- stand-ins for members built on other branches
     // (E_LesOddPrechodne.cpp); this block and that file go together ----
-    QString GetTO_ZPUSOB();
     int32_t GetZAKM_XML();
     bool PovolenaTezbaDleObmytiHS();
     void ZrusProrezavku();
@@ -1283,6 +1385,29 @@ public:
     bool GetMaSmazany() override;
     void VlastnostiMNCreate() override;
     void PresunDoSmazPoskozeni(TElement* dite);
+
+    // Codes, site index and names (E_LesOddNazvy.cpp).
+    // Numeric species code; -1 for a code missing from the species list or
+    // not a number there, and after a message when the lookup failed.
+    int32_t GetDR_KOD();
+    // 1 to 9 is taken as a relative site index.
+    void SetBON_A(int32_t v);
+    int32_t GetBON_RVyhl();
+    void SetBON_RVyhl(int32_t v);
+    int32_t GetBON_R();
+    bool GetBON_AvPoradku();
+    double GetStihlKoef();
+    // Reading stores the value without blanks back.
+    QString GetIMISE();
+    void SetIMISE(const QString& v);
+    QString GetGEN_KLAS();
+    int32_t GetVYB_STRInt();
+    void SetVYB_STRInt(int32_t v);
+    QString GetZkratka_nebo_Nazev_nemecky();
+    // 0 for an empty code and for a list value that is no whole number.
+    int32_t GetCislo_SLHP();
+    // Whether the code is in the species list, letter case counting.
+    bool GetDR_ZKRvPoradku();
     TDrevina* KopieDreviny();
 
     // The volume fields (m3) as their properties read and write them: while
@@ -1413,6 +1538,8 @@ public:
     // ---- text form of the area (E_LesOddPlochyEtazi.cpp) ----
     QString GetZAL_P_st();
     void SetZAL_P_st(const QString& v);
+    QString GetZAL_DR_zkratka_nebo_nazev_nemecky();
+    bool GetZAL_DRvPoradku();
 };
 
 // A damage row of a tree-species row.
@@ -1555,6 +1682,8 @@ public:
     TKategorie1MN();
     static void DeclareProperties(PropertyTableBuilder& p);
     TKategorie1* GetKategorie1();
+    // Whether a row's KATEGORIE is the code (the set's value lookup).
+    bool ObsahujeKategorii(const QString& hlKateg);
 };
 
 class TZvlStMN : public TLesniMnozina {

@@ -9,13 +9,6 @@
 #include "forest_base/HospSoubPhs.h"
 #include "framework/TextRoutines.h"
 
-// The felling method without blanks; empty for "0".
-QString TEtaz::GetTO_ZPUSOB()
-{
-    const QString s = OdstranMezery(FTO_ZPUSOB);
-    return s == QLatin1String("0") ? QString() : s;
-}
-
 // The stocking, 10 for an empty storey.
 int32_t TEtaz::GetZAKM_XML()
 {

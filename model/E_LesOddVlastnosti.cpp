@@ -83,7 +83,7 @@ void TLHC::DeclareProperties(PropertyTableBuilder& p)
     p.Add("LHP_DO", String).Field<&L::FLHP_DO>();
     p.Add("LHO_DO", String).Field<&L::FLHP_DO>();
     p.Add("PUVOD_DAT", String).Field<&L::FPUVOD_DAT>();
-    p.Add("HVOZD_KOD", String).Field<&L::FHVOZD_KOD>();
+    p.Add("HVOZD_KOD", String).Read<&L::GetHVOZD_KOD>().Write<&L::FHVOZD_KOD>();
     p.Add("ETAT_TO", Integer).Field<&L::FETAT_TO>();
     p.Add("ETAT_TV", Integer).Field<&L::FETAT_TV>();
     p.Add("ETAT", Integer).Field<&L::FETAT>();
@@ -224,9 +224,9 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     using P = TPorost;
     p.Add("POR", String).Read<&P::FPOR>().Write<&P::SetPOR>();
     p.Add("TVL", String).Read<&P::FPOR>().Write<&P::SetPOR>();
-    p.Add("PAS_OHR", String).Field<&P::FPAS_OHR>();
-    p.Add("LES_OBL", String).Field<&P::FLES_OBL>();
-    p.Add("LES_PODOBL", String).Field<&P::FLES_PODOBL>();
+    p.Add("PAS_OHR", String).Read<&P::GetPAS_OHR>().Write<&P::FPAS_OHR>();
+    p.Add("LES_OBL", String).Read<&P::FLES_OBL>().Write<&P::SetLES_OBL>();
+    p.Add("LES_PODOBL", String).Read<&P::FLES_PODOBL>().Write<&P::SetLES_PODOBL>();
     p.Add("KAT_SPEC", Integer).Field<&P::FKAT_SPEC>();
     p.Add("MAJ_KOD", String).Field<&P::FMAJ_KOD>();
     p.Add("MAJ_DRUH", Integer).Field<&P::FMAJ_DRUH>();
@@ -263,6 +263,14 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     // ---- stand-group measures ----
     p.Add("PocetSkupinBezlaJPaOst", Integer).Read<&P::GetPocetSkupinBezlaJPaOst>().NotStored();
     p.Add("NejvyssiPocetzBzlJPOst", Integer).Read<&P::GetNejvyssiPocetzBzlJPOst>().NotStored();
+    PridejNazvyKodu(p, StaticClass());
+    p.Add("MAJ_NAZ", String).Read<&P::GetMAJ_NAZ>().NotStored();
+    p.Add("MAJ_NAZ_xml", String).Read<&P::GetMAJ_NAZ>().Write<&P::SetMAJ_NAZ_xml>().NotStored();
+    p.Add("ZVL_STATUT_nazev", String).Read<&P::GetZVL_STATUT_nazev>().NotStored();
+    p.Add("ORG_UROVEN1_nazev", String).Read<&P::GetORG_UROVEN1_nazev>().NotStored();
+    p.Add("ORG_UROVEN2_nazev", String).Read<&P::GetORG_UROVEN2_nazev>().NotStored();
+    p.Add("ORG_UROVEN3_nazev", String).Read<&P::GetORG_UROVEN3_nazev>().NotStored();
+    p.Add("OLH_nazev", String).Read<&P::GetOLH_nazev>().NotStored();
 }
 
 QString TPorost::GetPOR_TEXT_Vse()
@@ -304,7 +312,7 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("Zona1", String).Field<&L::FZona1>();
     p.Add("PLT", String).Field<&L::FPLT>();
     p.Add("LT", String).Field<&L::FLT>();
-    p.Add("SLT", String).Field<&L::FSLT>();
+    p.Add("SLT", String).Read<&L::GetSLT>().Write<&L::FSLT>();
     p.Add("CIL_HS", Integer).Field<&L::FCIL_HS>();
     p.Add("PO_KOD", Integer).Field<&L::FPO_KOD>();
     p.Add("CHKO_KOD", Integer).Field<&L::FCHKO_KOD>();
@@ -323,6 +331,12 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TNasobny_LongIntMN>("EVL_KODmn").Read<&L::GetEVL_KODmn>().NotStored();
     p.AddClass<TNasobny_LongIntMN>("NPP_KODmn").Read<&L::GetNPP_KODmn>().NotStored();
     p.AddClass<TNasobny_LongIntMN>("NPR_KODmn").Read<&L::GetNPR_KODmn>().NotStored();
+    PridejNazvyKodu(p, StaticClass());
+    p.Add("LES_URAD_Nazev", String).Read<&L::GetLES_URAD_Nazev>().NotStored();
+    p.Add("LES_URAD_NazevBezCisla", String).Read<&L::GetLES_URAD_NazevBezCisla>().NotStored();
+    p.Add("KRAJ", String).Read<&L::GetKRAJ>().NotStored();
+    p.Add("SCHU_Nazev", String).Read<&L::GetSCHU_Nazev>().NotStored();
+    p.Add("CHS", String).Read<&L::GetCHS>().NotStored();
 }
 
 void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
@@ -393,6 +407,9 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
         .NotStored();
     p.Add("Pl_Zasahu_P0135", Double).Read<&S::GetPl_Zasahu_P0135>().Write<&S::SetPl_Zasahu_P0135>().NotStored();
     p.Add("Pripocti_Pl_P0135", Double).Read<&S::GetPl_Zasahu_P0135>().Write<&S::SetPripocti_Pl_P0135>().NotStored();
+    PridejNazvyKodu(p, StaticClass());
+    p.Add("MAJ_KOD", String).Read<&S::GetMAJ_KOD>().NotStored();
+    p.Add("MAJ_DRUH", Integer).Read<&S::GetMAJ_DRUH>().NotStored();
 }
 
 void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
@@ -416,6 +433,7 @@ void TLesniPlosnyNeporostniPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("VYUZITI", String).Field<&N::FVYUZITI>();
     p.Add("INV_CIS", String).Field<&N::FINV_CIS>();
     p.AddClass<TCastParcely>("CastParcely").Read<&N::GetCastParcely>().NotStored();
+    p.Add("MAJ_NAZ", String).Read<&N::GetMAJ_NAZ>().NotStored();
 }
 
 void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
@@ -457,6 +475,9 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     p.Redeclare("BZL_P_XML").Write<&B::SetP_XML>();
     p.Redeclare("BZL_P0_XML").Write<&B::SetP0_XML>();
     p.Redeclare("BZL_V_XML").Write<&B::SetV_XML>();
+    PridejNazvyKodu(p, StaticClass());
+    p.Add("LES_URAD_BZL_nazev", String).Read<&B::GetLES_URAD_Nazev>().NotStored();
+    p.Add("BZL_DRUHVPoradku", Boolean).Read<&B::GetBZL_DRUHVPoradku>().NotStored();
 }
 
 void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
@@ -498,6 +519,10 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Redeclare("JP_P_XML").Write<&J::SetP_XML>();
     p.Redeclare("JP_P0_XML").Write<&J::SetP0_XML>();
     p.Redeclare("JP_V_XML").Write<&J::SetV_XML>();
+    PridejNazvyKodu(p, StaticClass());
+    p.Add("LES_URAD_JP_nazev", String).Read<&J::GetLES_URAD_Nazev>().NotStored();
+    p.Add("JP_DRUHVPoradku", Boolean).Read<&J::GetJP_DRUHVPoradku>().NotStored();
+    p.Add("MAJ_NAZ_JP", String).Read<&J::GetMAJ_NAZ>().NotStored();
 }
 
 void TOstatni::DeclareProperties(PropertyTableBuilder& p)
@@ -541,6 +566,9 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     p.Redeclare("OST_P_XML").Write<&O::SetP_XML>();
     p.Redeclare("OST_P0_XML").Write<&O::SetP0_XML>();
     p.Redeclare("OST_V_XML").Write<&O::SetV_XML>();
+    PridejNazvyKodu(p, StaticClass());
+    p.Add("OP_DRUHVPoradku", Boolean).Read<&O::GetOP_DRUHVPoradku>().NotStored();
+    p.Add("MAJ_NAZ_OST", String).Read<&O::GetMAJ_NAZ>().NotStored();
 }
 
 // ---- stand rows ----
@@ -556,6 +584,7 @@ void TZvlSt::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZVL_STATUT", String).Read<&TZvlSt::FZVL_STATUT>().Write<&TZvlSt::SetZVL_STATUT>();
     p.Add("Z_Porostu", Boolean).Field<&TZvlSt::FZ_Porostu>();
     p.Add("CeleOznaceni", String).Read<&TZvlSt::GetCeleOznaceni>().NotStored();
+    PridejNazvyKodu(p, StaticClass());
 }
 
 void TOrg_Uroven::DeclareProperties(PropertyTableBuilder& p)
@@ -605,7 +634,7 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("TO_PMenit", Boolean).Field<&E::FTO_PMenit>();
     p.Add("TO_NAL", String).Field<&E::FTO_NAL>();
     p.Add("TO_DUVOD", String).Field<&E::FTO_DUVOD>();
-    p.Add("TO_ZPUSOB", String).Field<&E::FTO_ZPUSOB>();
+    p.Add("TO_ZPUSOB", String).Read<&E::GetTO_ZPUSOB>().Write<&E::FTO_ZPUSOB>();
     p.Add("TBH_P", Double).Field<&E::FTBH_P>();
     p.Add("TBH_P_DEZ", Double).Field<&E::FTBH_P>();
     p.Add("ProcentoTBH", Integer).Field<&E::FProcentoTBH>();
@@ -670,6 +699,12 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("TV_NALi", Integer).Read<&E::GetTV_NALi>().NotStored();
     p.Add("ExistujeJedinaProTO_P", Boolean).Read<&E::GetExistujeJedinaProTO_P>().NotStored();
     p.Add("ExistujeJedinaProTV_P", Boolean).Read<&E::GetExistujeJedinaProTV_P>().NotStored();
+    PridejNazvyKodu(p, StaticClass());
+    p.Add("TO_ZPUSOB_JenomNazev", String).Read<&E::GetTO_ZPUSOB_JenomNazev>().NotStored();
+    p.Add("ZAL_DRUH_JenomNazev", String).Read<&E::GetZAL_DRUH_JenomNazev>().NotStored();
+    p.Add("HS_nazev", String).Read<&E::GetHS_nazev>().NotStored();
+    p.Add("HS_JdeDoSestavDTO", Boolean).Read<&E::GetHS_JdeDoSestavDTO>().NotStored();
+    p.Add("MZDDleHS", Integer).Read<&E::GetMZDDleHS>().NotStored();
 }
 
 void TDrevina::DeclareProperties(PropertyTableBuilder& p)
@@ -679,20 +714,20 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZAST", Integer).Field<&D::FZAST>();
     p.Add("TLOUSTKA", Integer).Field<&D::FTLOUSTKA>();
     p.Add("VYSKA", Integer).Field<&D::FVYSKA>();
-    p.Add("BON_A", Integer).Field<&D::FBON_A>();
+    p.Add("BON_A", Integer).Read<&D::FBON_A>().Write<&D::SetBON_A>();
     p.Add("ZAS_TAB_HA", Integer).Read<&D::GetZAS_TAB_HA>().Write<&D::SetZAS_TAB_HA>();
     p.Add("DR_ZAS_TAB", Integer).Read<&D::GetZAS_TAB_HA>().Write<&D::SetZAS_TAB_HA>();
     p.Add("DR_ZAS_HA", Integer).Read<&D::GetDR_ZAS_HA>().Write<&D::SetDR_ZAS_HA>();
     p.Add("DR_ZAS_CEL", Integer).Read<&D::GetDR_ZAS_CEL>().Write<&D::SetDR_ZAS_CEL>();
     p.Add("POCET_KMENU", Integer).Field<&D::FPOCET_KMENU>();
     p.Add("VYCETNI_ZAKLADNA", Double).Field<&D::FVYCETNI_ZAKLADNA>();
-    p.Add("GEN_KLAS", String).Field<&D::FGEN_KLAS>();
+    p.Add("GEN_KLAS", String).Read<&D::GetGEN_KLAS>().Write<&D::FGEN_KLAS>();
     p.Add("VYB_STR", String).Field<&D::FVYB_STR>();
     p.Add("DR_PUVOD", String).Field<&D::FDR_PUVOD>();
-    p.Add("IMISE", String).Field<&D::FIMISE>();
+    p.Add("IMISE", String).Read<&D::GetIMISE>().Write<&D::SetIMISE>();
     p.Add("PROC_SOUS", Integer).Field<&D::FPROC_SOUS>();
     p.Add("DR_KVAL", String).Field<&D::FDR_KVAL>();
-    p.Add("BON_R", Integer).Field<&D::FBON_R>().NotStored();
+    p.Add("BON_R", Integer).Read<&D::GetBON_R>().Write<&D::FBON_R>().NotStored();
     p.Add("Vi", Double).Field<&D::FVi>();
     p.Add("METODA_ZJISTENI_PRIRUSTU", Integer).Field<&D::FMETODA_ZJISTENI_PRIRUSTU>();
     p.Add("DR_CBP", Integer).Field<&D::FDR_CBP>();
@@ -773,6 +808,15 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OBJ_SOUS", Integer).Read<&D::GetOBJ_SOUS>().Write<&D::SetOBJ_SOUS>().NotStored();
     p.Add("Jehlicnaty", Boolean).Read<&D::GetJehlicnaty>().NotStored();
     p.Add("DR_TObarva", Integer).Read<&D::GetDR_TObarva>().NotStored();
+    PridejNazvyKodu(p, StaticClass());
+    p.Add("DR_KOD", Integer).Read<&D::GetDR_KOD>().NotStored();
+    p.Add("BON_RVyhl", Integer).Read<&D::GetBON_RVyhl>().Write<&D::SetBON_RVyhl>().NotStored();
+    p.Add("StihlKoef", Double).Read<&D::GetStihlKoef>().NotStored();
+    p.Add("VYB_STRInt", Integer).Read<&D::GetVYB_STRInt>().Write<&D::SetVYB_STRInt>().NotStored();
+    p.Add("VYB_STR_XML", Integer).Read<&D::GetVYB_STRInt>().Write<&D::SetVYB_STRInt>().NotStored();
+    p.Add("Zkratka_nebo_Nazev_nemecky", String).Read<&D::GetZkratka_nebo_Nazev_nemecky>().NotStored();
+    p.Add("Cislo_SLHP", Integer).Read<&D::GetCislo_SLHP>().NotStored();
+    p.Add("DR_ZKRvPoradku", Boolean).Read<&D::GetDR_ZKRvPoradku>().NotStored();
 }
 
 void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
@@ -789,6 +833,8 @@ void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
 
     // ---- text form of the area ----
     p.Add("ZAL_P_st", String).Read<&Z::GetZAL_P_st>().Write<&Z::SetZAL_P_st>().NotStored();
+    p.Add("ZAL_DR_zkratka_nebo_nazev_nemecky", String).Read<&Z::GetZAL_DR_zkratka_nebo_nazev_nemecky>().NotStored();
+    p.Add("ZAL_DRvPoradku", Boolean).Read<&Z::GetZAL_DRvPoradku>().NotStored();
 }
 
 void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
@@ -798,4 +844,5 @@ void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("POSKOZ_R", Integer).Field<&P::FPOSKOZ_R>();
     p.Add("POSKOZ_ST", Integer).Field<&P::FPOSKOZ_ST>();
     p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
+    PridejNazvyKodu(p, StaticClass());
 }

@@ -83,7 +83,7 @@ inline constexpr TabulkovePole kPole[] = {
     P(LHC, "LHP_DO", S),
     A(LHC, "LHO_DO", "LHP_DO", S),
     P(LHC, "PUVOD_DAT", S),
-    P(LHC, "HVOZD_KOD", S),
+    P(LHC, "HVOZD_KOD", S, true, "0"),  // an empty code reads "0"
     P(LHC, "ETAT_TO", I),
     P(LHC, "ETAT_TV", I),
     P(LHC, "ETAT", I),
@@ -412,7 +412,7 @@ inline constexpr TabulkovePole kPole[] = {
     P(DR, "GEN_KLAS", S),
     P(DR, "VYB_STR", S),
     P(DR, "DR_PUVOD", S),
-    P(DR, "IMISE", S),
+    P(DR, "IMISE", S, true, "0"),  // an empty zone reads "0"
     P(DR, "PROC_SOUS", I),
     P(DR, "DR_KVAL", S),
     P(DR, "BON_R", I, ne),
