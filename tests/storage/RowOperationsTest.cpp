@@ -607,7 +607,10 @@ TEST(RowOperations, DeletingTakesEverythingUnderTheRowButOverlapsAndSpecialStatu
          {}},
         {"storey with species, damage and proposals",
          [](Modul& m) {
-             Retez(m, {{ODD, 1}, {POR, 2}, {SK, 1}, {ETAZ, 1}});
+             // The proposal views are still narrowed to the other storey:
+             // the deletion narrows them to this one again.
+             Retez(m, {{ODD, 1}, {POR, 2}, {SK, 1}, {ETAZ, 2}});
+             Na(m.T(ETAZ), 1);
              m.Proved(&TOvr98::SmazETAZ, &TFOVR98VCL::SmazETAZVCL);
          },
          {{ETAZ, 1, 1}, {DR, 2, 2}, {POSK, 2, 2}, {ZAL, 4, 1}}},
