@@ -17,6 +17,14 @@
 //   current row through the master's ID. `OtevriSouboryLHP` and
 //   `zavriSouboryLHP` open and close them in one fixed order.
 // - Filling the SQLite code-list facade is a hook (`NaplneniCiselnikuVCL`).
+// - The row operations (OVR98VCLRadky.cpp) follow the rules of the DB98
+//   module's (Sp_ovr98.h) on the queries, with these differences: every post
+//   goes to the file by itself (no flushes); a new compartment row gets ODD
+//   0; afforestation rows live in zalesneni and draw from "ZALESNENI"; the
+//   compartment by number compares blank-free texts ("012" does not find
+//   12); deleting a species row leaves the proposal IDs alone (there is no
+//   proposal table); and the special-status append needs the query open.
+// - `SmazVseVCL` empties every plan table but lhc and id, so IDs go on.
 #pragma once
 
 #include "platform/Dataset.h"
@@ -31,6 +39,12 @@
 #include <vector>
 
 class TFOVR98VCL;
+
+// Row routines of the SQLite store (see the DB98 module's rules).
+void PridelNoveIDVCL(lhp::Dataset& citace, lhp::Dataset& cil, const QString& jmeno);
+void PostujKdyzEditujeVCL(lhp::Dataset& t);
+void SmazVsechnyRadkyVCL(lhp::Dataset& t);
+void NactiIdAVazbuVCL(TObecnyLesniPrvek* prvek, lhp::Dataset& t);
 
 // Creates the SQLite code-list facade and hands it the module's queries;
 // set by the code-list unit. Unset: nothing is filled.
@@ -49,6 +63,58 @@ public:
     void zavriSouboryLHP();
     void NactiMelDRVyhlDBKdyzJe();
     void naplnCiselnikVCL();
+
+    // Appending a child row under the parent's current row (left in edit).
+    void PridejRadekOddVCL();
+    void PridejRadekDilVCL();
+    void PridejRadekPorVCL();
+    void PridejRadekPSVCL();
+    void PridejRadekPOR_POZNVCL();
+    void PridejRadekPS_poznVCL();
+    void PridejRadekEtazVCL();
+    void PridejRadekDrevVCL();
+    void PridejRadekZalesneniVCL();
+    void PridejRadekPrekryvVCL();
+    void PridejRadekZvlStVCL();
+    void PridejRadekPoskVCL();  // no ID
+    void PridejRadekJinyPozemekVCL();
+    void PridejRadekOstatniVCL();
+    void PridejRadekBezlesiVCL();
+
+    // Positioning on an element's row under the current parent row.
+    bool nastavOddeleniObjVCL(TOddeleni* prvek);
+    bool nastavDilecObjVCL(TDilec* prvek);
+    bool nastavPorostObjVCL(TPorost* prvek);
+    bool nastavSkupinuObjVCL(TPorostniSkupina* prvek);
+    bool nastavEtazObjVCL(TEtaz* prvek);
+    bool nastavDrevinuObjVCL(TDrevina* prvek);
+    bool nastavBezlesiObjVCL(TBezlesi* prvek);
+    bool nastavJinyPozemekObjVCL(TJinyPozemek* prvek);
+    bool nastavOstatniObjVCL(TOstatni* prvek);
+    bool nastavKategorieObjVCL(TKategorie1* prvek);
+    // False at once while the query is closed.
+    bool nastavZvlStObjVCL(TZvlSt* prvek);
+    bool nastavPoskozeniObjVCL(TPoskozeni* prvek);
+    bool nastavZalesneniObjVCL(TZalesneni* prvek);
+    bool nastavOddeleni_dleCislaVCL(const QString& cislo);
+
+    // Deleting the current row with everything under it.
+    bool SmazOddeleniDleObjektuVCL(TOddeleni* oddeleni);
+    void SmazOddeleniVCL();
+    void SmazDilecVCL();
+    void SmazPorostVCL();
+    void SmazSkupinuVCL();
+    void SmazETAZVCL();
+    void SmazDrevinyVCL();
+    // The first species row of the code with its damage; the IDs are not used.
+    void SmazDrevinaVCL(const QString& zkratka, int idTV, int idTO);
+    void SmazPoskozVCL();
+    void SmazJednoPoskozeniVCL();
+    void SmazjednoZalesneniVCL();
+    void SmazZalesneniVCL();  // every afforestation row of the storey
+    // Empties the plan tables but lhc and id, asking first when `ptat` is
+    // set and the store holds compartments other than a lone 0.
+    void SmazVseVCL(bool ptat);
 
     // A query by name (letter case ignored); null when none.
     lhp::Dataset* Komponenta(const QString& jmeno) const;

@@ -483,13 +483,17 @@ void TOvr98::OtevriSouboryNegace()
 
 void TOvr98::nastavSetrange()
 {
+    for (lhp::Dataset* t : {TB_Pror, TB_TEZOB, TB_NAVRH, TB_ZAL})
+        NastavRozsahNavrhu(t);
+}
+
+void TOvr98::NastavRozsahNavrhu(lhp::Dataset* t)
+{
+    const lhp::db98::Komponenta* k = lhp::db98::NajdiKomponentu(t->Name());
+    if (!t->Active() || !k || k->druhOd < 0)
+        return;
     const int vazba = TB_ETAZ->Active() ? TB_ETAZ->FieldByName(QStringLiteral("ID")).AsInteger() : 0;
-    for (lhp::Dataset* t : {TB_Pror, TB_TEZOB, TB_NAVRH, TB_ZAL}) {
-        if (!t->Active())
-            continue;
-        const lhp::db98::Komponenta* k = lhp::db98::NajdiKomponentu(t->Name());
-        t->SetRange({vazba, k->druhOd, 0}, {vazba, k->druhDo, lhp::db98::kMaxIdNavrhu});
-    }
+    t->SetRange({vazba, k->druhOd, 0}, {vazba, k->druhDo, lhp::db98::kMaxIdNavrhu});
 }
 
 void TOvr98::SmazVse(bool ptat)

@@ -19,6 +19,40 @@
 // - The layout upgrades and the creation of missing tables are hooks
 //   (`UpravyDB98`); a store in the current layout needs none of them.
 // - Folders are native paths; `AdresarTabulek` and `AdresarPHS` give them.
+//
+// Row operations (Sp_ovr98Radky.cpp; the SQLite module has the same ones
+// with the suffix VCL, differences noted there):
+// - Every plan row but a damage row gets its ID from the counter table
+//   (ID.DB here, id in SQLite): one row per counter name, holding the last
+//   ID handed out; IDs are unique within a table, never given back, and all
+//   proposal kinds draw from "NAVRH". The name is kept as the counter column
+//   holds it, so "ZVL_STATUT" is "ZVL_STAT" in ID.DB. A name without a row
+//   starts at 0 (the new target row is posted once before it gets its ID)
+//   and hands out 1. Here the counter and the new row are on disk when
+//   `PridelNoveID` returns.
+// - An append inserts a row under the current row of the parent component
+//   (VAZBA is the parent's ID), gives it an ID, posts it and leaves it in
+//   edit state for the writer.
+// - Positioning on an element's row finds it by `Vazba`, `Puvodni_oznaceni`
+//   and `RId`, never by the current designation: compartment,
+//   sub-compartment and stand designations compare exactly, stand groups and
+//   storeys trimmed at both ends, numbered items by the digits of
+//   `Puvodni_oznaceni`. It walks the view shown under the current parent
+//   row, so the parent must be positioned first; the table stays on the row
+//   found, or on the view's last row when the answer is false. An element
+//   never stored (`RId` -1) is not found.
+// - The compartment by number: the first compartment of the unit whose ODD
+//   equals the blank-free text read as an integer ("012" finds 12); a text
+//   that is no integer finds nothing.
+// - Deleting goes from the child view's last row and deletes each row with
+//   everything under it until none is left, then the row itself. The
+//   storey re-applies the proposal ranges (`nastavSetrange1`) before each
+//   proposal kind. Categories in overlap and special statuses of a deleted
+//   stand stay in their tables.
+// - The five components over NAVRH.DB each hold the rows they read: a row
+//   operation that changes the file through one of them writes it at once
+//   and has the others read it again (the keyed ones narrowed to the
+//   current storey anew), so no view writes an older copy over the change.
 #pragma once
 
 #include "platform/Dataset.h"
@@ -61,6 +95,16 @@ struct strlt_MZD;
 // regulation table: forest types and species without blanks, upper-cased,
 // ending in "," (species also starting with one).
 void NactiRadekMZD(lhp::Dataset& t, strlt_MZD& r);
+
+// Row routines of the DB98 store (see the rules above).
+// Gives the new row of `cil` (just inserted by the caller) the next ID of
+// the counter `jmeno` in `citace`.
+void PridelNoveID(lhp::Dataset& citace, lhp::Dataset& cil, const QString& jmeno);
+void PostujKdyzEdituje(lhp::Dataset& t);
+// Every row the table shows, from the last; opens a closed table first.
+void SmazVsechnyRadky(lhp::Dataset& t);
+// `RId` and `Vazba` from the current row; a failure keeps what was set.
+void NactiIdAVazbu(TObecnyLesniPrvek* prvek, lhp::Dataset& t);
 
 // The layout upgrades of the plan tables and the creation of missing
 // tables, filled in by the upgrade unit.
@@ -108,6 +152,73 @@ public:
     void SmazTabulkyPHS();
     void testujPrejmAdresare(const QString& predpona);
     void NactiMelDRVyhlDBKdyzJe(const QString& slozka);
+
+    // Appending a child row under the parent's current row (left in edit).
+    void PridejRadekOdd();
+    void PridejRadekDil();
+    void PridejRadekPor();
+    void PridejRadekPS();
+    void PridejRadekPOR_POZN();
+    void PridejRadekPS_POZN();
+    void PridejRadekEtaz();
+    void PridejRadekDrev();
+    // A proposal row of the storey through `Tb_navrh1`; the writer sets its kind.
+    void PridejNavrh();
+    void PridejNavrhTV();  // kind 11 through TB_NAVRH
+    void PridejNavrhTO();  // kind 10 through TB_TEZOB
+    void PridejRadekPrekryv1();
+    // Opens ZvlSt.DB first when it is closed, creating a missing file.
+    void PridejRadekZvlSt();
+    void PridejRadekPosk();  // no ID
+    void PridejRadekJinyPozemek();
+    void PridejRadekOstatni();
+    void PridejRadekBezlesi();
+    // Creates ZvlSt.DB in the data folder (the upgrade unit's hook).
+    void VytvorTbZvlStZdroj();
+
+    // Positioning on an element's row under the current parent row.
+    bool nastavOddeleniObj(TOddeleni* prvek);
+    bool nastavDilecObj(TDilec* prvek);
+    bool nastavPorostObj(TPorost* prvek);
+    bool nastavSkupinuObj(TPorostniSkupina* prvek);
+    bool nastavEtazObj(TEtaz* prvek);
+    bool nastavDrevinuObj(TDrevina* prvek);
+    bool nastavBezlesiObj(TBezlesi* prvek);
+    bool nastavJinyPozemekObj(TJinyPozemek* prvek);
+    bool nastavOstatniObj(TOstatni* prvek);
+    bool nastavKategorie1Obj(TKategorie1* prvek);
+    // False at once while ZvlSt.DB is closed.
+    bool nastavZvlStObj(TZvlSt* prvek);
+    bool nastavPoskozeniObj(TPoskozeni* prvek);
+    bool nastavZalesneniObj1(TZalesneni* prvek);
+    bool nastavOddeleni_dleCisla(const QString& cislo);
+    // The species' thinning (11) and regeneration-felling (10) rows, by
+    // code or by `Id_TV` / `Id_TO`.
+    bool nastavTezVychObj(TDrevina* drevina);
+    bool nastavTezVychObjID(TDrevina* drevina);
+    bool nastavTezObnObj(TDrevina* drevina);
+    bool nastavTezObnObjID(TDrevina* drevina);
+
+    // Deleting the current row with everything under it.
+    bool SmazOddeleniDleObjektu(TOddeleni* oddeleni);
+    void SmazOddeleni();
+    void SmazDilec();
+    void SmazPorost();
+    void SmazSkupinu();
+    void SmazETAZ();
+    void SmazDreviny();
+    // The first species row of the code with its damage, and the proposal
+    // rows with the two IDs.
+    void SmazDrevina(const QString& zkratka, int idTV, int idTO);
+    // The thinning and regeneration-felling rows with those IDs.
+    void SmazNavrhyDreviny(int idTV, int idTO);
+    void SmazPoskoz();
+    void SmazJednoPoskozeni();
+    void SmazZalesneni();
+    void SmazZal();
+    void SmazTV();
+    void SmazTO();
+    void SmazPror();
 
     QString AdresarTabulek() const;
     QString AdresarPHS() const;
@@ -174,6 +285,12 @@ private:
     void OtevriOrgUr(const QString& komponenta, const QString& popisek);
     void PridejSloupecKdyzChybi(lhp::Dataset* t, const QString& sloupec, const QString& prikaz, bool ignorovat);
     QString Krok(int krok);
+    void PridejRadek(lhp::Dataset* t, lhp::Dataset* rodic, const char* citac, const char* druhSloupec = nullptr,
+                     int druh = 0);
+    void SmazNavrhy(lhp::Dataset* t);
+    // Narrows a keyed proposal view to the current storey and its kinds.
+    void NastavRozsahNavrhu(lhp::Dataset* t);
+    void ZapisNavrhy(lhp::Dataset* t);
     bool KrokSeZpravou(int krok, const QString& zprava);
     void VytvorSearch();
 

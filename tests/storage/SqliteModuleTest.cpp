@@ -25,26 +25,6 @@ namespace lhp::test {
 
 namespace {
 
-// An SQLite store for one test and its data module.
-class LiteProstredi : public ProstrediUloziste {
-public:
-    explicit LiteProstredi(const fixtures::StoreDescription& d = {}, bool zvlStBezOchrany = false)
-        : ProstrediUloziste(d, &fixtures::WriteSqliteStore)
-    {
-        ModelSession().CiselnikZvlStBezOchrPrir = zvlStBezOchrany;
-    }
-
-    TFOVR98VCL& Vytvor(const QString& soubor = QString())
-    {
-        modul_ = std::make_unique<TFOVR98VCL>(soubor.isEmpty() ? Env().lite : soubor);
-        modul_->FormCreate();
-        return *modul_;
-    }
-
-private:
-    std::unique_ptr<TFOVR98VCL> modul_;
-};
-
 // Every file below a folder.
 QStringList Soubory(const QString& slozka)
 {

@@ -40,6 +40,21 @@ TOvr98& Db98Prostredi::Vytvor()
     return *modul_;
 }
 
+LiteProstredi::LiteProstredi(const fixtures::StoreDescription& d, bool zvlStBezOchrany)
+    : ProstrediUloziste(d, &fixtures::WriteSqliteStore)
+{
+    ModelSession().CiselnikZvlStBezOchrPrir = zvlStBezOchrany;
+}
+
+LiteProstredi::~LiteProstredi() = default;
+
+TFOVR98VCL& LiteProstredi::Vytvor(const QString& soubor)
+{
+    modul_ = std::make_unique<TFOVR98VCL>(soubor.isEmpty() ? Env().lite : soubor);
+    modul_->FormCreate();
+    return *modul_;
+}
+
 QStringList Radky(Dataset& t, const QString& pole)
 {
     QStringList out;

@@ -7,6 +7,7 @@
 #include "tests/support/TempDir.h"
 
 #include "platform/UserInteraction.h"
+#include "storage/OVR98VCL.h"
 #include "storage/Sp_ovr98.h"
 
 #include <memory>
@@ -50,6 +51,21 @@ public:
 
 private:
     std::unique_ptr<TOvr98> modul_;
+};
+
+// An SQLite store and its data module; `zvlStBezOchrany` is the switch
+// CiselnikZvlStBezOchrPrir in force before "phs.ini" is read.
+class LiteProstredi : public ProstrediUloziste {
+public:
+    explicit LiteProstredi(const fixtures::StoreDescription& d = {}, bool zvlStBezOchrany = false);
+    ~LiteProstredi();
+
+    // A created module over the unit's file (`soubor`; the store's own when empty).
+    TFOVR98VCL& Vytvor(const QString& soubor = QString());
+    TFOVR98VCL& Modul() { return *modul_; }
+
+private:
+    std::unique_ptr<TFOVR98VCL> modul_;
 };
 
 // The designations shown by a plan component, in view order.
