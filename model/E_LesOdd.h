@@ -108,6 +108,7 @@
 #include <cstdint>
 #include <vector>
 
+class TCiselKruvo;
 class TRadekLHEvidenceMN;
 class Tmajetky;
 class TTransforDleMajiteleMN;
@@ -253,6 +254,11 @@ public:
     // Felling and thinning totals, each rounded, added.
     int32_t GetTezbyCelkem();
     QString GetCisla_Tel();
+
+    // Exchange forms and multi-valued fields (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    // The unit's code-list container reached through the owner chain.
+    TCiselKruvo* GetciselKruvo();
 
 protected:
     // The set held in `pole`; on first read a loaded orphan of `trida` (see
@@ -438,6 +444,24 @@ public:
     // end of the current compartment.
     TPorostniSkupina* GetPosledniPorostniSkupina1();
 
+    // Exchange forms (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    // LHC_KOD, or for an export to the enterprise store (or from it) the
+    // code that the program's conversion table pairs with it; a failed
+    // conversion is reported and gives LHC_KOD.
+    int32_t GetLHC_KOD_XML();
+    void SetLHC_KOD_XML(int32_t v) { FLHC_KOD = v; }
+    int32_t GetETAT_TO_XML();
+    void SetETAT_TO_XML(int32_t v) { FETAT_TO = v; }
+    int32_t GetETAT_TV_XML();
+    void SetETAT_TV_XML(int32_t v) { FETAT_TV = v; }
+    QString GetMVYCH_DO40_XML();
+    void SetMVYCH_DO40_XML(const QString& v);
+    QString GetVYCH_DO40_XML();
+    void SetVYCH_DO40_XML(const QString& v);
+    // "A" when the text is "A" (blanks and letter case aside), else "N".
+    void SetLHO(const QString& v);
+
 private:
     TSlabyOdkaz FOddeleniMN;
     TSlabyOdkaz FMajitelMN;
@@ -529,6 +553,12 @@ public:
     // A new compartment, owned by nothing, with copies of the
     // sub-compartments down to the damage rows; it counts as newly created.
     TOddeleni* KopieOddeleni();
+
+    // The owning unit's code and name; 0 and empty without one
+    // (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    int32_t GetOwnerLHC_KOD();
+    QString GetOwnerLHC_NAZ();
 
 private:
     TSlabyOdkaz FDilecMN;
@@ -672,6 +702,47 @@ public:
     QString GetNazevAktualnihoKatastruZeSkupin();
     double GetPlochaAktualnihoKatastruZeSkupin();
 
+    // Exchange forms, special statuses and the stand-wide writers of its
+    // area elements (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetOLH_XML();
+    void SetOLH_XML(const QString& v);
+    QString GetPAS_OHR_XML();
+    void SetPAS_OHR_XML(const QString& v) { FPAS_OHR = v; }
+    // For a plan of the kind ror99 the first two characters and a blank.
+    QString GetLES_OBL();
+    QString GetLES_OBL_XML();
+    void SetLES_OBL_XML(const QString& v);
+    QString GetLES_PODOBL_XML();
+    void SetLES_PODOBL_XML(const QString& v);
+    // The first, second and third special status. Writing the second or
+    // third makes the statuses before it, with "0" as placeholders, only
+    // for a text that is not empty.
+    QString GetZVL_STATUT();
+    void SetZVL_STATUT(const QString& v);
+    QString GetZVL_STATUT2();
+    void SetZVL_STATUT2(const QString& v);
+    QString GetZVL_STATUT3();
+    void SetZVL_STATUT3(const QString& v);
+    void SetZVL_ST_Pridej(const QString& v);
+    QString GetZVL_STATUT_XML();
+    void SetZVL_STATUT_XML(const QString& v);
+    QString GetZVL_STATUTLom();
+    QString GetZVL_STATUTMezery();
+    // The owner kind followed by the owner code padded to 5 with "0"; a
+    // text of another length than 6 is refused with a message.
+    QString GetVLASTNIK();
+    void SetVLASTNIK(const QString& v);
+    // The common CHKO zone of the stand's area elements; -1 without any, 9
+    // when they differ. Writing sets it on all of them.
+    int32_t GetCHKO_Z_POR();
+    void SetCHKO_Z_POR(int32_t v);
+    void SetKU_KODpor(const QString& v);
+    void SetCIS_TELpor(const QString& v);
+    // The stand groups, then the non-stocked, other-land and other-area
+    // rows, in set order.
+    std::vector<TLesniPlosnyPrvek*> PlosnePrvky();
+
 private:
     void SectiKatastryZeSkupin();
     QStringList FPOR_TEXT;
@@ -743,6 +814,46 @@ public:
     QString GetV_XML();
     QString GetP_XML();
     QString GetP0_XML();
+
+    // Office and cadastral codes, the joined multi-valued codes and owner
+    // numbers (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    // The office code without its ORP flag.
+    int32_t GetLES_URAD();
+    // A value of 200000 or more is stored as it is; a smaller one by the
+    // cadastral mode (see the definition); an unknown mode stores nothing.
+    void SetLES_URAD(int32_t v);
+    void SetORP(int32_t v);
+    void SetLES_URAD_Z_KU_KOD(int32_t v);
+    // The ORP of the cadastral code written through LES_URAD; nothing when
+    // the code lists do not know the code.
+    void SetNactiORPzKU6(int32_t v);
+    QString GetKU_KOD_xml();
+    void SetKU_KOD_xml(const QString& v);
+    void SetLT(const QString& v);
+    QString GetEVL_KOD();
+    void SetEVL_KOD(const QString& v);
+    QString GetEVL_KODLom();
+    void SetEVL_KODLom(const QString& v);
+    QString GetEVL_KOD_XML();
+    void SetEVL_KOD_XML(const QString& v);
+    QString GetNPP_KOD();
+    void SetNPP_KOD(const QString& v);
+    QString GetNPP_KODLom();
+    void SetNPP_KODLom(const QString& v);
+    QString GetNPP_KOD_XML();
+    void SetNPP_KOD_XML(const QString& v);
+    QString GetNPR_KOD();
+    void SetNPR_KOD(const QString& v);
+    QString GetNPR_KODLom();
+    void SetNPR_KODLom(const QString& v);
+    QString GetNPR_KOD_XML();
+    void SetNPR_KOD_XML(const QString& v);
+    QString GetCISLO_TEL_XML();
+    void SetCISLO_TEL_XML(const QString& v);
+    QString GetCISLO_TEL_Lom();
+    void SetCISLO_TEL_Lom(const QString& v);
+    void SetPridejCislo_TEL(const QString& v);
 
 private:
     TSlabyOdkaz FNasobny_VlastnikMN;
@@ -816,6 +927,17 @@ public:
     // The sum of ETAZ_PP of the storeys, unrounded.
     double GetPSK_PzEtaz_PP();
 
+    // Exchange forms and normalising writers (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetPSK_XML();
+    void SetPSK_XML(const QString& v) { SetPSK(v); }
+    void SetDAN(const QString& v);
+    // A value of 0.001 ha or less is ignored.
+    void SetPSK_P(double v);
+    // The last storey designated by two or more characters, else the
+    // first; none without storeys (E_LesOddUpravyEtaze.cpp).
+    TEtaz* GetDvoumistnaEtaz();
+
 private:
     TSlabyOdkaz FEtazMN;
     TSlabyOdkaz FSmazanyEtazMN;
@@ -835,6 +957,12 @@ public:
     double FCP_P0r = 0;  // area of this part of the parcel, ha
     QString FCP_CAST;
     QString FDRUH_POZ;
+
+    // The areas in whole square metres (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    int32_t GetCP_P0();
+    int32_t GetPAR_P0();
+    int32_t GetPAR_V();
 };
 
 // The common base of the three kinds of non-stocked rows of a stand.
@@ -864,6 +992,10 @@ public:
     int32_t FBZL = 0;    // number of the row
     QString FBZL_VYUZ;   // use of the row, also BZL_VYUZ1
 
+    // The second name of BZL_VYUZ takes a text and keeps nothing
+    // (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    void SetBZL_VYUZ1(const QString&) {}
     void SetBZL(int32_t v);
     QString GetCeleOznaceni();
     QString GetCeleOznaceniKratce();
@@ -883,6 +1015,7 @@ public:
 
     TKategorie1MN* GetKategorieMN() { return GetKategorie1MN(); }
 
+    static void DeclareVymena(PropertyTableBuilder& p);  // E_LesOddVymena.cpp
     void SetJP(int32_t v);
     QString GetCeleOznaceni();
     QString GetCeleOznaceniKratce();
@@ -899,6 +1032,7 @@ public:
     QString FDRUH_POZ;   // kind of land, also DRUH_POZ_OST
     QString FOP_VYUZ;    // use of the row, also OST_VYUZ
 
+    static void DeclareVymena(PropertyTableBuilder& p);  // E_LesOddVymena.cpp
     void SetOP(int32_t v);
     QString GetCeleOznaceni();
     QString GetCeleOznaceniKratce();
@@ -995,7 +1129,9 @@ public:
     // The stored ZAL_P_DEZ when above 0.001 ha, else the sum of the rows'
     // ZAL_P.
     double GetZAL_P_DEZ();
-    void SetZAL_P_DEZ(double v) { FZAL_P_DEZ = v; }
+    // Stores the value; with the shares under 100 every row takes its share
+    // of it, with the shares at 100 the set spreads it (E_LesOddUpravyEtaze.cpp).
+    void SetZAL_P_DEZ(double v);
     // When the rows' areas add up to ZAL_P_DEZ (at three decimals), the row
     // of the largest share takes the shares' gap to 100 and is marked
     // edited.
@@ -1055,6 +1191,68 @@ public:
     void vypoctiZasoby_A_UberTezbuProZovek();
     void upravZpZadZasDleM_Z_ZASOBY();
     TDrevina* drevinaVeKtereSeMuzeOpravovatZastoupeni();
+
+    // Exchange forms (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetTV_P_XML();
+    void SetTV_P_XML(const QString& v);
+    QString GetTO_P_XML();
+    void SetTO_P_XML(const QString& v);
+    QString GetPRO_P_XML();
+    void SetPRO_P_XML(const QString& v);
+    QString GetETAZ_PP_XML();
+    void SetETAZ_PP_XML(const QString& v);
+    QString GetETAZ_PS_XML();
+    void SetETAZ_PS_XML(const QString& v);
+    QString GetTVYB_P_XML();
+    void SetTVYB_P_XML(const QString& v);
+    QString GetZAL_P_xml();
+    void SetZAL_P_xml(const QString& v);
+    QString GetETAZ_XML();
+    void SetETAZ_XML(const QString& v);
+    // 10 for a storey without age, stocking and species rows.
+    int32_t GetZAKM_XML();
+    void SetZAKM_XML(int32_t v) { FZAKM = v; }
+    QString GetTO_NAL();
+    QString GetTO_DUVOD();
+
+    // Storey edits, adjustments and cancellations
+    // (E_LesOddUpravyEtaze.cpp).
+    static void DeclareUpravy(PropertyTableBuilder& p);
+    void UpravVek1();
+    void UpravZakm();
+    void UpravVysky1();
+    void zovek1() {}
+    void pridejDrevinuProKolDotAMaly();
+    // The last row whose code equals the code, blanks and letter case
+    // aside; none.
+    TDrevina* DrevinaDleDR_ZKR(const QString& kod);
+    TZalesneni* ZalesneniDleDR_ZKR(const QString& kod);
+    int32_t GetEtaz_ZAS_CELKRozpocit() { return GetEtaz_ZAS_CELK(); }
+    void SetEtaz_ZAS_CELKRozpocit(int32_t v);
+    int32_t GetEtaz_ZAS_HARozpocit() { return GetEtaz_ZAS_HA(); }
+    void SetEtaz_ZAS_HARozpocit(int32_t v);
+    double GetZAL_P();
+    void SetZAL_P(double v);
+    void SetTO_NAL_P0135(const QString& v);
+    void SetTO_ZPUSOB_P0135(const QString& v);
+    int32_t GetM_TEZ_PROC();
+    QString GetODVOZ_TEZ();
+    QString GetODVOZ_TEZdleOchrany();
+    int32_t GetCIL_HSzHS();
+    int32_t GetCIL_HSzHS_TVL();
+    int32_t GetIEtaze();
+    int32_t GetPocetRadkuDrevVcetnePoskozeni();
+    // The harvest-removal class of the management set's code-list row, "D"
+    // without one; whether the row allows felling below 80 years.
+    QString GetODVOZ_TEZzHS();
+    bool PovolenaTezbaDleObmytiHS();
+    void ZrusProrezavku();
+    void ZrusProbirku();
+    void SmazKubikyVProbirce();
+    void SmazKubikyVTezbe();
+    void ZrusTezbu();
+    void ZrusZalesneni();
 
 private:
     TSlabyOdkaz FDrevinaMN;
@@ -1234,6 +1432,32 @@ public:
     // edited when either changed.
     void vypoctiTVDleZpZadTV();
 
+    // Exchange forms and joined damage texts (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    // The code trimmed; "SOJ" or "SOL" for a row of dead standing trees.
+    QString GetDR_ZKR();
+    QString GetBON_A_XML();
+    void SetBON_A_XML(const QString& v);
+    QString GetBON_R_XML();
+    void SetBON_R_XML(const QString& v);
+    QString GetHMOT_XML();
+    // The species areas of the storey recomputed first.
+    double GetPLOCHA_DREVINY();
+    QString GetPLOCHA_DREVINY_XML();
+    void SetPLOCHA_DREVINY_XML(const QString& v);
+    QString GetPoskozeni_Slovne_Prelamane();
+    QString GetPoskozeni_Ciselne_Prelamane();
+    QString GetPoskozeni_Ciselne_sMezerou();
+
+    // Storey edits (E_LesOddUpravyEtaze.cpp).
+    static void DeclareUpravy(PropertyTableBuilder& p);
+    bool GetMamodrouBarvuVZasobach();
+    bool GetMamodrouBarvuVProbirkach() { return false; }
+    // The site index of the growth curves for the storey's age and the
+    // row's height, and whether the height agrees with the age.
+    int32_t GetBON_AVypoctena();
+    bool GetVyskaAVekVPoradku();
+
 private:
     TSlabyOdkaz FPoskozeniMN;
     TSlabyOdkaz FSmazanyPoskozeniMN;
@@ -1260,6 +1484,9 @@ public:
     // Whether the row's species counts as soil-improving for its stand
     // group's forest type and zone and the storey's prevailing species.
     bool GetZAL_DRjeMelioracni();
+    // The code trimmed (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetZAL_DR();
 };
 
 // A damage row of a tree-species row.
@@ -1277,6 +1504,15 @@ public:
     QString GetCeleOznaceni();
     void VlastnostiMNCreate() override;
     TPoskozeni* KopiePoskozeni();
+    // Exchange forms and the extent in tens of per cent
+    // (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetPOSKOZ_D_xml();
+    void SetPOSKOZ_D_xml(const QString& v);
+    QString GetPOSKOZ_R_xml();
+    void SetPOSKOZ_R_xml(const QString& v);
+    int32_t GetPOSKOZ_R10();
+    void SetPOSKOZ_R10(int32_t v) { FPOSKOZ_R = v * 10; }
 };
 
 // A forest-category row of a stand.
@@ -1284,6 +1520,8 @@ class TKategorie1 : public TLesniPrvek {
     LHP_CLASS(TKategorie1, TLesniPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    static void DeclareVymena(PropertyTableBuilder& p);  // E_LesOddVymena.cpp
+    int32_t GetKAT_SPEC();
 
     QString FKATEGORIE;
 
@@ -1304,6 +1542,13 @@ public:
     TPorost* OwnerPorost();
     // Names the row after the value before the value is stored.
     void SetZVL_STATUT(const QString& v);
+    // Exchange forms (E_LesOddVymena.cpp): "29" reads "53" unless the unit
+    // exports for the enterprise store; a value an earlier status of the
+    // stand gave reads empty.
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetZVL_STATUT_P();
+    QString GetZVL_STATUT_XML();
+    int32_t GetCisloZvlStInduktDopredu();
     QString GetCeleOznaceni();
     void VlastnostiMNCreate() override;
 };
@@ -1409,19 +1654,41 @@ class TZvlStMN : public TLesniMnozina {
 public:
     TZvlStMN();
     static void DeclareProperties(PropertyTableBuilder& p);
+    // Frees every status whose mark is not the hand-entered one
+    // (E_LesOddVymena.cpp).
+    void SmazBileZvlStatuty();
+    void SetridInduktDopredu();
     TZvlSt* GetZvlSt();
 };
 
+// The joined forms ("$", "/") rebuild the set; the adder adds a number
+// not yet there, "VymazVse" empties the set (E_LesOddVymena.cpp).
 class TNasobny_VlastnikMN : public TLesniMnozina {
     LHP_CLASS(TNasobny_VlastnikMN, TLesniMnozina)
 public:
     TNasobny_VlastnikMN();
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString GetCISLO_TELVcetnePrekryvu();
+    // Always rebuilt, even from the text it reads.
+    void SetCISLO_TELVcetnePrekryvu(const QString& v);
+    QString GetCISLO_TELVcetnePrekryvuLom();
+    void SetCISLO_TELVcetnePrekryvuLom(const QString& v);
+    // An empty text adds nothing.
+    void SetPridejCislo_TEL(const QString& v);
 };
 
+// As the owner numbers, but a joined text equal to the current one (blanks
+// aside) leaves the set, and the adder takes an empty text as 0.
 class TNasobny_LongIntMN : public TLesniMnozina {
     LHP_CLASS(TNasobny_LongIntMN, TLesniMnozina)
 public:
     TNasobny_LongIntMN();
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString GetCISLO_LongIntVcetnePrekryvu();
+    void SetCISLO_LongIntVcetnePrekryvu(const QString& v);
+    QString GetCISLO_LongIntVcetnePrekryvuLom();
+    void SetCISLO_LongIntVcetnePrekryvuLom(const QString& v);
+    void SetPridejCislo_LongInt(const QString& v);
 };
 
 class TOddeleniMN : public TLesniMnozina {
@@ -1564,6 +1831,15 @@ class TOwPopisTextMN : public TLesniMnozina {
 public:
     TOwPopisTextMN();
 };
+
+// ---- print options ----
+
+// A print option: print, do not print, decide by the data.
+enum class TAnoNeRozhodniSeSam : uint8_t { Ano, Ne, RozhodniSeSam };
+// "tisknout" and "netisknout" in any letter case; anything else decides by
+// the data (E_LesOddVymena.cpp).
+TAnoNeRozhodniSeSam StringNaAnoNeRozhodniSeSam(const QString& text);
+QString AnoNeRozhodniSeSamNaString(TAnoNeRozhodniSeSam v);
 
 // ---- the names under which five classes are registered ----
 

@@ -53,6 +53,8 @@ void TLesniPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("TezbyVychovne", Integer).Read<&L::GetTezbyVychovne>().NotStored();
     p.Add("TezbyCelkem", Integer).Read<&L::GetTezbyCelkem>().NotStored();
     p.Add("Cisla_Tel", String).Read<&L::GetCisla_Tel>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TLesniSlozenyPrvek::DeclareProperties(PropertyTableBuilder& p)
@@ -156,6 +158,8 @@ void TLHC::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TBezlesi>("BezlesikdyzJe").Read<&L::GetBezlesikdyzJe>().NotStored();
     p.AddClass<TPorost>("posledniPorost").Read<&L::GetposledniPorost>().NotStored();
     p.AddClass<TPorostniSkupina>("PosledniPorostniSkupina1").Read<&L::GetPosledniPorostniSkupina1>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TMajitel::DeclareProperties(PropertyTableBuilder& p)
@@ -205,6 +209,8 @@ void TOddeleni::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TDilecMN>("DilecMN").Read<&O::GetDilecMN>().NotStored();
     p.AddClass<TDilecMN>("SmazanyDilecMN").Read<&O::GetSmazanyDilecMN>().NotStored();
     p.AddClass<TDilec>("Dilec").Read<&O::GetDilec>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TDilec::DeclareProperties(PropertyTableBuilder& p)
@@ -256,6 +262,8 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TOstatni>("Ostatni").Read<&P::GetOstatni>().NotStored();
     p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&P::GetCeleOznaceniKratce>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 QString TPorost::GetPOR_TEXT_Vse()
@@ -316,6 +324,8 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TNasobny_LongIntMN>("EVL_KODmn").Read<&L::GetEVL_KODmn>().NotStored();
     p.AddClass<TNasobny_LongIntMN>("NPP_KODmn").Read<&L::GetNPP_KODmn>().NotStored();
     p.AddClass<TNasobny_LongIntMN>("NPR_KODmn").Read<&L::GetNPR_KODmn>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
@@ -365,6 +375,8 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TCastParcely>("CastParcely").Read<&S::GetCastParcely>().NotStored();
     p.Add("CeleOznaceni", String).Read<&S::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&S::GetCeleOznaceniKratce>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
@@ -380,6 +392,8 @@ void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
     p.Add("CP_P0r", Double).Field<&C::FCP_P0r>();
     p.Add("CP_CAST", String).Field<&C::FCP_CAST>();
     p.Add("DRUH_POZ", String).Field<&C::FDRUH_POZ>();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TLesniPlosnyNeporostniPrvek::DeclareProperties(PropertyTableBuilder& p)
@@ -421,6 +435,8 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BZL_V_XML", String).Read<&B::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&B::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&B::GetCeleOznaceniKratce>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
@@ -454,6 +470,8 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("JP_V_XML", String).Read<&J::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&J::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&J::GetCeleOznaceniKratce>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TOstatni::DeclareProperties(PropertyTableBuilder& p)
@@ -486,6 +504,8 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OST_V_XML", String).Read<&O::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&O::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&O::GetCeleOznaceniKratce>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 // ---- stand rows ----
@@ -494,6 +514,8 @@ void TKategorie1::DeclareProperties(PropertyTableBuilder& p)
 {
     p.Add("KATEGORIE", String).Field<&TKategorie1::FKATEGORIE>();
     p.Add("CeleOznaceni", String).Read<&TKategorie1::GetCeleOznaceni>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TZvlSt::DeclareProperties(PropertyTableBuilder& p)
@@ -501,6 +523,8 @@ void TZvlSt::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZVL_STATUT", String).Read<&TZvlSt::FZVL_STATUT>().Write<&TZvlSt::SetZVL_STATUT>();
     p.Add("Z_Porostu", Boolean).Field<&TZvlSt::FZ_Porostu>();
     p.Add("CeleOznaceni", String).Read<&TZvlSt::GetCeleOznaceni>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TOrg_Uroven::DeclareProperties(PropertyTableBuilder& p)
@@ -599,6 +623,10 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("VekovyStupen", Integer).Read<&E::GetVekovyStupen>().NotStored();
     p.Add("EtazPodleVeku", String).Read<&E::GetEtazPodleVeku>().NotStored();
     p.Add("ZpZadZasEt", TypeInfo_TZpZadZasEt).Read<&E::GetZpZadZasEt>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
+    // Storey edits and cancellations.
+    DeclareUpravy(p);
 }
 
 void TDrevina::DeclareProperties(PropertyTableBuilder& p)
@@ -702,6 +730,10 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OBJ_SOUS", Integer).Read<&D::GetOBJ_SOUS>().Write<&D::SetOBJ_SOUS>().NotStored();
     p.Add("Jehlicnaty", Boolean).Read<&D::GetJehlicnaty>().NotStored();
     p.Add("DR_TObarva", Integer).Read<&D::GetDR_TObarva>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
+    // Storey edits and cancellations.
+    DeclareUpravy(p);
 }
 
 void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
@@ -715,6 +747,8 @@ void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZAL_DRjeMelioracni", Boolean).Read<&Z::GetZAL_DRjeMelioracni>().NotStored();
     p.Add("Jehlicnaty", Boolean).Read<&Z::GetJehlicnaty>().NotStored();
     p.Add("Jehlicnaty_ZAL", Boolean).Read<&Z::GetJehlicnaty>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
@@ -724,4 +758,6 @@ void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("POSKOZ_R", Integer).Field<&P::FPOSKOZ_R>();
     p.Add("POSKOZ_ST", Integer).Field<&P::FPOSKOZ_ST>();
     p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
