@@ -91,13 +91,34 @@
 // - A species row's proposed thinning percentage is the stand rules'
 //   (installed at their start-up through `SetSpoctiProcentoTV`); the plan
 //   model alone cannot compute it.
+// - The exchange forms ("_XML", "_xml") read with "." as the decimal
+//   separator whatever the locale and never raise on a text they cannot
+//   read: such a number becomes 0. Where a form goes through a field's own
+//   reader or writer (the site index, the region codes, the forest manager)
+//   it reaches it by property name.
+// - The species codes are stored padded to three characters and read
+//   trimmed; the designation of a species row uses the trimmed reading.
+// - The office code `LLES_URAD` carries an ORP code with the flag +200000.
+//   The writer of `LES_URAD` reads the program-wide cadastral mode, which it
+//   leaves upper-cased and without blanks; an empty or unknown mode changes
+//   nothing.
+// - The three sets of protection codes are of one class, so an object file
+//   cannot tell their set children apart: the codes travel in their joined
+//   forms (`EVL_KOD`, `NPP_KOD`, `NPR_KOD` and their "/" and exchange forms).
+// - `M_TEZ_PROC` and `ODVOZ_TEZ` publish their stored fields (an object file
+//   keeps -1 as -1); the computed readings are `GetM_TEZ_PROC` and
+//   `GetODVOZ_TEZ`.
+// - Writing a second or third special status makes the statuses before it,
+//   with "0" as placeholders, only for a text that is not empty.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
 // typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
 // texts), E_LesOddPlochy.cpp (areas and afforestation), E_LesOddProbirky.cpp
 // (thinning of species rows), E_LesOddZasoby.cpp (growing stock, storey
-// volume sums and subtree totals).
+// volume sums and subtree totals), E_LesOddVymena.cpp (exchange forms,
+// normalising accessors, office codes, special statuses, multi-valued
+// fields), E_LesOddUpravyEtaze.cpp (storey edits and cancellations).
 #pragma once
 
 #include "forest_base/ELesObec.h"
