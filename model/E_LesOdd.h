@@ -105,6 +105,25 @@
 //   stores the value without blanks back into the field. Writing `BON_A`
 //   takes 1 to 9 as a relative site index, so every loader that writes it
 //   by name stores the absolute index of such a value.
+// - The exchange forms ("_XML", "_xml") read with "." as the decimal
+//   separator whatever the locale and never raise on a text they cannot
+//   read: such a number becomes 0. Where a form goes through a field's own
+//   reader or writer (the site index, the region codes, the forest manager)
+//   it reaches it by property name.
+// - The species codes are stored padded to three characters and read
+//   trimmed; the designation of a species row uses the trimmed reading.
+// - The office code `LLES_URAD` carries an ORP code with the flag +200000.
+//   The writer of `LES_URAD` reads the program-wide cadastral mode, which it
+//   leaves upper-cased and without blanks; an empty or unknown mode changes
+//   nothing.
+// - The three sets of protection codes are of one class, so an object file
+//   cannot tell their set children apart: the codes travel in their joined
+//   forms (`EVL_KOD`, `NPP_KOD`, `NPR_KOD` and their "/" and exchange forms).
+// - `M_TEZ_PROC` and `ODVOZ_TEZ` publish their stored fields (an object file
+//   keeps -1 as -1); the computed readings are `GetM_TEZ_PROC` and
+//   `GetODVOZ_TEZ`.
+// - Writing a second or third special status makes the statuses before it,
+//   with "0" as placeholders, only for a text that is not empty.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
@@ -120,6 +139,9 @@
 // by their change flags, set from the colour marks or from the areas
 // before the change; a hand-entered (blue) value is overwritten only after
 // a question, whose answers "for all" last the whole run (model session).
+// volume sums and subtree totals), E_LesOddVymena.cpp (exchange forms,
+// normalising accessors, office codes, special statuses, multi-valued
+// fields), E_LesOddUpravyEtaze.cpp (storey edits and cancellations).
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -130,6 +152,7 @@
 #include <cstdint>
 #include <vector>
 
+class TCiselKruvo;
 class TRadekLHEvidenceMN;
 class TVelanRSH;
 class TMujTFDQueryTTable;
@@ -289,6 +312,10 @@ public:
     QString NazevZCiselniku(int32_t radek);
     // Publishes the rows of the name table that belong to class `trida`.
     static void PridejNazvyKodu(PropertyTableBuilder& p, const TClass* trida);
+    // Exchange forms and multi-valued fields (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    // The unit's code-list container reached through the owner chain.
+    TCiselKruvo* GetciselKruvo();
 
 protected:
     // The set held in `pole`; on first read a loaded orphan of `trida` (see
@@ -481,6 +508,24 @@ public:
     // end of the current compartment.
     TPorostniSkupina* GetPosledniPorostniSkupina1();
 
+    // Exchange forms (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    // LHC_KOD, or for an export to the enterprise store (or from it) the
+    // code that the program's conversion table pairs with it; a failed
+    // conversion is reported and gives LHC_KOD.
+    int32_t GetLHC_KOD_XML();
+    void SetLHC_KOD_XML(int32_t v) { FLHC_KOD = v; }
+    int32_t GetETAT_TO_XML();
+    void SetETAT_TO_XML(int32_t v) { FETAT_TO = v; }
+    int32_t GetETAT_TV_XML();
+    void SetETAT_TV_XML(int32_t v) { FETAT_TV = v; }
+    QString GetMVYCH_DO40_XML();
+    void SetMVYCH_DO40_XML(const QString& v);
+    QString GetVYCH_DO40_XML();
+    void SetVYCH_DO40_XML(const QString& v);
+    // "A" when the text is "A" (blanks and letter case aside), else "N".
+    void SetLHO(const QString& v);
+
 private:
     TSlabyOdkaz FOddeleniMN;
     TSlabyOdkaz FMajitelMN;
@@ -585,6 +630,11 @@ public:
     void SmazVsechnyZasahy();
     void ZrusZalesneniATezby();
     void smazCisloTel();
+    // The owning unit's code and name; 0 and empty without one
+    // (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    int32_t GetOwnerLHC_KOD();
+    QString GetOwnerLHC_NAZ();
 
 private:
     TSlabyOdkaz FDilecMN;
@@ -759,6 +809,46 @@ public:
     int32_t GetPocetSkupinBezlaJPaOst();
     // The largest of the numbers of non-stocked, other-land and other rows.
     int32_t GetNejvyssiPocetzBzlJPOst();
+    // Exchange forms, special statuses and the stand-wide writers of its
+    // area elements (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetOLH_XML();
+    void SetOLH_XML(const QString& v);
+    QString GetPAS_OHR_XML();
+    void SetPAS_OHR_XML(const QString& v) { FPAS_OHR = v; }
+    // For a plan of the kind ror99 the first two characters and a blank.
+    QString GetLES_OBL();
+    QString GetLES_OBL_XML();
+    void SetLES_OBL_XML(const QString& v);
+    QString GetLES_PODOBL_XML();
+    void SetLES_PODOBL_XML(const QString& v);
+    // The first, second and third special status. Writing the second or
+    // third makes the statuses before it, with "0" as placeholders, only
+    // for a text that is not empty.
+    QString GetZVL_STATUT();
+    void SetZVL_STATUT(const QString& v);
+    QString GetZVL_STATUT2();
+    void SetZVL_STATUT2(const QString& v);
+    QString GetZVL_STATUT3();
+    void SetZVL_STATUT3(const QString& v);
+    void SetZVL_ST_Pridej(const QString& v);
+    QString GetZVL_STATUT_XML();
+    void SetZVL_STATUT_XML(const QString& v);
+    QString GetZVL_STATUTLom();
+    QString GetZVL_STATUTMezery();
+    // The owner kind followed by the owner code padded to 5 with "0"; a
+    // text of another length than 6 is refused with a message.
+    QString GetVLASTNIK();
+    void SetVLASTNIK(const QString& v);
+    // The common CHKO zone of the stand's area elements; -1 without any, 9
+    // when they differ. Writing sets it on all of them.
+    int32_t GetCHKO_Z_POR();
+    void SetCHKO_Z_POR(int32_t v);
+    void SetKU_KODpor(const QString& v);
+    void SetCIS_TELpor(const QString& v);
+    // The stand groups, then the non-stocked, other-land and other-area
+    // rows, in set order.
+    std::vector<TLesniPlosnyPrvek*> PlosnePrvky();
 
 private:
     void SectiKatastryZeSkupin();
@@ -875,6 +965,45 @@ public:
     // The regulation's target management set of LT and LVS, one less above
     // 10 in a stand of a protective or special-purpose category.
     int32_t GetCIL_HSdleLT_z_tabulky();
+    // Office and cadastral codes, the joined multi-valued codes and owner
+    // numbers (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    // The office code without its ORP flag.
+    int32_t GetLES_URAD();
+    // A value of 200000 or more is stored as it is; a smaller one by the
+    // cadastral mode (see the definition); an unknown mode stores nothing.
+    void SetLES_URAD(int32_t v);
+    void SetORP(int32_t v);
+    void SetLES_URAD_Z_KU_KOD(int32_t v);
+    // The ORP of the cadastral code written through LES_URAD; nothing when
+    // the code lists do not know the code.
+    void SetNactiORPzKU6(int32_t v);
+    QString GetKU_KOD_xml();
+    void SetKU_KOD_xml(const QString& v);
+    void SetLT(const QString& v);
+    QString GetEVL_KOD();
+    void SetEVL_KOD(const QString& v);
+    QString GetEVL_KODLom();
+    void SetEVL_KODLom(const QString& v);
+    QString GetEVL_KOD_XML();
+    void SetEVL_KOD_XML(const QString& v);
+    QString GetNPP_KOD();
+    void SetNPP_KOD(const QString& v);
+    QString GetNPP_KODLom();
+    void SetNPP_KODLom(const QString& v);
+    QString GetNPP_KOD_XML();
+    void SetNPP_KOD_XML(const QString& v);
+    QString GetNPR_KOD();
+    void SetNPR_KOD(const QString& v);
+    QString GetNPR_KODLom();
+    void SetNPR_KODLom(const QString& v);
+    QString GetNPR_KOD_XML();
+    void SetNPR_KOD_XML(const QString& v);
+    QString GetCISLO_TEL_XML();
+    void SetCISLO_TEL_XML(const QString& v);
+    QString GetCISLO_TEL_Lom();
+    void SetCISLO_TEL_Lom(const QString& v);
+    void SetPridejCislo_TEL(const QString& v);
 
 private:
     TSlabyOdkaz FNasobny_VlastnikMN;
@@ -995,9 +1124,17 @@ public:
     QString PrvniMistoPSKDleVelanRSH();
     void PrvniMistoPSKDleVelanDoPozn();
 
-    // ---- stand-in for a member built on another branch
-    // (E_LesOddPrechodne.cpp); this block and that file go together ----
+
+    // Exchange forms and normalising writers (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetPSK_XML();
+    void SetPSK_XML(const QString& v) { SetPSK(v); }
+    void SetDAN(const QString& v);
+    // A value of 0.001 ha or less is ignored.
     void SetPSK_P(double v);
+    // The last storey designated by two or more characters, else the
+    // first; none without storeys (E_LesOddUpravyEtaze.cpp).
+    TEtaz* GetDvoumistnaEtaz();
 
 private:
     TSlabyOdkaz FEtazMN;
@@ -1018,6 +1155,12 @@ public:
     double FCP_P0r = 0;  // area of this part of the parcel, ha
     QString FCP_CAST;
     QString FDRUH_POZ;
+
+    // The areas in whole square metres (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    int32_t GetCP_P0();
+    int32_t GetPAR_P0();
+    int32_t GetPAR_V();
 };
 
 // The common base of the three kinds of non-stocked rows of a stand.
@@ -1049,6 +1192,10 @@ public:
     int32_t FBZL = 0;    // number of the row
     QString FBZL_VYUZ;   // use of the row, also BZL_VYUZ1
 
+    // The second name of BZL_VYUZ takes a text and keeps nothing
+    // (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    void SetBZL_VYUZ1(const QString&) {}
     void SetBZL(int32_t v);
     bool GetBZL_DRUHVPoradku();
     QString GetCeleOznaceni();
@@ -1069,6 +1216,7 @@ public:
 
     TKategorie1MN* GetKategorieMN() { return GetKategorie1MN(); }
 
+    static void DeclareVymena(PropertyTableBuilder& p);  // E_LesOddVymena.cpp
     void SetJP(int32_t v);
     bool GetJP_DRUHVPoradku();
     QString GetCeleOznaceni();
@@ -1086,6 +1234,7 @@ public:
     QString FDRUH_POZ;   // kind of land, also DRUH_POZ_OST
     QString FOP_VYUZ;    // use of the row, also OST_VYUZ
 
+    static void DeclareVymena(PropertyTableBuilder& p);  // E_LesOddVymena.cpp
     void SetOP(int32_t v);
     bool GetOP_DRUHVPoradku();
     QString GetCeleOznaceni();
@@ -1183,7 +1332,9 @@ public:
     // The stored ZAL_P_DEZ when above 0.001 ha, else the sum of the rows'
     // ZAL_P.
     double GetZAL_P_DEZ();
-    void SetZAL_P_DEZ(double v) { FZAL_P_DEZ = v; }
+    // Stores the value; with the shares under 100 every row takes its share
+    // of it, with the shares at 100 the set spreads it (E_LesOddUpravyEtaze.cpp).
+    void SetZAL_P_DEZ(double v);
     // When the rows' areas add up to ZAL_P_DEZ (at three decimals), the row
     // of the largest share takes the shares' gap to 100 and is marked
     // edited.
@@ -1294,12 +1445,65 @@ public:
     void SetEtVedle(const QString& v);
     QString GetzasahDlePHS();
 
-    // ---- stand-ins for members built on other branches
-    // (E_LesOddPrechodne.cpp); this block and that file go together ----
+    // Exchange forms (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetTV_P_XML();
+    void SetTV_P_XML(const QString& v);
+    QString GetTO_P_XML();
+    void SetTO_P_XML(const QString& v);
+    QString GetPRO_P_XML();
+    void SetPRO_P_XML(const QString& v);
+    QString GetETAZ_PP_XML();
+    void SetETAZ_PP_XML(const QString& v);
+    QString GetETAZ_PS_XML();
+    void SetETAZ_PS_XML(const QString& v);
+    QString GetTVYB_P_XML();
+    void SetTVYB_P_XML(const QString& v);
+    QString GetZAL_P_xml();
+    void SetZAL_P_xml(const QString& v);
+    QString GetETAZ_XML();
+    void SetETAZ_XML(const QString& v);
+    // 10 for a storey without age, stocking and species rows.
     int32_t GetZAKM_XML();
+    void SetZAKM_XML(int32_t v) { FZAKM = v; }
+    QString GetTO_NAL();
+    QString GetTO_DUVOD();
+
+    // Storey edits, adjustments and cancellations
+    // (E_LesOddUpravyEtaze.cpp).
+    static void DeclareUpravy(PropertyTableBuilder& p);
+    void UpravVek1();
+    void UpravZakm();
+    void UpravVysky1();
+    void zovek1() {}
+    void pridejDrevinuProKolDotAMaly();
+    // The last row whose code equals the code, blanks and letter case
+    // aside; none.
+    TDrevina* DrevinaDleDR_ZKR(const QString& kod);
+    TZalesneni* ZalesneniDleDR_ZKR(const QString& kod);
+    int32_t GetEtaz_ZAS_CELKRozpocit() { return GetEtaz_ZAS_CELK(); }
+    void SetEtaz_ZAS_CELKRozpocit(int32_t v);
+    int32_t GetEtaz_ZAS_HARozpocit() { return GetEtaz_ZAS_HA(); }
+    void SetEtaz_ZAS_HARozpocit(int32_t v);
+    double GetZAL_P();
+    void SetZAL_P(double v);
+    void SetTO_NAL_P0135(const QString& v);
+    void SetTO_ZPUSOB_P0135(const QString& v);
+    int32_t GetM_TEZ_PROC();
+    QString GetODVOZ_TEZ();
+    QString GetODVOZ_TEZdleOchrany();
+    int32_t GetCIL_HSzHS();
+    int32_t GetCIL_HSzHS_TVL();
+    int32_t GetIEtaze();
+    int32_t GetPocetRadkuDrevVcetnePoskozeni();
+    // The harvest-removal class of the management set's code-list row, "D"
+    // without one; whether the row allows felling below 80 years.
+    QString GetODVOZ_TEZzHS();
     bool PovolenaTezbaDleObmytiHS();
     void ZrusProrezavku();
     void ZrusProbirku();
+    void SmazKubikyVProbirce();
+    void SmazKubikyVTezbe();
     void ZrusTezbu();
     void ZrusZalesneni();
 
@@ -1507,6 +1711,31 @@ public:
     // ---- felling volume and share (E_LesOddPlochyEtazi.cpp) ----
     void dopoctiTO();
     bool MaNejvyssiZastZEtaze();
+    // Exchange forms and joined damage texts (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    // The code trimmed; "SOJ" or "SOL" for a row of dead standing trees.
+    QString GetDR_ZKR();
+    QString GetBON_A_XML();
+    void SetBON_A_XML(const QString& v);
+    QString GetBON_R_XML();
+    void SetBON_R_XML(const QString& v);
+    QString GetHMOT_XML();
+    // The species areas of the storey recomputed first.
+    double GetPLOCHA_DREVINY();
+    QString GetPLOCHA_DREVINY_XML();
+    void SetPLOCHA_DREVINY_XML(const QString& v);
+    QString GetPoskozeni_Slovne_Prelamane();
+    QString GetPoskozeni_Ciselne_Prelamane();
+    QString GetPoskozeni_Ciselne_sMezerou();
+
+    // Storey edits (E_LesOddUpravyEtaze.cpp).
+    static void DeclareUpravy(PropertyTableBuilder& p);
+    bool GetMamodrouBarvuVZasobach();
+    bool GetMamodrouBarvuVProbirkach() { return false; }
+    // The site index of the growth curves for the storey's age and the
+    // row's height, and whether the height agrees with the age.
+    int32_t GetBON_AVypoctena();
+    bool GetVyskaAVekVPoradku();
 
 private:
     TSlabyOdkaz FPoskozeniMN;
@@ -1540,6 +1769,9 @@ public:
     void SetZAL_P_st(const QString& v);
     QString GetZAL_DR_zkratka_nebo_nazev_nemecky();
     bool GetZAL_DRvPoradku();
+    // The code trimmed (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetZAL_DR();
 };
 
 // A damage row of a tree-species row.
@@ -1557,6 +1789,15 @@ public:
     QString GetCeleOznaceni();
     void VlastnostiMNCreate() override;
     TPoskozeni* KopiePoskozeni();
+    // Exchange forms and the extent in tens of per cent
+    // (E_LesOddVymena.cpp).
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetPOSKOZ_D_xml();
+    void SetPOSKOZ_D_xml(const QString& v);
+    QString GetPOSKOZ_R_xml();
+    void SetPOSKOZ_R_xml(const QString& v);
+    int32_t GetPOSKOZ_R10();
+    void SetPOSKOZ_R10(int32_t v) { FPOSKOZ_R = v * 10; }
 };
 
 // A forest-category row of a stand.
@@ -1564,6 +1805,8 @@ class TKategorie1 : public TLesniPrvek {
     LHP_CLASS(TKategorie1, TLesniPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    static void DeclareVymena(PropertyTableBuilder& p);  // E_LesOddVymena.cpp
+    int32_t GetKAT_SPEC();
 
     QString FKATEGORIE;
 
@@ -1584,6 +1827,13 @@ public:
     TPorost* OwnerPorost();
     // Names the row after the value before the value is stored.
     void SetZVL_STATUT(const QString& v);
+    // Exchange forms (E_LesOddVymena.cpp): "29" reads "53" unless the unit
+    // exports for the enterprise store; a value an earlier status of the
+    // stand gave reads empty.
+    static void DeclareVymena(PropertyTableBuilder& p);
+    QString GetZVL_STATUT_P();
+    QString GetZVL_STATUT_XML();
+    int32_t GetCisloZvlStInduktDopredu();
     QString GetCeleOznaceni();
     void VlastnostiMNCreate() override;
 };
@@ -1691,19 +1941,41 @@ class TZvlStMN : public TLesniMnozina {
 public:
     TZvlStMN();
     static void DeclareProperties(PropertyTableBuilder& p);
+    // Frees every status whose mark is not the hand-entered one
+    // (E_LesOddVymena.cpp).
+    void SmazBileZvlStatuty();
+    void SetridInduktDopredu();
     TZvlSt* GetZvlSt();
 };
 
+// The joined forms ("$", "/") rebuild the set; the adder adds a number
+// not yet there, "VymazVse" empties the set (E_LesOddVymena.cpp).
 class TNasobny_VlastnikMN : public TLesniMnozina {
     LHP_CLASS(TNasobny_VlastnikMN, TLesniMnozina)
 public:
     TNasobny_VlastnikMN();
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString GetCISLO_TELVcetnePrekryvu();
+    // Always rebuilt, even from the text it reads.
+    void SetCISLO_TELVcetnePrekryvu(const QString& v);
+    QString GetCISLO_TELVcetnePrekryvuLom();
+    void SetCISLO_TELVcetnePrekryvuLom(const QString& v);
+    // An empty text adds nothing.
+    void SetPridejCislo_TEL(const QString& v);
 };
 
+// As the owner numbers, but a joined text equal to the current one (blanks
+// aside) leaves the set, and the adder takes an empty text as 0.
 class TNasobny_LongIntMN : public TLesniMnozina {
     LHP_CLASS(TNasobny_LongIntMN, TLesniMnozina)
 public:
     TNasobny_LongIntMN();
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString GetCISLO_LongIntVcetnePrekryvu();
+    void SetCISLO_LongIntVcetnePrekryvu(const QString& v);
+    QString GetCISLO_LongIntVcetnePrekryvuLom();
+    void SetCISLO_LongIntVcetnePrekryvuLom(const QString& v);
+    void SetPridejCislo_LongInt(const QString& v);
 };
 
 class TOddeleniMN : public TLesniMnozina {
@@ -1846,6 +2118,15 @@ class TOwPopisTextMN : public TLesniMnozina {
 public:
     TOwPopisTextMN();
 };
+
+// ---- print options ----
+
+// A print option: print, do not print, decide by the data.
+enum class TAnoNeRozhodniSeSam : uint8_t { Ano, Ne, RozhodniSeSam };
+// "tisknout" and "netisknout" in any letter case; anything else decides by
+// the data (E_LesOddVymena.cpp).
+TAnoNeRozhodniSeSam StringNaAnoNeRozhodniSeSam(const QString& text);
+QString AnoNeRozhodniSeSamNaString(TAnoNeRozhodniSeSam v);
 
 // ---- the names under which five classes are registered ----
 

@@ -53,6 +53,8 @@ void TLesniPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("TezbyVychovne", Integer).Read<&L::GetTezbyVychovne>().NotStored();
     p.Add("TezbyCelkem", Integer).Read<&L::GetTezbyCelkem>().NotStored();
     p.Add("Cisla_Tel", String).Read<&L::GetCisla_Tel>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TLesniSlozenyPrvek::DeclareProperties(PropertyTableBuilder& p)
@@ -159,6 +161,8 @@ void TLHC::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TBezlesi>("BezlesikdyzJe").Read<&L::GetBezlesikdyzJe>().NotStored();
     p.AddClass<TPorost>("posledniPorost").Read<&L::GetposledniPorost>().NotStored();
     p.AddClass<TPorostniSkupina>("PosledniPorostniSkupina1").Read<&L::GetPosledniPorostniSkupina1>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TMajitel::DeclareProperties(PropertyTableBuilder& p)
@@ -208,6 +212,8 @@ void TOddeleni::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TDilecMN>("DilecMN").Read<&O::GetDilecMN>().NotStored();
     p.AddClass<TDilecMN>("SmazanyDilecMN").Read<&O::GetSmazanyDilecMN>().NotStored();
     p.AddClass<TDilec>("Dilec").Read<&O::GetDilec>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TDilec::DeclareProperties(PropertyTableBuilder& p)
@@ -271,6 +277,8 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ORG_UROVEN2_nazev", String).Read<&P::GetORG_UROVEN2_nazev>().NotStored();
     p.Add("ORG_UROVEN3_nazev", String).Read<&P::GetORG_UROVEN3_nazev>().NotStored();
     p.Add("OLH_nazev", String).Read<&P::GetOLH_nazev>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 QString TPorost::GetPOR_TEXT_Vse()
@@ -337,6 +345,8 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("KRAJ", String).Read<&L::GetKRAJ>().NotStored();
     p.Add("SCHU_Nazev", String).Read<&L::GetSCHU_Nazev>().NotStored();
     p.Add("CHS", String).Read<&L::GetCHS>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
@@ -410,6 +420,8 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     PridejNazvyKodu(p, StaticClass());
     p.Add("MAJ_KOD", String).Read<&S::GetMAJ_KOD>().NotStored();
     p.Add("MAJ_DRUH", Integer).Read<&S::GetMAJ_DRUH>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
@@ -425,6 +437,8 @@ void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
     p.Add("CP_P0r", Double).Field<&C::FCP_P0r>();
     p.Add("CP_CAST", String).Field<&C::FCP_CAST>();
     p.Add("DRUH_POZ", String).Field<&C::FDRUH_POZ>();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TLesniPlosnyNeporostniPrvek::DeclareProperties(PropertyTableBuilder& p)
@@ -478,6 +492,8 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     PridejNazvyKodu(p, StaticClass());
     p.Add("LES_URAD_BZL_nazev", String).Read<&B::GetLES_URAD_Nazev>().NotStored();
     p.Add("BZL_DRUHVPoradku", Boolean).Read<&B::GetBZL_DRUHVPoradku>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
@@ -523,6 +539,8 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("LES_URAD_JP_nazev", String).Read<&J::GetLES_URAD_Nazev>().NotStored();
     p.Add("JP_DRUHVPoradku", Boolean).Read<&J::GetJP_DRUHVPoradku>().NotStored();
     p.Add("MAJ_NAZ_JP", String).Read<&J::GetMAJ_NAZ>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TOstatni::DeclareProperties(PropertyTableBuilder& p)
@@ -569,6 +587,8 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     PridejNazvyKodu(p, StaticClass());
     p.Add("OP_DRUHVPoradku", Boolean).Read<&O::GetOP_DRUHVPoradku>().NotStored();
     p.Add("MAJ_NAZ_OST", String).Read<&O::GetMAJ_NAZ>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 // ---- stand rows ----
@@ -577,6 +597,8 @@ void TKategorie1::DeclareProperties(PropertyTableBuilder& p)
 {
     p.Add("KATEGORIE", String).Field<&TKategorie1::FKATEGORIE>();
     p.Add("CeleOznaceni", String).Read<&TKategorie1::GetCeleOznaceni>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TZvlSt::DeclareProperties(PropertyTableBuilder& p)
@@ -585,6 +607,8 @@ void TZvlSt::DeclareProperties(PropertyTableBuilder& p)
     p.Add("Z_Porostu", Boolean).Field<&TZvlSt::FZ_Porostu>();
     p.Add("CeleOznaceni", String).Read<&TZvlSt::GetCeleOznaceni>().NotStored();
     PridejNazvyKodu(p, StaticClass());
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TOrg_Uroven::DeclareProperties(PropertyTableBuilder& p)
@@ -705,6 +729,10 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("HS_nazev", String).Read<&E::GetHS_nazev>().NotStored();
     p.Add("HS_JdeDoSestavDTO", Boolean).Read<&E::GetHS_JdeDoSestavDTO>().NotStored();
     p.Add("MZDDleHS", Integer).Read<&E::GetMZDDleHS>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
+    // Storey edits and cancellations.
+    DeclareUpravy(p);
 }
 
 void TDrevina::DeclareProperties(PropertyTableBuilder& p)
@@ -817,6 +845,10 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("Zkratka_nebo_Nazev_nemecky", String).Read<&D::GetZkratka_nebo_Nazev_nemecky>().NotStored();
     p.Add("Cislo_SLHP", Integer).Read<&D::GetCislo_SLHP>().NotStored();
     p.Add("DR_ZKRvPoradku", Boolean).Read<&D::GetDR_ZKRvPoradku>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
+    // Storey edits and cancellations.
+    DeclareUpravy(p);
 }
 
 void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
@@ -835,6 +867,8 @@ void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZAL_P_st", String).Read<&Z::GetZAL_P_st>().Write<&Z::SetZAL_P_st>().NotStored();
     p.Add("ZAL_DR_zkratka_nebo_nazev_nemecky", String).Read<&Z::GetZAL_DR_zkratka_nebo_nazev_nemecky>().NotStored();
     p.Add("ZAL_DRvPoradku", Boolean).Read<&Z::GetZAL_DRvPoradku>().NotStored();
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }
 
 void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
@@ -845,4 +879,6 @@ void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("POSKOZ_ST", Integer).Field<&P::FPOSKOZ_ST>();
     p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
     PridejNazvyKodu(p, StaticClass());
+    // Exchange forms and multi-valued fields.
+    DeclareVymena(p);
 }

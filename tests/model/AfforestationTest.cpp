@@ -65,7 +65,7 @@ TEST_F(Afforestation, ATotalIsSpreadByTheSharesAndTheLargestShareTakesTheGap)
     EXPECT_TRUE(etaz->GetIZalesneni(1)->GetBylEditovan());
     // The storey reads the same sum and its ZAL_P_DEZ falls back on it.
     EXPECT_NEAR(CtiFloat(etaz, "ZAL_P_DEZ"), 0.1, 1e-12);
-    PisFloat(etaz, "ZAL_P_DEZ", 0.0015);
+    etaz->FZAL_P_DEZ = 0.0015;  // stored as loaded; the writer would spread it over the rows
     EXPECT_DOUBLE_EQ(etaz->GetZAL_P_DEZ(), 0.0015);
     etaz->FZAL_P_DEZ = 0.001;
     EXPECT_NEAR(etaz->GetZAL_P_DEZ(), 0.1, 1e-12);

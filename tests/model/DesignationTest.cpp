@@ -42,9 +42,11 @@ TEST_F(Designation, WritersNormaliseStoreAndRenameInTheSet)
         {plan.Etaz(), "ETAZ", "1", " 1 ", "ETAZ  1 "},
         {plan.Etaz(), "ETAZ", "a1", "a1 ", "ETAZ a1 "},
         {plan.Etaz(), "ETAZ", "AB", " ab", "ETAZ  ab"},
-        {plan.Drevina(), "DR_ZKR", "sm", "SM ", "DREV SM "},
-        {plan.Drevina(), "DR_ZKR", "", "   ", "DREV    "},
-        {plan.Zalesneni(), "ZAL_DR", "jd", "JD ", "ZAL JD "},
+        // The species codes are stored padded to three characters and read
+        // trimmed.
+        {plan.Drevina(), "DR_ZKR", "sm", "SM", "DREV SM "},
+        {plan.Drevina(), "DR_ZKR", "", "", "DREV    "},
+        {plan.Zalesneni(), "ZAL_DR", "jd", "JD", "ZAL JD "},
         {plan.Skupina(), "PSK", "1a/2B", " 1a/ 2b", "SKUP  1a/ 2b"},
         {plan.Skupina(), "PSK", "3\\4", " 3 / 4 ", "SKUP  3 / 4 "},
         {plan.Porost(), "POR", " 2", " 2", "POR  2"},
@@ -186,7 +188,7 @@ TEST_F(Designation, PrintableDesignationsReadTheChainUpward)
     EXPECT_EQ(text(plan.Skupina(), "CeleOznaceni"), "Porost: ODD 12a1 Skup:  1a");
     EXPECT_EQ(text(plan.Skupina(), "CeleOznaceniKratce"), "12a11a");
     EXPECT_EQ(text(plan.Poskozeni(), "CeleOznaceni"),
-              "Porost: ODD 12a1 Skup:  1a Etáž:  1  Drev: SM  Posk: 14");
+              "Porost: ODD 12a1 Skup:  1a Etáž:  1  Drev: SM Posk: 14");
     EXPECT_EQ(text(plan.Zalesneni(), "CeleOznaceni"), "Porost: ODD 12a1 Skup:  1a Etáž:  1  Zales: JD");
 
     auto* bezlesi = new TBezlesi;

@@ -24,6 +24,7 @@ struct TabulkovePole {
     bool ukladane;
     const char* start;  // none: the zero of the kind
     bool zapis;
+    bool zahazuje = false;  // the name has a writer that keeps nothing
 };
 
 inline constexpr TTypeKind I = tkInteger;
@@ -43,6 +44,12 @@ constexpr TabulkovePole A(Trida t, const char* jmeno, const char* pole, TTypeKin
                           bool ukladane = true, bool zapis = true)
 {
     return {t, jmeno, pole, druh, ukladane, nullptr, zapis};
+}
+
+// A further name whose writer takes a value and keeps nothing.
+constexpr TabulkovePole Z(Trida t, const char* jmeno, const char* pole, TTypeKind druh, bool ukladane = true)
+{
+    return {t, jmeno, pole, druh, ukladane, nullptr, false, true};
 }
 
 inline constexpr Trida LP = &TLesniPrvek::StaticClass;
@@ -289,7 +296,7 @@ inline constexpr TabulkovePole kPole[] = {
     A(BZL, "INV_CIS_BZL", "INV_CIS", S),
     P(BZL, "BZL", I),
     P(BZL, "BZL_VYUZ", S),
-    A(BZL, "BZL_VYUZ1", "BZL_VYUZ", S, ne),
+    Z(BZL, "BZL_VYUZ1", "BZL_VYUZ", S, ne),
 
     // an other-land row
     A(JP, "JP_P0", "Plocha0", D),
@@ -473,6 +480,9 @@ inline constexpr TabulkovePole kPole[] = {
 // Derived properties that the field tables name as streamed.
 inline constexpr const char* kOdvozeneUkladane[] = {
     "ORG_UROVEN1", "ORG_UROVEN2", "ORG_UROVEN3", "CHKO_Z_POR", "CP_P0", "PAR_P0", "PAR_V",
+    // the joined forms of the multi-valued protection codes
+    "EVL_KOD", "EVL_KODLom", "EVL_KOD_XML", "NPP_KOD", "NPP_KODLom", "NPP_KOD_XML",
+    "NPR_KOD", "NPR_KODLom", "NPR_KOD_XML",
 };
 
 }  // namespace plan_pole

@@ -143,7 +143,7 @@ TEST_F(StoredFields, EveryPlanClassPublishesTheTabulatedFieldsInTableOrder)
             EXPECT_EQ(d->Kind(), r.druh);
             EXPECT_EQ(JeUkladana(d), r.ukladane);
             EXPECT_TRUE(d->HasReader());
-            EXPECT_EQ(d->HasWriter(), r.zapis);
+            EXPECT_EQ(d->HasWriter(), r.zapis || r.zahazuje);
             EXPECT_EQ(PropertyStringByInfo(novy.get(), d), Start(r, radky));
         }
         // Nothing else of the plan classes goes into object files.
