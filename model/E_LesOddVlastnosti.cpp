@@ -256,6 +256,23 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TOstatni>("Ostatni").Read<&P::GetOstatni>().NotStored();
     p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&P::GetCeleOznaceniKratce>().NotStored();
+    // Category, special-status and organisational-level lists and the
+    // stand's protection print lines.
+    p.Add("HlavniKATEGORIE", String).Read<&P::GetHlavniKATEGORIE>().NotStored();
+    p.Add("HlavniZVL_STATUT", String).Read<&P::GetHlavniZVL_STATUT>().NotStored();
+    p.Add("CisHlKATEG", String).Read<&P::GetCisHlKATEG>().NotStored();
+    p.Add("KategorieVcetnePrekryvu_zTabulkyPorostu", String)
+        .Read<&P::GetKategorieVcetnePrekryvu_zTabulkyPorostu>()
+        .NotStored();
+    p.Add("ZvlStVcetnePrekryvu_zTabulkyPorostu", String)
+        .Read<&P::GetZvlStVcetnePrekryvu_zTabulkyPorostu>()
+        .NotStored();
+    p.Add("Texty_Z_KategPor", String).Read<&P::GetTexty_Z_KategPor>().NotStored();
+    p.Add("ORG_UROVEN1", String).Read<&P::GetORG_UROVEN1>().Write<&P::SetORG_UROVEN1>();
+    p.Add("ORG_UROVEN2", String).Read<&P::GetORG_UROVEN2>().Write<&P::SetORG_UROVEN2>();
+    p.Add("ORG_UROVEN3", String).Read<&P::GetORG_UROVEN3>().Write<&P::SetORG_UROVEN3>();
+    p.Add("ORG_UROVEN", String).Read<&P::GetORG_UROVEN>().Write<&P::SetORG_UROVEN>().NotStored();
+    p.Add("OCHR_PRIR_pocet_RadkuProTisk", Integer).Read<&P::GetOCHR_PRIR_pocet_RadkuProTisk>().NotStored();
 }
 
 QString TPorost::GetPOR_TEXT_Vse()
@@ -316,6 +333,19 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TNasobny_LongIntMN>("EVL_KODmn").Read<&L::GetEVL_KODmn>().NotStored();
     p.AddClass<TNasobny_LongIntMN>("NPP_KODmn").Read<&L::GetNPP_KODmn>().NotStored();
     p.AddClass<TNasobny_LongIntMN>("NPR_KODmn").Read<&L::GetNPR_KODmn>().NotStored();
+    // Nature-protection codes. The joined text and the exchange form reach
+    // the stores by name; object files carry the codes themselves.
+    p.Add("OCHR_PRIR", String).Read<&L::GetOCHR_PRIR>().Write<&L::SetOCHR_PRIR>().NotStored();
+    p.Add("SCHU_KOD_XML", String).Read<&L::GetSCHU_KOD_XML>().Write<&L::SetSCHU_KOD_XML>().NotStored();
+    p.Add("OCHR_PRIR_borovina", String).Read<&L::GetOCHR_PRIR_borovina>().NotStored();
+    p.Add("OCHR_PRIR_Nazvy", String).Read<&L::GetOCHR_PRIR_Nazvy>().NotStored();
+    p.Add("OCHR_PRIR_pocet_RadkuProTisk", Integer).Read<&L::GetOCHR_PRIR_pocet_RadkuProTisk>().NotStored();
+    p.Add("ChybaVOchrPrir", String).Read<&L::GetChybaVOchrPrir>().NotStored();
+    // STAND-INS (E_LesOddPrechodne2.cpp): the "/" forms of the multi-valued
+    // codes, which the stand's print blocks compare by name.
+    p.Add("EVL_KODLom", String).Read<&L::GetEVL_KODLom>().Write<&L::SetEVL_KODLom>().NotStored();
+    p.Add("NPP_KODLom", String).Read<&L::GetNPP_KODLom>().Write<&L::SetNPP_KODLom>().NotStored();
+    p.Add("NPR_KODLom", String).Read<&L::GetNPR_KODLom>().Write<&L::SetNPR_KODLom>().NotStored();
 }
 
 void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
@@ -328,6 +358,9 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("PSK_P", Double).Read<&S::GetPlocha>().NotStored();
     p.Add("PSK_P_DEZ", Double).Read<&S::GetPlocha>().NotStored();
     p.Add("PSK_P_XML", String).Read<&S::GetP_XML>().NotStored();
+    // The group's protection print lines: the largest block, not the
+    // element's own count.
+    p.Add("OCHR_PRIR_pocet_RadkuProTisk", Integer).Read<&S::GetOCHR_PRIR_pocet_RadkuProTisk>().NotStored();
     p.Add("PSK_P0_XML", String).Read<&S::GetP0_XML>().NotStored();
     p.Add("PSK_V_XML", String).Read<&S::GetV_XML>().NotStored();
     p.Add("PSK_PzEtaz_PP", Double).Read<&S::GetPSK_PzEtaz_PP>().NotStored();
@@ -421,6 +454,8 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BZL_V_XML", String).Read<&B::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&B::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&B::GetCeleOznaceniKratce>().NotStored();
+    // The protection codes' joined text under the row's own name.
+    p.Add("OCHR_PRIR_BZL", String).Read<&B::GetOCHR_PRIR>().Write<&B::SetOCHR_PRIR>().NotStored();
 }
 
 void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
@@ -454,6 +489,8 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("JP_V_XML", String).Read<&J::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&J::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&J::GetCeleOznaceniKratce>().NotStored();
+    // The protection codes' joined text under the row's own name.
+    p.Add("OCHR_PRIR_JP", String).Read<&J::GetOCHR_PRIR>().Write<&J::SetOCHR_PRIR>().NotStored();
 }
 
 void TOstatni::DeclareProperties(PropertyTableBuilder& p)
@@ -486,6 +523,8 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OST_V_XML", String).Read<&O::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&O::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&O::GetCeleOznaceniKratce>().NotStored();
+    // The protection codes' joined text under the row's own name.
+    p.Add("OCHR_PRIR_OST", String).Read<&O::GetOCHR_PRIR>().Write<&O::SetOCHR_PRIR>().NotStored();
 }
 
 // ---- stand rows ----
