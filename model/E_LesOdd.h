@@ -91,13 +91,26 @@
 // - A species row's proposed thinning percentage is the stand rules'
 //   (installed at their start-up through `SetSpoctiProcentoTV`); the plan
 //   model alone cannot compute it.
+// - The stand's code lists (categories, special statuses, organisational
+//   levels) are rewritten whole from their joined texts: the rows replaced
+//   are freed, never moved into the twin sets, and the stores keep theirs.
+//   The same holds for the clean-ups of the protection codes (entries 0,
+//   superseded special statuses) and every whole-compartment operation:
+//   what they remove is destroyed. A stand's element copy carries no
+//   organisational-level rows, although its level codes are streamed.
+// - Writing the joined protection text `OCHR_PRIR` sets all eleven codes;
+//   a kind the text lacks is cleared. A prefix matches only at the start of
+//   an item ("; " before it), so "PR:" never matches inside "NPR:".
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
 // typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
 // texts), E_LesOddPlochy.cpp (areas and afforestation), E_LesOddProbirky.cpp
 // (thinning of species rows), E_LesOddZasoby.cpp (growing stock, storey
-// volume sums and subtree totals).
+// volume sums and subtree totals), E_LesOddKategorie.cpp (the stand's
+// category, status and level lists), E_LesOddOchrana.cpp (nature-protection
+// codes), E_LesOddDoplneni.cpp (compartment completions), and
+// E_LesOddPrechodne2.cpp (stand-ins, to go).
 #pragma once
 
 #include "forest_base/ELesObec.h"
