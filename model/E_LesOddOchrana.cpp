@@ -15,6 +15,9 @@
 #include "framework/TextRoutines.h"
 #include "platform/UserInteraction.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using Prvek = TLesniPlosnyPrvek;
