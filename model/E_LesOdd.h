@@ -124,6 +124,16 @@
 //   `GetODVOZ_TEZ`.
 // - Writing a second or third special status makes the statuses before it,
 //   with "0" as placeholders, only for a text that is not empty.
+// - The stand's code lists (categories, special statuses, organisational
+//   levels) are rewritten whole from their joined texts: the rows replaced
+//   are freed, never moved into the twin sets, and the stores keep theirs.
+//   The same holds for the clean-ups of the protection codes (entries 0,
+//   superseded special statuses) and every whole-compartment operation:
+//   what they remove is destroyed. A stand's element copy carries no
+//   organisational-level rows, although its level codes are streamed.
+// - Writing the joined protection text `OCHR_PRIR` sets all eleven codes;
+//   a kind the text lacks is cleared. A prefix matches only at the start of
+//   an item ("; " before it), so "PR:" never matches inside "NPR:".
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
@@ -139,9 +149,12 @@
 // by their change flags, set from the colour marks or from the areas
 // before the change; a hand-entered (blue) value is overwritten only after
 // a question, whose answers "for all" last the whole run (model session).
-// volume sums and subtree totals), E_LesOddVymena.cpp (exchange forms,
-// normalising accessors, office codes, special statuses, multi-valued
-// fields), E_LesOddUpravyEtaze.cpp (storey edits and cancellations).
+// Exchange forms and edits: E_LesOddVymena.cpp (exchange forms, normalising
+// accessors, office codes, special statuses, multi-valued fields),
+// E_LesOddUpravyEtaze.cpp (storey edits and cancellations).
+// Stand lists and protection: E_LesOddKategorie.cpp (the stand's category,
+// status and level lists), E_LesOddOchrana.cpp (nature-protection codes),
+// E_LesOddDoplneni.cpp (compartment completions).
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -635,6 +648,20 @@ public:
     static void DeclareVymena(PropertyTableBuilder& p);
     int32_t GetOwnerLHC_KOD();
     QString GetOwnerLHC_NAZ();
+    // Compartment operations that the loaders call, and the identifier from
+    // the organisational levels (E_LesOddKategorie.cpp,
+    // E_LesOddOchrana.cpp, E_LesOddDoplneni.cpp).
+    // 0 without a sub-compartment or a stand in the first one; else the
+    // levels of the first stand of the first sub-compartment as
+    // level 1 * 10^6 + level 2 * 10^3 + level 3 (in a unit whose data come
+    // from the old data sets: level 1 alone).
+    int32_t Id_z_Orgur();
+    // The stand operation of the same name for every stand, in order.
+    void SmazNulyVNasOchrPrir();
+    void SmazZruseneStatutyOchPrir();
+    // Every stand group, non-stocked and other-land row gets a current
+    // parcel part: the first one, or a new one when it has none.
+    void DoplnCastParcely();
 
 private:
     TSlabyOdkaz FDilecMN;
@@ -849,6 +876,57 @@ public:
     // The stand groups, then the non-stocked, other-land and other-area
     // rows, in set order.
     std::vector<TLesniPlosnyPrvek*> PlosnePrvky();
+    // Category, special-status and organisational-level lists
+    // (E_LesOddKategorie.cpp).
+    // The first category; in the edition for Skalovec a first 31a or 31b
+    // gives way to a 31c anywhere in the list. Empty without categories.
+    QString GetHlavniKATEGORIE();
+    QString GetHlavniZVL_STATUT();
+    // The main category as a number: "32a" -> "321", "10" -> "100"; empty
+    // for a code of another length.
+    QString GetCisHlKATEG();
+    // From the per-stand category table of the code lists, by the stand's
+    // compartment, sub-compartment and stand.
+    QString GetKategorieVcetnePrekryvu_zTabulkyPorostu();
+    QString GetZvlStVcetnePrekryvu_zTabulkyPorostu();
+    QString GetTexty_Z_KategPor();
+    // Appends the table's note texts that the note does not hold yet
+    // between ";" separators.
+    void Texty_Z_KategPor_do_Poznamky();
+    // All level codes joined with "$"; the writer replaces every level row.
+    QString GetORG_UROVEN();
+    void SetORG_UROVEN(const QString& v);
+    // Level k (row k); a write fills the levels below with "0" rows first.
+    QString GetORG_UROVEN1();
+    QString GetORG_UROVEN2();
+    QString GetORG_UROVEN3();
+    void SetORG_UROVEN1(const QString& v);
+    void SetORG_UROVEN2(const QString& v);
+    void SetORG_UROVEN3(const QString& v);
+    // The element copy without organisational-level rows: the streamed
+    // level codes that the copy writes make rows, which it drops again.
+    TObecnyLesniPrvek* KopieElementu() override;
+
+    // Nature protection over the stand's area elements (E_LesOddOchrana.cpp).
+    // Whether the property reads the same text in every stand group,
+    // non-stocked, other-land and other-area row; `VHodnVPoli` gets the last
+    // text read, "prvni hodnPole" when there is no element (true then).
+    bool vPoliVsudeStejnaHodnota(const QString& Pole, QString& VHodnVPoli);
+    // SmazNulyVNasOchrPrirVPrvku of every area element; a failure is shown
+    // with the last step reached and ends the walk.
+    void SmazNulyVNasOchrPrir();
+    // The print blocks that all area elements share (names from the first
+    // element): CHKO and national park; small protected areas; EVL and bird
+    // area. Lines end with "@$&".
+    QString OchrCHKO_NP_Nazvy();
+    QString OchrMChU_Nazvy();
+    QString OchrNatura_Nazvy();
+    // The largest line count of the three blocks.
+    int32_t GetOCHR_PRIR_pocet_RadkuProTisk();
+    // Frees the special statuses that the protection codes superseded (1-13,
+    // 28-31, 44, 45, 55-57); the second also status 99.
+    void SmazZruseneStatutyOchPrir();
+    void SmazZruseneStatutyOchPrirProDubinec();
 
 private:
     void SectiKatastryZeSkupin();
@@ -921,6 +999,43 @@ public:
     QString GetV_XML();
     QString GetP_XML();
     QString GetP0_XML();
+    // Nature-protection codes (E_LesOddOchrana.cpp).
+    // "EVL:1001/1002; PO:12; CHKO:3; CHKO-Z:2; " and so on, only the codes
+    // present, each item followed by "; ". The writer sets all eleven codes:
+    // a kind missing from the text is cleared.
+    QString GetOCHR_PRIR();
+    void SetOCHR_PRIR(const QString& v);
+    // SCHU_KOD in decimal, empty for 0; written from the digits of the text.
+    QString GetSCHU_KOD_XML();
+    void SetSCHU_KOD_XML(const QString& v);
+    // "EVL PO NPP NPR PP PR SCHU " for the kinds present.
+    QString GetOCHR_PRIR_borovina();
+    // One print line per code present, each ending with "@$&"; a zone on
+    // its area's line.
+    QString GetOCHR_PRIR_Nazvy();
+    // The print lines counted with each non-zero zone as a line of its own.
+    int32_t GetOCHR_PRIR_pocet_RadkuProTisk();
+    // The codes that their code lists do not know.
+    QString GetChybaVOchrPrir();
+    // Clears every code.
+    void VynulujOchrPrirDleKategPor();
+    // Frees the entries 0 of the EVL, NPP and NPR sets that exist.
+    void SmazNulyVNasOchrPrirVPrvku();
+    // Selection tests of the compartment filters: a code of the kind
+    // ("*": any code); the zone of CHKO or NP ("*" or empty: any zone).
+    bool KodVybraneOchrPrirOdpovida(const QString& VybOchr, const QString& VSpecOchr);
+    bool KodVybraneZonyOdpovida(const QString& VybOchr, const QString& VZona);
+
+    // Names of the simple protection codes, as their code-list name
+    // properties read them (E_LesOddNazvy.cpp).
+    QString GetPO_Nazev();
+    QString GetCHKO_Nazev();
+    QString GetCHKO_Z_Nazev();
+    QString GetNP_Nazev();
+    QString GetNP_Z_Nazev();
+    QString GetPP_Nazev();
+    QString GetPR_Nazev();
+
 
     // ---- area from the quality code and text forms of areas
     // (E_LesOddPlochyEtazi.cpp) ----
@@ -1135,6 +1250,14 @@ public:
     // The last storey designated by two or more characters, else the
     // first; none without storeys (E_LesOddUpravyEtaze.cpp).
     TEtaz* GetDvoumistnaEtaz();
+
+    // The group's own protection print blocks: what differs within its
+    // stand (E_LesOddOchrana.cpp).
+    QString OchrCHKO_NP_Nazvy();
+    QString OchrMChU_Nazvy();
+    QString OchrNatura_Nazvy();
+    // The largest line count of the three blocks.
+    int32_t GetOCHR_PRIR_pocet_RadkuProTisk();
 
 private:
     TSlabyOdkaz FEtazMN;
@@ -1934,6 +2057,16 @@ public:
     TKategorie1* GetKategorie1();
     // Whether a row's KATEGORIE is the code (the set's value lookup).
     bool ObsahujeKategorii(const QString& hlKateg);
+
+    // The list as one text (E_LesOddKategorie.cpp): read joined with "/" or
+    // " ", written from a "/" or "," list that replaces every row.
+    QString GetKategorieVcetnePrekryvu();
+    QString GetKategorieVcetnePrekryvuSMezerama();
+    void SetNovaKategorieVcetnePrekryvu(const QString& v);
+    void SetNovaKategorieVcetnePrekryvuSCarkama(const QString& v);
+    // KategorieNaCislo of the main category of the stand of the first row;
+    // 0 for an empty set.
+    int32_t GetKATEGORIEint();
 };
 
 class TZvlStMN : public TLesniMnozina {
@@ -1946,6 +2079,13 @@ public:
     void SmazBileZvlStatuty();
     void SetridInduktDopredu();
     TZvlSt* GetZvlSt();
+
+    // The list as one text (E_LesOddKategorie.cpp); the BezMazani writer
+    // adds the listed statuses to those there and sorts the set.
+    QString GetZvlStVcetnePrekryvu();
+    void SetNovaZvlStVcetnePrekryvu(const QString& v);
+    void SetNovaZvlStVcetnePrekryvuSCarkama(const QString& v);
+    void SetZvlStVcetnePrekryvuBezMazani(const QString& v);
 };
 
 // The joined forms ("$", "/") rebuild the set; the adder adds a number
@@ -1976,6 +2116,10 @@ public:
     QString GetCISLO_LongIntVcetnePrekryvuLom();
     void SetCISLO_LongIntVcetnePrekryvuLom(const QString& v);
     void SetPridejCislo_LongInt(const QString& v);
+
+    // Whether an entry's number, as text, is the given one
+    // (E_LesOddOchrana.cpp).
+    bool jeVSeznamu(const QString& HlLongInt);
 };
 
 class TOddeleniMN : public TLesniMnozina {

@@ -49,11 +49,32 @@ LHP_MNOZINA(TOwPopisTextMN, TOwPopisText, "PopTx", nullptr)
 void TKategorie1MN::DeclareProperties(PropertyTableBuilder& p)
 {
     p.AddClass<TKategorie1>("Kategorie1").Read<&TKategorie1MN::GetKategorie1>().NotStored();
+    // The list as one text.
+    using K = TKategorie1MN;
+    p.Add("KategorieVcetnePrekryvu", TypeInfos::String).Read<&K::GetKategorieVcetnePrekryvu>().NotStored();
+    p.Add("KategorieVcetnePrekryvuSMezerama", TypeInfos::String)
+        .Read<&K::GetKategorieVcetnePrekryvuSMezerama>()
+        .NotStored();
+    p.Add("NovaKategorieVcetnePrekryvu", TypeInfos::String).Write<&K::SetNovaKategorieVcetnePrekryvu>().NotStored();
+    p.Add("NovaKategorieVcetnePrekryvuSCarkama", TypeInfos::String)
+        .Write<&K::SetNovaKategorieVcetnePrekryvuSCarkama>()
+        .NotStored();
+    p.Add("KATEGORIEint", TypeInfos::Integer).Read<&K::GetKATEGORIEint>().NotStored();
 }
 
 void TZvlStMN::DeclareProperties(PropertyTableBuilder& p)
 {
     p.AddClass<TZvlSt>("ZvlSt").Read<&TZvlStMN::GetZvlSt>().NotStored();
+    // The list as one text.
+    using Z = TZvlStMN;
+    p.Add("ZvlStVcetnePrekryvu", TypeInfos::String).Read<&Z::GetZvlStVcetnePrekryvu>().NotStored();
+    p.Add("NovaZvlStVcetnePrekryvu", TypeInfos::String).Write<&Z::SetNovaZvlStVcetnePrekryvu>().NotStored();
+    p.Add("NovaZvlStVcetnePrekryvuSCarkama", TypeInfos::String)
+        .Write<&Z::SetNovaZvlStVcetnePrekryvuSCarkama>()
+        .NotStored();
+    p.Add("ZvlStVcetnePrekryvuBezMazani", TypeInfos::String)
+        .Write<&Z::SetZvlStVcetnePrekryvuBezMazani>()
+        .NotStored();
 }
 
 void TZalesneniMN::DeclareProperties(PropertyTableBuilder& p)

@@ -755,3 +755,13 @@ bool TZalesneni::GetZAL_DRvPoradku()
 {
     return DrevinaVCiselniku(this, FZAL_DR);
 }
+
+// ---- names of the simple protection codes ----
+
+QString TLesniPlosnyPrvek::GetPO_Nazev() { return GetPropertyStringByName(QStringLiteral("PO_Nazev")); }
+QString TLesniPlosnyPrvek::GetCHKO_Nazev() { return GetPropertyStringByName(QStringLiteral("CHKO_Nazev")); }
+QString TLesniPlosnyPrvek::GetCHKO_Z_Nazev() { return GetPropertyStringByName(QStringLiteral("CHKO_Z_Nazev")); }
+QString TLesniPlosnyPrvek::GetNP_Nazev() { return GetPropertyStringByName(QStringLiteral("NP_Nazev")); }
+QString TLesniPlosnyPrvek::GetNP_Z_Nazev() { return GetPropertyStringByName(QStringLiteral("NP_Z_Nazev")); }
+QString TLesniPlosnyPrvek::GetPP_Nazev() { return GetPropertyStringByName(QStringLiteral("PP_Nazev")); }
+QString TLesniPlosnyPrvek::GetPR_Nazev() { return GetPropertyStringByName(QStringLiteral("PR_Nazev")); }

@@ -279,6 +279,23 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OLH_nazev", String).Read<&P::GetOLH_nazev>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Category, special-status and organisational-level lists and the
+    // stand's protection print lines.
+    p.Add("HlavniKATEGORIE", String).Read<&P::GetHlavniKATEGORIE>().NotStored();
+    p.Add("HlavniZVL_STATUT", String).Read<&P::GetHlavniZVL_STATUT>().NotStored();
+    p.Add("CisHlKATEG", String).Read<&P::GetCisHlKATEG>().NotStored();
+    p.Add("KategorieVcetnePrekryvu_zTabulkyPorostu", String)
+        .Read<&P::GetKategorieVcetnePrekryvu_zTabulkyPorostu>()
+        .NotStored();
+    p.Add("ZvlStVcetnePrekryvu_zTabulkyPorostu", String)
+        .Read<&P::GetZvlStVcetnePrekryvu_zTabulkyPorostu>()
+        .NotStored();
+    p.Add("Texty_Z_KategPor", String).Read<&P::GetTexty_Z_KategPor>().NotStored();
+    p.Add("ORG_UROVEN1", String).Read<&P::GetORG_UROVEN1>().Write<&P::SetORG_UROVEN1>();
+    p.Add("ORG_UROVEN2", String).Read<&P::GetORG_UROVEN2>().Write<&P::SetORG_UROVEN2>();
+    p.Add("ORG_UROVEN3", String).Read<&P::GetORG_UROVEN3>().Write<&P::SetORG_UROVEN3>();
+    p.Add("ORG_UROVEN", String).Read<&P::GetORG_UROVEN>().Write<&P::SetORG_UROVEN>().NotStored();
+    p.Add("OCHR_PRIR_pocet_RadkuProTisk", Integer).Read<&P::GetOCHR_PRIR_pocet_RadkuProTisk>().NotStored();
 }
 
 QString TPorost::GetPOR_TEXT_Vse()
@@ -347,6 +364,14 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("CHS", String).Read<&L::GetCHS>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Nature-protection codes. The joined text and the exchange form reach
+    // the stores by name; object files carry the codes themselves.
+    p.Add("OCHR_PRIR", String).Read<&L::GetOCHR_PRIR>().Write<&L::SetOCHR_PRIR>().NotStored();
+    p.Add("SCHU_KOD_XML", String).Read<&L::GetSCHU_KOD_XML>().Write<&L::SetSCHU_KOD_XML>().NotStored();
+    p.Add("OCHR_PRIR_borovina", String).Read<&L::GetOCHR_PRIR_borovina>().NotStored();
+    p.Add("OCHR_PRIR_Nazvy", String).Read<&L::GetOCHR_PRIR_Nazvy>().NotStored();
+    p.Add("OCHR_PRIR_pocet_RadkuProTisk", Integer).Read<&L::GetOCHR_PRIR_pocet_RadkuProTisk>().NotStored();
+    p.Add("ChybaVOchrPrir", String).Read<&L::GetChybaVOchrPrir>().NotStored();
 }
 
 void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
@@ -359,6 +384,9 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("PSK_P", Double).Read<&S::GetPlocha>().NotStored();
     p.Add("PSK_P_DEZ", Double).Read<&S::GetPlocha>().NotStored();
     p.Add("PSK_P_XML", String).Read<&S::GetP_XML>().NotStored();
+    // The group's protection print lines: the largest block, not the
+    // element's own count.
+    p.Add("OCHR_PRIR_pocet_RadkuProTisk", Integer).Read<&S::GetOCHR_PRIR_pocet_RadkuProTisk>().NotStored();
     p.Add("PSK_P0_XML", String).Read<&S::GetP0_XML>().NotStored();
     p.Add("PSK_V_XML", String).Read<&S::GetV_XML>().NotStored();
     p.Add("PSK_PzEtaz_PP", Double).Read<&S::GetPSK_PzEtaz_PP>().NotStored();
@@ -494,6 +522,8 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BZL_DRUHVPoradku", Boolean).Read<&B::GetBZL_DRUHVPoradku>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // The protection codes' joined text under the row's own name.
+    p.Add("OCHR_PRIR_BZL", String).Read<&B::GetOCHR_PRIR>().Write<&B::SetOCHR_PRIR>().NotStored();
 }
 
 void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
@@ -541,6 +571,8 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("MAJ_NAZ_JP", String).Read<&J::GetMAJ_NAZ>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // The protection codes' joined text under the row's own name.
+    p.Add("OCHR_PRIR_JP", String).Read<&J::GetOCHR_PRIR>().Write<&J::SetOCHR_PRIR>().NotStored();
 }
 
 void TOstatni::DeclareProperties(PropertyTableBuilder& p)
@@ -589,6 +621,8 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("MAJ_NAZ_OST", String).Read<&O::GetMAJ_NAZ>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // The protection codes' joined text under the row's own name.
+    p.Add("OCHR_PRIR_OST", String).Read<&O::GetOCHR_PRIR>().Write<&O::SetOCHR_PRIR>().NotStored();
 }
 
 // ---- stand rows ----
