@@ -150,6 +150,7 @@ class TOrg_Uroven;
 class TCastParcely;
 class TLesniPlosnyPrvek;
 class TRadekLHEvidence;
+class TOwPopisTextMN;
 
 // The rule by which the required share of soil-improving and stabilising
 // species is filled.
@@ -530,6 +531,17 @@ public:
     // sub-compartments down to the damage rows; it counts as newly created.
     TOddeleni* KopieOddeleni();
 
+    // Completions, the first stand, row counts and description records
+    // (E_LesOddTestyEtazi.cpp, E_LesOddDoplneni.cpp).
+    void NastavNeboVytvorPrvniPorost();
+    void NastavNeboVytvorPrvniPorost1();
+    void DoplnBezlJinOSTKdyzNeni(const QString& dil, const QString& por, const QString& kod);
+    void DoplnPorSkupBezlJinOSTKdyzNeni(const QString& dil, const QString& por, const QString& kod);
+    void doplnTLHPopisyPorostu(TOwPopisTextMN* texty);
+    int32_t pocetSkupBzlJpOst();
+    // Stand-in until the exchange forms land (E_LesOddPrechodne3.cpp).
+    int32_t GetOwnerLHC_KOD();
+
 private:
     TSlabyOdkaz FDilecMN;
     TSlabyOdkaz FSmazanyDilecMN;
@@ -564,6 +576,9 @@ public:
     void VlastnostiMNCreate() override;
     void PresunDoSmazPorost(TElement* dite);
     TDilec* KopieDilce();
+
+    // Row counts (E_LesOddDoplneni.cpp).
+    int32_t pocetSkupBzlJpOst();
 
 private:
     TSlabyOdkaz FPorostMN;
@@ -661,6 +676,32 @@ public:
     // The stand with its special-status and category rows only.
     TPorost* KopiePorostuBezPskJpBzl();
 
+    // Storey tests (E_LesOddTestyEtazi.cpp): each walks every storey of
+    // every stand group of the stand, in order; "the same number" is that
+    // of CisloEtazeZOznaceni.
+    int32_t PocetEtaziBezIndexu(const QString& oznEtaz);
+    bool ObsahujeEtazBezIndexu(const QString& oznEtaz);
+    int32_t PocetEtaziSIndexem(const QString& oznEtaz);
+    bool ObsahujeEtazSIndexem(const QString& oznEtaz);
+    int32_t PocetEtaziStejnehoOzn(const QString& oznEtaz);
+    // The first younger storey of the same number with a later index
+    // letter; its CeleOznaceni goes to `CeleOznSporneEtaze`.
+    bool ObsahujeMladsiEtazSVyssimIndexem(const QString& oznEtaz, int32_t vVek,
+                                          QString& CeleOznSporneEtaze);
+    bool ObsahujeShodnouEtaz(const QString& oznEtaz);
+    // Raises EConvertError for a designation without any character but
+    // blanks.
+    bool ObsahujeOJednoMensiEtaz(const QString& oznEtaz);
+    // Description texts (E_LesOddTexty.cpp, E_LesOddDoplneni.cpp).
+    QString GetPOR_TEXT_1Radek();
+    QString GetPOR_TEXT_Vse_BezZavin();
+    QString GetRevir_usek();
+    int32_t pocetSkupBzlJpOst();
+    // Stand-ins until the organisational-level lists land
+    // (E_LesOddPrechodne3.cpp).
+    QString GetORG_UROVEN2();
+    QString GetORG_UROVEN3();
+
     // Areas by cadastral territory of the stand groups (E_LesOddPlochy.cpp).
     // Each reader rebuilds the rows: one per cadastral code, in the order
     // of first occurrence, with the sum of the groups' Plocha. The current
@@ -744,6 +785,26 @@ public:
     QString GetP_XML();
     QString GetP0_XML();
 
+    // Print names of the nature-protection codes, empty for code 0
+    // (E_LesOddDoplneni.cpp).
+    QString GetPO_Nazev_JUV();
+    QString GetCHKO_Nazev_JUV();
+    QString GetCHKO_Z_KOD_JUV();
+    QString GetNP_Nazev_JUV();
+    QString GetNP_Z_KOD_JUV();
+    QString GetPP_Nazev_JUV();
+    QString GetPR_Nazev_JUV();
+    QString GetSCHU_Nazev_JUV();
+    // The names joined with the line mark "@$&".
+    QString GetEVL_NazevMN_JUV();
+    QString GetNPP_NazevMN_JUV();
+    QString GetNPR_NazevMN_JUV();
+    // Stand-ins until the code-list names land (E_LesOddPrechodne3.cpp).
+    QString GetSLT();
+    QString GetIEVL_Nazev(int32_t i);
+    QString GetINPP_Nazev(int32_t i);
+    QString GetINPR_Nazev(int32_t i);
+
 private:
     TSlabyOdkaz FNasobny_VlastnikMN;
     TSlabyOdkaz FEVL_KODmn;
@@ -816,6 +877,23 @@ public:
     // The sum of ETAZ_PP of the storeys, unrounded.
     double GetPSK_PzEtaz_PP();
 
+    // Texts of the group (E_LesOddTexty.cpp, E_LesOddDoplneni.cpp).
+    bool GetJePritomenNMD_DTO();
+    QString GetNMD_Text();
+    QString GetDTO_Text();
+    QString GetPoznamka_Text();
+    QString GetPSKzEtaziProKont1();
+    QString GetPSKzEtazi3();
+    QString GetPorostZeSLT();
+    QString GetTYP_POR();
+    QString GetSTP();
+    QString GetTVL();
+    int32_t GetPocetRadkuProPlanPece();
+    QString GetPocetCastiSlovne();
+    QString GetPocetCastiSlovneDleGobriska();
+    // Stand-in until the exchange forms land (E_LesOddPrechodne3.cpp).
+    void SetPSK_P(double v);
+
 private:
     TSlabyOdkaz FEtazMN;
     TSlabyOdkaz FSmazanyEtazMN;
@@ -848,6 +926,10 @@ public:
     // The wrong land-use code last reported for the element, so that the
     // land-use table reports it once, not on every rebuild.
     QString FNahlaseneChybneVyuziti;
+    // The owner of the owning stand; "0" and 0 without one
+    // (E_LesOddDoplneni.cpp).
+    QString GetMAJ_KOD();
+    int32_t GetMAJ_DRUH();
     TCastParcelyMN* GetCastParcelyMN();
     TCastParcely* GetCastParcely();
 
@@ -1056,6 +1138,39 @@ public:
     void upravZpZadZasDleM_Z_ZASOBY();
     TDrevina* drevinaVeKtereSeMuzeOpravovatZastoupeni();
 
+    // Row ordering (E_LesOddTestyEtazi.cpp).
+    // ETAZ holds one of "v", "x", "y", "z" (small letters only).
+    bool GetJeIndex_vxyz();
+    // By ZAST, largest first; the only-row flags go to the first row.
+    void SrovnejDrevinyPodleZastoupeni();
+    void SrovnejZalesneniPodleZastoupeni();
+    void SrovnejDrevinyZalesneniPodleZastoupeni();
+    void SmazVicenezJednuJedinouProTV_P();
+    // Plan-of-care and print texts (E_LesOddTexty.cpp, E_LesOddDoplneni.cpp).
+    int32_t GetPrumernaVyskaProPlanPece();
+    QString GetNalehavostProPlanPece();
+    QString GetPlanovanyZasah();
+    QString GetZalesneniDoPece();
+    QString GetPRO_NAL_XML();
+    QString GetTV_NAL_XML();
+    QString GetTO_NAL_XML();
+    QString GetTVYB_NAL_XML();
+    QString GetPRO_NAL_HOSP();
+    QString GetTV_NAL_HOSP();
+    QString GetTO_NAL_HOSP();
+    QString GetTVYB_NAL_HOSP();
+    QString GetZAL_DRUH_Borovin();
+    QString GetZAL_DRUH_xml();
+    void SetZAL_DRUH_xml(const QString& v);
+    QString GetTAG_NPS();
+    QString GetPopisBonVekZakmZast();
+    QString GetPopisZast();
+    QString GetETAZzkrPopis();
+    // Stand-ins until the code-list names land (E_LesOddPrechodne3.cpp).
+    QString GetTO_ZPUSOB();
+    QString GetTO_ZPUSOB_JenomNazev();
+    QString GetZAL_DRUH_JenomNazev();
+
 private:
     TSlabyOdkaz FDrevinaMN;
     TSlabyOdkaz FSmazanyDrevinaMN;
@@ -1234,6 +1349,25 @@ public:
     // edited when either changed.
     void vypoctiTVDleZpZadTV();
 
+    // Increments and small texts (E_LesOddDoplneni.cpp).
+    QString GetGEN_PUVOD_NAZEV();
+    QString GetGEN_PUVOD_OBLAST_ZKR();
+    int32_t GetPrumerTloustTV();
+    int32_t GetPrumerTloustTVzeSpoctenehoProcentaTV();
+    double GetRedukovanaPlocha();
+    int32_t GetBeznyPrirTab();
+    int32_t GetPMPTab();
+    int32_t GetCPPTab();
+    int32_t GetBeznyPrirSkut();
+    int32_t GetCPPSkut();
+    int32_t GetPMPSkut();
+    // BeznyPrirSkut, at most 999; the first time above reported once.
+    int32_t GetDR_CBP();
+    void SetDR_CBP(int32_t v) { FDR_CBP = v; }
+    bool FNahlasenVelkyCBP = false;  // the too-large increment was reported
+    // Stand-in until the exchange forms land (E_LesOddPrechodne3.cpp).
+    QString GetDR_ZKR();
+
 private:
     TSlabyOdkaz FPoskozeniMN;
     TSlabyOdkaz FSmazanyPoskozeniMN;
@@ -1260,6 +1394,8 @@ public:
     // Whether the row's species counts as soil-improving for its stand
     // group's forest type and zone and the storey's prevailing species.
     bool GetZAL_DRjeMelioracni();
+    // Stand-in until the exchange forms land (E_LesOddPrechodne3.cpp).
+    QString GetZAL_DR();
 };
 
 // A damage row of a tree-species row.
@@ -1277,6 +1413,9 @@ public:
     QString GetCeleOznaceni();
     void VlastnostiMNCreate() override;
     TPoskozeni* KopiePoskozeni();
+    // Damage in words and in numbers (E_LesOddTexty.cpp).
+    QString GetPOSKOZ_Slovne();
+    QString GetPOSKOZ_ciselne();
 };
 
 // A forest-category row of a stand.
@@ -1443,6 +1582,8 @@ class TPoskozeniMN : public TLesniMnozina {
 public:
     TPoskozeniMN();
     TPoskozeni* GetPoskozeni();
+    // Frees every later row of a damage kind met before (E_LesOddTestyEtazi.cpp).
+    void ZrusDuplicitniPoskozeni();
 };
 
 class TZalesneniMN : public TLesniMnozina {
@@ -1466,6 +1607,9 @@ public:
     // The shares from the areas, adding up to 100; nothing when the total
     // area is 0.001 ha or less.
     void ProcentaZalesneniDlePlochyZalesneni();
+    // One per cent to each row without share, from the row of the largest
+    // share, the last of equal ones (E_LesOddTestyEtazi.cpp).
+    void Dopln1procentoDoRadkuBezZastoupeni();
 };
 
 class TDilecMN : public TLesniMnozina {
@@ -1480,6 +1624,19 @@ class TPorostMN : public TLesniMnozina {
 public:
     TPorostMN();
     TPorost* GetPorost();
+
+    // Stand letters and lookups across the stands (E_LesOddTransformace.cpp).
+    // The first one-letter text from "a" on that no stand's POR is.
+    QString GetPrvniVolneOznPorostu();
+    // Moves the stand "-" to the place of `porost` and shifts the letters
+    // of the stands from there on by one; without a stand "-" nothing
+    // happens but a message.
+    void VsunPorMinusZaPorostPosunOznaceni(TPorost* porost);
+    TPorostniSkupina* VzorovaPSK(const QString& psk, bool& jenJedna, bool& chyba);
+    TPorostniSkupina* HledanaPSK(const QString& psk, bool& jenJedna);
+    TEtaz* HledanaEtaz(const QString& etaz, bool& jenJedna);
+    // Whether the group's text lists `psk` behind its marker "také::".
+    bool JeSkupinaVSeznamuTake(TPorostniSkupina* skupina, const QString& psk, bool& chyba);
 };
 
 class TBezlesiMN : public TLesniMnozina {
@@ -1543,6 +1700,8 @@ public:
     // rounded to 0.01 ha; the row of the largest area takes the gap.
     // Nothing for an empty set.
     void VypocitejPlochyDrevin();
+    // As the afforestation rows' (E_LesOddTestyEtazi.cpp).
+    void Dopln1procentoDoRadkuBezZastoupeni();
 };
 
 class TOstatniMN : public TLesniMnozina {
@@ -1586,3 +1745,20 @@ class TLHCMoje : public TLHC {
 // Registers the plan classes that can be created by name, in their start-up
 // order.
 void RegisterLesOddClasses();
+
+// ---- storey numbers, owner transformation and group merging ----
+
+// The storey number of a designation: its first two characters without
+// blanks as an integer, 0 when nothing is left, -2 when they are no number
+// (E_LesOddTestyEtazi.cpp).
+int32_t CisloEtazeZOznaceni(const QString& oznaceni);
+
+// The owner transformation of a loaded compartment (E_LesOddTransformace.cpp):
+// the rows of the compartment (the set sorted by ODD) are handed to their
+// sub-compartments and written into MAJ_KODtransf and MAJ_DRUHtransf of
+// the stand groups; nothing while TransformovatDleMajitele is off.
+void RozdelTransforDleMajiteleDoDilcu(TOddeleni* oddeleni, TTransforDleMajiteleMN* radky);
+void ProvedTransforDleMajiteleVDilci(TDilec* dilec, bool& ok);
+// Merges the stand groups of a "/"-separated list into the first of them.
+void SlucSkupinyDilce(TDilec* dilec, QString seznam, bool prepocitatPlochy);
+void PrepoctiPlochuSlouceneSkupiny(TPorostniSkupina* skupina);

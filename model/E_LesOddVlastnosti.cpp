@@ -256,6 +256,14 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TOstatni>("Ostatni").Read<&P::GetOstatni>().NotStored();
     p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&P::GetCeleOznaceniKratce>().NotStored();
+    // Description texts and the organisational levels joined.
+    {
+        using T = TPorost;
+        p.Add("POR_TEXT_1Radek", String).Read<&T::GetPOR_TEXT_1Radek>().NotStored();
+        p.Add("POR_TEXT_Xml", String).Read<&T::GetPOR_TEXT_Vse>().Write<&T::SetPOR_TEXT_Vse>().NotStored();
+        p.Add("POR_TEXT_Vse_BezZavin", String).Read<&T::GetPOR_TEXT_Vse_BezZavin>().NotStored();
+        p.Add("Revir_usek", String).Read<&T::GetRevir_usek>().NotStored();
+    }
 }
 
 QString TPorost::GetPOR_TEXT_Vse()
@@ -316,6 +324,21 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TNasobny_LongIntMN>("EVL_KODmn").Read<&L::GetEVL_KODmn>().NotStored();
     p.AddClass<TNasobny_LongIntMN>("NPP_KODmn").Read<&L::GetNPP_KODmn>().NotStored();
     p.AddClass<TNasobny_LongIntMN>("NPR_KODmn").Read<&L::GetNPR_KODmn>().NotStored();
+    // Print names of the nature-protection codes.
+    {
+        using T = TLesniPlosnyPrvek;
+        p.Add("PO_Nazev_JUV", String).Read<&T::GetPO_Nazev_JUV>().NotStored();
+        p.Add("CHKO_Nazev_JUV", String).Read<&T::GetCHKO_Nazev_JUV>().NotStored();
+        p.Add("CHKO_Z_KOD_JUV", String).Read<&T::GetCHKO_Z_KOD_JUV>().NotStored();
+        p.Add("NP_Nazev_JUV", String).Read<&T::GetNP_Nazev_JUV>().NotStored();
+        p.Add("NP_Z_KOD_JUV", String).Read<&T::GetNP_Z_KOD_JUV>().NotStored();
+        p.Add("PP_Nazev_JUV", String).Read<&T::GetPP_Nazev_JUV>().NotStored();
+        p.Add("PR_Nazev_JUV", String).Read<&T::GetPR_Nazev_JUV>().NotStored();
+        p.Add("SCHU_Nazev_JUV", String).Read<&T::GetSCHU_Nazev_JUV>().NotStored();
+        p.Add("EVL_NazevMN_JUV", String).Read<&T::GetEVL_NazevMN_JUV>().NotStored();
+        p.Add("NPP_NazevMN_JUV", String).Read<&T::GetNPP_NazevMN_JUV>().NotStored();
+        p.Add("NPR_NazevMN_JUV", String).Read<&T::GetNPR_NazevMN_JUV>().NotStored();
+    }
 }
 
 void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
@@ -365,6 +388,23 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TCastParcely>("CastParcely").Read<&S::GetCastParcely>().NotStored();
     p.Add("CeleOznaceni", String).Read<&S::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&S::GetCeleOznaceniKratce>().NotStored();
+    // Texts of the group: the note's parts, designations, counts.
+    {
+        using T = TPorostniSkupina;
+        p.Add("JePritomenNMD_DTO", Boolean).Read<&T::GetJePritomenNMD_DTO>().NotStored();
+        p.Add("NMD_Text", String).Read<&T::GetNMD_Text>().NotStored();
+        p.Add("DTO_Text", String).Read<&T::GetDTO_Text>().NotStored();
+        p.Add("Poznamka_Text", String).Read<&T::GetPoznamka_Text>().NotStored();
+        p.Add("PSKzEtaziProKont1", String).Read<&T::GetPSKzEtaziProKont1>().NotStored();
+        p.Add("PSKzEtazi3", String).Read<&T::GetPSKzEtazi3>().NotStored();
+        p.Add("PorostZeSLT", String).Read<&T::GetPorostZeSLT>().NotStored();
+        p.Add("TYP_POR", String).Read<&T::GetTYP_POR>().NotStored();
+        p.Add("STP", String).Read<&T::GetSTP>().NotStored();
+        p.Add("TVL", String).Read<&T::GetTVL>().NotStored();
+        p.Add("PocetRadkuProPlanPece", Integer).Read<&T::GetPocetRadkuProPlanPece>().NotStored();
+        p.Add("PocetCastiSlovne", String).Read<&T::GetPocetCastiSlovne>().NotStored();
+        p.Add("PocetCastiSlovneDleGobriska", String).Read<&T::GetPocetCastiSlovneDleGobriska>().NotStored();
+    }
 }
 
 void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
@@ -388,6 +428,12 @@ void TLesniPlosnyNeporostniPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("VYUZITI", String).Field<&N::FVYUZITI>();
     p.Add("INV_CIS", String).Field<&N::FINV_CIS>();
     p.AddClass<TCastParcely>("CastParcely").Read<&N::GetCastParcely>().NotStored();
+    // The owner of the owning stand.
+    {
+        using T = TLesniPlosnyNeporostniPrvek;
+        p.Add("MAJ_KOD", String).Read<&T::GetMAJ_KOD>().NotStored();
+        p.Add("MAJ_DRUH", Integer).Read<&T::GetMAJ_DRUH>().NotStored();
+    }
 }
 
 void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
@@ -454,6 +500,12 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("JP_V_XML", String).Read<&J::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&J::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&J::GetCeleOznaceniKratce>().NotStored();
+    // The owner of the owning stand.
+    {
+        using T = TLesniPlosnyNeporostniPrvek;
+        p.Add("MAJ_KOD_JP", String).Read<&T::GetMAJ_KOD>().NotStored();
+        p.Add("MAJ_DRUH_JP", Integer).Read<&T::GetMAJ_DRUH>().NotStored();
+    }
 }
 
 void TOstatni::DeclareProperties(PropertyTableBuilder& p)
@@ -486,6 +538,12 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OST_V_XML", String).Read<&O::GetV_XML>().NotStored();
     p.Add("CeleOznaceni", String).Read<&O::GetCeleOznaceni>().NotStored();
     p.Add("CeleOznaceniKratce", String).Read<&O::GetCeleOznaceniKratce>().NotStored();
+    // The owner of the owning stand.
+    {
+        using T = TLesniPlosnyNeporostniPrvek;
+        p.Add("MAJ_KOD_OST", String).Read<&T::GetMAJ_KOD>().NotStored();
+        p.Add("MAJ_DRUH_OST", Integer).Read<&T::GetMAJ_DRUH>().NotStored();
+    }
 }
 
 // ---- stand rows ----
@@ -599,6 +657,29 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("VekovyStupen", Integer).Read<&E::GetVekovyStupen>().NotStored();
     p.Add("EtazPodleVeku", String).Read<&E::GetEtazPodleVeku>().NotStored();
     p.Add("ZpZadZasEt", TypeInfo_TZpZadZasEt).Read<&E::GetZpZadZasEt>().NotStored();
+    // Index letters, plan-of-care and print texts, urgency scales.
+    {
+        using T = TEtaz;
+        p.Add("JeIndex_vxyz", Boolean).Read<&T::GetJeIndex_vxyz>().NotStored();
+        p.Add("PrumernaVyskaProPlanPece", Integer).Read<&T::GetPrumernaVyskaProPlanPece>().NotStored();
+        p.Add("NalehavostProPlanPece", String).Read<&T::GetNalehavostProPlanPece>().NotStored();
+        p.Add("PlanovanyZasah", String).Read<&T::GetPlanovanyZasah>().NotStored();
+        p.Add("ZalesneniDoPece", String).Read<&T::GetZalesneniDoPece>().NotStored();
+        p.Add("PRO_NAL_XML", String).Read<&T::GetPRO_NAL_XML>().NotStored();
+        p.Add("TV_NAL_XML", String).Read<&T::GetTV_NAL_XML>().NotStored();
+        p.Add("TO_NAL_XML", String).Read<&T::GetTO_NAL_XML>().NotStored();
+        p.Add("TVYB_NAL_XML", String).Read<&T::GetTVYB_NAL_XML>().NotStored();
+        p.Add("PRO_NAL_HOSP", String).Read<&T::GetPRO_NAL_HOSP>().NotStored();
+        p.Add("TV_NAL_HOSP", String).Read<&T::GetTV_NAL_HOSP>().NotStored();
+        p.Add("TO_NAL_HOSP", String).Read<&T::GetTO_NAL_HOSP>().NotStored();
+        p.Add("TVYB_NAL_HOSP", String).Read<&T::GetTVYB_NAL_HOSP>().NotStored();
+        p.Add("ZAL_DRUH_Borovin", String).Read<&T::GetZAL_DRUH_Borovin>().NotStored();
+        p.Add("ZAL_DRUH_xml", String).Read<&T::GetZAL_DRUH_xml>().Write<&T::SetZAL_DRUH_xml>().NotStored();
+        p.Add("TAG_NPS", String).Read<&T::GetTAG_NPS>().NotStored();
+        p.Add("PopisBonVekZakmZast", String).Read<&T::GetPopisBonVekZakmZast>().NotStored();
+        p.Add("PopisZast", String).Read<&T::GetPopisZast>().NotStored();
+        p.Add("ETAZzkrPopis", String).Read<&T::GetETAZzkrPopis>().NotStored();
+    }
 }
 
 void TDrevina::DeclareProperties(PropertyTableBuilder& p)
@@ -624,7 +705,7 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BON_R", Integer).Field<&D::FBON_R>().NotStored();
     p.Add("Vi", Double).Field<&D::FVi>();
     p.Add("METODA_ZJISTENI_PRIRUSTU", Integer).Field<&D::FMETODA_ZJISTENI_PRIRUSTU>();
-    p.Add("DR_CBP", Integer).Field<&D::FDR_CBP>();
+    p.Add("DR_CBP", Integer).Read<&D::GetDR_CBP>().Write<&D::SetDR_CBP>();
     p.Add("ffDR_CBP", Integer).Field<&D::FDR_CBP>();
     p.Add("PLOCHA_DREVINY", Double).Field<&D::FPLOCHA_DREVINY>();
     p.Add("FFPLOCHA_DREVINY", Double).Field<&D::FPLOCHA_DREVINY>();
@@ -702,6 +783,25 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OBJ_SOUS", Integer).Read<&D::GetOBJ_SOUS>().Write<&D::SetOBJ_SOUS>().NotStored();
     p.Add("Jehlicnaty", Boolean).Read<&D::GetJehlicnaty>().NotStored();
     p.Add("DR_TObarva", Integer).Read<&D::GetDR_TObarva>().NotStored();
+    // Increments from the growth table and small texts.
+    {
+        using T = TDrevina;
+        p.Add("GEN_PUVOD_NAZEV", String).Read<&T::GetGEN_PUVOD_NAZEV>().NotStored();
+        p.Add("GEN_PUVOD_OBLAST_ZKR", String).Read<&T::GetGEN_PUVOD_OBLAST_ZKR>().NotStored();
+        p.Add("PrumerTloustTV", Integer).Read<&T::GetPrumerTloustTV>().NotStored();
+        p.Add("PrumerTloustTVzeSpoctenehoProcentaTV", Integer)
+            .Read<&T::GetPrumerTloustTVzeSpoctenehoProcentaTV>()
+            .NotStored();
+        p.Add("RedukovanaPlocha", Double).Read<&T::GetRedukovanaPlocha>().NotStored();
+        p.Add("BeznyPrirTab", Integer).Read<&T::GetBeznyPrirTab>().NotStored();
+        p.Add("PMPTab", Integer).Read<&T::GetPMPTab>().NotStored();
+        p.Add("CPPTab", Integer).Read<&T::GetCPPTab>().NotStored();
+        p.Add("BeznyPrirSkut", Integer).Read<&T::GetBeznyPrirSkut>().NotStored();
+        p.Add("CPPSkut", Integer).Read<&T::GetCPPSkut>().NotStored();
+        p.Add("DR_CPP", Integer).Read<&T::GetCPPSkut>().NotStored();
+        p.Add("PMPSkut", Integer).Read<&T::GetPMPSkut>().NotStored();
+        p.Add("DR_PMP", Integer).Read<&T::GetPMPSkut>().NotStored();
+    }
 }
 
 void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
@@ -724,4 +824,10 @@ void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
     p.Add("POSKOZ_R", Integer).Field<&P::FPOSKOZ_R>();
     p.Add("POSKOZ_ST", Integer).Field<&P::FPOSKOZ_ST>();
     p.Add("CeleOznaceni", String).Read<&P::GetCeleOznaceni>().NotStored();
+    // Damage in words and in numbers.
+    {
+        using T = TPoskozeni;
+        p.Add("POSKOZ_Slovne", String).Read<&T::GetPOSKOZ_Slovne>().NotStored();
+        p.Add("POSKOZ_ciselne", String).Read<&T::GetPOSKOZ_ciselne>().NotStored();
+    }
 }
