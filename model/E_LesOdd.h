@@ -91,13 +91,29 @@
 // - A species row's proposed thinning percentage is the stand rules'
 //   (installed at their start-up through `SetSpoctiProcentoTV`); the plan
 //   model alone cannot compute it.
+// - The owner transformation hands a compartment's rows to its
+//   sub-compartments only while it runs: every sub-compartment's
+//   `TransforDleMajiteleMN` reads none afterwards, also after a stop for a
+//   missing sub-compartment; the rows stay in the unit's set.
+// - Merging stand groups frees the emptied groups (the store keeps their
+//   rows); the storeys of a merged group are appended from its last to its
+//   first.
+// - A species row reports a current increment above 999 once, on the
+//   first read that meets it.
+// - E_LesOddPrechodne3.cpp holds temporary least forms of a few readers
+//   that the code-list names, exchange forms and level lists provide; the
+//   declarations marked "Stand-in" go with it.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
 // typed sets), E_LesOddPole.cpp (row table, multi-valued rows, description
 // texts), E_LesOddPlochy.cpp (areas and afforestation), E_LesOddProbirky.cpp
 // (thinning of species rows), E_LesOddZasoby.cpp (growing stock, storey
-// volume sums and subtree totals).
+// volume sums and subtree totals), E_LesOddTestyEtazi.cpp (storey tests,
+// row ordering, the first stand), E_LesOddTexty.cpp (print and
+// plan-of-care texts), E_LesOddDoplneni.cpp (completions, description
+// records, increments and short texts), E_LesOddTransformace.cpp (owner
+// transformation, stand letters, lookups, group merging).
 #pragma once
 
 #include "forest_base/ELesObec.h"

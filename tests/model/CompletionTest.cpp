@@ -254,6 +254,15 @@ TEST_F(Completion, StoreyTextsAndTheOwnerOfAreaRows)
     EXPECT_EQ(plan.Bezlesi()->GetPropertyStringByName("MAJ_KOD"), QStringLiteral("55"));
     EXPECT_EQ(plan.JinyPozemek()->GetPropertyIntByName("MAJ_DRUH_JP"), 3);
     EXPECT_EQ(plan.Ostatni()->GetPropertyStringByName("MAJ_KOD_OST"), QStringLiteral("55"));
+    // The district and beat: organisational levels 2 and 3.
+    EXPECT_EQ(plan.Porost()->GetPropertyStringByName("Revir_usek"), QStringLiteral("_"));
+    for (int32_t uroven : {1, 20, 305}) {
+        auto* r = new TOrg_Uroven;
+        plan.Porost()->GetOrg_UrovenMN()->AddElement(r);
+        r->FORG_UROVEN = uroven;
+    }
+    EXPECT_EQ(plan.Porost()->GetPropertyStringByName("Revir_usek"), QStringLiteral("20_305"));
+
     auto* samotny = new TBezlesi;
     EXPECT_EQ(samotny->GetMAJ_KOD(), QStringLiteral("0"));
     EXPECT_EQ(samotny->GetMAJ_DRUH(), 0);
