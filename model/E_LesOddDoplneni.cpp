@@ -271,7 +271,10 @@ QString TPorostniSkupina::GetTYP_POR()
 
 QString TPorostniSkupina::GetSTP()
 {
-    return BezMezer(FPSK).left(2);
+    // One character without blanks stands alone; otherwise the first two
+    // characters as stored.
+    const QString psk = BezMezer(FPSK);
+    return psk.size() == 1 ? psk : FPSK.left(2);
 }
 
 QString TPorostniSkupina::GetTVL()

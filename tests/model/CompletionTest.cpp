@@ -197,11 +197,13 @@ TEST_F(Completion, DesignationFragmentsCountsAndPartsInWords)
     PlanFixture plan("ODD 7; DIL b; POR 2; PSK 1a; ETAZ 1; DR SM; DR BK; ETAZ 2");
     TPorostniSkupina* s = plan.Skupina();
     EXPECT_EQ(s->GetPropertyStringByName("TYP_POR"), QStringLiteral("1"));
-    EXPECT_EQ(s->GetPropertyStringByName("STP"), QStringLiteral("1a"));
+    EXPECT_EQ(s->GetPropertyStringByName("STP"), QStringLiteral(" 1"));
     EXPECT_EQ(s->GetPropertyStringByName("TVL"), QStringLiteral("2"));
     EXPECT_EQ(s->GetPropertyIntByName("PocetRadkuProPlanPece"), 3 + 2);
     s->FPSK = QStringLiteral(" 3 ");
     EXPECT_EQ(s->GetSTP(), QStringLiteral("3"));
+    s->FPSK = QStringLiteral("12 ");
+    EXPECT_EQ(s->GetSTP(), QStringLiteral("12"));
     s->FPSK.clear();
     EXPECT_EQ(s->GetSTP(), QString());
     EXPECT_EQ(s->GetTYP_POR(), QString());
