@@ -134,6 +134,15 @@
 // - Writing the joined protection text `OCHR_PRIR` sets all eleven codes;
 //   a kind the text lacks is cleared. A prefix matches only at the start of
 //   an item ("; " before it), so "PR:" never matches inside "NPR:".
+// - The owner transformation hands a compartment's rows to its
+//   sub-compartments only while it runs: every sub-compartment's
+//   `TransforDleMajiteleMN` reads none afterwards, also after a stop for a
+//   missing sub-compartment; the rows stay in the unit's set.
+// - Merging stand groups frees the emptied groups (the store keeps their
+//   rows); the storeys of a merged group are appended from its last to its
+//   first.
+// - A species row reports a current increment above 999 once, on the
+//   first read that meets it.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
@@ -154,7 +163,12 @@
 // E_LesOddUpravyEtaze.cpp (storey edits and cancellations).
 // Stand lists and protection: E_LesOddKategorie.cpp (the stand's category,
 // status and level lists), E_LesOddOchrana.cpp (nature-protection codes),
-// E_LesOddDoplneni.cpp (compartment completions).
+// E_LesOddCastiParcel.cpp (parcel parts of a loaded compartment).
+// Storey tests, texts and completions: E_LesOddTestyEtazi.cpp (storey tests,
+// row ordering, the first stand), E_LesOddTexty.cpp (print and
+// plan-of-care texts), E_LesOddDoplneni.cpp (completions, description
+// records, increments and short texts), E_LesOddTransformace.cpp (owner
+// transformation, stand letters, lookups, group merging).
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -210,6 +224,7 @@ class TOrg_Uroven;
 class TCastParcely;
 class TLesniPlosnyPrvek;
 class TRadekLHEvidence;
+class TOwPopisTextMN;
 
 // The rule by which the required share of soil-improving and stabilising
 // species is filled.
@@ -662,7 +677,14 @@ public:
     // Every stand group, non-stocked and other-land row gets a current
     // parcel part: the first one, or a new one when it has none.
     void DoplnCastParcely();
-
+    // Completions, the first stand, row counts and description records
+    // (E_LesOddTestyEtazi.cpp, E_LesOddDoplneni.cpp).
+    void NastavNeboVytvorPrvniPorost();
+    void NastavNeboVytvorPrvniPorost1();
+    void DoplnBezlJinOSTKdyzNeni(const QString& dil, const QString& por, const QString& kod);
+    void DoplnPorSkupBezlJinOSTKdyzNeni(const QString& dil, const QString& por, const QString& kod);
+    void doplnTLHPopisyPorostu(TOwPopisTextMN* texty);
+    int32_t pocetSkupBzlJpOst();
 private:
     TSlabyOdkaz FDilecMN;
     TSlabyOdkaz FSmazanyDilecMN;
@@ -697,6 +719,9 @@ public:
     void VlastnostiMNCreate() override;
     void PresunDoSmazPorost(TElement* dite);
     TDilec* KopieDilce();
+
+    // Row counts (E_LesOddDoplneni.cpp).
+    int32_t pocetSkupBzlJpOst();
 
 private:
     TSlabyOdkaz FPorostMN;
@@ -816,7 +841,27 @@ public:
     QString GetORG_UROVEN2_nazev();
     QString GetORG_UROVEN3_nazev();
     QString GetOLH_nazev();
-
+    // Storey tests (E_LesOddTestyEtazi.cpp): each walks every storey of
+    // every stand group of the stand, in order; "the same number" is that
+    // of CisloEtazeZOznaceni.
+    int32_t PocetEtaziBezIndexu(const QString& oznEtaz);
+    bool ObsahujeEtazBezIndexu(const QString& oznEtaz);
+    int32_t PocetEtaziSIndexem(const QString& oznEtaz);
+    bool ObsahujeEtazSIndexem(const QString& oznEtaz);
+    int32_t PocetEtaziStejnehoOzn(const QString& oznEtaz);
+    // The first younger storey of the same number with a later index
+    // letter; its CeleOznaceni goes to `CeleOznSporneEtaze`.
+    bool ObsahujeMladsiEtazSVyssimIndexem(const QString& oznEtaz, int32_t vVek,
+                                          QString& CeleOznSporneEtaze);
+    bool ObsahujeShodnouEtaz(const QString& oznEtaz);
+    // Raises EConvertError for a designation without any character but
+    // blanks.
+    bool ObsahujeOJednoMensiEtaz(const QString& oznEtaz);
+    // Description texts (E_LesOddTexty.cpp, E_LesOddDoplneni.cpp).
+    QString GetPOR_TEXT_1Radek();
+    QString GetPOR_TEXT_Vse_BezZavin();
+    QString GetRevir_usek();
+    int32_t pocetSkupBzlJpOst();
     // Areas by cadastral territory of the stand groups (E_LesOddPlochy.cpp).
     // Each reader rebuilds the rows: one per cadastral code, in the order
     // of first occurrence, with the sum of the groups' Plocha. The current
@@ -1120,6 +1165,20 @@ public:
     void SetCISLO_TEL_Lom(const QString& v);
     void SetPridejCislo_TEL(const QString& v);
 
+    // Print names of the nature-protection codes, empty for code 0
+    // (E_LesOddDoplneni.cpp).
+    QString GetPO_Nazev_JUV();
+    QString GetCHKO_Nazev_JUV();
+    QString GetCHKO_Z_KOD_JUV();
+    QString GetNP_Nazev_JUV();
+    QString GetNP_Z_KOD_JUV();
+    QString GetPP_Nazev_JUV();
+    QString GetPR_Nazev_JUV();
+    QString GetSCHU_Nazev_JUV();
+    // The names joined with the line mark "@$&".
+    QString GetEVL_NazevMN_JUV();
+    QString GetNPP_NazevMN_JUV();
+    QString GetNPR_NazevMN_JUV();
 private:
     TSlabyOdkaz FNasobny_VlastnikMN;
     TSlabyOdkaz FEVL_KODmn;
@@ -1259,6 +1318,20 @@ public:
     // The largest line count of the three blocks.
     int32_t GetOCHR_PRIR_pocet_RadkuProTisk();
 
+    // Texts of the group (E_LesOddTexty.cpp, E_LesOddDoplneni.cpp).
+    bool GetJePritomenNMD_DTO();
+    QString GetNMD_Text();
+    QString GetDTO_Text();
+    QString GetPoznamka_Text();
+    QString GetPSKzEtaziProKont1();
+    QString GetPSKzEtazi3();
+    QString GetPorostZeSLT();
+    QString GetTYP_POR();
+    QString GetSTP();
+    QString GetTVL();
+    int32_t GetPocetRadkuProPlanPece();
+    QString GetPocetCastiSlovne();
+    QString GetPocetCastiSlovneDleGobriska();
 private:
     TSlabyOdkaz FEtazMN;
     TSlabyOdkaz FSmazanyEtazMN;
@@ -1299,6 +1372,10 @@ public:
     QString FNahlaseneChybneVyuziti;
     // The owner name of the stand's owner code and kind, as the stand's.
     QString GetMAJ_NAZ();
+    // The owner of the owning stand; "0" and 0 without one
+    // (E_LesOddDoplneni.cpp).
+    QString GetMAJ_KOD();
+    int32_t GetMAJ_DRUH();
     TCastParcelyMN* GetCastParcelyMN();
     TCastParcely* GetCastParcely();
 
@@ -1629,7 +1706,34 @@ public:
     void SmazKubikyVTezbe();
     void ZrusTezbu();
     void ZrusZalesneni();
-
+    // Row ordering (E_LesOddTestyEtazi.cpp).
+    // ETAZ holds one of "v", "x", "y", "z" (small letters only).
+    bool GetJeIndex_vxyz();
+    // By ZAST, largest first; the only-row flags go to the first row.
+    void SrovnejDrevinyPodleZastoupeni();
+    void SrovnejZalesneniPodleZastoupeni();
+    void SrovnejDrevinyZalesneniPodleZastoupeni();
+    void SmazVicenezJednuJedinouProTV_P();
+    // Plan-of-care and print texts (E_LesOddTexty.cpp, E_LesOddDoplneni.cpp).
+    int32_t GetPrumernaVyskaProPlanPece();
+    QString GetNalehavostProPlanPece();
+    QString GetPlanovanyZasah();
+    QString GetZalesneniDoPece();
+    QString GetPRO_NAL_XML();
+    QString GetTV_NAL_XML();
+    QString GetTO_NAL_XML();
+    QString GetTVYB_NAL_XML();
+    QString GetPRO_NAL_HOSP();
+    QString GetTV_NAL_HOSP();
+    QString GetTO_NAL_HOSP();
+    QString GetTVYB_NAL_HOSP();
+    QString GetZAL_DRUH_Borovin();
+    QString GetZAL_DRUH_xml();
+    void SetZAL_DRUH_xml(const QString& v);
+    QString GetTAG_NPS();
+    QString GetPopisBonVekZakmZast();
+    QString GetPopisZast();
+    QString GetETAZzkrPopis();
 private:
     TSlabyOdkaz FDrevinaMN;
     TSlabyOdkaz FSmazanyDrevinaMN;
@@ -1859,7 +1963,22 @@ public:
     // row's height, and whether the height agrees with the age.
     int32_t GetBON_AVypoctena();
     bool GetVyskaAVekVPoradku();
-
+    // Increments and small texts (E_LesOddDoplneni.cpp).
+    QString GetGEN_PUVOD_NAZEV();
+    QString GetGEN_PUVOD_OBLAST_ZKR();
+    int32_t GetPrumerTloustTV();
+    int32_t GetPrumerTloustTVzeSpoctenehoProcentaTV();
+    double GetRedukovanaPlocha();
+    int32_t GetBeznyPrirTab();
+    int32_t GetPMPTab();
+    int32_t GetCPPTab();
+    int32_t GetBeznyPrirSkut();
+    int32_t GetCPPSkut();
+    int32_t GetPMPSkut();
+    // BeznyPrirSkut, at most 999; the first time above reported once.
+    int32_t GetDR_CBP();
+    void SetDR_CBP(int32_t v) { FDR_CBP = v; }
+    bool FNahlasenVelkyCBP = false;  // the too-large increment was reported
 private:
     TSlabyOdkaz FPoskozeniMN;
     TSlabyOdkaz FSmazanyPoskozeniMN;
@@ -1892,7 +2011,7 @@ public:
     void SetZAL_P_st(const QString& v);
     QString GetZAL_DR_zkratka_nebo_nazev_nemecky();
     bool GetZAL_DRvPoradku();
-    // The code trimmed (E_LesOddVymena.cpp).
+    // Exchange forms (E_LesOddVymena.cpp); the code reads trimmed.
     static void DeclareVymena(PropertyTableBuilder& p);
     QString GetZAL_DR();
 };
@@ -1921,6 +2040,9 @@ public:
     void SetPOSKOZ_R_xml(const QString& v);
     int32_t GetPOSKOZ_R10();
     void SetPOSKOZ_R10(int32_t v) { FPOSKOZ_R = v * 10; }
+    // Damage in words and in numbers (E_LesOddTexty.cpp).
+    QString GetPOSKOZ_Slovne();
+    QString GetPOSKOZ_ciselne();
 };
 
 // A forest-category row of a stand.
@@ -2141,6 +2263,8 @@ class TPoskozeniMN : public TLesniMnozina {
 public:
     TPoskozeniMN();
     TPoskozeni* GetPoskozeni();
+    // Frees every later row of a damage kind met before (E_LesOddTestyEtazi.cpp).
+    void ZrusDuplicitniPoskozeni();
 };
 
 class TZalesneniMN : public TLesniMnozina {
@@ -2164,6 +2288,9 @@ public:
     // The shares from the areas, adding up to 100; nothing when the total
     // area is 0.001 ha or less.
     void ProcentaZalesneniDlePlochyZalesneni();
+    // One per cent to each row without share, from the row of the largest
+    // share, the last of equal ones (E_LesOddTestyEtazi.cpp).
+    void Dopln1procentoDoRadkuBezZastoupeni();
 };
 
 class TDilecMN : public TLesniMnozina {
@@ -2178,6 +2305,19 @@ class TPorostMN : public TLesniMnozina {
 public:
     TPorostMN();
     TPorost* GetPorost();
+
+    // Stand letters and lookups across the stands (E_LesOddTransformace.cpp).
+    // The first one-letter text from "a" on that no stand's POR is.
+    QString GetPrvniVolneOznPorostu();
+    // Moves the stand "-" to the place of `porost` and shifts the letters
+    // of the stands from there on by one; without a stand "-" nothing
+    // happens but a message.
+    void VsunPorMinusZaPorostPosunOznaceni(TPorost* porost);
+    TPorostniSkupina* VzorovaPSK(const QString& psk, bool& jenJedna, bool& chyba);
+    TPorostniSkupina* HledanaPSK(const QString& psk, bool& jenJedna);
+    TEtaz* HledanaEtaz(const QString& etaz, bool& jenJedna);
+    // Whether the group's text lists `psk` behind its marker "také::".
+    bool JeSkupinaVSeznamuTake(TPorostniSkupina* skupina, const QString& psk, bool& chyba);
 };
 
 class TBezlesiMN : public TLesniMnozina {
@@ -2241,6 +2381,8 @@ public:
     // rounded to 0.01 ha; the row of the largest area takes the gap.
     // Nothing for an empty set.
     void VypocitejPlochyDrevin();
+    // As the afforestation rows' (E_LesOddTestyEtazi.cpp).
+    void Dopln1procentoDoRadkuBezZastoupeni();
 };
 
 class TOstatniMN : public TLesniMnozina {
@@ -2293,3 +2435,20 @@ class TLHCMoje : public TLHC {
 // Registers the plan classes that can be created by name, in their start-up
 // order.
 void RegisterLesOddClasses();
+
+// ---- storey numbers, owner transformation and group merging ----
+
+// The storey number of a designation: its first two characters without
+// blanks as an integer, 0 when nothing is left, -2 when they are no number
+// (E_LesOddTestyEtazi.cpp).
+int32_t CisloEtazeZOznaceni(const QString& oznaceni);
+
+// The owner transformation of a loaded compartment (E_LesOddTransformace.cpp):
+// the rows of the compartment (the set sorted by ODD) are handed to their
+// sub-compartments and written into MAJ_KODtransf and MAJ_DRUHtransf of
+// the stand groups; nothing while TransformovatDleMajitele is off.
+void RozdelTransforDleMajiteleDoDilcu(TOddeleni* oddeleni, TTransforDleMajiteleMN* radky);
+void ProvedTransforDleMajiteleVDilci(TDilec* dilec, bool& ok);
+// Merges the stand groups of a "/"-separated list into the first of them.
+void SlucSkupinyDilce(TDilec* dilec, QString seznam, bool prepocitatPlochy);
+void PrepoctiPlochuSlouceneSkupiny(TPorostniSkupina* skupina);

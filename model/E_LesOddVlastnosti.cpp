@@ -296,6 +296,14 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ORG_UROVEN3", String).Read<&P::GetORG_UROVEN3>().Write<&P::SetORG_UROVEN3>();
     p.Add("ORG_UROVEN", String).Read<&P::GetORG_UROVEN>().Write<&P::SetORG_UROVEN>().NotStored();
     p.Add("OCHR_PRIR_pocet_RadkuProTisk", Integer).Read<&P::GetOCHR_PRIR_pocet_RadkuProTisk>().NotStored();
+    // Description texts and the organisational levels joined.
+    {
+        using T = TPorost;
+        p.Add("POR_TEXT_1Radek", String).Read<&T::GetPOR_TEXT_1Radek>().NotStored();
+        p.Add("POR_TEXT_Xml", String).Read<&T::GetPOR_TEXT_Vse>().Write<&T::SetPOR_TEXT_Vse>().NotStored();
+        p.Add("POR_TEXT_Vse_BezZavin", String).Read<&T::GetPOR_TEXT_Vse_BezZavin>().NotStored();
+        p.Add("Revir_usek", String).Read<&T::GetRevir_usek>().NotStored();
+    }
 }
 
 QString TPorost::GetPOR_TEXT_Vse()
@@ -372,6 +380,21 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OCHR_PRIR_Nazvy", String).Read<&L::GetOCHR_PRIR_Nazvy>().NotStored();
     p.Add("OCHR_PRIR_pocet_RadkuProTisk", Integer).Read<&L::GetOCHR_PRIR_pocet_RadkuProTisk>().NotStored();
     p.Add("ChybaVOchrPrir", String).Read<&L::GetChybaVOchrPrir>().NotStored();
+    // Print names of the nature-protection codes.
+    {
+        using T = TLesniPlosnyPrvek;
+        p.Add("PO_Nazev_JUV", String).Read<&T::GetPO_Nazev_JUV>().NotStored();
+        p.Add("CHKO_Nazev_JUV", String).Read<&T::GetCHKO_Nazev_JUV>().NotStored();
+        p.Add("CHKO_Z_KOD_JUV", String).Read<&T::GetCHKO_Z_KOD_JUV>().NotStored();
+        p.Add("NP_Nazev_JUV", String).Read<&T::GetNP_Nazev_JUV>().NotStored();
+        p.Add("NP_Z_KOD_JUV", String).Read<&T::GetNP_Z_KOD_JUV>().NotStored();
+        p.Add("PP_Nazev_JUV", String).Read<&T::GetPP_Nazev_JUV>().NotStored();
+        p.Add("PR_Nazev_JUV", String).Read<&T::GetPR_Nazev_JUV>().NotStored();
+        p.Add("SCHU_Nazev_JUV", String).Read<&T::GetSCHU_Nazev_JUV>().NotStored();
+        p.Add("EVL_NazevMN_JUV", String).Read<&T::GetEVL_NazevMN_JUV>().NotStored();
+        p.Add("NPP_NazevMN_JUV", String).Read<&T::GetNPP_NazevMN_JUV>().NotStored();
+        p.Add("NPR_NazevMN_JUV", String).Read<&T::GetNPR_NazevMN_JUV>().NotStored();
+    }
 }
 
 void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
@@ -450,6 +473,23 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("MAJ_DRUH", Integer).Read<&S::GetMAJ_DRUH>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Texts of the group: the note's parts, designations, counts.
+    {
+        using T = TPorostniSkupina;
+        p.Add("JePritomenNMD_DTO", Boolean).Read<&T::GetJePritomenNMD_DTO>().NotStored();
+        p.Add("NMD_Text", String).Read<&T::GetNMD_Text>().NotStored();
+        p.Add("DTO_Text", String).Read<&T::GetDTO_Text>().NotStored();
+        p.Add("Poznamka_Text", String).Read<&T::GetPoznamka_Text>().NotStored();
+        p.Add("PSKzEtaziProKont1", String).Read<&T::GetPSKzEtaziProKont1>().NotStored();
+        p.Add("PSKzEtazi3", String).Read<&T::GetPSKzEtazi3>().NotStored();
+        p.Add("PorostZeSLT", String).Read<&T::GetPorostZeSLT>().NotStored();
+        p.Add("TYP_POR", String).Read<&T::GetTYP_POR>().NotStored();
+        p.Add("STP", String).Read<&T::GetSTP>().NotStored();
+        p.Add("TVL", String).Read<&T::GetTVL>().NotStored();
+        p.Add("PocetRadkuProPlanPece", Integer).Read<&T::GetPocetRadkuProPlanPece>().NotStored();
+        p.Add("PocetCastiSlovne", String).Read<&T::GetPocetCastiSlovne>().NotStored();
+        p.Add("PocetCastiSlovneDleGobriska", String).Read<&T::GetPocetCastiSlovneDleGobriska>().NotStored();
+    }
 }
 
 void TCastParcely::DeclareProperties(PropertyTableBuilder& p)
@@ -476,6 +516,12 @@ void TLesniPlosnyNeporostniPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("INV_CIS", String).Field<&N::FINV_CIS>();
     p.AddClass<TCastParcely>("CastParcely").Read<&N::GetCastParcely>().NotStored();
     p.Add("MAJ_NAZ", String).Read<&N::GetMAJ_NAZ>().NotStored();
+    // The owner of the owning stand.
+    {
+        using T = TLesniPlosnyNeporostniPrvek;
+        p.Add("MAJ_KOD", String).Read<&T::GetMAJ_KOD>().NotStored();
+        p.Add("MAJ_DRUH", Integer).Read<&T::GetMAJ_DRUH>().NotStored();
+    }
 }
 
 void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
@@ -573,6 +619,12 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     DeclareVymena(p);
     // The protection codes' joined text under the row's own name.
     p.Add("OCHR_PRIR_JP", String).Read<&J::GetOCHR_PRIR>().Write<&J::SetOCHR_PRIR>().NotStored();
+    // The owner of the owning stand.
+    {
+        using T = TLesniPlosnyNeporostniPrvek;
+        p.Add("MAJ_KOD_JP", String).Read<&T::GetMAJ_KOD>().NotStored();
+        p.Add("MAJ_DRUH_JP", Integer).Read<&T::GetMAJ_DRUH>().NotStored();
+    }
 }
 
 void TOstatni::DeclareProperties(PropertyTableBuilder& p)
@@ -623,6 +675,12 @@ void TOstatni::DeclareProperties(PropertyTableBuilder& p)
     DeclareVymena(p);
     // The protection codes' joined text under the row's own name.
     p.Add("OCHR_PRIR_OST", String).Read<&O::GetOCHR_PRIR>().Write<&O::SetOCHR_PRIR>().NotStored();
+    // The owner of the owning stand.
+    {
+        using T = TLesniPlosnyNeporostniPrvek;
+        p.Add("MAJ_KOD_OST", String).Read<&T::GetMAJ_KOD>().NotStored();
+        p.Add("MAJ_DRUH_OST", Integer).Read<&T::GetMAJ_DRUH>().NotStored();
+    }
 }
 
 // ---- stand rows ----
@@ -767,6 +825,29 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     DeclareVymena(p);
     // Storey edits and cancellations.
     DeclareUpravy(p);
+    // Index letters, plan-of-care and print texts, urgency scales.
+    {
+        using T = TEtaz;
+        p.Add("JeIndex_vxyz", Boolean).Read<&T::GetJeIndex_vxyz>().NotStored();
+        p.Add("PrumernaVyskaProPlanPece", Integer).Read<&T::GetPrumernaVyskaProPlanPece>().NotStored();
+        p.Add("NalehavostProPlanPece", String).Read<&T::GetNalehavostProPlanPece>().NotStored();
+        p.Add("PlanovanyZasah", String).Read<&T::GetPlanovanyZasah>().NotStored();
+        p.Add("ZalesneniDoPece", String).Read<&T::GetZalesneniDoPece>().NotStored();
+        p.Add("PRO_NAL_XML", String).Read<&T::GetPRO_NAL_XML>().NotStored();
+        p.Add("TV_NAL_XML", String).Read<&T::GetTV_NAL_XML>().NotStored();
+        p.Add("TO_NAL_XML", String).Read<&T::GetTO_NAL_XML>().NotStored();
+        p.Add("TVYB_NAL_XML", String).Read<&T::GetTVYB_NAL_XML>().NotStored();
+        p.Add("PRO_NAL_HOSP", String).Read<&T::GetPRO_NAL_HOSP>().NotStored();
+        p.Add("TV_NAL_HOSP", String).Read<&T::GetTV_NAL_HOSP>().NotStored();
+        p.Add("TO_NAL_HOSP", String).Read<&T::GetTO_NAL_HOSP>().NotStored();
+        p.Add("TVYB_NAL_HOSP", String).Read<&T::GetTVYB_NAL_HOSP>().NotStored();
+        p.Add("ZAL_DRUH_Borovin", String).Read<&T::GetZAL_DRUH_Borovin>().NotStored();
+        p.Add("ZAL_DRUH_xml", String).Read<&T::GetZAL_DRUH_xml>().Write<&T::SetZAL_DRUH_xml>().NotStored();
+        p.Add("TAG_NPS", String).Read<&T::GetTAG_NPS>().NotStored();
+        p.Add("PopisBonVekZakmZast", String).Read<&T::GetPopisBonVekZakmZast>().NotStored();
+        p.Add("PopisZast", String).Read<&T::GetPopisZast>().NotStored();
+        p.Add("ETAZzkrPopis", String).Read<&T::GetETAZzkrPopis>().NotStored();
+    }
 }
 
 void TDrevina::DeclareProperties(PropertyTableBuilder& p)
@@ -792,7 +873,7 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BON_R", Integer).Read<&D::GetBON_R>().Write<&D::FBON_R>().NotStored();
     p.Add("Vi", Double).Field<&D::FVi>();
     p.Add("METODA_ZJISTENI_PRIRUSTU", Integer).Field<&D::FMETODA_ZJISTENI_PRIRUSTU>();
-    p.Add("DR_CBP", Integer).Field<&D::FDR_CBP>();
+    p.Add("DR_CBP", Integer).Read<&D::GetDR_CBP>().Write<&D::SetDR_CBP>();
     p.Add("ffDR_CBP", Integer).Field<&D::FDR_CBP>();
     p.Add("PLOCHA_DREVINY", Double).Field<&D::FPLOCHA_DREVINY>();
     p.Add("FFPLOCHA_DREVINY", Double).Field<&D::FPLOCHA_DREVINY>();
@@ -883,6 +964,25 @@ void TDrevina::DeclareProperties(PropertyTableBuilder& p)
     DeclareVymena(p);
     // Storey edits and cancellations.
     DeclareUpravy(p);
+    // Increments from the growth table and small texts.
+    {
+        using T = TDrevina;
+        p.Add("GEN_PUVOD_NAZEV", String).Read<&T::GetGEN_PUVOD_NAZEV>().NotStored();
+        p.Add("GEN_PUVOD_OBLAST_ZKR", String).Read<&T::GetGEN_PUVOD_OBLAST_ZKR>().NotStored();
+        p.Add("PrumerTloustTV", Integer).Read<&T::GetPrumerTloustTV>().NotStored();
+        p.Add("PrumerTloustTVzeSpoctenehoProcentaTV", Integer)
+            .Read<&T::GetPrumerTloustTVzeSpoctenehoProcentaTV>()
+            .NotStored();
+        p.Add("RedukovanaPlocha", Double).Read<&T::GetRedukovanaPlocha>().NotStored();
+        p.Add("BeznyPrirTab", Integer).Read<&T::GetBeznyPrirTab>().NotStored();
+        p.Add("PMPTab", Integer).Read<&T::GetPMPTab>().NotStored();
+        p.Add("CPPTab", Integer).Read<&T::GetCPPTab>().NotStored();
+        p.Add("BeznyPrirSkut", Integer).Read<&T::GetBeznyPrirSkut>().NotStored();
+        p.Add("CPPSkut", Integer).Read<&T::GetCPPSkut>().NotStored();
+        p.Add("DR_CPP", Integer).Read<&T::GetCPPSkut>().NotStored();
+        p.Add("PMPSkut", Integer).Read<&T::GetPMPSkut>().NotStored();
+        p.Add("DR_PMP", Integer).Read<&T::GetPMPSkut>().NotStored();
+    }
 }
 
 void TZalesneni::DeclareProperties(PropertyTableBuilder& p)
@@ -915,4 +1015,10 @@ void TPoskozeni::DeclareProperties(PropertyTableBuilder& p)
     PridejNazvyKodu(p, StaticClass());
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Damage in words and in numbers.
+    {
+        using T = TPoskozeni;
+        p.Add("POSKOZ_Slovne", String).Read<&T::GetPOSKOZ_Slovne>().NotStored();
+        p.Add("POSKOZ_ciselne", String).Read<&T::GetPOSKOZ_ciselne>().NotStored();
+    }
 }

@@ -426,7 +426,9 @@ inline constexpr TabulkovePole kPole[] = {
     P(DR, "Vi", D),
     P(DR, "METODA_ZJISTENI_PRIRUSTU", I),
     P(DR, "DR_CBP", I),
-    A(DR, "ffDR_CBP", "DR_CBP", I),
+    // DR_CBP reads the current increment from the growth table; the
+    // stored value is read under ffDR_CBP only.
+    P(DR, "ffDR_CBP", I),
     P(DR, "PLOCHA_DREVINY", D),
     A(DR, "FFPLOCHA_DREVINY", "PLOCHA_DREVINY", D),
     P(DR, "POC_JEHL", I),
