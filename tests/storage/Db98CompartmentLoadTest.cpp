@@ -416,4 +416,133 @@ TEST(Db98CompartmentLoad, AFailingWalkFreesThePartBuiltAndRaises)
     EXPECT_THROW(NactiOddeleni_DB98(m, VcetneBarvy1), Exception);
 }
 
+TEST(Db98CompartmentLoad, FirstCompartmentOfTheFixturePrintsAsExpected)
+{
+    StoreDescription d;
+    d.strom = {
+        Oddeleni(5, {Dilec("a", {Porost("1", {
+            Skupina("1a", {Etaz("1", {
+                Drevina("SM", {}, {{"ZAST", 70}, {"DR_ZAS_HA", 300}, {"DR_ZAS_CELK", 600}}),
+                Drevina("BK", {}, {{"ZAST", 30}, {"DR_ZAS_HA", 100}, {"DR_ZAS_CELK", 200}}),
+                Navrh(11, "SM", {{"N_Objem", 40}, {"N_Plocha", 2.0}}),
+                Navrh(10, "SM", {{"N_Objem", 0}}),
+                Navrh(10, "BK", {{"N_Objem", 20}, {"N_Plocha", 1.0}}),
+            }, {{"ETAZ_PS", 2.0}, {"ETAZ_PP", 2.0}, {"VEK", 60}, {"ZAKM_ET", 8}})},
+                    {{"PSK_P", 2.0}, {"PSK_V", 2.0}, {"PSK_P0", 2.0}}),
+            Radek("BEZLESI.DB", {{"BZL", 1}, {"BZL_P", 0.5}, {"BZL_V", 0.5}, {"BZL_P0", 0.5}}),
+        })})}),
+        Oddeleni(6, {Dilec("b")}),
+    };
+    Db98Prostredi p(d);
+    Owned<TOddeleni> odd = PrvniOddeleni(p);
+    // Areas: the group's 2 ha and the non-stocked 0,5 ha; stock 600 + 200 m3
+    // on 2 ha; thinning 40 (SM), felling 20 (BK).
+    const QString ocekavany = QString::fromUtf8(R"(TOddeleni 5
+  PlochaPUPFL = 2,5
+  VymeraPUPFL = 2,5
+  ZasobaCelkem = 800
+  HektarovaZasobaCelkem = 400
+  TezbyVychovne = 40
+  TezbyCelkem = 60
+  POCET_KMENUCelkem = 0
+  SouseCelkem = 0
+  VychovaDo40let = 0
+  TDilec DIL a
+    PlochaPUPFL = 2,5
+    VymeraPUPFL = 2,5
+    ZasobaCelkem = 800
+    HektarovaZasobaCelkem = 400
+    TezbyVychovne = 40
+    TezbyCelkem = 60
+    POCET_KMENUCelkem = 0
+    SouseCelkem = 0
+    VychovaDo40let = 0
+    TPorost POR 1
+      PlochaPUPFL = 2,5
+      VymeraPUPFL = 2,5
+      POR_P = 2
+      POR_V = 2
+      ZasobaCelkem = 800
+      HektarovaZasobaCelkem = 400
+      TezbyVychovne = 40
+      TezbyCelkem = 60
+      POCET_KMENUCelkem = 0
+      SouseCelkem = 0
+      VychovaDo40let = 0
+      TBezlesi BZL 1
+        ZasobaCelkem = 0
+        HektarovaZasobaCelkem = 0
+        TezbyVychovne = 0
+        TezbyCelkem = 0
+        POCET_KMENUCelkem = 0
+        SouseCelkem = 0
+      TPorostniSkupina SKUP  1a
+        ZasobaCelkem = 800
+        HektarovaZasobaCelkem = 400
+        TezbyVychovne = 40
+        TezbyCelkem = 60
+        POCET_KMENUCelkem = 0
+        SouseCelkem = 0
+        TEtaz ETAZ  1 
+          Etaz_ZAS_CELK = 800
+          Etaz_ZAS_HA = 400
+          ZastoupeniDrevin = 100
+          ZastoupeniDrevinZal = 0
+          Etaz_POCET_KMENU = 0
+          Etaz_VYCETNI_ZAKLADNA = 0
+          Etaz_TV = 40
+          Etaz_TO = 20
+          EtazN_ObjemHaTV = 0
+          Etaz_OBJ_SOUS = 0
+          RedukovanaPlochaEtDleZasoby = 2
+          PocitaneZakmeneniFlo = 10
+          NejmensiTabulkovaZasoba = 0
+          PROC_HS = 0
+          DruhVykonu = 11
+          VekovyStupen = 6
+          EtazPodleVeku =  6 
+          ZpZadZasEt = JenPrimo
+          ZasobaCelkem = 800
+          HektarovaZasobaCelkem = 400
+          TezbyVychovne = 40
+          TezbyCelkem = 60
+          POCET_KMENUCelkem = 0
+          SouseCelkem = 0
+          TDrevina DREV SM 
+            DR_ZAS_HA = 300
+            DR_ZAS_CEL = 600
+            ZAS_TAB_HA = 0
+            ZpZadZasT = dleNevim
+            VypoctenaTabulkovaZasoba = 0
+            RedukovanaPlochaDrDleZasoby = 1,4
+            ZastoupenizRedukPl = 88
+            OBJ_SOUS = 0
+            Jehlicnaty = True
+            ZasobaCelkem = 0
+            HektarovaZasobaCelkem = 0
+            TezbyVychovne = 0
+            TezbyCelkem = 0
+            POCET_KMENUCelkem = 0
+            SouseCelkem = 0
+          TDrevina DREV BK 
+            DR_ZAS_HA = 100
+            DR_ZAS_CEL = 200
+            ZAS_TAB_HA = 0
+            ZpZadZasT = dleNevim
+            VypoctenaTabulkovaZasoba = 0
+            RedukovanaPlochaDrDleZasoby = 0,6
+            ZastoupenizRedukPl = 38
+            OBJ_SOUS = 0
+            Jehlicnaty = False
+            ZasobaCelkem = 0
+            HektarovaZasobaCelkem = 0
+            TezbyVychovne = 0
+            TezbyCelkem = 0
+            POCET_KMENUCelkem = 0
+            SouseCelkem = 0
+)");
+    EXPECT_EQ(VypisPlanu(odd.get()).toStdString(), ocekavany.toStdString());
+    EXPECT_EQ(p.Ui().Messages(), QStringList());
+}
+
 }  // namespace lhp::test
