@@ -389,6 +389,32 @@ TEST(Db98CompartmentLoad, WithoutColoursNoElementGetsColourMarks)
     }
 }
 
+TEST(Db98CompartmentLoad, ColourCompanionsBecomeMarks)
+{
+    Db98Prostredi p(JednaEtaz({Drevina("SM", {}, {{"DR_ZAS_CELK_br", 2}, {"PUVOD_DR_br", 1}}), Drevina("BK"),
+                               Navrh(10, "SM", {{"ZpZadTV", "2"}, {"N_Objem_br", 1}}),
+                               Navrh(10, "BK", {{"ZpZadTV", "3"}, {"N_Objem_br", 2}})},
+                              {{"ZAKM_ET_br", 5}, {"MZD_br", 2}}));
+    Owned<TOddeleni> odd = PrvniOddeleni(p);
+    TEtaz* etaz = Etaz1(odd.get());
+    TDrevina* sm = etaz->GetIDrevina(0);
+    TDrevina* bk = etaz->GetIDrevina(1);
+    struct Pripad {
+        TObecnyLesniPrvek* prvek;
+        const char* znacka;
+        int kod;
+    };
+    const Pripad pripady[] = {
+        {sm, "DR_ZAS_CEL", 2}, {sm, "DR_PUVOD", 1}, {sm, "DR_TO", 5},   // "2": the species' felling aqua
+        {bk, "DR_TO", 2},                                                // "3" leaves the species' mark
+        {etaz, "ZAKM", 5},     {etaz, "MZDs", 2},   {etaz, "TO_P_DEZ", 5},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.znacka);
+        EXPECT_EQ(c.prvek->GetBarva(QLatin1String(c.znacka)), KodNaBarvu(c.kod));
+    }
+}
+
 TEST(Db98CompartmentLoad, CompartmentWithoutSubCompartmentsGetsDashes)
 {
     // Relies on the completion of the compartment: "-" and "-", new.
