@@ -684,7 +684,8 @@ void NactiPolozkyDreviny_DB98(TDrevina* dr, TOvr98& m, TVcetneBarev barvy)
         Zprava(QStringLiteral("Chyba při načítání dřeviny : ") + dr->GetCeleOznaceni());
     }
 
-    // Thinning of the species.
+    // Thinning of the species. TEMPORARY: the module's own positionings
+    // (thinning and felling) once they are merged.
     lhp::Dataset* tv = m.TB_NAVRH;
     bool tvPrecteno = false;
     if (tv && tv->Active() && !tv->IsEmpty()

@@ -81,10 +81,30 @@ void NastavNeboVytvorPrvniPorost_Prechodne(TOddeleni* odd)
     dilce->SetAktualniPrvek(odd->GetIDilec(0));
 }
 
-void SmazNulyVNasOchrPrir_Prechodne(TOddeleni*)
+void SmazNulyVNasOchrPrir_Prechodne(TOddeleni* odd)
 {
-    // The loaders never add zero entries; the real member also cleans
-    // entries that other paths add.
+    auto smazNuly = [](TLesniPlosnyPrvek* p) {
+        for (TLesniMnozina* mn : {static_cast<TLesniMnozina*>(p->GetEVL_KODmn()),
+                                  static_cast<TLesniMnozina*>(p->GetNPP_KODmn()),
+                                  static_cast<TLesniMnozina*>(p->GetNPR_KODmn())})
+            for (int i = mn->GetPocetPrvku() - 1; i >= 0; --i)
+                if (mn->Get(i)->GetPropertyLongIntByName(QStringLiteral("CISLO_LongInt")) == 0)
+                    FreeObject(mn->Get(i));
+    };
+    for (int i = 0; i < odd->GetDilecMN()->GetPocetPrvku(); ++i) {
+        TDilec* dil = odd->GetIDilec(i);
+        for (int j = 0; j < dil->GetPorostMN()->GetPocetPrvku(); ++j) {
+            TPorost* por = dil->GetIPorost(j);
+            for (int k = 0; k < por->GetPorostniSkupinaMN()->GetPocetPrvku(); ++k)
+                smazNuly(por->GetIPorostniSkupina(k));
+            for (int k = 0; k < por->GetBezlesiMN()->GetPocetPrvku(); ++k)
+                smazNuly(por->GetIBezlesi(k));
+            for (int k = 0; k < por->GetJinyPozemekMN()->GetPocetPrvku(); ++k)
+                smazNuly(por->GetIJinyPozemek(k));
+            for (int k = 0; k < por->GetOstatniMN()->GetPocetPrvku(); ++k)
+                smazNuly(por->GetIOstatni(k));
+        }
+    }
 }
 
 bool NastavVlastnost_Prechodne(TObecnyLesniPrvek* prvek, const QString& jmeno, const QString& hodnota)

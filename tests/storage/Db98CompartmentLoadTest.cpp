@@ -313,6 +313,30 @@ TEST(Db98CompartmentLoad, OldForestOfficeCodesBecomeTheOfficeOfTheCadastralArea)
     }
 }
 
+TEST(Db98CompartmentLoad, SiteAndProtectionColumns)
+{
+    // The multi-valued codes go through temporary writers and the zero
+    // cleaning through a temporary stand-in until the real members land.
+    const QVariantMap mista{{"LT", "3K"}, {"SLT", "3K"}, {"PO_KOD", 5}, {"EVL_KOD", "0$1234"}, {"NPP_KOD", "77"},
+                            {"LVS", 2}, {"CIL_HS", 45}};
+    QVariantMap bzl = mista;
+    bzl.insert(QStringLiteral("BZL"), 1);
+    Db98Prostredi p(JedenPorost({Skupina("1a", {}, mista), Radek("BEZLESI.DB", bzl)}));
+    Owned<TOddeleni> odd = PrvniOddeleni(p);
+    TPorost* por = Porost1(odd.get());
+    for (TLesniPlosnyPrvek* pl : {static_cast<TLesniPlosnyPrvek*>(por->GetIPorostniSkupina(0)),
+                                  static_cast<TLesniPlosnyPrvek*>(por->GetIBezlesi(0))}) {
+        SCOPED_TRACE(pl->ClassName().toStdString());
+        EXPECT_EQ(pl->FLT, QStringLiteral("3K"));
+        EXPECT_EQ(pl->FSLT, QStringLiteral("3K"));
+        EXPECT_EQ(pl->FCIL_HS, 45);
+        EXPECT_EQ(pl->FPO_KOD, 5);
+        EXPECT_EQ(pl->FLVS, 2);
+        EXPECT_EQ(Hodnoty(pl->GetEVL_KODmn(), "CISLO_LongInt"), QStringList({"1234"}));
+        EXPECT_EQ(Hodnoty(pl->GetNPP_KODmn(), "CISLO_LongInt"), QStringList({"77"}));
+    }
+}
+
 TEST(Db98CompartmentLoad, TerrainTypeZeroIsEmptyAndTwoDigitYearsGetTheirCentury)
 {
     const std::pair<int, int> roky[] = {{5, 2005}, {75, 1975}, {49, 2049}, {50, 1950}, {0, 2000}, {1998, 1998}};
