@@ -15,6 +15,7 @@
 #include "model/E_LesOdd.h"
 #include "model/Startup.h"
 #include "platform/Startup.h"
+#include "tests/fixtures/PlanDump.h"
 #include "tests/fixtures/PlanFixture.h"
 
 #include <QCoreApplication>
@@ -24,31 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-// The derived values printed, in this order, for each element whose class
-// has them.
-const char* const kVlastnosti[] = {
-    // areas and exchange forms
-    "PorostniPuda", "PlochaPUPFL", "VymeraPUPFL", "PlochaBEZLESI", "POR_P", "POR_V", "V_XML", "P_XML", "P0_XML",
-    // storey sums and values
-    "Etaz_ZAS_CELK", "Etaz_ZAS_HA", "ZastoupeniDrevin", "ZastoupeniDrevinZal", "Etaz_POCET_KMENU",
-    "Etaz_VYCETNI_ZAKLADNA", "Etaz_TV", "Etaz_TO", "EtazN_ObjemHaTV", "Etaz_OBJ_SOUS", "RedukovanaPlochaEtDleZasoby",
-    "PocitaneZakmeneniFlo", "NejmensiTabulkovaZasoba", "PROC_HS", "DruhVykonu", "VekovyStupen", "EtazPodleVeku",
-    "ZpZadZasEt",
-    // species rows
-    "DR_ZAS_HA", "DR_ZAS_CEL", "ZAS_TAB_HA", "ZpZadZasT", "VypoctenaTabulkovaZasoba", "RedukovanaPlochaDrDleZasoby",
-    "ZastoupenizRedukPl", "OBJ_SOUS", "Jehlicnaty",
-    // totals
-    "ZasobaCelkem", "HektarovaZasobaCelkem", "TezbyVychovne", "TezbyCelkem", "POCET_KMENUCelkem", "SouseCelkem",
-    "VychovaDo40let"};
-
-bool MaVlastnost(TObject* o, const QString& jmeno)
-{
-    for (const PropertyDescriptor* d : o->ClassType()->Properties())
-        if (d->Name.compare(jmeno, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 TLesniPrvek* Posledni(lhp::fixtures::PlanFixture& plan, const QString& uroven)
 {
@@ -65,20 +41,6 @@ TLesniPrvek* Posledni(lhp::fixtures::PlanFixture& plan, const QString& uroven)
     if (u == QLatin1String("JP")) return plan.JinyPozemek();
     if (u == QLatin1String("OST")) return plan.Ostatni();
     return nullptr;
-}
-
-void Vypis(QTextStream& out, TLesniPrvek* prvek, int hloubka)
-{
-    const QString odsazeni(hloubka * 2, QLatin1Char(' '));
-    out << odsazeni << prvek->ClassType()->ClassName() << ' ' << prvek->GetName() << '\n';
-    for (const char* v : kVlastnosti) {
-        const QString jmeno = QLatin1String(v);
-        if (MaVlastnost(prvek, jmeno))
-            out << odsazeni << "  " << jmeno << " = " << prvek->GetPropertyStringByName(jmeno) << '\n';
-    }
-    for (TElement* e : prvek->PocitaneDeti())
-        if (auto* p = dynamic_cast<TLesniPrvek*>(e))
-            Vypis(out, p, hloubka + 1);
 }
 
 }  // namespace
@@ -128,7 +90,7 @@ int main(int argc, char** argv)
         if (!plan.Oddeleni())
             throw Exception(QStringLiteral("Žádné oddělení"));
         PocitatOdkorneneZasoby = odkorneno;
-        Vypis(out, plan.Oddeleni(), 0);
+        out << lhp::fixtures::VypisPlanu(plan.Oddeleni());
     } catch (const Exception& e) {
         out.flush();
         std::fprintf(stderr, "plan-dump: %s\n", qPrintable(e.Message));

@@ -1,0 +1,73 @@
+// Loading one compartment of a DB98 store into a new plan tree: by number or
+// as the compartment at the current row of `TB_ODD`, and the per-kind
+// readers that copy the current row of a plan view into one element.
+//
+// Rules the callers rely on:
+// - The data module is created and its plan tables open. A load moves the
+//   module's shared views; loads through one module never interleave.
+// - `NactiOddeleni_DB98` leaves `TB_ODD` on the next row, `TB_DL` and
+//   `TB_Porost` on their first rows, the search components on `FromTop` and
+//   the bark switch as it was. A pass over the unit moves `TB_ODD` to its
+//   first row and loads until its end.
+// - The compartment is returned owned; when an unguarded reader or the walk
+//   raises, the part built so far is freed before the error reaches the
+//   caller.
+// - Bad rows are reported through the user-interaction service (duplicate
+//   or invalid designations, failing guarded readers) and skipped with what
+//   lies below them; the load goes on with the next row. The special-status
+//   rows of a stand fail silently.
+// - With `BezBarvy1` no colour companion is read and no element gets a set
+//   of colour marks.
+// - Once a storey table without PODIL_ET has been read, the module reads
+//   every later storey in the older layout (`nutnoNacitatData2010aStarsi`).
+#pragma once
+
+#include "forest_base/ELesObec.h"
+#include "framework/TypInfo.h"
+
+#include <QString>
+
+namespace lhp {
+class Dataset;
+}
+
+class TOvr98;
+class TOddeleni;
+class TDilec;
+class TPorost;
+class TLesniPlosnyPrvek;
+class TPorostniSkupina;
+class TEtaz;
+class TZalesneni;
+class TDrevina;
+class TPoskozeni;
+class TBezlesi;
+class TJinyPozemek;
+class TOstatni;
+class TKategorie1;
+class TZvlSt;
+
+// The compartment of that number (blanks ignored) of the current unit; none,
+// without a message, when the unit has no such compartment.
+Owned<TOddeleni> OddeleniDleCisla_DB98(const QString& cislo, TOvr98& modul, TVcetneBarev barvy);
+// The compartment at the current row of `TB_ODD`.
+Owned<TOddeleni> NactiOddeleni_DB98(TOvr98& modul, TVcetneBarev barvy);
+
+// The per-kind readers: the current row of the kind's view into the element.
+void NactiPolozkyOddeleni_DB98(TOddeleni* odd, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyDilce_DB98(TDilec* dil, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyPorostu_DB98(TPorost* por, TOvr98& modul, TVcetneBarev barvy);
+// The site and protection columns of `tabulka` (the stand-group,
+// non-stocked, other-land or other-area view) that it has.
+void NactiStanovisteAOchranu_DB98(TLesniPlosnyPrvek* prvek, lhp::Dataset& tabulka, TOvr98& modul,
+                                  TVcetneBarev barvy);
+void NactiPolozkySkupiny_DB98(TPorostniSkupina* psk, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyEtaze_DB98(TEtaz* etaz, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyZalesneni_DB98(TZalesneni* zal, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyDreviny_DB98(TDrevina* dr, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyPoskozeni_DB98(TPoskozeni* posk, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyBezlesi_DB98(TBezlesi* bzl, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyJinehoPozemku_DB98(TJinyPozemek* jp, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyOstatniPlochy_DB98(TOstatni* ost, TOvr98& modul, TVcetneBarev barvy);
+void NactiPolozkyKategorie_DB98(TKategorie1* kat, TOvr98& modul);
+void NactiPolozkyZvlSt_DB98(TZvlSt* zvl, TOvr98& modul, TVcetneBarev barvy);
