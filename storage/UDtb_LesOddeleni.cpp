@@ -7,7 +7,6 @@
 #include "model/E_LesOdd.h"
 #include "platform/UserInteraction.h"
 #include "storage/Sp_ovr98.h"
-#include "storage/UDtb_LesPrechodne.h"
 #include "storage/UDtb_LesSloupce.h"
 
 using lhp::db98cteni::Sloupec;
@@ -275,17 +274,15 @@ Owned<TOddeleni> NactiOddeleni_DB98(TOvr98& m, TVcetneBarev barvy)
 
     dl.First();
     m.TB_Porost->First();
-    // TEMPORARY: the compartment's own members once they are merged.
-    NastavNeboVytvorPrvniPorost_Prechodne(odd.get());
-    SmazNulyVNasOchrPrir_Prechodne(odd.get());
+    odd->NastavNeboVytvorPrvniPorost();
+    odd->SmazNulyVNasOchrPrir();
     m.TB_ODD->Next();
     return odd;
 }
 
 Owned<TOddeleni> OddeleniDleCisla_DB98(const QString& cislo, TOvr98& m, TVcetneBarev barvy)
 {
-    // TEMPORARY: the module's own positioning once it is merged.
-    if (!nastavOddeleni_dleCisla_Prechodne(m, cislo))
+    if (!m.nastavOddeleni_dleCisla(cislo))
         return nullptr;
     return NactiOddeleni_DB98(m, barvy);
 }

@@ -13,7 +13,6 @@
 #include "platform/UserInteraction.h"
 #include "storage/Db98Katalog.h"
 #include "storage/Sp_ovr98.h"
-#include "storage/UDtb_LesPrechodne.h"
 #include "storage/UDtb_LesSloupce.h"
 
 #include <array>
@@ -49,8 +48,7 @@ void NastavText(TObecnyLesniPrvek* p, const QString& vlastnost, const QString& h
 {
     if (const PropertyDescriptor* d = Vlastnost(p, vlastnost))
         SetPropertyStringByInfo(p, d, hodnota);
-    // TEMPORARY: writers the plan model does not have yet.
-    else if (!NastavVlastnost_Prechodne(p, vlastnost, hodnota))
+    else
         ChybiVlastnost(p, vlastnost);
 }
 
@@ -684,12 +682,11 @@ void NactiPolozkyDreviny_DB98(TDrevina* dr, TOvr98& m, TVcetneBarev barvy)
         Zprava(QStringLiteral("Chyba při načítání dřeviny : ") + dr->GetCeleOznaceni());
     }
 
-    // Thinning of the species. TEMPORARY: the module's own positionings
-    // (thinning and felling) once they are merged.
+    // Thinning of the species.
     lhp::Dataset* tv = m.TB_NAVRH;
     bool tvPrecteno = false;
     if (tv && tv->Active() && !tv->IsEmpty()
-        && NaRadekNavrhuDreviny(m, dr, tv, *m.HL_NAVRH, &nastavTezVychObj_Prechodne)) {
+        && NaRadekNavrhuDreviny(m, dr, tv, *m.HL_NAVRH, [](TOvr98& m, TDrevina* d) { return m.nastavTezVychObj(d); })) {
         tvPrecteno = true;
         try {
             const int n = TextNaCislo(Sloupec(*tv, "STAV_ZPRAC").AsString());
@@ -721,7 +718,7 @@ void NactiPolozkyDreviny_DB98(TDrevina* dr, TOvr98& m, TVcetneBarev barvy)
     lhp::Dataset* to = m.TB_TEZOB;
     bool toPrecteno = false;
     if (to && to->Active() && !to->IsEmpty()) {
-        if (NaRadekNavrhuDreviny(m, dr, to, *m.HL_TezOB, &nastavTezObnObj_Prechodne)) {
+        if (NaRadekNavrhuDreviny(m, dr, to, *m.HL_TezOB, [](TOvr98& m, TDrevina* d) { return m.nastavTezObnObj(d); })) {
             toPrecteno = true;
             try {
                 const int n = TextNaCislo(Sloupec(*to, "STAV_ZPRAC").AsString());

@@ -188,11 +188,12 @@ TEST(Db98CompartmentLoad, DeadWoodKeepsASecondRowOfTheSpecies)
         int prvni, druhy;  // PROC_SOUS of the two SM rows
         int pocet;
         bool zprava;
+        QStringList kody;  // the codes as the rows read them: dead standing spruce reads "SOJ"
     };
     const Pripad pripady[] = {
-        {"dead wood first", 100, 40, 2, false},
-        {"dead wood second", 40, 100, 2, false},
-        {"no dead wood", 0, 0, 1, true},
+        {"dead wood first", 100, 40, 2, false, {"SOJ", "SM"}},
+        {"dead wood second", 40, 100, 2, false, {"SM", "SOJ"}},
+        {"no dead wood", 0, 0, 1, true, {"SM"}},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -200,7 +201,7 @@ TEST(Db98CompartmentLoad, DeadWoodKeepsASecondRowOfTheSpecies)
                                    Drevina("SM", {}, {{"PROC_SOUS", c.druhy}, {"ZAST", 40}})}));
         Owned<TOddeleni> odd = PrvniOddeleni(p);
         TEtaz* etaz = Etaz1(odd.get());
-        EXPECT_EQ(Hodnoty(etaz->GetDrevinaMN(), "DR_ZKR"), c.pocet == 2 ? QStringList({"SM ", "SM "}) : QStringList({"SM "}));
+        EXPECT_EQ(Hodnoty(etaz->GetDrevinaMN(), "DR_ZKR"), c.kody);
         EXPECT_EQ(Hodnoty(etaz->GetDrevinaMN(), "ZAST"), c.pocet == 2 ? QStringList({"60", "40"}) : QStringList({"60"}));
         const QStringList zpravy =
             c.zprava ? QStringList({etaz->GetCeleOznaceni() + "SM vyskytuje se duplicitní drevina. vazba=1  id=2"})
@@ -250,7 +251,7 @@ TEST(Db98CompartmentLoad, StoreyProposalsAndAfforestation)
     EXPECT_DOUBLE_EQ(etaz->FTO_P, 0);
     EXPECT_DOUBLE_EQ(etaz->FPRO_P, 0);
 
-    EXPECT_EQ(Hodnoty(etaz->GetZalesneniMN(), "ZAL_DR"), QStringList({"BK ", "DB "}));
+    EXPECT_EQ(Hodnoty(etaz->GetZalesneniMN(), "ZAL_DR"), QStringList({"BK", "DB"}));
     EXPECT_EQ(Hodnoty(etaz->GetZalesneniMN(), "ZAL_DR_P"), QStringList({"60", "40"}));
     EXPECT_EQ(Hodnoty(etaz->GetZalesneniMN(), "ZpZadZal"), QStringList({"2", "0"}));
     EXPECT_EQ(Hodnoty(etaz->GetZalesneniMN(), "Puvodni_oznaceni"), QStringList({"3", "5"}));
