@@ -90,9 +90,10 @@ function(lhp_test name)
   add_test(NAME ${name} COMMAND test_${name})
   add_test(NAME ${name}_repeat COMMAND test_${name} --gtest_repeat=2 --gtest_shuffle)
   # The two runs of one program never overlap: they share the fixtures'
-  # servers and files.
+  # servers and files. The store tests build a Paradox or SQLite store per
+  # case under the sanitizers, which on a 2-core machine takes minutes.
   set_tests_properties(${name} ${name}_repeat PROPERTIES
-    ENVIRONMENT "${env}" TIMEOUT 600 RESOURCE_LOCK test_${name})
+    ENVIRONMENT "${env}" TIMEOUT 1800 RESOURCE_LOCK test_${name})
 endfunction()
 
 # The program folder of the build tree: the program is built into it, and the
