@@ -11,6 +11,7 @@
 // deleted children are left out, so an element deleted into a twin set no
 // longer counts anywhere (`MaSmazanyRekurz` still sees it for the stores).
 #include "model/E_LesOdd.h"
+#include "model/E_LesOddPrvky.h"
 
 #include "forest_base/LesCisOr.h"
 #include "forest_base/Lescisel.h"
@@ -283,14 +284,7 @@ double TPorost::GetPlochaAktualnihoKatastruZeSkupin()
 
 namespace {
 
-std::vector<TZalesneni*> RadkyZalesneni(TLesniMnozina* m)
-{
-    std::vector<TZalesneni*> radky;
-    for (int32_t i = 0; i < m->GetCount(); ++i)
-        if (auto* z = dynamic_cast<TZalesneni*>(m->Get(i)))
-            radky.push_back(z);
-    return radky;
-}
+std::vector<TZalesneni*> RadkyZalesneni(TLesniMnozina* m) { return PrvkySady<TZalesneni>(m); }
 
 // The sum of the areas and the sum of the shares of the rows.
 std::pair<double, int32_t> PlochaAPodily(const std::vector<TZalesneni*>& radky)

@@ -12,6 +12,7 @@
 // round(x * 100) / 100. A division that the rules do not guard raises
 // `Exception` instead of giving an infinite value or NaN.
 #include "model/E_LesOdd.h"
+#include "model/E_LesOddPrvky.h"
 
 #include "framework/Dotaz.h"
 #include "framework/ForestRecursors.h"
@@ -51,25 +52,9 @@ bool LzePrepsat(TObecnyLesniPrvek* e, const char* pole)
     return LzePrepsatDleBarvy(e->GetBarva(QLatin1String(pole)));
 }
 
-std::vector<TEtaz*> Etaze(TPorostniSkupina* s)
-{
-    std::vector<TEtaz*> r;
-    TEtazMN* mn = s->GetEtazMN();
-    for (int32_t i = 0; i < mn->GetCount(); ++i)
-        if (auto* e = dynamic_cast<TEtaz*>(mn->Get(i)))
-            r.push_back(e);
-    return r;
-}
+std::vector<TEtaz*> Etaze(TPorostniSkupina* s) { return PrvkySady<TEtaz>(s->GetEtazMN()); }
 
-std::vector<TDrevina*> Dreviny(TEtaz* e)
-{
-    std::vector<TDrevina*> r;
-    TDrevinaMN* mn = e->GetDrevinaMN();
-    for (int32_t i = 0; i < mn->GetCount(); ++i)
-        if (auto* d = dynamic_cast<TDrevina*>(mn->Get(i)))
-            r.push_back(d);
-    return r;
-}
+std::vector<TDrevina*> Dreviny(TEtaz* e) { return PrvkySady<TDrevina>(e->GetDrevinaMN()); }
 
 double PlochaSkupiny(TEtaz* e)
 {

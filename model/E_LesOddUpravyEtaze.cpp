@@ -11,6 +11,7 @@
 // written here exist only on elements that have a mark list; on others the
 // marking does nothing.
 #include "model/E_LesOdd.h"
+#include "model/E_LesOddPrvky.h"
 
 #include "forest_base/CiselKruvo.h"
 #include "forest_base/GrowthCurves.h"
@@ -43,15 +44,7 @@ int32_t Zaokrouhli(long double x)
     return static_cast<int32_t>(lhp::RoundHalfEven(x));
 }
 
-std::vector<TDrevina*> Dreviny(TEtaz* etaz)
-{
-    std::vector<TDrevina*> v;
-    TDrevinaMN* m = etaz->GetDrevinaMN();
-    for (int32_t i = 0; i < m->GetCount(); ++i)
-        if (auto* d = dynamic_cast<TDrevina*>(m->Get(i)))
-            v.push_back(d);
-    return v;
-}
+std::vector<TDrevina*> Dreviny(TEtaz* etaz) { return PrvkySady<TDrevina>(etaz->GetDrevinaMN()); }
 
 // The fields go back to the computed mark.
 void VratZnacky(TObecnyLesniPrvek* prvek, std::initializer_list<const char*> pole)

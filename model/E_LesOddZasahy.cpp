@@ -9,6 +9,7 @@
 // A refusal is a plain message; the storeys then stay as they were.
 // "round" is to the nearest integer with halves to even.
 #include "model/E_LesOdd.h"
+#include "model/E_LesOddPrvky.h"
 
 #include "forest_base/CiselKruvo.h"
 #include "forest_base/KodPopis.h"
@@ -27,25 +28,8 @@ int32_t Zaokrouhli(long double x)
     return static_cast<int32_t>(lhp::RoundHalfEven(x));
 }
 
-std::vector<TEtaz*> Etaze(TPorostniSkupina* s)
-{
-    std::vector<TEtaz*> r;
-    TEtazMN* mn = s->GetEtazMN();
-    for (int32_t i = 0; i < mn->GetCount(); ++i)
-        if (auto* e = dynamic_cast<TEtaz*>(mn->Get(i)))
-            r.push_back(e);
-    return r;
-}
+std::vector<TEtaz*> Etaze(TPorostniSkupina* s) { return PrvkySady<TEtaz>(s->GetEtazMN()); }
 
-template <class T>
-std::vector<T*> Prvky(TEntity* mn)
-{
-    std::vector<T*> r;
-    for (int32_t i = 0; i < mn->GetCount(); ++i)
-        if (auto* p = dynamic_cast<T*>(mn->Get(i)))
-            r.push_back(p);
-    return r;
-}
 
 void Hlaseni(TPorostniSkupina* s, const char* text)
 {
@@ -244,7 +228,7 @@ void TPorostniSkupina::vlozKubikyTO_P0135()
     if (FProcTO_P0135 < 0.001)
         FProcTO_P0135 = 100;
     for (TEtaz* e : Etaze(this))
-        for (TDrevina* d : Prvky<TDrevina>(e->GetDrevinaMN()))
+        for (TDrevina* d : PrvkySady<TDrevina>(e->GetDrevinaMN()))
             d->SetDR_TO(Zaokrouhli(static_cast<long double>(d->GetDR_TO()) * FProcTO_P0135 / 100));
 }
 
@@ -293,7 +277,7 @@ namespace {
 bool ExistujeJedina(TEtaz* e, bool TDrevina::*priznak, const char* plocha)
 {
     bool nalezena = false;
-    for (TDrevina* d : Prvky<TDrevina>(e->GetDrevinaMN())) {
+    for (TDrevina* d : PrvkySady<TDrevina>(e->GetDrevinaMN())) {
         if (!(d->*priznak))
             continue;
         if (nalezena)
@@ -320,13 +304,13 @@ bool TEtaz::GetExistujeJedinaProTV_P()
 
 void TPorost::smazCisloTel()
 {
-    for (TLesniPlosnyPrvek* p : Prvky<TLesniPlosnyPrvek>(GetPorostniSkupinaMN()))
+    for (TLesniPlosnyPrvek* p : PrvkySady<TLesniPlosnyPrvek>(GetPorostniSkupinaMN()))
         p->GetNasobny_VlastnikMN()->SmazVsechnyPrvkyVMnozine();
-    for (TLesniPlosnyPrvek* p : Prvky<TLesniPlosnyPrvek>(GetBezlesiMN()))
+    for (TLesniPlosnyPrvek* p : PrvkySady<TLesniPlosnyPrvek>(GetBezlesiMN()))
         p->GetNasobny_VlastnikMN()->SmazVsechnyPrvkyVMnozine();
-    for (TLesniPlosnyPrvek* p : Prvky<TLesniPlosnyPrvek>(GetJinyPozemekMN()))
+    for (TLesniPlosnyPrvek* p : PrvkySady<TLesniPlosnyPrvek>(GetJinyPozemekMN()))
         p->GetNasobny_VlastnikMN()->SmazVsechnyPrvkyVMnozine();
-    for (TLesniPlosnyPrvek* p : Prvky<TLesniPlosnyPrvek>(GetOstatniMN()))
+    for (TLesniPlosnyPrvek* p : PrvkySady<TLesniPlosnyPrvek>(GetOstatniMN()))
         p->GetNasobny_VlastnikMN()->SmazVsechnyPrvkyVMnozine();
 }
 
@@ -347,8 +331,8 @@ std::vector<TPorost*> PorostyOddeleni(TOddeleni* odd)
 {
     std::vector<TPorost*> r;
     if (TDilecMN* dilce = odd->GetDilecMN())
-        for (TDilec* dilec : Prvky<TDilec>(dilce))
-            for (TPorost* p : Prvky<TPorost>(dilec->GetPorostMN()))
+        for (TDilec* dilec : PrvkySady<TDilec>(dilce))
+            for (TPorost* p : PrvkySady<TPorost>(dilec->GetPorostMN()))
                 r.push_back(p);
     return r;
 }
@@ -357,7 +341,7 @@ template <class F>
 void ProKazdouSkupinu(TOddeleni* odd, F f)
 {
     for (TPorost* p : PorostyOddeleni(odd))
-        for (TPorostniSkupina* s : Prvky<TPorostniSkupina>(p->GetPorostniSkupinaMN()))
+        for (TPorostniSkupina* s : PrvkySady<TPorostniSkupina>(p->GetPorostniSkupinaMN()))
             f(s);
 }
 
@@ -415,13 +399,13 @@ QString TPorostniSkupina::PrvniMistoPSKDleRadkuVelanRSH(TVelanRSH* radek)
 {
     Owned<TKodPlochaZASTMN> kody(new TKodPlochaZASTMN);
     auto najdi = [&](const QString& kod) -> TKodPlochaZAST* {
-        for (TKodPlochaZAST* k : Prvky<TKodPlochaZAST>(kody.get()))
+        for (TKodPlochaZAST* k : PrvkySady<TKodPlochaZAST>(kody.get()))
             if (k->FKod == kod)
                 return k;
         return nullptr;
     };
     for (TEtaz* e : Etaze(this)) {
-        for (TDrevina* d : Prvky<TDrevina>(e->GetDrevinaMN())) {
+        for (TDrevina* d : PrvkySady<TDrevina>(e->GetDrevinaMN())) {
             const QString kod = d->FDR_ZKR.trimmed();
             TKodPlochaZAST* k = najdi(kod);
             if (!k) {
@@ -435,11 +419,11 @@ QString TPorostniSkupina::PrvniMistoPSKDleRadkuVelanRSH(TVelanRSH* radek)
         }
     }
     double celkem = 0;
-    for (TKodPlochaZAST* k : Prvky<TKodPlochaZAST>(kody.get()))
+    for (TKodPlochaZAST* k : PrvkySady<TKodPlochaZAST>(kody.get()))
         celkem += k->FPlocha;
     radek->VynulujJePritomnaVeSK();
     bool doprovodna = false;
-    for (TKodPlochaZAST* k : Prvky<TKodPlochaZAST>(kody.get())) {
+    for (TKodPlochaZAST* k : PrvkySady<TKodPlochaZAST>(kody.get())) {
         // A group of no area offers its species with no share.
         k->FZastPl = celkem > 0 ? k->FPlocha / celkem * 100 : 0;
         radek->ZaradDoHL_DR(k->FKod, k->FZastPl);

@@ -8,6 +8,7 @@
 // extended precision. A division by a storey area that the rules do not
 // guard raises `Exception` instead of giving an infinite value or NaN.
 #include "model/E_LesOdd.h"
+#include "model/E_LesOddPrvky.h"
 
 #include "forest_base/BarkConversion.h"
 #include "forest_base/GrowthIndex.h"
@@ -58,15 +59,7 @@ TTabulkoveHodnoty Tabulky(TDrevina* d)
 }
 
 // The species rows of a storey, in set order.
-std::vector<TDrevina*> Dreviny(TEtaz* e)
-{
-    std::vector<TDrevina*> r;
-    TDrevinaMN* mn = e->GetDrevinaMN();
-    for (int32_t i = 0; i < mn->GetCount(); ++i)
-        if (auto* d = dynamic_cast<TDrevina*>(mn->Get(i)))
-            r.push_back(d);
-    return r;
-}
+std::vector<TDrevina*> Dreviny(TEtaz* e) { return PrvkySady<TDrevina>(e->GetDrevinaMN()); }
 
 template <class F>
 long double SectiDreviny(TEtaz* e, F hodnota)
