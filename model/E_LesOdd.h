@@ -134,6 +134,11 @@
 // - Writing the joined protection text `OCHR_PRIR` sets all eleven codes;
 //   a kind the text lacks is cleared. A prefix matches only at the start of
 //   an item ("; " before it), so "PR:" never matches inside "NPR:".
+// - The prevailing SLT, LT and LVS of a stand or compartment are tallied
+//   over the stand groups' areas in set order, ties to the value met first;
+//   a group without SLT or LT lends its area to the next new value. The
+//   SLT names of non-stocked and other-land rows and the LT, LVS and PLT
+//   exchange forms fall back on them (stand first, then compartment).
 // - The owner transformation hands a compartment's rows to its
 //   sub-compartments only while it runs: every sub-compartment's
 //   `TransforDleMajiteleMN` reads none afterwards, also after a stop for a
@@ -618,6 +623,12 @@ class TOddeleni : public TLesniSlozenyPrvek {
 public:
     TOddeleni();
     static void DeclareProperties(PropertyTableBuilder& p);
+    // ---- prevailing forest-type group, forest type and vegetation zone by
+    // the area of the stand groups, ties to the value met first; empty (0)
+    // without groups (E_LesOddLesniTyp.cpp) ----
+    QString Prevladajici_SLT();
+    QString Prevladajici_LT();
+    int32_t Prevladajici_LVS();
 
     bool FchybaVTransformaci = false;  // the owner transformation failed here
     bool FUlozeno = false;             // read by the forest-unit context only
@@ -734,6 +745,18 @@ class TPorost : public TLesniSlozenyPrvek {
     LHP_CLASS(TPorost, TLesniSlozenyPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    // ---- prevailing forest-type group, forest type and vegetation zone by
+    // the area of the stand groups, ties to the value met first; empty (0)
+    // without groups (E_LesOddLesniTyp.cpp) ----
+    QString Prevladajici_SLT();
+    QString Prevladajici_LT();
+    int32_t Prevladajici_LVS();
+    // PLT (plain and adjusted lookup) and CIL_HS from the forest type of
+    // every stand group, non-stocked and other-land row, stored directly,
+    // without edit marks.
+    void DoplnPLTzLT();
+    void DoplnPLTzLTAbyVyhovelPulcak();
+    void DoplnCIL_HSzLT();
 
     QString FPOR;  // the stand designation, also TVL
     QString FPAS_OHR;  // threat zone
@@ -1125,6 +1148,25 @@ public:
     // The regulation's target management set of LT and LVS, one less above
     // 10 in a stand of a protective or special-purpose category.
     int32_t GetCIL_HSdleLT_z_tabulky();
+
+    // ---- forest type, site and zone with the stand's and compartment's
+    // prevailing values (E_LesOddLesniTyp.cpp) ----
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
+    // SLT as read; when empty, the stand's prevailing SLT; when that is
+    // empty too, the compartment's.
+    QString GetSLT_XML();
+    // LT when it has a non-blank character, else the stand's prevailing LT,
+    // else the compartment's.
+    QString GetLT_XML();
+    // LVS when not 0, else the stand's prevailing LVS, else the
+    // compartment's.
+    int32_t GetLVS_XML();
+    // PLT as stored, "***" given as "0"; an empty or "0" PLT gives the
+    // adjusted PLT of the forest type that `LT_XML` reads.
+    QString GetPLT_XML();
+    QString GetPLTdleLT_z_tabulkyAbyVyhovelPulcak_xml();
+    // CIL_HS becomes the digits of the text as a number (0 without any).
+    void SetCHS(const QString& v);
     // Office and cadastral codes, the joined multi-valued codes and owner
     // numbers (E_LesOddVymena.cpp).
     static void DeclareVymena(PropertyTableBuilder& p);
@@ -1193,6 +1235,10 @@ class TPorostniSkupina : public TLesniPlosnyPrvek {
 public:
     TPorostniSkupina();
     static void DeclareProperties(PropertyTableBuilder& p);
+    // The site series: the second character of SLT as read; empty when SLT
+    // is shorter (E_LesOddLesniTyp.cpp).
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
+    QString GetSTAN_RADA();
 
     QString FPSK;  // the stand-group designation, also PSKnatvrdo
     int32_t FPRIB_VZD = 0;  // skidding distance
@@ -1388,6 +1434,8 @@ class TBezlesi : public TLesniPlosnyNeporostniPrvek {
     LHP_CLASS(TBezlesi, TLesniPlosnyNeporostniPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    // The SLT names read through `GetSLT_XML` (E_LesOddLesniTyp.cpp).
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
 
     int32_t FBZL = 0;    // number of the row
     QString FBZL_VYUZ;   // use of the row, also BZL_VYUZ1
@@ -1408,6 +1456,8 @@ class TJinyPozemek : public TLesniPlosnyNeporostniPrvek {
     LHP_CLASS(TJinyPozemek, TLesniPlosnyNeporostniPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    // The SLT names read through `GetSLT_XML` (E_LesOddLesniTyp.cpp).
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
 
     int32_t FJP = 0;  // number of the row
     QString FJP_PUPFL;
@@ -1447,6 +1497,10 @@ class TEtaz : public TLesniPrvek {
     LHP_CLASS(TEtaz, TLesniPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    // The damage rows of all species rows of the storey
+    // (E_LesOddLesniTyp.cpp).
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
+    int32_t GetPocetPoskozeniVEtazi();
     void Destroy() override;
 
     QString FETAZ;  // the storey designation
