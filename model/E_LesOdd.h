@@ -188,6 +188,7 @@ class TCiselKruvo;
 class TRadekLHEvidenceMN;
 class TVelanRSH;
 class TMujTFDQueryTTable;
+enum class TSeznamFasady : int;
 class Tmajetky;
 class TTransforDleMajiteleMN;
 
@@ -758,6 +759,27 @@ public:
     void DoplnPLTzLTAbyVyhovelPulcak();
     void DoplnCIL_HSzLT();
 
+    // ---- categories, special statuses and texts from the per-stand tables
+    // (E_LesOddDoplnZTabulek.cpp): the stand ladder has no element level
+    // and lets a small-integer ID's range error reach the caller ----
+    static void DeclareDoplnZTabulek(PropertyTableBuilder& p);
+    // The codes of the first level with rows joined with "/", or of all
+    // levels with `celOdd`; KTG gives "10" when there is none.
+    QString KTGDlePor(bool celOdd);
+    QString ZVLDlePor(bool celOdd);
+    QString KodyDlePor(TSeznamFasady seznam, const QString& pole, bool celOdd);
+    void DoplnKTGDlePor(bool PtatSePriZmene);
+    void DoplnZVLDlePor(bool PtatSePriZmene);
+    void DoplnKTGDlePorText(bool PtatSePriZmene);
+    void DoplnZVLDlePorText(bool PtatSePriZmene);
+    void DoplnTextDlePor(TSeznamFasady seznam);
+    void DoplnOchrPrir();
+    void DoplnOchrPrirJenBzlJineOst();
+    void DoplnOchrPrirText();
+    void DoplnPoznamkuDleKategPor();
+    // Adds the text to POR_TEXT_Vse unless it is there; no edit mark.
+    void SetPRIDPOZN(const QString& v);
+
     QString FPOR;  // the stand designation, also TVL
     QString FPAS_OHR;  // threat zone
     QString FLES_OBL;  // natural forest region and subregion
@@ -1167,6 +1189,62 @@ public:
     QString GetPLTdleLT_z_tabulkyAbyVyhovelPulcak_xml();
     // CIL_HS becomes the digits of the text as a number (0 without any).
     void SetCHS(const QString& v);
+
+    // ---- fill-ins from the per-stand tables (E_LesOddDoplnZTabulek.cpp).
+    // The ladder of levels: element, stand, sub-compartment, compartment,
+    // general (compartment 0). The narrowing and the join leave their last
+    // range applied; the fill-ins cancel theirs ----
+    // The element key: a group's PSK without blanks, the number of a
+    // non-stocked, other-land or other-area row; empty for a parcel part.
+    QString KlicVTabulcePorostu();
+    QString GetOzn();
+    // Narrows the table to the element's rows of the first level that has
+    // rows (to the empty general range when none has).
+    void najdiVtabulcePoSkupinu(TMujTFDQueryTTable TableV, bool& NecoSeNaslo);
+    // The field of the element's rows of all five levels joined with "/".
+    QString najdiVtabulcePoSkupinuSamostatneSLomitkama(TMujTFDQueryTTable TableV, const QString& JmenoPole);
+    // The arguments `PtatSePriZmene` are not read by these.
+    void DoplnPODlePor(bool PtatSePriZmene);
+    void DoplnPPDlePor(bool PtatSePriZmene);
+    void DoplnPRDlePor(bool PtatSePriZmene);
+    void DoplnSCHUDlePor(bool PtatSePriZmene);
+    void DoplnNPDlePor(bool PtatSePriZmene);
+    void DoplnCHKODlePor(bool PtatSePriZmene);
+    void DoplnEVLDlePor(bool PtatSePriZmene, bool celOdd);
+    void DoplnNPPDlePor(bool PtatSePriZmene, bool celOdd);
+    void DoplnNPRDlePor(bool PtatSePriZmene, bool celOdd);
+    void DoplnPODlePorTEXT();
+    void DoplnPPDlePorTEXT();
+    void DoplnPRDlePorTEXT();
+    void DoplnSCHUDlePorTEXT();
+    void DoplnNPDlePorTEXT();
+    void DoplnCHKODlePorTEXT();
+    void DoplnEVLDlePorTEXT(bool celOdd);
+    void DoplnNPPDlePorTEXT(bool celOdd);
+    void DoplnNPRDlePorTEXT(bool celOdd);
+    // By `DoplnovatKtgZvlOchrZeSamostTabulek`: the separate tables (2) or the
+    // combined one (1).
+    void DoplnOchrPrirDleKategPor(bool PtatSePriZmene);
+    void DoplnOchrPrirDleKategPor2(bool PtatSePriZmene);
+    void DoplnOchrPrirText();
+    void DoplnPoznamkuDleKategPor();
+
+    // ---- fill-ins from the combined table KATEGPOR.DB
+    // (E_LesOddKombinovana.cpp); the table keeps its last range ----
+    // All protection codes; asks before a different text replaces a
+    // non-empty one when `PtatSePriZmene`.
+    void DoplnOchrPrirDleKategPor1(bool PtatSePriZmene);
+    // The notes into VYUZITI, PSK_TEXT or the stand's text.
+    void DoplnPoznamkuDleKategPor1();
+    // Shared steps of the fill-ins above (an index into the single codes PO,
+    // PP, PR, SCHU; NP or CHKO with its zone; a multi-valued code's table,
+    // field and "/" form; a table of texts).
+    void DoplnJednoduchyKod(int i);
+    void DoplnKodSeZonou(bool np);
+    void DoplnNasobnyKod(TSeznamFasady seznam, const QString& pole, bool celOdd, QString (TLesniPlosnyPrvek::*cti)(),
+                         void (TLesniPlosnyPrvek::*pis)(const QString&));
+    void DoplnTextJednoduchy(TSeznamFasady seznam);
+    void DoplnTextNasobny(TSeznamFasady seznam, bool celOdd);
     // Office and cadastral codes, the joined multi-valued codes and owner
     // numbers (E_LesOddVymena.cpp).
     static void DeclareVymena(PropertyTableBuilder& p);
@@ -1239,6 +1317,10 @@ public:
     // is shorter (E_LesOddLesniTyp.cpp).
     static void DeclareLesniTyp(PropertyTableBuilder& p);
     QString GetSTAN_RADA();
+    // Inserts the text into the group note before its NMD and DTO parts;
+    // refused with a message at 1024 characters (E_LesOddDoplnZTabulek.cpp).
+    static void DeclareDoplnZTabulek(PropertyTableBuilder& p);
+    void SetPRIDPOZN(const QString& v);
 
     QString FPSK;  // the stand-group designation, also PSKnatvrdo
     int32_t FPRIB_VZD = 0;  // skidding distance

@@ -279,6 +279,8 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OLH_nazev", String).Read<&P::GetOLH_nazev>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Notes and fill-ins from the per-stand tables.
+    DeclareDoplnZTabulek(p);
     // Category, special-status and organisational-level lists and the
     // stand's protection print lines.
     p.Add("HlavniKATEGORIE", String).Read<&P::GetHlavniKATEGORIE>().NotStored();
@@ -374,6 +376,7 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     DeclareVymena(p);
     // Forest type, site and zone.
     DeclareLesniTyp(p);
+    p.Add("Ozn", String).Read<&TLesniPlosnyPrvek::GetOzn>().NotStored();
     // Nature-protection codes. The joined text and the exchange form reach
     // the stores by name; object files carry the codes themselves.
     p.Add("OCHR_PRIR", String).Read<&L::GetOCHR_PRIR>().Write<&L::SetOCHR_PRIR>().NotStored();
@@ -477,6 +480,7 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     DeclareVymena(p);
     // Forest type, site and zone.
     DeclareLesniTyp(p);
+    DeclareDoplnZTabulek(p);
     // Texts of the group: the note's parts, designations, counts.
     {
         using T = TPorostniSkupina;
