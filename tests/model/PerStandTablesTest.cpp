@@ -163,6 +163,35 @@ TEST_F(PerStandTables, StandTextIsAddedOnceWhateverItsBlanks)
     EXPECT_TRUE(plan.Porost()->GetBylEditovan());
 }
 
+TEST_F(PerStandTables, MultiValuedTextsOfTheFoundLevelOrAllLevels)
+{
+    struct Case {
+        const char* popis;
+        std::vector<QVariantList> radky;
+        bool celOdd;
+        const char* porost;
+        const char* skupina;
+    } cases[] = {
+        {"all levels", {R(0, "", "", "", 1, 1, "Obecný"), R(1, "", "", "", 1, 2, "Oddělení"), R(1, "a", "1", "", 1, 3, "Porost"),
+          R(1, "a", "1", "1a", 1, 4, "Skupina"), R(1, "a", "1", "1a", 2, 5, "Skupina")},
+         true, "Text. Porost Oddělení Obecný", " Skupina"},
+        {"element level", {R(1, "", "", "", 1, 2, "Oddělení"), R(1, "a", "1", "1a", 1, 4, "Skupina"), R(1, "a", "1", "1a", 2, 5, "Druhá")},
+         false, "Text.", "Skupina Druhá "},
+        {"stand-wide level", {R(1, "", "", "", 1, 2, "Oddělení"), R(1, "", "", "", 2, 2, "Také")}, false, "Text.Oddělení Také", ""},
+    };
+    for (Case& c : cases) {
+        PlanFixture plan(QString::fromLatin1(kPlan));
+        Predej(S::TB_PorEVL, kPorEVL, 5, c.radky);
+        plan.Porost()->SetPOR_TEXT_Vse(QStringLiteral("Text."));
+        // An element narrowing first, so that its key does not linger.
+        bool nalezeno = false;
+        plan.Skupina()->najdiVtabulcePoSkupinu(TMujTFDQueryTTable(tabulky.back().get()), nalezeno);
+        plan.Skupina()->DoplnEVLDlePorTEXT(c.celOdd);
+        EXPECT_EQ(plan.Porost()->GetPOR_TEXT_Vse(), QString::fromUtf8(c.porost)) << c.popis;
+        EXPECT_EQ(plan.Skupina()->FPSK_TEXT, QString::fromUtf8(c.skupina)) << c.popis;
+    }
+}
+
 TEST_F(PerStandTables, GroupNoteByProperty)
 {
     PlanFixture plan(QString::fromLatin1(kPlan));
