@@ -2344,6 +2344,9 @@ public:
     void SetNovaZvlStVcetnePrekryvu(const QString& v);
     void SetNovaZvlStVcetnePrekryvuSCarkama(const QString& v);
     void SetZvlStVcetnePrekryvuBezMazani(const QString& v);
+    // Whether a row has ZVL_STATUT equal to the text as stored
+    // (E_LesOddDoplnZTabulek.cpp).
+    bool ObsahujeZvlSt(const QString& HlZvlSt);
 };
 
 // The joined forms ("$", "/") rebuild the set; the adder adds a number

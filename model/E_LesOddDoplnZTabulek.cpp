@@ -616,3 +616,8 @@ QString TLesniPlosnyPrvek::GetOzn()
         return s->FPSK;
     return KlicVTabulcePorostu();
 }
+
+bool TZvlStMN::ObsahujeZvlSt(const QString& HlZvlSt)
+{
+    return HodnotaPropertyExistuje(QStringLiteral("ZVL_STATUT"), HlZvlSt);
+}

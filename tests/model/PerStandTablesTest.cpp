@@ -139,6 +139,31 @@ TEST_F(PerStandTables, CategoriesOfAStand)
     }
 }
 
+TEST_F(PerStandTables, StandListsAndTextsFromTheirTables)
+{
+    PlanFixture plan(QString::fromLatin1(kPlan));
+    Predej(S::TB_PorKtg, kPorKtg, 4, {{1, "a", "", 1, "32a", "Lázeňský les"}, {1, "a", "1", 1, "21", "Ochranný"}});
+    Predej(S::TB_PorZvl, QStringLiteral("ODDELENI:I, DILEC:A1, POROST:A1, ID:I, ZVL_KOD:A4, TEXT:A50"), 4,
+           {{1, "", "", 1, "V1", "Zvláštní"}, {1, "", "", 2, "V2", ""}});
+    TPorost* p = plan.Porost();
+    p->DoplnKTGDlePor(true);
+    p->DoplnZVLDlePor(true);
+    EXPECT_TRUE(p->GetKategorie1MN()->ObsahujeKategorii(QStringLiteral("21")));
+    EXPECT_FALSE(p->GetKategorie1MN()->ObsahujeKategorii(QStringLiteral("32a")));
+    EXPECT_TRUE(p->GetZvlStMN()->ObsahujeZvlSt(QStringLiteral("V1")));
+    EXPECT_TRUE(p->GetZvlStMN()->ObsahujeZvlSt(QStringLiteral("V2")));
+    EXPECT_FALSE(p->GetZvlStMN()->ObsahujeZvlSt(QStringLiteral("V3")));
+
+    p->SetPOR_TEXT_Vse(QStringLiteral("Text."));
+    lhp::ModelSession().DoplnovatKtgZvlOchrZeSamostTabulek = true;
+    p->DoplnZVLDlePorText(false);
+    p->DoplnKTGDlePorText(false);
+    // Each text is appended with a trailing blank, which the stand's trimmed
+    // lines drop again (also the blank an empty text adds).
+    EXPECT_EQ(p->GetPOR_TEXT_Vse(), QStringLiteral("Text.ZvláštníOchranný"));
+    EXPECT_TRUE(p->GetBylEditovan());
+}
+
 TEST_F(PerStandTables, StandRangeErrorOfASmallIntegerIdReachesTheCaller)
 {
     PlanFixture plan(QString::fromLatin1(kPlan));
