@@ -134,6 +134,14 @@
 // - Writing the joined protection text `OCHR_PRIR` sets all eleven codes;
 //   a kind the text lacks is cleared. A prefix matches only at the start of
 //   an item ("; " before it), so "PR:" never matches inside "NPR:".
+// - The fill-ins from the per-stand tables read the tables the code-list
+//   facade holds (a missing one raises). Their ladder goes element, stand,
+//   sub-compartment, compartment, general (compartment 0); the narrowing,
+//   joins and collectors leave their last range applied, the fill-ins of
+//   the separate tables cancel theirs, the combined table KATEGPOR keeps
+//   its last range. A small-integer ID ends the element ranges at 30999;
+//   the stand-wide ranges let its range error reach the caller. The answer
+//   "Ano všem" to the protection change question holds for the whole run.
 // - The prevailing SLT, LT and LVS of a stand or compartment are tallied
 //   over the stand groups' areas in set order, ties to the value met first;
 //   a group without SLT or LT lends its area to the next new value. The
