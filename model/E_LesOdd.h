@@ -134,6 +134,19 @@
 // - Writing the joined protection text `OCHR_PRIR` sets all eleven codes;
 //   a kind the text lacks is cleared. A prefix matches only at the start of
 //   an item ("; " before it), so "PR:" never matches inside "NPR:".
+// - The fill-ins from the per-stand tables read the tables the code-list
+//   facade holds (a missing one raises). Their ladder goes element, stand,
+//   sub-compartment, compartment, general (compartment 0); the narrowing,
+//   joins and collectors leave their last range applied, the fill-ins of
+//   the separate tables cancel theirs, the combined table KATEGPOR keeps
+//   its last range. A small-integer ID ends the element ranges at 30999;
+//   the stand-wide ranges let its range error reach the caller. The answer
+//   "Ano všem" to the protection change question holds for the whole run.
+// - The prevailing SLT, LT and LVS of a stand or compartment are tallied
+//   over the stand groups' areas in set order, ties to the value met first;
+//   a group without SLT or LT lends its area to the next new value. The
+//   SLT names of non-stocked and other-land rows and the LT, LVS and PLT
+//   exchange forms fall back on them (stand first, then compartment).
 // - The owner transformation hands a compartment's rows to its
 //   sub-compartments only while it runs: every sub-compartment's
 //   `TransforDleMajiteleMN` reads none afterwards, also after a stop for a
@@ -183,6 +196,7 @@ class TCiselKruvo;
 class TRadekLHEvidenceMN;
 class TVelanRSH;
 class TMujTFDQueryTTable;
+enum class TSeznamFasady : int;
 class Tmajetky;
 class TTransforDleMajiteleMN;
 
@@ -618,6 +632,12 @@ class TOddeleni : public TLesniSlozenyPrvek {
 public:
     TOddeleni();
     static void DeclareProperties(PropertyTableBuilder& p);
+    // ---- prevailing forest-type group, forest type and vegetation zone by
+    // the area of the stand groups, ties to the value met first; empty (0)
+    // without groups (E_LesOddLesniTyp.cpp) ----
+    QString Prevladajici_SLT();
+    QString Prevladajici_LT();
+    int32_t Prevladajici_LVS();
 
     bool FchybaVTransformaci = false;  // the owner transformation failed here
     bool FUlozeno = false;             // read by the forest-unit context only
@@ -734,6 +754,39 @@ class TPorost : public TLesniSlozenyPrvek {
     LHP_CLASS(TPorost, TLesniSlozenyPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    // ---- prevailing forest-type group, forest type and vegetation zone by
+    // the area of the stand groups, ties to the value met first; empty (0)
+    // without groups (E_LesOddLesniTyp.cpp) ----
+    QString Prevladajici_SLT();
+    QString Prevladajici_LT();
+    int32_t Prevladajici_LVS();
+    // PLT (plain and adjusted lookup) and CIL_HS from the forest type of
+    // every stand group, non-stocked and other-land row, stored directly,
+    // without edit marks.
+    void DoplnPLTzLT();
+    void DoplnPLTzLTAbyVyhovelPulcak();
+    void DoplnCIL_HSzLT();
+
+    // ---- categories, special statuses and texts from the per-stand tables
+    // (E_LesOddDoplnZTabulek.cpp): the stand ladder has no element level
+    // and lets a small-integer ID's range error reach the caller ----
+    static void DeclareDoplnZTabulek(PropertyTableBuilder& p);
+    // The codes of the first level with rows joined with "/", or of all
+    // levels with `celOdd`; KTG gives "10" when there is none.
+    QString KTGDlePor(bool celOdd);
+    QString ZVLDlePor(bool celOdd);
+    QString KodyDlePor(TSeznamFasady seznam, const QString& pole, bool celOdd);
+    void DoplnKTGDlePor(bool PtatSePriZmene);
+    void DoplnZVLDlePor(bool PtatSePriZmene);
+    void DoplnKTGDlePorText(bool PtatSePriZmene);
+    void DoplnZVLDlePorText(bool PtatSePriZmene);
+    void DoplnTextDlePor(TSeznamFasady seznam);
+    void DoplnOchrPrir();
+    void DoplnOchrPrirJenBzlJineOst();
+    void DoplnOchrPrirText();
+    void DoplnPoznamkuDleKategPor();
+    // Adds the text to POR_TEXT_Vse unless it is there; no edit mark.
+    void SetPRIDPOZN(const QString& v);
 
     QString FPOR;  // the stand designation, also TVL
     QString FPAS_OHR;  // threat zone
@@ -1125,6 +1178,81 @@ public:
     // The regulation's target management set of LT and LVS, one less above
     // 10 in a stand of a protective or special-purpose category.
     int32_t GetCIL_HSdleLT_z_tabulky();
+
+    // ---- forest type, site and zone with the stand's and compartment's
+    // prevailing values (E_LesOddLesniTyp.cpp) ----
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
+    // SLT as read; when empty, the stand's prevailing SLT; when that is
+    // empty too, the compartment's.
+    QString GetSLT_XML();
+    // LT when it has a non-blank character, else the stand's prevailing LT,
+    // else the compartment's.
+    QString GetLT_XML();
+    // LVS when not 0, else the stand's prevailing LVS, else the
+    // compartment's.
+    int32_t GetLVS_XML();
+    // PLT as stored, "***" given as "0"; an empty or "0" PLT gives the
+    // adjusted PLT of the forest type that `LT_XML` reads.
+    QString GetPLT_XML();
+    QString GetPLTdleLT_z_tabulkyAbyVyhovelPulcak_xml();
+    // CIL_HS becomes the digits of the text as a number (0 without any).
+    void SetCHS(const QString& v);
+
+    // ---- fill-ins from the per-stand tables (E_LesOddDoplnZTabulek.cpp).
+    // The ladder of levels: element, stand, sub-compartment, compartment,
+    // general (compartment 0). The narrowing and the join leave their last
+    // range applied; the fill-ins cancel theirs ----
+    // The element key: a group's PSK without blanks, the number of a
+    // non-stocked, other-land or other-area row; empty for a parcel part.
+    QString KlicVTabulcePorostu();
+    QString GetOzn();
+    // Narrows the table to the element's rows of the first level that has
+    // rows (to the empty general range when none has).
+    void najdiVtabulcePoSkupinu(TMujTFDQueryTTable TableV, bool& NecoSeNaslo);
+    // The field of the element's rows of all five levels joined with "/".
+    QString najdiVtabulcePoSkupinuSamostatneSLomitkama(TMujTFDQueryTTable TableV, const QString& JmenoPole);
+    // The arguments `PtatSePriZmene` are not read by these.
+    void DoplnPODlePor(bool PtatSePriZmene);
+    void DoplnPPDlePor(bool PtatSePriZmene);
+    void DoplnPRDlePor(bool PtatSePriZmene);
+    void DoplnSCHUDlePor(bool PtatSePriZmene);
+    void DoplnNPDlePor(bool PtatSePriZmene);
+    void DoplnCHKODlePor(bool PtatSePriZmene);
+    void DoplnEVLDlePor(bool PtatSePriZmene, bool celOdd);
+    void DoplnNPPDlePor(bool PtatSePriZmene, bool celOdd);
+    void DoplnNPRDlePor(bool PtatSePriZmene, bool celOdd);
+    void DoplnPODlePorTEXT();
+    void DoplnPPDlePorTEXT();
+    void DoplnPRDlePorTEXT();
+    void DoplnSCHUDlePorTEXT();
+    void DoplnNPDlePorTEXT();
+    void DoplnCHKODlePorTEXT();
+    void DoplnEVLDlePorTEXT(bool celOdd);
+    void DoplnNPPDlePorTEXT(bool celOdd);
+    void DoplnNPRDlePorTEXT(bool celOdd);
+    // By `DoplnovatKtgZvlOchrZeSamostTabulek`: the separate tables (2) or the
+    // combined one (1).
+    void DoplnOchrPrirDleKategPor(bool PtatSePriZmene);
+    void DoplnOchrPrirDleKategPor2(bool PtatSePriZmene);
+    void DoplnOchrPrirText();
+    void DoplnPoznamkuDleKategPor();
+
+    // ---- fill-ins from the combined table KATEGPOR.DB
+    // (E_LesOddKombinovana.cpp); the table keeps its last range ----
+    // All protection codes; asks before a different text replaces a
+    // non-empty one when `PtatSePriZmene`.
+    void DoplnOchrPrirDleKategPor1(bool PtatSePriZmene);
+    // The notes into VYUZITI, PSK_TEXT or the stand's text.
+    void DoplnPoznamkuDleKategPor1();
+    // Shared steps of the fill-ins above (an index into the single codes PO,
+    // PP, PR, SCHU; NP or CHKO with its zone; a multi-valued code's table,
+    // field and "/" form; a table of texts).
+    void DoplnJednoduchyKod(int i);
+    void DoplnKodSeZonou(bool np);
+    void DoplnNasobnyKod(TSeznamFasady seznam, const QString& pole, bool celOdd, QString (TLesniPlosnyPrvek::*cti)(),
+                         void (TLesniPlosnyPrvek::*pis)(const QString&));
+    void DoplnTextJednoduchy(TSeznamFasady seznam);
+    void DoplnTextNasobny(TSeznamFasady seznam, bool celOdd);
     // Office and cadastral codes, the joined multi-valued codes and owner
     // numbers (E_LesOddVymena.cpp).
     static void DeclareVymena(PropertyTableBuilder& p);
@@ -1193,6 +1321,14 @@ class TPorostniSkupina : public TLesniPlosnyPrvek {
 public:
     TPorostniSkupina();
     static void DeclareProperties(PropertyTableBuilder& p);
+    // The site series: the second character of SLT as read; empty when SLT
+    // is shorter (E_LesOddLesniTyp.cpp).
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
+    QString GetSTAN_RADA();
+    // Inserts the text into the group note before its NMD and DTO parts;
+    // refused with a message at 1024 characters (E_LesOddDoplnZTabulek.cpp).
+    static void DeclareDoplnZTabulek(PropertyTableBuilder& p);
+    void SetPRIDPOZN(const QString& v);
 
     QString FPSK;  // the stand-group designation, also PSKnatvrdo
     int32_t FPRIB_VZD = 0;  // skidding distance
@@ -1388,6 +1524,8 @@ class TBezlesi : public TLesniPlosnyNeporostniPrvek {
     LHP_CLASS(TBezlesi, TLesniPlosnyNeporostniPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    // The SLT names read through `GetSLT_XML` (E_LesOddLesniTyp.cpp).
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
 
     int32_t FBZL = 0;    // number of the row
     QString FBZL_VYUZ;   // use of the row, also BZL_VYUZ1
@@ -1408,6 +1546,8 @@ class TJinyPozemek : public TLesniPlosnyNeporostniPrvek {
     LHP_CLASS(TJinyPozemek, TLesniPlosnyNeporostniPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    // The SLT names read through `GetSLT_XML` (E_LesOddLesniTyp.cpp).
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
 
     int32_t FJP = 0;  // number of the row
     QString FJP_PUPFL;
@@ -1447,6 +1587,10 @@ class TEtaz : public TLesniPrvek {
     LHP_CLASS(TEtaz, TLesniPrvek)
 public:
     static void DeclareProperties(PropertyTableBuilder& p);
+    // The damage rows of all species rows of the storey
+    // (E_LesOddLesniTyp.cpp).
+    static void DeclareLesniTyp(PropertyTableBuilder& p);
+    int32_t GetPocetPoskozeniVEtazi();
     void Destroy() override;
 
     QString FETAZ;  // the storey designation
@@ -2208,6 +2352,9 @@ public:
     void SetNovaZvlStVcetnePrekryvu(const QString& v);
     void SetNovaZvlStVcetnePrekryvuSCarkama(const QString& v);
     void SetZvlStVcetnePrekryvuBezMazani(const QString& v);
+    // Whether a row has ZVL_STATUT equal to the text as stored
+    // (E_LesOddDoplnZTabulek.cpp).
+    bool ObsahujeZvlSt(const QString& HlZvlSt);
 };
 
 // The joined forms ("$", "/") rebuild the set; the adder adds a number

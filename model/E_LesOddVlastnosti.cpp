@@ -279,6 +279,8 @@ void TPorost::DeclareProperties(PropertyTableBuilder& p)
     p.Add("OLH_nazev", String).Read<&P::GetOLH_nazev>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Notes and fill-ins from the per-stand tables.
+    DeclareDoplnZTabulek(p);
     // Category, special-status and organisational-level lists and the
     // stand's protection print lines.
     p.Add("HlavniKATEGORIE", String).Read<&P::GetHlavniKATEGORIE>().NotStored();
@@ -372,6 +374,9 @@ void TLesniPlosnyPrvek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("CHS", String).Read<&L::GetCHS>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Forest type, site and zone.
+    DeclareLesniTyp(p);
+    p.Add("Ozn", String).Read<&TLesniPlosnyPrvek::GetOzn>().NotStored();
     // Nature-protection codes. The joined text and the exchange form reach
     // the stores by name; object files carry the codes themselves.
     p.Add("OCHR_PRIR", String).Read<&L::GetOCHR_PRIR>().Write<&L::SetOCHR_PRIR>().NotStored();
@@ -473,6 +478,9 @@ void TPorostniSkupina::DeclareProperties(PropertyTableBuilder& p)
     p.Add("MAJ_DRUH", Integer).Read<&S::GetMAJ_DRUH>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Forest type, site and zone.
+    DeclareLesniTyp(p);
+    DeclareDoplnZTabulek(p);
     // Texts of the group: the note's parts, designations, counts.
     {
         using T = TPorostniSkupina;
@@ -568,6 +576,8 @@ void TBezlesi::DeclareProperties(PropertyTableBuilder& p)
     p.Add("BZL_DRUHVPoradku", Boolean).Read<&B::GetBZL_DRUHVPoradku>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Forest type, site and zone.
+    DeclareLesniTyp(p);
     // The protection codes' joined text under the row's own name.
     p.Add("OCHR_PRIR_BZL", String).Read<&B::GetOCHR_PRIR>().Write<&B::SetOCHR_PRIR>().NotStored();
 }
@@ -617,6 +627,8 @@ void TJinyPozemek::DeclareProperties(PropertyTableBuilder& p)
     p.Add("MAJ_NAZ_JP", String).Read<&J::GetMAJ_NAZ>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Forest type, site and zone.
+    DeclareLesniTyp(p);
     // The protection codes' joined text under the row's own name.
     p.Add("OCHR_PRIR_JP", String).Read<&J::GetOCHR_PRIR>().Write<&J::SetOCHR_PRIR>().NotStored();
     // The owner of the owning stand.
@@ -823,6 +835,8 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("MZDDleHS", Integer).Read<&E::GetMZDDleHS>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // Forest type, site and zone.
+    DeclareLesniTyp(p);
     // Storey edits and cancellations.
     DeclareUpravy(p);
     // Index letters, plan-of-care and print texts, urgency scales.
