@@ -9,6 +9,9 @@
 #include "model/ModelSession.h"
 #include "storage/DTBLesVCL.h"
 #include "storage/OVR98VCL.h"
+#include "storage/Sp_ovr98.h"
+#include "storage/UDtb_Les.h"
+#include "tests/fixtures/PlanDump.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,37 @@ TEST(SqliteCompartmentLoad, OfficeCodeGoesThroughItsPropertyForEveryItemKind)
         EXPECT_EQ(por->GetIJinyPozemek(0)->FLLES_URAD, c.ocekavany);
         EXPECT_EQ(por->GetIOstatni(0)->FLLES_URAD, c.ocekavany);
     }
+}
+
+TEST(SqliteCompartmentLoad, SameDescriptionLoadsAsFromTheDb98Store)
+{
+    // Thinning and felling proposals are columns of their own in the SQLite
+    // store and are left out of the description; what the DB98 loader adds
+    // when it completes a compartment does not show in the dump of a
+    // compartment that has sub-compartments and stands; the species are
+    // described in code order, the order the SQLite store meets them in.
+    StoreDescription d;
+    d.strom = {
+        Oddeleni(5, {Dilec("a", {Porost("1", {
+            Skupina("1a", {Etaz("1", {
+                Drevina("BK", {}, {{"ZAST", 30}, {"DR_ZAS_HA", 100}, {"DR_ZAS_CELK", 200}, {"STAV_ZPRAC", "5"}}),
+                Drevina("SM", {Poskozeni(2, 1)}, {{"ZAST", 70}, {"DR_ZAS_HA", 300}, {"DR_ZAS_CELK", 600}}),
+                Navrh(3, "DB", {{"N_Plocha", 0.5}, {"N_Procento", 100}}),
+            }, {{"ETAZ_PS", 2.0}, {"ETAZ_PP", 2.0}, {"VEK", 60}, {"ZAKM_ET", 8}, {"PODIL_ET", 100}})},
+                    {{"PSK_P", 2.0}, {"PSK_V", 2.0}, {"PSK_P0", 2.0}, {"LES_URAD", 203101}}),
+            Radek("BEZLESI.DB", {{"BZL", 1}, {"BZL_P", 0.5}, {"BZL_V", 0.5}, {"BZL_P0", 0.5}}),
+            Radek("PREKRYV.DB", {{"KTG_Str", "10"}}),
+        }), Porost("2", {Skupina("2a", {Etaz("1", {Drevina("DB", {}, {{"ZAST", 100}})})})})})}),
+    };
+    Db98Prostredi db98(d);
+    TOvr98& m98 = db98.Vytvor();
+    m98.TB_ODD->First();
+    const QString vypis98 = VypisPlanu(NactiOddeleni_DB98(m98, VcetneBarvy1).get());
+
+    LiteProstredi lite(d);
+    const QString vypisLite = VypisPlanu(PrvniOddeleni(lite).get());
+    EXPECT_EQ(vypisLite.toStdString(), vypis98.toStdString());
+    EXPECT_TRUE(lite.Ui().History().empty()) << Zpravy(lite);
 }
 
 }  // namespace lhp::test
