@@ -14,6 +14,7 @@
 #include "tests/fixtures/PlanDump.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace lhp::test {
 
@@ -79,6 +80,16 @@ std::string Zpravy(LiteProstredi& p)
     for (const auto& z : p.Ui().History())
         out << z.text;
     return out.join(QLatin1Char('\n')).toStdString();
+}
+
+// Statements run on the store's file before the module opens it.
+void Uprav(const QString& soubor, const std::vector<const char*>& prikazy)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(soubor.toUtf8().constData(), &db), SQLITE_OK);
+    for (const char* prikaz : prikazy)
+        EXPECT_EQ(sqlite3_exec(db, prikaz, nullptr, nullptr, nullptr), SQLITE_OK) << prikaz << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 // The program-wide cadastral mode, put back afterwards.
@@ -221,6 +232,50 @@ TEST(SqliteCompartmentLoad, OfficeCodeGoesThroughItsPropertyForEveryItemKind)
         EXPECT_EQ(por->GetIBezlesi(0)->FLLES_URAD, c.ocekavany);
         EXPECT_EQ(por->GetIJinyPozemek(0)->FLLES_URAD, c.ocekavany);
         EXPECT_EQ(por->GetIOstatni(0)->FLLES_URAD, c.ocekavany);
+    }
+}
+
+TEST(SqliteCompartmentLoad, IdentityStoredAsTextStillLinksRows)
+{
+    // Column types are free in the store: the sub-compartment's VAZBA and
+    // the stand's ID stored as texts still link them to their master rows.
+    StoreDescription d;
+    d.strom = {Oddeleni(1, {Dilec("a", {Porost("1", {Skupina("1a")}), Porost("2", {Skupina("2a")})})})};
+    LiteProstredi p(d);
+    Uprav(p.Env().lite, {
+        "alter table dilec rename column VAZBA to VAZBA_cislo",
+        "alter table dilec add column VAZBA text",
+        "update dilec set VAZBA = cast(VAZBA_cislo as text)",
+        "alter table porost rename column ID to ID_cislo",
+        "alter table porost add column ID text",
+        "update porost set ID = cast(ID_cislo as text)",
+    });
+    Owned<TOddeleni> odd = PrvniOddeleni(p);
+    ASSERT_EQ(Jmena(odd->GetDilecMN()), QStringList({"a"}));
+    TDilec* dil = odd->GetIDilec(0);
+    ASSERT_EQ(Jmena(dil->GetPorostMN()), QStringList({"1", "2"}));
+    EXPECT_EQ(Jmena(dil->GetIPorost(0)->GetPorostniSkupinaMN()), QStringList({"1a"}));
+    EXPECT_EQ(Jmena(dil->GetIPorost(1)->GetPorostniSkupinaMN()), QStringList({"2a"}));
+}
+
+TEST(SqliteCompartmentLoad, AMissingColumnOfAnUnguardedStepFreesThePartBuiltAndRaises)
+{
+    // Under the leak checker a compartment left behind would be reported.
+    struct Pripad {
+        const char* nazev;
+        const char* prikaz;
+    };
+    const Pripad pripady[] = {
+        {"storey", "alter table etaz drop column PODIL_ET"},
+        {"special status", "alter table ZvlSt drop column ZVL_STATUT"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        LiteProstredi p(JedenPorost({Radek("ZvlSt.DB", {{"ZVL_STATUT", "5"}}), Skupina("1a", {Etaz("1")})}));
+        Uprav(p.Env().lite, {c.prikaz});
+        TFOVR98VCL& m = Vytvor(p);
+        m.FD_Odd->First();
+        EXPECT_ANY_THROW(NactiOddeleni_DB98VCL(m, VcetneBarvy1));
     }
 }
 
