@@ -16,6 +16,12 @@
 // - Widths marked `zvolena` are chosen here (the stores' own definitions are
 //   not known); the others are the declared ones.
 // - Column names are matched without regard to case, as the engine does.
+// - The SQLite plan store (`TabulkyLite`) has the tables of the DB98 store
+//   with the designations of each row's ancestors, the storey's and the
+//   species' proposals as columns of their own (no proposal table) and a
+//   table of afforestation rows; its storey table is the 2011 layout with
+//   the stocking in ZAKM. Its column types are free: the loaders read
+//   integers, numbers and texts whatever a column is declared as.
 #pragma once
 
 #include "platform/Dataset.h"
@@ -86,6 +92,24 @@ QStringList ZnackyBarvy(const Tabulka& tabulka, const QString& sloupec);
 // The counters' name column is 8 characters wide: longer names are cut
 // ("ZVL_STATUT" is kept as "ZVL_STAT").
 QString JmenoCitace(const QString& jmeno);
+
+// A table of the SQLite plan store: its name as the queries write it, its
+// DB98 counterpart (null: none), the ancestor designations its rows also
+// carry and the columns of its own.
+struct TabulkaLite {
+    const char* jmeno;
+    const char* soubor;
+    std::span<const char* const> predci;
+    std::span<const Sloupec> vlastni;
+};
+
+// The seventeen tables of the SQLite plan store, in the order the data
+// module opens them.
+std::span<const TabulkaLite> TabulkyLite();
+const TabulkaLite* NajdiTabulkuLite(const QString& jmeno);
+// Its columns in a store of the given editions: the counterpart's (ZAKM_ET
+// named ZAKM), its own, then the ancestors' (texts).
+std::vector<FieldDef> PoleTabulkyLite(const TabulkaLite& tabulka, unsigned vydani);
 
 // The keyed proposal views show the IDs from 0 to this one; proposal rows
 // above it stay outside them.

@@ -25,6 +25,8 @@
 //   12); deleting a species row leaves the proposal IDs alone (there is no
 //   proposal table); and the special-status append needs the query open.
 // - `SmazVseVCL` empties every plan table but lhc and id, so IDs go on.
+// - The compartment loader (DTBLesVCL.h) walks the plan queries from the
+//   current row of `FD_Odd` and leaves `FD_Odd` there.
 #pragma once
 
 #include "platform/Dataset.h"

@@ -1,6 +1,10 @@
 // Loading one compartment of a DB98 store into a new plan tree: by number or
 // as the compartment at the current row of `TB_ODD`, and the per-kind
 // readers that copy the current row of a plan view into one element.
+// The walk (UDtb_LesCteni.h) and the readers' shared parts
+// (UDtb_LesSloupce.h) serve the SQLite loader (DTBLesVCL.h) too; the DB98
+// store's own steps are its reading strategy: the proposal ranges before a
+// storey, the completion of the compartment, the proposal views.
 //
 // Rules the callers rely on:
 // - The data module is created and its plan tables open. A load moves the

@@ -1,7 +1,8 @@
-// Building a compartment from the DB98 tables: the walk down the linked
-// views, the designations that must be unique in their set, and the messages
-// for the rows that are skipped.
+// Building a compartment from the plan tables of a store: the walk down the
+// linked views, the designations that must be unique in their set, and the
+// messages for the rows that are skipped; the DB98 strategy.
 #include "storage/UDtb_Les.h"
+#include "storage/UDtb_LesCteni.h"
 
 #include "framework/ForestCodes.h"
 #include "model/E_LesOdd.h"
@@ -10,6 +11,7 @@
 #include "storage/UDtb_LesSloupce.h"
 
 using lhp::db98cteni::Sloupec;
+using lhp::nacteni::TCteniLesa;
 
 namespace {
 
@@ -36,14 +38,12 @@ T* Aktualni(TLesniMnozina* mn)
 }
 
 // The special statuses of the stand: the rows of the special-status view
-// joined with the status that the stand row made. Any failure ends the step
-// silently.
-void NactiZvlastniStatuty(TPorost* por, TOvr98& m, TVcetneBarev barvy)
+// joined with the status that the stand row made. A guarded step needs an
+// open view and ends silently on any failure.
+void NactiZvlastniStatutyBezHlidani(TPorost* por, TCteniLesa& c)
 {
-    lhp::Dataset* t = m.Tb_ZvlSt;
-    if (!t || !t->Active())
-        return;
-    try {
+    lhp::Dataset* t = c.v.zvlSt;
+    {
         TZvlStMN* mn = por->GetZvlStMn();
         for (t->First(); !t->Eof(); t->Next()) {
             const QString kod = Text(*t, "ZVL_STATUT");
@@ -52,13 +52,14 @@ void NactiZvlastniStatuty(TPorost* por, TOvr98& m, TVcetneBarev barvy)
                 mn->SetJmenoAktualnihoPrvku(kod);
                 auto* stavajici = Aktualni<TZvlSt>(mn);
                 if (!stavajici || !stavajici->GetBylNoveVytvoren()) {
-                    Zprava(por->GetCeleOznaceni() + QStringLiteral(" vyskytuje se duplicitní označení násobného zvl. statutu \"")
+                    if (c.hlasitDuplicity)
+                        Zprava(por->GetCeleOznaceni() + QStringLiteral(" vyskytuje se duplicitní označení násobného zvl. statutu \"")
                            + kod + QStringLiteral("\" vazba=") + Text(*t, "VAZBA") + QStringLiteral("  id=")
                            + Text(*t, "ID"));
                     continue;
                 }
             }
-            NactiPolozkyZvlSt_DB98(Aktualni<TZvlSt>(mn), m, barvy);
+            c.ZvlSt(Aktualni<TZvlSt>(mn));
         }
         // The status of the stand row that no row matched replaces the
         // status of the stand's first row; the next save writes it there.
@@ -72,13 +73,26 @@ void NactiZvlastniStatuty(TPorost* por, TOvr98& m, TVcetneBarev barvy)
                 FreeObject(prvni);
             }
         }
+    }
+}
+
+void NactiZvlastniStatuty(TPorost* por, TCteniLesa& c)
+{
+    if (!c.zvlStHlidane) {
+        NactiZvlastniStatutyBezHlidani(por, c);
+        return;
+    }
+    if (!c.v.zvlSt || !c.v.zvlSt->Active())
+        return;
+    try {
+        NactiZvlastniStatutyBezHlidani(por, c);
     } catch (const std::exception&) {
     }
 }
 
-void NactiDrevinyEtaze(TEtaz* etaz, TOvr98& m, TVcetneBarev barvy)
+void NactiDrevinyEtaze(TEtaz* etaz, TCteniLesa& c)
 {
-    lhp::Dataset& t = *m.TB_DR;
+    lhp::Dataset& t = *c.v.dr;
     TDrevinaMN* mn = etaz->GetDrevinaMN();
     for (t.First(); !t.Eof(); t.Next()) {
         const QString kod = Text(t, "DR_ZKR");
@@ -106,9 +120,9 @@ void NactiDrevinyEtaze(TEtaz* etaz, TOvr98& m, TVcetneBarev barvy)
                    + VazbaId(t));
             continue;
         }
-        NactiPolozkyDreviny_DB98(dr, m, barvy);
+        c.Drevina(dr);
 
-        lhp::Dataset& p = *m.Tb_Poskoz;
+        lhp::Dataset& p = *c.v.poskoz;
         TPoskozeniMN* pmn = dr->GetPoskozeniMN();
         for (p.First(); !p.Eof(); p.Next()) {
             const int druh = Sloupec(p, "Druh_poskozeni").AsInteger();
@@ -117,7 +131,7 @@ void NactiDrevinyEtaze(TEtaz* etaz, TOvr98& m, TVcetneBarev barvy)
             const QString kodPoskozeni = Text(p, "Druh_poskozeni");
             pmn->SetNovyPrvek(kodPoskozeni);
             if (auto* posk = Aktualni<TPoskozeni>(pmn))
-                NactiPolozkyPoskozeni_DB98(posk, m, barvy);
+                c.Poskozeni(posk);
             else
                 Zprava(dr->GetCeleOznaceni() + kodPoskozeni + QStringLiteral(" vyskytuje se duplicitní označení poškození.")
                        + QStringLiteral(" ") + VazbaId(p, false));
@@ -127,13 +141,12 @@ void NactiDrevinyEtaze(TEtaz* etaz, TOvr98& m, TVcetneBarev barvy)
         mn->SetAktualniPrvek(etaz->GetIDrevina(0));
 }
 
-void NactiEtaze(TPorostniSkupina* psk, TOvr98& m, TVcetneBarev barvy)
+void NactiEtaze(TPorostniSkupina* psk, TCteniLesa& c)
 {
-    lhp::Dataset& t = *m.TB_ETAZ;
+    lhp::Dataset& t = *c.v.etaz;
     TEtazMN* mn = psk->GetEtazMN();
     for (t.First(); !t.Eof(); t.Next()) {
-        if (m.nastavSetrange1)
-            m.nastavSetrange1(m);
+        c.PredEtazi();
         const QString oznaceni = Text(t, "ETAZ");
         mn->SetNovyPrvek(oznaceni);
         auto* etaz = Aktualni<TEtaz>(mn);
@@ -142,26 +155,26 @@ void NactiEtaze(TPorostniSkupina* psk, TOvr98& m, TVcetneBarev barvy)
                    + VazbaId(t));
             continue;
         }
-        NactiPolozkyEtaze_DB98(etaz, m, barvy);
+        c.Etaz(etaz);
 
-        lhp::Dataset& z = *m.TB_ZAL;
+        lhp::Dataset& z = *c.v.zal;
         TZalesneniMN* zmn = etaz->GetZalesneniMN();
         for (z.First(); !z.Eof(); z.Next()) {
-            const QString dr = Text(z, "N_Zkratka_Dreviny");
+            const QString dr = Text(z, c.zalDr);
             zmn->SetNovyPrvek(DejZkratkuDreviny(dr));
             if (auto* zal = Aktualni<TZalesneni>(zmn))
-                NactiPolozkyZalesneni_DB98(zal, m, barvy);
+                c.Zalesneni(zal);
             else
                 Zprava(etaz->GetCeleOznaceni() + dr + QStringLiteral(" vyskytuje se duplicitní drevina k zalesnění.")
                        + QStringLiteral(" ") + VazbaId(z));
         }
-        NactiDrevinyEtaze(etaz, m, barvy);
+        NactiDrevinyEtaze(etaz, c);
     }
 }
 
-void NactiSkupiny(TPorost* por, TOvr98& m, TVcetneBarev barvy)
+void NactiSkupiny(TPorost* por, TCteniLesa& c)
 {
-    lhp::Dataset& t = *m.TB_SK;
+    lhp::Dataset& t = *c.v.sk;
     TPorostniSkupinaMN* mn = por->GetPorostniSkupinaMN();
     for (t.First(); !t.Eof(); t.Next()) {
         const QString oznaceni = Text(t, "PSK");
@@ -175,20 +188,20 @@ void NactiSkupiny(TPorost* por, TOvr98& m, TVcetneBarev barvy)
             continue;
         }
         try {
-            NactiPolozkySkupiny_DB98(psk, m, barvy);
+            c.Skupina(psk);
         } catch (const std::exception&) {
             Zprava(QStringLiteral("Nemohu nacist polozky skupiny ") + por->GetCeleOznaceni() + QStringLiteral(" ")
                    + proZpravu);
         }
-        NactiEtaze(psk, m, barvy);
+        NactiEtaze(psk, c);
     }
 }
 
 // Notes, categories, special statuses, non-stocked and other land and the
 // stand groups of the stand at the current row.
-void NactiObsahPorostu(TPorost* por, TOvr98& m, TVcetneBarev barvy)
+void NactiObsahPorostu(TPorost* por, TCteniLesa& c, TVcetneBarev barvy)
 {
-    lhp::Dataset& pozn = *m.TB_POR_POZN;
+    lhp::Dataset& pozn = *c.v.porPozn;
     pozn.First();
     if (barvy == VcetneBarvy1) {
         por->VlastnostiMNCreateKdyzNejsou();
@@ -198,21 +211,21 @@ void NactiObsahPorostu(TPorost* por, TOvr98& m, TVcetneBarev barvy)
     for (; !pozn.Eof(); pozn.Next())
         por->GetPOR_TEXT().append(Text(pozn, "POZNAMKA"));
 
-    lhp::Dataset& k = *m.TB_PREKRYV1;
+    lhp::Dataset& k = *c.v.prekryv;
     TKategorie1MN* kmn = por->GetKategorie1Mn();
     for (k.First(); !k.Eof(); k.Next()) {
         const QString kod = Text(k, "KTG_Str");
         kmn->SetNovyPrvek(kod);
         if (auto* kat = Aktualni<TKategorie1>(kmn))
-            NactiPolozkyKategorie_DB98(kat, m);
-        else
+            c.Kategorie(kat);
+        else if (c.hlasitDuplicity)
             Zprava(por->GetCeleOznaceni() + kod + QStringLiteral(" vyskytuje se duplicitní označení kategorie v překryvu.")
                    + VazbaId(k));
     }
 
-    NactiZvlastniStatuty(por, m, barvy);
+    NactiZvlastniStatuty(por, c);
 
-    lhp::Dataset& b = *m.Tb_BZL;
+    lhp::Dataset& b = *c.v.bzl;
     TBezlesiMN* bmn = por->GetBezlesiMN();
     for (b.First(); !b.Eof(); b.Next()) {
         if (Sloupec(b, "BZL").AsInteger() == 0) {
@@ -225,59 +238,109 @@ void NactiObsahPorostu(TPorost* por, TOvr98& m, TVcetneBarev barvy)
         bmn->SetNovyPrvek(cislo);
         for (char16_t c = u'a'; !bmn->GetAktualniPrvek(); ++c)
             bmn->SetNovyPrvek(cislo + QChar(c));
-        NactiPolozkyBezlesi_DB98(Aktualni<TBezlesi>(bmn), m, barvy);
+        c.Bezlesi(Aktualni<TBezlesi>(bmn));
     }
 
-    lhp::Dataset& j = *m.Tb_jine;
+    lhp::Dataset& j = *c.v.jine;
     for (j.First(); !j.Eof(); j.Next()) {
         por->GetJinyPozemekMN()->SetNovyPrvekVzdy(Text(j, "JP"));
-        NactiPolozkyJinehoPozemku_DB98(Aktualni<TJinyPozemek>(por->GetJinyPozemekMN()), m, barvy);
+        c.JinyPozemek(Aktualni<TJinyPozemek>(por->GetJinyPozemekMN()));
     }
-    lhp::Dataset& o = *m.Tb_OST;
+    lhp::Dataset& o = *c.v.ost;
     for (o.First(); !o.Eof(); o.Next()) {
         por->GetOstatniMN()->SetNovyPrvekVzdy(Text(o, "OST"));
-        NactiPolozkyOstatniPlochy_DB98(Aktualni<TOstatni>(por->GetOstatniMN()), m, barvy);
+        c.Ostatni(Aktualni<TOstatni>(por->GetOstatniMN()));
     }
 
-    NactiSkupiny(por, m, barvy);
+    NactiSkupiny(por, c);
 }
+
+// The DB98 strategy: the views of the module and its readers.
+class TCteniDB98 final : public TCteniLesa {
+public:
+    TCteniDB98(TOvr98& m, TVcetneBarev barvy) : m_(m), barvy_(barvy)
+    {
+        v = {m.TB_DL, m.TB_Porost, m.TB_POR_POZN, m.TB_PREKRYV1, m.Tb_ZvlSt, m.Tb_BZL, m.Tb_jine, m.Tb_OST,
+             m.TB_SK,  m.TB_ETAZ,  m.TB_DR,       m.TB_ZAL,      m.Tb_Poskoz};
+    }
+
+    void PredEtazi() override
+    {
+        if (m_.nastavSetrange1)
+            m_.nastavSetrange1(m_);
+    }
+    // The compartment gets its first stand (a "-" one when it has none), the
+    // zero protection codes go, and the compartment view steps on.
+    void Dokonci(TOddeleni* odd) override
+    {
+        m_.TB_DL->First();
+        m_.TB_Porost->First();
+        odd->NastavNeboVytvorPrvniPorost();
+        odd->SmazNulyVNasOchrPrir();
+        m_.TB_ODD->Next();
+    }
+
+    void Oddeleni(TOddeleni* p) override { NactiPolozkyOddeleni_DB98(p, m_, barvy_); }
+    void Dilec(TDilec* p) override { NactiPolozkyDilce_DB98(p, m_, barvy_); }
+    void Porost(TPorost* p) override { NactiPolozkyPorostu_DB98(p, m_, barvy_); }
+    void Skupina(TPorostniSkupina* p) override { NactiPolozkySkupiny_DB98(p, m_, barvy_); }
+    void Etaz(TEtaz* p) override { NactiPolozkyEtaze_DB98(p, m_, barvy_); }
+    void Zalesneni(TZalesneni* p) override { NactiPolozkyZalesneni_DB98(p, m_, barvy_); }
+    void Drevina(TDrevina* p) override { NactiPolozkyDreviny_DB98(p, m_, barvy_); }
+    void Poskozeni(TPoskozeni* p) override { NactiPolozkyPoskozeni_DB98(p, m_, barvy_); }
+    void Bezlesi(TBezlesi* p) override { NactiPolozkyBezlesi_DB98(p, m_, barvy_); }
+    void JinyPozemek(TJinyPozemek* p) override { NactiPolozkyJinehoPozemku_DB98(p, m_, barvy_); }
+    void Ostatni(TOstatni* p) override { NactiPolozkyOstatniPlochy_DB98(p, m_, barvy_); }
+    void Kategorie(TKategorie1* p) override { NactiPolozkyKategorie_DB98(p, m_); }
+    void ZvlSt(TZvlSt* p) override { NactiPolozkyZvlSt_DB98(p, m_, barvy_); }
+
+private:
+    TOvr98& m_;
+    TVcetneBarev barvy_;
+};
 
 }  // namespace
 
-Owned<TOddeleni> NactiOddeleni_DB98(TOvr98& m, TVcetneBarev barvy)
+namespace lhp::nacteni {
+
+Owned<TOddeleni> NactiOddeleni(TCteniLesa& c, TVcetneBarev barvy)
 {
     Owned<TOddeleni> odd(new TOddeleni);
-    NactiPolozkyOddeleni_DB98(odd.get(), m, barvy);
+    c.Oddeleni(odd.get());
 
-    lhp::Dataset& dl = *m.TB_DL;
+    lhp::Dataset& dl = *c.v.dl;
     TDilecMN* dmn = odd->GetDilecMN();
     for (dl.First(); !dl.Eof(); dl.Next()) {
         dmn->SetNovyPrvekVzdy(Text(dl, "DIL"));
         auto* dil = Aktualni<TDilec>(dmn);
-        NactiPolozkyDilce_DB98(dil, m, barvy);
+        c.Dilec(dil);
 
-        lhp::Dataset& p = *m.TB_Porost;
+        lhp::Dataset& p = *c.v.porost;
         TPorostMN* pmn = dil->GetPorostMN();
         for (p.First(); !p.Eof(); p.Next()) {
             const QString oznaceni = Text(p, "POR");
             pmn->SetNovyPrvek(oznaceni);
             auto* por = Aktualni<TPorost>(pmn);
             if (!por) {
-                Zprava(dil->GetCeleOznaceni() + oznaceni + QStringLiteral(" vyskytuje se duplicitní označení porostu.")
-                       + VazbaId(p));
+                if (c.hlasitDuplicity)
+                    Zprava(dil->GetCeleOznaceni() + oznaceni
+                           + QStringLiteral(" vyskytuje se duplicitní označení porostu.") + VazbaId(p));
                 continue;
             }
-            NactiPolozkyPorostu_DB98(por, m, barvy);
-            NactiObsahPorostu(por, m, barvy);
+            c.Porost(por);
+            NactiObsahPorostu(por, c, barvy);
         }
     }
-
-    dl.First();
-    m.TB_Porost->First();
-    odd->NastavNeboVytvorPrvniPorost();
-    odd->SmazNulyVNasOchrPrir();
-    m.TB_ODD->Next();
+    c.Dokonci(odd.get());
     return odd;
+}
+
+}  // namespace lhp::nacteni
+
+Owned<TOddeleni> NactiOddeleni_DB98(TOvr98& m, TVcetneBarev barvy)
+{
+    TCteniDB98 c(m, barvy);
+    return lhp::nacteni::NactiOddeleni(c, barvy);
 }
 
 Owned<TOddeleni> OddeleniDleCisla_DB98(const QString& cislo, TOvr98& m, TVcetneBarev barvy)

@@ -140,6 +140,19 @@ void PrevedLesUrad(TLesniPlosnyPrvek* p)
         p->FLLES_URAD = orp;
 }
 
+// The office code: as stored with the old-office conversion, or through the
+// property's writer (which follows the program-wide cadastral mode).
+void CtiLesUrad(TLesniPlosnyPrvek* p, lhp::Dataset& t, const TZdroj& z)
+{
+    const int kod = Sloupec(t, "LES_URAD").AsInteger();
+    if (z.lesUradVlastnosti) {
+        p->SetLES_URAD(kod);
+        return;
+    }
+    p->FLLES_URAD = kod;
+    PrevedLesUrad(p);
+}
+
 // ---- columns of the readers ----
 
 constexpr std::array kPorost{
@@ -276,8 +289,8 @@ constexpr std::array kOstatniBarvy{
     Barva{"VYUZITI_br", "OP_DRUH"},
 };
 
-void CtiNeporostni(TLesniPlosnyPrvek* p, lhp::Dataset& t, TOvr98& m, TVcetneBarev barvy, const Neporostni& druh,
-                   const QString& celeOznaceni)
+void CtiNeporostni(TLesniPlosnyPrvek* p, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy,
+                   const Neporostni& druh, const QString& celeOznaceni)
 {
     try {
         CtiIdentitu(p, t);
@@ -285,8 +298,7 @@ void CtiNeporostni(TLesniPlosnyPrvek* p, lhp::Dataset& t, TOvr98& m, TVcetneBare
         NastavCele(p, QLatin1String(druh.cislo), cislo.AsInteger());
         p->SetPuvodni_oznaceni(QString::number(cislo.AsInteger()));
         p->FKU_KOD = Sloupec(t, "KU_KOD").AsInteger();
-        p->FLLES_URAD = Sloupec(t, "LES_URAD").AsInteger();
-        PrevedLesUrad(p);
+        CtiLesUrad(p, t, z);
         CtiPole(p, t, druh.pole);
         if (TPorost* por = p->OwnerPorost()) {
             p->FMAJ_KODtransf = por->FMAJ_KOD;
@@ -294,7 +306,7 @@ void CtiNeporostni(TLesniPlosnyPrvek* p, lhp::Dataset& t, TOvr98& m, TVcetneBare
         }
         if (MaSloupec(t, "CISLO_TEL"))
             NastavText(p, QStringLiteral("CISLO_TEL_Lom"), Sloupec(t, "CISLO_TEL").AsString());
-        NactiStanovisteAOchranu_DB98(p, t, m, barvy);
+        CtiStanovisteAOchranu(p, t, barvy);
         if (barvy == VcetneBarvy1)
             CtiBarvy(p, t, druh.barvy);
     } catch (const std::exception&) {
@@ -364,9 +376,15 @@ bool NaRadekNavrhuDreviny(TOvr98& m, TDrevina* dr, lhp::Dataset* navrh, TKSekven
 
 }  // namespace
 
-void NactiPolozkyOddeleni_DB98(TOddeleni* odd, TOvr98& m, TVcetneBarev barvy)
+namespace lhp::db98cteni {
+
+TZdroj Zdroj(const TOvr98& m)
 {
-    lhp::Dataset& t = *m.TB_ODD;
+    return {m.VerzeProPark, m.VerzeProSLPSmrkovin, m.VerzeProVelan, m.VerzeProSkalovec, false};
+}
+
+void CtiOddeleni(TOddeleni* odd, lhp::Dataset& t, TVcetneBarev barvy)
+{
     CtiIdentitu(odd, t);
     const QString cislo = Sloupec(t, "ODD").AsString();
     odd->SetName(cislo);
@@ -376,9 +394,8 @@ void NactiPolozkyOddeleni_DB98(TOddeleni* odd, TOvr98& m, TVcetneBarev barvy)
         CtiBarvyKatalogu(odd, t, "ODDELENI.DB");
 }
 
-void NactiPolozkyDilce_DB98(TDilec* dil, TOvr98& m, TVcetneBarev barvy)
+void CtiDilec(TDilec* dil, lhp::Dataset& t, TVcetneBarev barvy)
 {
-    lhp::Dataset& t = *m.TB_DL;
     CtiIdentitu(dil, t);
     dil->SetDIL(Sloupec(t, "DIL").AsString());
     dil->SetPuvodni_oznaceni(dil->FDIL);
@@ -386,9 +403,8 @@ void NactiPolozkyDilce_DB98(TDilec* dil, TOvr98& m, TVcetneBarev barvy)
         CtiBarvyKatalogu(dil, t, "DILEC.DB");
 }
 
-void NactiPolozkyPorostu_DB98(TPorost* por, TOvr98& m, TVcetneBarev barvy)
+void CtiPorost(TPorost* por, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy)
 {
-    lhp::Dataset& t = *m.TB_Porost;
     CtiIdentitu(por, t);
     por->FMAJ_KOD = Sloupec(t, "MAJ_KOD").AsString();
     por->FMAJ_DRUH = Sloupec(t, "MAJ_DRUH").AsInteger();
@@ -396,7 +412,7 @@ void NactiPolozkyPorostu_DB98(TPorost* por, TOvr98& m, TVcetneBarev barvy)
     por->SetPOR(oznaceni);
     por->SetPuvodni_oznaceni(oznaceni);
     CtiPole(por, t, kPorost);
-    if (m.VerzeProSLPSmrkovin)
+    if (z.slp)
         CtiPole(por, t, kPorostSLP);
     if (por->GetZvlStMn()->GetPocetPrvku() == 1)
         por->GetIZvlSt(0)->FZ_Porostu = true;
@@ -421,13 +437,13 @@ void NactiPolozkyPorostu_DB98(TPorost* por, TOvr98& m, TVcetneBarev barvy)
             pridejUroven(urovne[2]);
     }
     CtiPole(por, t, kPorostDruhy);
-    if (m.VerzeProPark)
+    if (z.park)
         CtiPole(por, t, kPorostPark);
     if (barvy == VcetneBarvy1)
         CtiBarvyKatalogu(por, t, "POROST.DB");
 }
 
-void NactiStanovisteAOchranu_DB98(TLesniPlosnyPrvek* p, lhp::Dataset& t, TOvr98&, TVcetneBarev barvy)
+void CtiStanovisteAOchranu(TLesniPlosnyPrvek* p, lhp::Dataset& t, TVcetneBarev barvy)
 {
     const bool ostatni = dynamic_cast<TOstatni*>(p) != nullptr;
     const char* pripona = dynamic_cast<TBezlesi*>(p) ? "_BZL" : dynamic_cast<TJinyPozemek*>(p) ? "_JP" : "";
@@ -466,16 +482,14 @@ void NactiStanovisteAOchranu_DB98(TLesniPlosnyPrvek* p, lhp::Dataset& t, TOvr98&
         CtiBarvu(p, t, "MNG_REZIM_br", "MNG_REZIM");
 }
 
-void NactiPolozkySkupiny_DB98(TPorostniSkupina* psk, TOvr98& m, TVcetneBarev barvy)
+void CtiSkupinu(TPorostniSkupina* psk, lhp::Dataset& t, lhp::Dataset& pozn, const TZdroj& z, TVcetneBarev barvy)
 {
-    lhp::Dataset& t = *m.TB_SK;
     CtiIdentitu(psk, t);
     const QString oznaceni = Sloupec(t, "PSK").AsString();
     psk->SetPSK(oznaceni);
     psk->SetPuvodni_oznaceni(oznaceni);
-    psk->FLLES_URAD = Sloupec(t, "LES_URAD").AsInteger();
     psk->FKU_KOD = Sloupec(t, "KU_KOD").AsInteger();
-    PrevedLesUrad(psk);
+    CtiLesUrad(psk, t, z);
     CtiPole(psk, t, kSkupina);
     if (OdstranMezery(psk->FTER_TYP) == QLatin1String("0"))
         psk->FTER_TYP.clear();
@@ -485,57 +499,41 @@ void NactiPolozkySkupiny_DB98(TPorostniSkupina* psk, TOvr98& m, TVcetneBarev bar
     }
     psk->FPSK_TEXT.clear();
     int barvaTextu = 0;
-    for (m.TB_PS_POZN->First(); !m.TB_PS_POZN->Eof(); m.TB_PS_POZN->Next()) {
-        psk->FPSK_TEXT += Sloupec(*m.TB_PS_POZN, "POZNAMKA").AsString();
-        barvaTextu = Sloupec(*m.TB_PS_POZN, "POZNAMKA_br").AsInteger();
+    for (pozn.First(); !pozn.Eof(); pozn.Next()) {
+        psk->FPSK_TEXT += Sloupec(pozn, "POZNAMKA").AsString();
+        barvaTextu = Sloupec(pozn, "POZNAMKA_br").AsInteger();
     }
-    if (m.VerzeProVelan)
+    if (z.velan)
         CtiPole(psk, t, kSkupinaVelan);
-    if (m.VerzeProSkalovec)
+    if (z.skalovec)
         CtiPole(psk, t, kSkupinaSkalovec);
-    if (m.VerzeProPark)
+    if (z.park)
         CtiPole(psk, t, kSkupinaPark);
     if (barvy == VcetneBarvy1)
         psk->VlastnostiMNCreateKdyzNejsou();
-    NactiStanovisteAOchranu_DB98(psk, t, m, barvy);
+    CtiStanovisteAOchranu(psk, t, barvy);
     if (barvy == VcetneBarvy1) {
         CtiBarvy(psk, t, kSkupinaBarvy);
         psk->SetBarva(QStringLiteral("PSK_TEXT"), KodNaBarvu(barvaTextu));
     }
 }
 
-void NactiPolozkyEtaze_DB98(TEtaz* etaz, TOvr98& m, TVcetneBarev barvy)
+void CtiEtazUvod(TEtaz* etaz, lhp::Dataset& t)
 {
-    lhp::Dataset& t = *m.TB_ETAZ;
     CtiIdentitu(etaz, t);
     const QString oznaceni = Sloupec(t, "ETAZ").AsString();
     etaz->SetETAZ(oznaceni);
     etaz->SetPuvodni_oznaceni(oznaceni);
     CtiPole(etaz, t, kEtaz);
-    if (!m.nutnoNacitatData2010aStarsi) {
-        bool precteno = false;
-        if (lhp::Field* f = t.FindField(QStringLiteral("PODIL_ET"))) {
-            try {
-                etaz->FPODIL_ET = f->AsInteger();
-                precteno = true;
-            } catch (const std::exception&) {
-            }
-        }
-        if (!precteno)
-            m.nutnoNacitatData2010aStarsi = true;
-    }
-    const bool starsi = m.nutnoNacitatData2010aStarsi;
+}
+
+void CtiEtazVek(TEtaz* etaz, lhp::Dataset& t)
+{
     CtiPole(etaz, t, kEtazVek);
-    if (starsi) {
-        etaz->FZAKM = Sloupec(t, "ZAKM").AsInteger();
-    } else {
-        try {
-            etaz->FZAKM = Sloupec(t, "ZAKM_ET").AsInteger();
-        } catch (const std::exception&) {
-            Zprava(QStringLiteral("Data nejsou kompatibilní s zud2011. Je třeba provést konverzi."));
-            lhp::UI().RequestEnd();
-        }
-    }
+}
+
+void CtiEtazZbytek(TEtaz* etaz, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy, bool starsi)
+{
     etaz->FM_Z_ZASOBY = Sloupec(t, "Metoda_zjisteni_zasoby").AsInteger();
     etaz->FKVAL_HS = Sloupec(t, "KVAL_HS").AsInteger();
     int rok = Sloupec(t, "Rok_zjisteni_zasoby").AsInteger();
@@ -553,17 +551,99 @@ void NactiPolozkyEtaze_DB98(TEtaz* etaz, TOvr98& m, TVcetneBarev barvy)
         etaz->FTBH_P = Sloupec(t, "TBH_P").AsFloat();
     if (MaSloupec(t, "ProcentoTBH"))
         etaz->FProcentoTBH = Sloupec(t, "ProcentoTBH").AsInteger();
-    if (m.VerzeProPark && MaSloupec(t, "STR_VRS"))
+    if (z.park && MaSloupec(t, "STR_VRS"))
         if (TPorostniSkupina* psk = etaz->OwnerPorostniSkupina())
             psk->FSTR_VRS = Sloupec(t, "STR_VRS").AsString();
-    const bool sBarvami = barvy == VcetneBarvy1;
-    if (sBarvami) {
+    if (barvy == VcetneBarvy1) {
         CtiBarvy(etaz, t, kEtazBarvy);
         if (starsi)
             CtiBarvy(etaz, t, kEtaz2010Barvy);
         else
             CtiBarvy(etaz, t, kEtaz2011Barvy);
     }
+}
+
+void CtiDrevinuZaklad(TDrevina* dr, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy)
+{
+    CtiIdentitu(dr, t);
+    const QString kod = Sloupec(t, "DR_ZKR").AsString();
+    dr->SetDR_ZKR(kod);
+    dr->SetPuvodni_oznaceni(kod);
+    CtiPole(dr, t, kDrevina);
+    if (z.slp)
+        CtiPole(dr, t, kDrevinaSLP);
+    const int n = TextNaCislo(Sloupec(t, "STAV_ZPRAC").AsString());
+    if (n != 0) {
+        dr->SetDR_ZAS_CEL(SKuri(Sloupec(t, "DR_ZAS_CELK").AsInteger(), dr->FDR_ZKR, n, true));
+        dr->SetDR_ZAS_HA(SKuri(Sloupec(t, "DR_ZAS_HA").AsInteger(), dr->FDR_ZKR, n, false));
+    }
+    dr->FPOC_JEHL = Sloupec(t, "POC_JEHL").AsInteger();
+    if (barvy == VcetneBarvy1)
+        CtiBarvyKatalogu(dr, t, "DREVINA.DB");
+}
+
+int SKuriDreviny(int objem, const QString& dr, int n, bool sOpravou)
+{
+    return SKuri(objem, dr, n, sOpravou);
+}
+
+}  // namespace lhp::db98cteni
+
+void NactiPolozkyOddeleni_DB98(TOddeleni* odd, TOvr98& m, TVcetneBarev barvy)
+{
+    CtiOddeleni(odd, *m.TB_ODD, barvy);
+}
+
+void NactiPolozkyDilce_DB98(TDilec* dil, TOvr98& m, TVcetneBarev barvy)
+{
+    CtiDilec(dil, *m.TB_DL, barvy);
+}
+
+void NactiPolozkyPorostu_DB98(TPorost* por, TOvr98& m, TVcetneBarev barvy)
+{
+    CtiPorost(por, *m.TB_Porost, Zdroj(m), barvy);
+}
+
+void NactiStanovisteAOchranu_DB98(TLesniPlosnyPrvek* p, lhp::Dataset& t, TOvr98&, TVcetneBarev barvy)
+{
+    CtiStanovisteAOchranu(p, t, barvy);
+}
+
+void NactiPolozkySkupiny_DB98(TPorostniSkupina* psk, TOvr98& m, TVcetneBarev barvy)
+{
+    CtiSkupinu(psk, *m.TB_SK, *m.TB_PS_POZN, Zdroj(m), barvy);
+}
+
+void NactiPolozkyEtaze_DB98(TEtaz* etaz, TOvr98& m, TVcetneBarev barvy)
+{
+    lhp::Dataset& t = *m.TB_ETAZ;
+    CtiEtazUvod(etaz, t);
+    if (!m.nutnoNacitatData2010aStarsi) {
+        bool precteno = false;
+        if (lhp::Field* f = t.FindField(QStringLiteral("PODIL_ET"))) {
+            try {
+                etaz->FPODIL_ET = f->AsInteger();
+                precteno = true;
+            } catch (const std::exception&) {
+            }
+        }
+        if (!precteno)
+            m.nutnoNacitatData2010aStarsi = true;
+    }
+    const bool starsi = m.nutnoNacitatData2010aStarsi;
+    CtiEtazVek(etaz, t);
+    if (starsi) {
+        etaz->FZAKM = Sloupec(t, "ZAKM").AsInteger();
+    } else {
+        try {
+            etaz->FZAKM = Sloupec(t, "ZAKM_ET").AsInteger();
+        } catch (const std::exception&) {
+            Zprava(QStringLiteral("Data nejsou kompatibilní s zud2011. Je třeba provést konverzi."));
+            lhp::UI().RequestEnd();
+        }
+    }
+    CtiEtazZbytek(etaz, t, Zdroj(m), barvy, starsi);
+    const bool sBarvami = barvy == VcetneBarvy1;
 
     // Cleaning, thinning and regeneration felling of the storey.
     lhp::Dataset* pror = m.TB_Pror;
@@ -663,21 +743,7 @@ void NactiPolozkyDreviny_DB98(TDrevina* dr, TOvr98& m, TVcetneBarev barvy)
     lhp::Dataset& t = *m.TB_DR;
     const bool sBarvami = barvy == VcetneBarvy1;
     try {
-        CtiIdentitu(dr, t);
-        const QString kod = Sloupec(t, "DR_ZKR").AsString();
-        dr->SetDR_ZKR(kod);
-        dr->SetPuvodni_oznaceni(kod);
-        CtiPole(dr, t, kDrevina);
-        if (m.VerzeProSLPSmrkovin)
-            CtiPole(dr, t, kDrevinaSLP);
-        const int n = TextNaCislo(Sloupec(t, "STAV_ZPRAC").AsString());
-        if (n != 0) {
-            dr->SetDR_ZAS_CEL(SKuri(Sloupec(t, "DR_ZAS_CELK").AsInteger(), dr->FDR_ZKR, n, true));
-            dr->SetDR_ZAS_HA(SKuri(Sloupec(t, "DR_ZAS_HA").AsInteger(), dr->FDR_ZKR, n, false));
-        }
-        dr->FPOC_JEHL = Sloupec(t, "POC_JEHL").AsInteger();
-        if (sBarvami)
-            CtiBarvyKatalogu(dr, t, "DREVINA.DB");
+        CtiDrevinuZaklad(dr, t, Zdroj(m), barvy);
     } catch (const std::exception&) {
         Zprava(QStringLiteral("Chyba při načítání dřeviny : ") + dr->GetCeleOznaceni());
     }
@@ -756,9 +822,10 @@ void NactiPolozkyDreviny_DB98(TDrevina* dr, TOvr98& m, TVcetneBarev barvy)
     }
 }
 
-void NactiPolozkyPoskozeni_DB98(TPoskozeni* posk, TOvr98& m, TVcetneBarev barvy)
+namespace lhp::db98cteni {
+
+void CtiPoskozeni(TPoskozeni* posk, lhp::Dataset& t, TVcetneBarev barvy)
 {
-    lhp::Dataset& t = *m.Tb_Poskoz;
     try {
         posk->SetVazba(Sloupec(t, "VAZBA").AsInteger());
         posk->SetRId(0);
@@ -772,25 +839,23 @@ void NactiPolozkyPoskozeni_DB98(TPoskozeni* posk, TOvr98& m, TVcetneBarev barvy)
     }
 }
 
-void NactiPolozkyBezlesi_DB98(TBezlesi* bzl, TOvr98& m, TVcetneBarev barvy)
+void CtiBezlesi(TBezlesi* bzl, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy)
 {
-    CtiNeporostni(bzl, *m.Tb_BZL, m, barvy, {"BZL", "bezlesí", kBezlesi, kBezlesiBarvy}, bzl->GetCeleOznaceni());
+    CtiNeporostni(bzl, t, z, barvy, {"BZL", "bezlesí", kBezlesi, kBezlesiBarvy}, bzl->GetCeleOznaceni());
 }
 
-void NactiPolozkyJinehoPozemku_DB98(TJinyPozemek* jp, TOvr98& m, TVcetneBarev barvy)
+void CtiJinyPozemek(TJinyPozemek* jp, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy)
 {
-    CtiNeporostni(jp, *m.Tb_jine, m, barvy, {"JP", "jiného pozemku", kJine, kJineBarvy}, jp->GetCeleOznaceni());
+    CtiNeporostni(jp, t, z, barvy, {"JP", "jiného pozemku", kJine, kJineBarvy}, jp->GetCeleOznaceni());
 }
 
-void NactiPolozkyOstatniPlochy_DB98(TOstatni* ost, TOvr98& m, TVcetneBarev barvy)
+void CtiOstatni(TOstatni* ost, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy)
 {
-    CtiNeporostni(ost, *m.Tb_OST, m, barvy, {"OST", "ostatní plochy", kOstatni, kOstatniBarvy},
-                  ost->GetCeleOznaceni());
+    CtiNeporostni(ost, t, z, barvy, {"OST", "ostatní plochy", kOstatni, kOstatniBarvy}, ost->GetCeleOznaceni());
 }
 
-void NactiPolozkyKategorie_DB98(TKategorie1* kat, TOvr98& m)
+void CtiKategorii(TKategorie1* kat, lhp::Dataset& t)
 {
-    lhp::Dataset& t = *m.TB_PREKRYV1;
     try {
         CtiIdentitu(kat, t);
         const QString kod = Sloupec(t, "KTG_STR").AsString();
@@ -801,9 +866,8 @@ void NactiPolozkyKategorie_DB98(TKategorie1* kat, TOvr98& m)
     }
 }
 
-void NactiPolozkyZvlSt_DB98(TZvlSt* zvl, TOvr98& m, TVcetneBarev barvy)
+void CtiZvlSt(TZvlSt* zvl, lhp::Dataset& t, TVcetneBarev barvy)
 {
-    lhp::Dataset& t = *m.Tb_ZvlSt;
     try {
         CtiIdentitu(zvl, t);
         const QString kod = Sloupec(t, "ZVL_STATUT").AsString();
@@ -819,4 +883,36 @@ void NactiPolozkyZvlSt_DB98(TZvlSt* zvl, TOvr98& m, TVcetneBarev barvy)
     } catch (const std::exception&) {
         Zprava(QStringLiteral("Chyba při načítání barva ZvlSt : ") + zvl->GetCeleOznaceni());
     }
+}
+
+}  // namespace lhp::db98cteni
+
+void NactiPolozkyPoskozeni_DB98(TPoskozeni* posk, TOvr98& m, TVcetneBarev barvy)
+{
+    CtiPoskozeni(posk, *m.Tb_Poskoz, barvy);
+}
+
+void NactiPolozkyBezlesi_DB98(TBezlesi* bzl, TOvr98& m, TVcetneBarev barvy)
+{
+    CtiBezlesi(bzl, *m.Tb_BZL, Zdroj(m), barvy);
+}
+
+void NactiPolozkyJinehoPozemku_DB98(TJinyPozemek* jp, TOvr98& m, TVcetneBarev barvy)
+{
+    CtiJinyPozemek(jp, *m.Tb_jine, Zdroj(m), barvy);
+}
+
+void NactiPolozkyOstatniPlochy_DB98(TOstatni* ost, TOvr98& m, TVcetneBarev barvy)
+{
+    CtiOstatni(ost, *m.Tb_OST, Zdroj(m), barvy);
+}
+
+void NactiPolozkyKategorie_DB98(TKategorie1* kat, TOvr98& m)
+{
+    CtiKategorii(kat, *m.TB_PREKRYV1);
+}
+
+void NactiPolozkyZvlSt_DB98(TZvlSt* zvl, TOvr98& m, TVcetneBarev barvy)
+{
+    CtiZvlSt(zvl, *m.Tb_ZvlSt, barvy);
 }

@@ -1,11 +1,27 @@
-// Shared by the DB98 loaders: columns of a row moved into published
-// properties of an element, and colour companions into its colour marks.
+// Shared by the DB98 and SQLite loaders: columns of a row moved into
+// published properties of an element, colour companions into its colour
+// marks, and the readers (or the parts of them) that the two stores share.
 #pragma once
 
 #include "forest_base/ELesObec.h"
 #include "platform/Dataset.h"
 
 #include <span>
+
+class TOvr98;
+class TOddeleni;
+class TDilec;
+class TPorost;
+class TLesniPlosnyPrvek;
+class TPorostniSkupina;
+class TEtaz;
+class TDrevina;
+class TPoskozeni;
+class TBezlesi;
+class TJinyPozemek;
+class TOstatni;
+class TKategorie1;
+class TZvlSt;
 
 namespace lhp::db98cteni {
 
@@ -46,5 +62,44 @@ void CtiPole(TObecnyLesniPrvek* p, lhp::Dataset& t, std::span<const Pole> pole);
 // The marks of the companions (the element's colour set made first).
 void CtiBarvy(TObecnyLesniPrvek* p, lhp::Dataset& t, std::span<const Barva> barvy);
 void CtiBarvu(TObecnyLesniPrvek* p, lhp::Dataset& t, const char* sloupec, const char* znacka);
+
+// What the shared readers need of their store: the module's edition
+// switches and how the office code comes in.
+struct TZdroj {
+    bool park = false;
+    bool slp = false;
+    bool velan = false;
+    bool skalovec = false;
+    // LES_URAD through the property's writer; else as stored, an old
+    // forest-office code converted through the cadastral code list.
+    bool lesUradVlastnosti = false;
+};
+
+TZdroj Zdroj(const TOvr98& m);
+
+// Readers shared by both stores, each from the current row of `t`.
+void CtiOddeleni(TOddeleni* odd, lhp::Dataset& t, TVcetneBarev barvy);
+void CtiDilec(TDilec* dil, lhp::Dataset& t, TVcetneBarev barvy);
+void CtiPorost(TPorost* por, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy);
+void CtiStanovisteAOchranu(TLesniPlosnyPrvek* p, lhp::Dataset& t, TVcetneBarev barvy);
+// `pozn`: the stand group's note rows.
+void CtiSkupinu(TPorostniSkupina* psk, lhp::Dataset& t, lhp::Dataset& pozn, const TZdroj& z, TVcetneBarev barvy);
+void CtiPoskozeni(TPoskozeni* posk, lhp::Dataset& t, TVcetneBarev barvy);
+void CtiBezlesi(TBezlesi* bzl, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy);
+void CtiJinyPozemek(TJinyPozemek* jp, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy);
+void CtiOstatni(TOstatni* ost, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy);
+void CtiKategorii(TKategorie1* kat, lhp::Dataset& t);
+void CtiZvlSt(TZvlSt* zvl, lhp::Dataset& t, TVcetneBarev barvy);
+
+// The storey reader's parts outside the stocking, the layout and the
+// proposals: identity and the first columns; the ages; the rest with the
+// colours of the layout (`starsi`: the older one).
+void CtiEtazUvod(TEtaz* etaz, lhp::Dataset& t);
+void CtiEtazVek(TEtaz* etaz, lhp::Dataset& t);
+void CtiEtazZbytek(TEtaz* etaz, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy, bool starsi);
+// The species row's own columns (not the proposals); raises on a failure.
+void CtiDrevinuZaklad(TDrevina* dr, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy);
+// A stored volume with its bark correction n (the digits of STAV_ZPRAC).
+int SKuriDreviny(int objem, const QString& dr, int n, bool sOpravou);
 
 }  // namespace lhp::db98cteni
