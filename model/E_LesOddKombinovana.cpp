@@ -107,13 +107,14 @@ void TLesniPlosnyPrvek::DoplnOchrPrirDleKategPor1(bool PtatSePriZmene)
     const QString puvodni = GetOCHR_PRIR();
     VynulujOchrPrirDleKategPor();
     Zebrik(this, t, [&](bool) {
-        lhp::Field* spec = t->FindField(QStringLiteral("SpecOchr"));
-        if (!spec || OdstranMezery(spec->AsString()).isEmpty())
+        // The protection code of the row; a row without one fills nothing.
+        lhp::Field* kodOchrany = t->FindField(QStringLiteral("SpecOchr"));
+        if (!kodOchrany || OdstranMezery(kodOchrany->AsString()).isEmpty())
             return false;
         const QString druh = OdstranMezery(t->FieldByName(QStringLiteral("ochrPrir")).AsString());
-        const QString kodText = OdstranMezery(spec->AsString());
+        const QString kodText = OdstranMezery(kodOchrany->AsString());
         lhp::Field& zona = t->FieldByName(QStringLiteral("ZONA"));
-        auto kod = [&] { return spec->AsInteger(); };
+        auto kod = [&] { return kodOchrany->AsInteger(); };
         if (!druh.isEmpty()) {
             if (druh == QLatin1String("CHKO")) {
                 FCHKO_Z_KOD = CisliceNaCislo(zona.AsString());
