@@ -71,6 +71,17 @@ TDilec* DilecKDoplneni(TOddeleni* oddeleni, const QString& dil)
     return dilec;
 }
 
+// A numbered row of the set, added and numbered when no row has that number.
+template <class T, class Cisluj>
+void DoplnCislovanyRadek(TLesniMnozina* mn, const char* pole, const QString& cislo, Cisluj cisluj)
+{
+    if (mn->HodnotaPropertyExistuje(QLatin1String(pole), cislo))
+        return;
+    auto* radek = new T;
+    mn->AddElement(radek);
+    cisluj(radek);
+}
+
 // The completion of both operations; `sPorSkup` for the one that also adds
 // stand groups and copies a stand "-" when the named stand is missing.
 void Dopln(TOddeleni* oddeleni, const QString& dil, const QString& por, const QString& kod,
@@ -112,25 +123,14 @@ void Dopln(TOddeleni* oddeleni, const QString& dil, const QString& por, const QS
         }
         break;
     case PasmoKodu::Bezlesi:
-        if (!porost->GetBezlesiMN()->HodnotaPropertyExistuje(QStringLiteral("BZL"), cislo)) {
-            auto* radek = new TBezlesi;
-            porost->GetBezlesiMN()->AddElement(radek);
-            radek->SetBZL(n);
-        }
+        DoplnCislovanyRadek<TBezlesi>(porost->GetBezlesiMN(), "BZL", cislo, [&](TBezlesi* r) { r->SetBZL(n); });
         break;
     case PasmoKodu::JinyPozemek:
-        if (!porost->GetJinyPozemekMN()->HodnotaPropertyExistuje(QStringLiteral("JP"), cislo)) {
-            auto* radek = new TJinyPozemek;
-            porost->GetJinyPozemekMN()->AddElement(radek);
-            radek->SetJP(n);
-        }
+        DoplnCislovanyRadek<TJinyPozemek>(porost->GetJinyPozemekMN(), "JP", cislo,
+                                          [&](TJinyPozemek* r) { r->SetJP(n); });
         break;
     case PasmoKodu::Ostatni:
-        if (!porost->GetOstatniMN()->HodnotaPropertyExistuje(QStringLiteral("OST"), cislo)) {
-            auto* radek = new TOstatni;
-            porost->GetOstatniMN()->AddElement(radek);
-            radek->SetOP(n);
-        }
+        DoplnCislovanyRadek<TOstatni>(porost->GetOstatniMN(), "OST", cislo, [&](TOstatni* r) { r->SetOP(n); });
         break;
     }
 }
