@@ -10,6 +10,7 @@
 #include "model/E_LesOdd.h"
 #include "storage/UDtb_Les.h"
 #include "tests/fixtures/PlanDump.h"
+#include "tests/storage/LoadedCompartment.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +20,7 @@ namespace {
 
 using namespace lhp::fixtures;
 
-PlanRow Radek(const char* tabulka, QVariantMap hodnoty, std::vector<PlanRow> deti = {})
-{
-    return {QLatin1String(tabulka), std::move(hodnoty), std::move(deti)};
-}
-
-// One compartment with one stand whose rows below are given.
-StoreDescription JedenPorost(std::vector<PlanRow> podPorostem, QVariantMap porost = {})
-{
-    StoreDescription d;
-    d.strom = {Oddeleni(1, {Dilec("a", {Porost("1", std::move(podPorostem), std::move(porost))})})};
-    return d;
-}
-
 // A storey "1" of group "1a" with the rows given.
-StoreDescription JednaEtaz(std::vector<PlanRow> podEtazi, QVariantMap etaz = {})
-{
-    return JedenPorost({Skupina("1a", {Etaz("1", std::move(podEtazi), std::move(etaz))})});
-}
-
 // The Paradox code-list holder as the forest unit makes it, reading the
 // program folder's code lists; put back afterwards.
 class CiselnikyObchodu {
@@ -66,16 +49,6 @@ Owned<TOddeleni> PrvniOddeleni(Db98Prostredi& p, TVcetneBarev barvy = VcetneBarv
     TOvr98& m = p.Vytvor();
     m.TB_ODD->First();
     return NactiOddeleni_DB98(m, barvy);
-}
-
-TPorost* Porost1(TOddeleni* odd)
-{
-    return odd->GetIDilec(0)->GetIPorost(0);
-}
-
-TEtaz* Etaz1(TOddeleni* odd)
-{
-    return dynamic_cast<TEtaz*>(Porost1(odd)->GetIPorostniSkupina(0)->GetEtazMN()->Get(0));
 }
 
 QStringList Hodnoty(TLesniMnozina* mn, const char* vlastnost)

@@ -12,6 +12,7 @@
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
 #include "tests/fixtures/PlanDump.h"
+#include "tests/storage/LoadedCompartment.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -21,23 +22,6 @@ namespace lhp::test {
 namespace {
 
 using namespace lhp::fixtures;
-
-PlanRow Radek(const char* tabulka, QVariantMap hodnoty, std::vector<PlanRow> deti = {})
-{
-    return {QLatin1String(tabulka), std::move(hodnoty), std::move(deti)};
-}
-
-StoreDescription JedenPorost(std::vector<PlanRow> podPorostem, QVariantMap porost = {})
-{
-    StoreDescription d;
-    d.strom = {Oddeleni(1, {Dilec("a", {Porost("1", std::move(podPorostem), std::move(porost))})})};
-    return d;
-}
-
-StoreDescription JednaEtaz(std::vector<PlanRow> podEtazi, QVariantMap etaz = {}, QVariantMap skupina = {})
-{
-    return JedenPorost({Skupina("1a", {Etaz("1", std::move(podEtazi), std::move(etaz))}, std::move(skupina))});
-}
 
 // The module created (its start-up messages forgotten) and loaded from its
 // first compartment row.
@@ -53,16 +37,6 @@ Owned<TOddeleni> PrvniOddeleni(LiteProstredi& p, TVcetneBarev barvy = VcetneBarv
     TFOVR98VCL& m = Vytvor(p);
     m.FD_Odd->First();
     return NactiOddeleni_DB98VCL(m, barvy);
-}
-
-TPorost* Porost1(TOddeleni* odd)
-{
-    return odd->GetIDilec(0)->GetIPorost(0);
-}
-
-TEtaz* Etaz1(TOddeleni* odd)
-{
-    return dynamic_cast<TEtaz*>(Porost1(odd)->GetIPorostniSkupina(0)->GetEtazMN()->Get(0));
 }
 
 // The stored designations of the set's elements.
