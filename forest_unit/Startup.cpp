@@ -1,0 +1,12 @@
+#include "forest_unit/Startup.h"
+
+#include "forest_unit/TLesniCelek.h"
+
+namespace lhp {
+
+void StartupForestUnit()
+{
+    RegisterLesniCelekClasses();
+}
+
+}  // namespace lhp

@@ -1,0 +1,240 @@
+// The forest-unit context: the object through which the program reaches one
+// forest management unit, its data module, its loaded plan, its code lists
+// and the lists and sets the later steps fill.
+//
+// Rules the callers rely on:
+// - Every object the unit makes on first use (the plan root `TLHC`, the
+//   code-list facade, the Paradox code-list holder, the code-list container
+//   "CiselKruvo", the selectable texts "PoznNmdDto") is added to it as a
+//   child element and goes with it. The plan root is held unnamed, so plan
+//   elements find it by its class name; `LHC` never answers none.
+// - The data modules (DB98 `TOvr98`, SQLite `TFOVR98VCL`) are plain objects
+//   owned by the unit and freed with it or when another module replaces
+//   them. `JakBylNacten` records which module loaded the unit; the folder
+//   getters decide by it, not by the data kind. A module whose creation
+//   fails raises to the caller and is not kept.
+// - The program-wide Paradox code-list holder is one object: a unit asking
+//   for it creates it only when there is none and holds it as a child; the
+//   last unit holding it frees it and clears the program-wide reference.
+// - `LOvr98` under a `DBlite` unit shows "volání LOvr98 nemá nastat" and
+//   answers none; callers on that path cope with none.
+// - The data kind is the base element's: the unit's own unless it is
+//   `NeniLHP`, in which case its owners are asked.
+// - Getters of the later steps (owners, map blocks, decisions and the
+//   management register, print options, export item lists, summary sets,
+//   the SQL-server and enterprise forms, the older Paradox layout) are in
+//   their places and answer none or empty until those steps fill them.
+#pragma once
+
+#include "forest_base/ELesObec.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TLHC;
+class TOvr;
+class TOvr98;
+class TFOVR98VCL;
+class TFOraQRD;
+class TFU_DTB_LES;
+class TCiselKruvo;
+class TPoznNmdDto;
+class TObsahPhsIni;
+class TRadekRozhodnutiMN;
+class TRadekLHEvidenceMN;
+class TTransforDleMajiteleMN;
+class TOddDilPorSkABlokMapyMN;
+class TpolozkaSeznamuCelku;
+class TPripojeniMajitele;
+class TUnivStareLHP;
+class TImportStandardPP_FST;
+class TPrenasecZeStandarduData;
+class TRecursor;
+
+// The summary sets of the unit, in declared order.
+#define LHP_SOUHRNNE_MNOZINY(X)                                                                             \
+    X(FOddeleniPoOrgUrovnichMN) X(FPlochyLesnichTypuMN) X(FVybLHPPlumekMN) X(FPlochyDR_LoupaniMN)           \
+    X(FPlochyOLHMN) X(FPlochyDR_ImiseMN) X(FPlochyORP_FenKlasMN) X(FPlochyORP_KatParKodMN)                  \
+    X(FPlochyORP_SK_BzlJpOstMN) X(FPlochyVychZasahMN) X(FPlochyAPocetJPRLMN) X(FPlochyVEK_STMN)             \
+    X(FKubikyVEK_STdrevMN) X(FPlochyObmytObnDobaMN) X(FPlochyZAl_DRUHMN) X(FPlochyTrofickychRadMN)          \
+    X(FPlochyLesnichTypuGobrisekMN) X(FPlochyCilHSzLTMN) X(FPlochyCilHSzHSMN) X(FPlochyCilHSDrevMN)         \
+    X(FPlochyPLOMN) X(FPlochyLvsMN) X(FPorostyPoKategoriichMN) X(FPorostyPoKategoriichBzlJpMN)              \
+    X(FPrirustyPoHS_ZvlSt_KtgMN) X(FUznanePorostyMN) X(FPlanovaneProrezavky) X(FPlanovaneProrezavkyNal1)    \
+    X(FProbirkaDo40) X(FProbirkaDo40Nal1) X(FProbirkaNad40) X(FProbirkaNad40Nal1) X(FUkolyTezby)            \
+    X(FUkolyTVnad40) X(FUkolyTVDo40) X(FUkolyProrez) X(FUkolyZalesneni) X(FUkolyTV)                         \
+    X(FKubikyTezbyDleDrevin) X(fEtazStup1MN) X(FEtazStup1DrevMN) X(FViceEtazStup1aMN) X(FViceEtazStup2aMN)  \
+    X(FViceEtazStup3aMN) X(FViceEtazStup4aMN) X(FViceEtazStupVseMN) X(FSeznDrevinHmotnMN)                   \
+    X(FZpusobZjZasobMN) X(FHoliny_vxyzMN) X(FMytEtZakm6MN) X(FVelkeTezbyMN) X(FDuvodyTezbyVsechnyMN)        \
+    X(FDuvodyTezbyPod80letMN) X(FDuvodyTezbyVetsi1HaMN) X(FEtazeDleKtgHSMN) X(FEtazeDleReviruHSMN)          \
+    X(FPlochyOchrPrirMN) X(FSkupinyOchrPrirMN)
+
+// The name of each data kind; empty for the kinds without one.
+inline constexpr const char* kNazvyTypuDatLHP[] = {
+    "LHP160", "Rid97", "Dir98", "IsHvozd98", "IsHvozd99", "OraQPX", "", "NeniLHP", "IsHvozd2000", "", "",
+};
+
+// Frees a data module (the modules' classes are not needed where the unit
+// is only used).
+struct TZrusModul {
+    void operator()(TOvr98* m) const;
+    void operator()(TFOVR98VCL* m) const;
+};
+
+class TLesniCelek : public TObecnyLesniPrvek {
+    LHP_CLASS(TLesniCelek, TObecnyLesniPrvek)
+public:
+    TLesniCelek();
+    static void DeclareProperties(PropertyTableBuilder& p);
+    void Destroy() override;
+
+    // Fields, in declared order.
+    TObsahPhsIni* FObsahPhsIni = nullptr;
+    TRadekRozhodnutiMN* FRadekRozhodnuti1MN = nullptr;
+    TUnivStareLHP* FUnivStareLHP = nullptr;
+    TTransforDleMajiteleMN* FTransforDleMajiteleMN = nullptr;
+    TOddDilPorSkABlokMapyMN* FOddDilPorSkABlokMapy = nullptr;
+    QStringList FOddeleniABlokMapy;
+    QStringList FSeznamOddeleni;
+    QStringList FSeznamLHP160;
+    QStringList FSeznamPPFST, FSeznamJPFST, FSeznamBZLFST;
+    QString FJakBylNacten;
+    bool FPouzeCteni = false;
+    QString FAdresarStandardu;
+    QString FAdresarObecnychDatLHP;
+    QString FAdrStandardIniFile;
+    QString FAdresarMapy;
+    TpolozkaSeznamuCelku* FPolozkaSeznamuCelkuOdkudPochazi = nullptr;
+    TOvr* FLOvr = nullptr;  // the older Paradox layout has no data module yet
+    std::unique_ptr<TOvr98, TZrusModul> FLOvr98;
+    std::unique_ptr<TFOVR98VCL, TZrusModul> FLOvr98VCL;
+    TLHC* FLhc = nullptr;
+    TFU_DTB_LES* FLU_DTB_LES = nullptr;
+    TFOraQRD* FLOraQRD = nullptr;
+    tciselnik* FCiselnik = nullptr;
+    tciselnik_TB* FCiselnik_TB = nullptr;
+    TCiselKruvo* FciselKruvo = nullptr;
+    TPoznNmdDto* FPoznNmdDto = nullptr;
+    TLesniStringListElement* FSeznamExportStandard = nullptr;
+    TLesniStringListElement *FSeznamStandardPP_FST = nullptr, *FSeznamStandardBZL_FST = nullptr,
+                            *FSeznamStandardJP_FST = nullptr, *FSeznamStandardOST_FST = nullptr,
+                            *FSeznamStandardLHC_FST = nullptr, *FSeznamStandardCPP_FST = nullptr,
+                            *FSeznamStandardCPB_FST = nullptr, *FSeznamStandardCPJ_FST = nullptr;
+    TPrenasecZeStandarduData *FprenasecPP = nullptr, *FprenasecJP = nullptr, *FprenasecBZL = nullptr,
+                             *FprenasecLHC = nullptr;
+    TImportStandardPP_FST *FImpStandPP = nullptr, *FImpStandBZL = nullptr, *FImpStandJP = nullptr,
+                          *FImpStandLHC = nullptr;
+    TPripojeniMajitele* FPripojeniMajitele = nullptr;
+    TEntity* FKatastryPodleMajitelu = nullptr;
+#define LHP_X(pole) TLesniMnozina* pole = nullptr;
+    LHP_SOUHRNNE_MNOZINY(LHP_X)
+#undef LHP_X
+    bool FLEtazeDleKtgHSVytisknoutSumar = false;
+    TOwnerEntity* Rastryshovane = nullptr;
+    TVcetneBarev VcetneBarev = BezBarvy1;
+
+    // The plan root, created on first use.
+    TLHC* GetLHC();
+    void SetLHC(TLHC* v) { FLhc = v; }
+
+    // Code lists.
+    tciselnik* GetCiselnik() override;
+    tciselnik_TB* GetCiselnik_TB();
+    TCiselKruvo* GetCiselKruvo();
+    TOwnerEntity* GetciselKruvoOwnEnt() override;
+    TOwnerEntity* GetCiselKruvoOwnEnt() { return GetciselKruvoOwnEnt(); }
+    TPoznNmdDto* GetPoznNmdDto();
+
+    // Data modules.
+    TOvr* GetLOvr() { return FLOvr; }
+    TOvr98* GetLOvr98();
+    TOvr98* GetFLOvr98SManagerem();
+    TFOVR98VCL* GetLOvr98VCL();
+    TFU_DTB_LES* GetLU_DTB_LES() { return FLU_DTB_LES; }
+    void SetLU_DTB_LES(TFU_DTB_LES* v) { FLU_DTB_LES = v; }
+    TFOraQRD* GetLOraQRD() { return FLOraQRD; }
+    void SetLOraQRD(TFOraQRD* v) { FLOraQRD = v; }
+    // Replace the module (freeing a different old one) and record the
+    // loading it stands for.
+    void SetLOvr98(TOvr98* v);
+    void SetLOvr98VCL(TFOVR98VCL* v);
+    // The bare field: never creates a module; a module set here is the
+    // unit's (a different old one is freed).
+    TOvr98* GetFFOvr98() { return FLOvr98.get(); }
+    void SetFFOvr98(TOvr98* v);
+    TOvr* GetFFOvr() { return FLOvr; }
+    TFU_DTB_LES* GetFFU_DTB_LES() { return FLU_DTB_LES; }
+    void SetFFU_DTB_LES(TFU_DTB_LES* v) { FLU_DTB_LES = v; }
+
+    // Names of folders.
+    QString GetZdrojNazev();
+    QString GetPHSNazev();
+    QString GetAdresarIshvozdu();
+    QString GetAdresarMapy() { return FAdresarMapy; }
+    void SetAdresarMapy(const QString& v) { FAdresarMapy = v; }
+    QString GetAdresarTabulky_TBSepMaj() { return QString(); }
+    int32_t GetstareOddeleni();
+    QString GetTypDatLHP_nazev();
+
+    // Plain published fields.
+    QString GetJakBylNacten() { return FJakBylNacten; }
+    void SetJakBylNacten(const QString& v) { FJakBylNacten = v; }
+    QString GetadresarObecnychDatLHP() { return FAdresarObecnychDatLHP; }
+    void SetadresarObecnychDatLHP(const QString& v) { FAdresarObecnychDatLHP = v; }
+    QString GetAdresarStandardu() { return FAdresarStandardu; }
+    void SetAdresarStandardu(const QString& v) { FAdresarStandardu = v; }
+    QString GetAdrStandardIniFile() { return FAdrStandardIniFile; }
+    void SetAdrStandardIniFile(const QString& v) { FAdrStandardIniFile = v; }
+    bool GetPouzeCteni() { return FPouzeCteni; }
+    void SetPouzeCteni(bool v) { FPouzeCteni = v; }
+
+    // Getters of the later steps: none until those steps fill them.
+    TObsahPhsIni* GetObsahPhsIni() { return FObsahPhsIni; }
+    TRadekRozhodnutiMN* GetRadekRozhodnutiMN() { return FRadekRozhodnuti1MN; }
+    TRadekLHEvidenceMN* GetRadekLHEvidenceMN() { return FRadekLHEvidenceMN; }
+    void SetRadekLHEvidenceMN(TRadekLHEvidenceMN* v) { FRadekLHEvidenceMN = v; }
+    TTransforDleMajiteleMN* GetTransforDleMajiteleMN() { return FTransforDleMajiteleMN; }
+    TLesniStringListElement* GetSeznamExportStandard() override { return FSeznamExportStandard; }
+    TLesniStringListElement* GetSeznamStandardPP_FST() { return FSeznamStandardPP_FST; }
+    TLesniStringListElement* GetSeznamStandardCPP_FST() { return FSeznamStandardCPP_FST; }
+    TLesniStringListElement* GetSeznamStandardCPJ_FST() { return FSeznamStandardCPJ_FST; }
+    TLesniStringListElement* GetSeznamStandardCPB_FST() { return FSeznamStandardCPB_FST; }
+    TLesniStringListElement* GetSeznamStandardBZL_FST() { return FSeznamStandardBZL_FST; }
+    TLesniStringListElement* GetSeznamStandardJP_FST() { return FSeznamStandardJP_FST; }
+    TLesniStringListElement* GetSeznamStandardOST_FST() { return FSeznamStandardOST_FST; }
+    TLesniStringListElement* GetSeznamStandardLHC_FST() { return FSeznamStandardLHC_FST; }
+    QStringList* GetOddeleniABlokMapy() { return nullptr; }
+    TOddDilPorSkABlokMapyMN* GetOddDilPorSkABlokMapy() { return FOddDilPorSkABlokMapy; }
+    TpolozkaSeznamuCelku* GetPolozkaSeznamuCelkuOdkudPochazi() { return FPolozkaSeznamuCelkuOdkudPochazi; }
+    void SetPolozkaSeznamuCelkuOdkudPochazi(TpolozkaSeznamuCelku* v) { FPolozkaSeznamuCelkuOdkudPochazi = v; }
+    TPripojeniMajitele* GetPripojeniMajitele() { return FPripojeniMajitele; }
+    TEntity* GetKatastryPodleMajitelu() { return FKatastryPodleMajitelu; }
+    void SetKatastryPodleMajitelu(TEntity* v) { FKatastryPodleMajitelu = v; }
+
+    // Counting over every compartment of the Paradox store: each is loaded,
+    // added to the plan root, counted and freed. 0 without a data module.
+    int32_t PocetDrevinAHolin();
+    int32_t PocetSkupin();
+    int32_t PocetBezlesi();
+    int32_t PocetCastParcelyVPsk();
+    int32_t PocetCastParcelyVBzl();
+    int32_t PocetCastParcelyVJp();
+    int32_t PocetJinychPozemku();
+    int32_t PocetOstatnich();
+    // The owners-file rows of a management outline: the third-level groups
+    // of `KatastryPodleMajitelu` not named "___" under second-level groups
+    // not named "___"; 0 while there are none.
+    int32_t PocetRadkuVMajFstProOsnovy();
+
+private:
+    // Runs the counting walks over every compartment; the sum of `pocet`
+    // after the walks of all compartments.
+    int32_t Spocitej(const std::vector<TRecursor*>& nastroje);
+
+    TRadekLHEvidenceMN* FRadekLHEvidenceMN = nullptr;
+};
+
+// Registers the forest unit's classes with the class registry.
+void RegisterLesniCelekClasses();

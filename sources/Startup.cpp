@@ -1,0 +1,12 @@
+#include "sources/Startup.h"
+
+#include "sources/PrenasecZeStandardu.h"
+
+namespace lhp {
+
+void StartupSources()
+{
+    RegisterPrenasecClasses();
+}
+
+}  // namespace lhp
