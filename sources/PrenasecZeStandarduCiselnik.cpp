@@ -34,6 +34,7 @@ void TPrenasecZeStandarduCiselnik::DeclareProperties(PropertyTableBuilder& p)
     p.Add("PocetDatovychRadku", TypeInfos::Integer).Field<&P::PocetDatovychRadku>();
     p.Add("CisloNactenehoRadku", TypeInfos::Integer).Field<&P::CisloNactenehoRadku>();
     p.Add("CtenyStr", TypeInfos::String).Field<&P::CtenyStr>();
+    p.Add("CtenyChar", TypeInfos::Char).Field<&P::CtenyChar>();
 }
 
 LHP_IMPLEMENT_CLASS(TPrenasecZeStandarduCiselnik, TOwnerEntity, "UPrenStand",

@@ -172,3 +172,29 @@ TEST(UnitContext, RememberedCompartment)
         EXPECT_EQ(c->GetstareOddeleni(), p.cislo);
     }
 }
+
+// The owners-file rows of a management outline: the cadastral groups of
+// the owners' kinds, leaving out the groups of elements without a value.
+TEST(UnitContext, OwnersFileRowsOfAnOutline)
+{
+    struct Skupina {
+        const char* jmeno;
+        std::vector<Skupina> deti;
+    };
+    std::function<TOwnerEntity*(const Skupina&)> vytvor = [&](const Skupina& s) {
+        auto* e = new TOwnerEntity;
+        e->SetName(QLatin1String(s.jmeno));
+        for (const Skupina& d : s.deti)
+            e->AddElement(vytvor(d));
+        return e;
+    };
+    // owner code / owner kind / cadastral area
+    const Skupina katastry{"katastry",
+                           {{"MAJ1", {{"1", {{"600001", {}}, {"600002", {}}, {"___", {}}}}, {"___", {{"600003", {}}}}}},
+                            {"___", {{"2", {{"600004", {}}}}}}}};
+    auto c = NovyCelek();
+    EXPECT_EQ(c->PocetRadkuVMajFstProOsnovy(), 0);
+    Owned<TOwnerEntity> strom(vytvor(katastry));
+    c->SetKatastryPodleMajitelu(strom.get());
+    EXPECT_EQ(c->PocetRadkuVMajFstProOsnovy(), 3);  // 600001, 600002 and 600004
+}

@@ -168,3 +168,19 @@ TEST(UnitStores, CountsOverEveryCompartmentOfADb98Store)
     }
     EXPECT_TRUE(p.Ui().Messages().isEmpty());
 }
+
+// The module made for a manager program asks for its data folder itself,
+// unless "qmv.ini" says MANAGER=NE (as the store's does), and is made under
+// an SQLite unit too.
+TEST(UnitStores, ModuleThatAsksForItsFolder)
+{
+    ProstrediUloziste p({}, &WriteStore);
+    auto c = Db98Celek(p);
+    c->SetTypDatLHP(DBlite);
+    AdresarDatUrcen = true;
+    ASSERT_NE(c->GetFLOvr98SManagerem(), nullptr);
+    EXPECT_FALSE(AdresarDatUrcen);
+    EXPECT_TRUE(p.Ui().SourceRequests().empty());
+    EXPECT_EQ(c->GetJakBylNacten(), QStringLiteral("Dir98-Paradox"));
+    EXPECT_EQ(Slozka(c->GetZdrojNazev()), Slozka(p.Env().data));
+}

@@ -246,3 +246,15 @@ TEST(ExchangeDataReader, IndexPassAndReturnToALine)
     ASSERT_FALSE(r->Konec());
     EXPECT_EQ(Hodnoty(*r), (QStringList{"b", "2", "7"}));
 }
+
+TEST(ExchangeDataReader, FileAnnouncingNoLineEndsAtItsFirstRead)
+{
+    lhp::test::TempDir dir;
+    ExchangeFile f = TriRadky();
+    f.pocetRadku = QStringLiteral("0");
+    auto r = Otevri(dir.Write(QStringLiteral("PP.FST"), lhp::fixtures::ExchangeDataFile(f)));
+    EXPECT_FALSE(r->Konec());
+    r->NactiRadek();
+    EXPECT_TRUE(r->Konec());
+    EXPECT_EQ(Hodnoty(*r), (QStringList{"", "", ""}));  // nothing read
+}
