@@ -54,22 +54,67 @@ class TImportStandardPP_FST;
 class TPrenasecZeStandarduData;
 class TRecursor;
 
-// The summary sets of the unit, in declared order.
-#define LHP_SOUHRNNE_MNOZINY(X)                                                                             \
-    X(FOddeleniPoOrgUrovnichMN) X(FPlochyLesnichTypuMN) X(FVybLHPPlumekMN) X(FPlochyDR_LoupaniMN)           \
-    X(FPlochyOLHMN) X(FPlochyDR_ImiseMN) X(FPlochyORP_FenKlasMN) X(FPlochyORP_KatParKodMN)                  \
-    X(FPlochyORP_SK_BzlJpOstMN) X(FPlochyVychZasahMN) X(FPlochyAPocetJPRLMN) X(FPlochyVEK_STMN)             \
-    X(FKubikyVEK_STdrevMN) X(FPlochyObmytObnDobaMN) X(FPlochyZAl_DRUHMN) X(FPlochyTrofickychRadMN)          \
-    X(FPlochyLesnichTypuGobrisekMN) X(FPlochyCilHSzLTMN) X(FPlochyCilHSzHSMN) X(FPlochyCilHSDrevMN)         \
-    X(FPlochyPLOMN) X(FPlochyLvsMN) X(FPorostyPoKategoriichMN) X(FPorostyPoKategoriichBzlJpMN)              \
-    X(FPrirustyPoHS_ZvlSt_KtgMN) X(FUznanePorostyMN) X(FPlanovaneProrezavky) X(FPlanovaneProrezavkyNal1)    \
-    X(FProbirkaDo40) X(FProbirkaDo40Nal1) X(FProbirkaNad40) X(FProbirkaNad40Nal1) X(FUkolyTezby)            \
-    X(FUkolyTVnad40) X(FUkolyTVDo40) X(FUkolyProrez) X(FUkolyZalesneni) X(FUkolyTV)                         \
-    X(FKubikyTezbyDleDrevin) X(fEtazStup1MN) X(FEtazStup1DrevMN) X(FViceEtazStup1aMN) X(FViceEtazStup2aMN)  \
-    X(FViceEtazStup3aMN) X(FViceEtazStup4aMN) X(FViceEtazStupVseMN) X(FSeznDrevinHmotnMN)                   \
-    X(FZpusobZjZasobMN) X(FHoliny_vxyzMN) X(FMytEtZakm6MN) X(FVelkeTezbyMN) X(FDuvodyTezbyVsechnyMN)        \
-    X(FDuvodyTezbyPod80letMN) X(FDuvodyTezbyVetsi1HaMN) X(FEtazeDleKtgHSMN) X(FEtazeDleReviruHSMN)          \
-    X(FPlochyOchrPrirMN) X(FSkupinyOchrPrirMN)
+// The summary sets of the unit, in declared order: the field and the
+// property that will make the set on first use.
+#define LHP_SOUHRNNE_MNOZINY(X) \
+    X(FOddeleniPoOrgUrovnichMN, OddeleniPoOrgUrovnichMN) \
+    X(FPlochyLesnichTypuMN, PlochyLesnichTypuMN) \
+    X(FVybLHPPlumekMN, VybLHPPlumekMN) \
+    X(FPlochyDR_LoupaniMN, PlochyDR_LoupaniMN) \
+    X(FPlochyOLHMN, PlochyOLHMN) \
+    X(FPlochyDR_ImiseMN, PlochyDR_ImiseMN) \
+    X(FPlochyORP_FenKlasMN, PlochyORP_FenKlasMN) \
+    X(FPlochyORP_KatParKodMN, PlochyORP_KatParKodMN) \
+    X(FPlochyORP_SK_BzlJpOstMN, PlochyORP_SK_BzlJpOstMN) \
+    X(FPlochyVychZasahMN, PlochyVychZasahMN) \
+    X(FPlochyAPocetJPRLMN, PlochyAPocetJPRLMN) \
+    X(FPlochyVEK_STMN, PlochyVEK_STMN) \
+    X(FKubikyVEK_STdrevMN, KubikyVEK_STdrevMN) \
+    X(FPlochyObmytObnDobaMN, PlochyObmytObnDobaMN) \
+    X(FPlochyZAl_DRUHMN, PlochyZAl_DRUHMN) \
+    X(FPlochyTrofickychRadMN, PlochyTrofickychRadMN) \
+    X(FPlochyLesnichTypuGobrisekMN, PlochyLesnichTypuGobrisekMN) \
+    X(FPlochyCilHSzLTMN, PlochyCilHSzLTMN) \
+    X(FPlochyCilHSzHSMN, PlochyCilHSzHSMN) \
+    X(FPlochyCilHSDrevMN, PlochyCilHSDrevMN) \
+    X(FPlochyPLOMN, PlochyPloMN) \
+    X(FPlochyLvsMN, PlochyLvsMN) \
+    X(FPorostyPoKategoriichMN, PorostyPoKategoriichMN) \
+    X(FPorostyPoKategoriichBzlJpMN, PorostyPoKategoriichBzlJpMN) \
+    X(FPrirustyPoHS_ZvlSt_KtgMN, PrirustyPoHS_ZvlSt_KtgMN) \
+    X(FUznanePorostyMN, UznanePorostyMN) \
+    X(FPlanovaneProrezavky, LPlanovaneProrezavky) \
+    X(FPlanovaneProrezavkyNal1, LPlanovaneProrezavkyNal1) \
+    X(FProbirkaDo40, LProbirkaDo40) \
+    X(FProbirkaDo40Nal1, LProbirkaDo40Nal1) \
+    X(FProbirkaNad40, LProbirkaNad40) \
+    X(FProbirkaNad40Nal1, LProbirkaNad40Nal1) \
+    X(FUkolyTezby, LUkolyTezby) \
+    X(FUkolyTVnad40, LUkolyTVNad40) \
+    X(FUkolyTVDo40, LUkolyTVDo40) \
+    X(FUkolyProrez, LUkolyProrez) \
+    X(FUkolyZalesneni, LUkolyZalesneni) \
+    X(FUkolyTV, LUkolyTV) \
+    X(FKubikyTezbyDleDrevin, LKubikyTezbyDleDrevin) \
+    X(fEtazStup1MN, LEtazStup1MN) \
+    X(FEtazStup1DrevMN, LEtazStup1DrevMN) \
+    X(FViceEtazStup1aMN, LViceEtazStup1aMN) \
+    X(FViceEtazStup2aMN, LViceEtazStup2aMN) \
+    X(FViceEtazStup3aMN, LViceEtazStup3aMN) \
+    X(FViceEtazStup4aMN, LViceEtazStup4aMN) \
+    X(FViceEtazStupVseMN, LViceEtazStupVseMN) \
+    X(FSeznDrevinHmotnMN, LSeznDrevinHmotnMN) \
+    X(FZpusobZjZasobMN, LZpusobZjZasobMN) \
+    X(FHoliny_vxyzMN, LHoliny_vxyzMN) \
+    X(FMytEtZakm6MN, LMytEtZakm6MN) \
+    X(FVelkeTezbyMN, LVelkeTezbyMN) \
+    X(FDuvodyTezbyVsechnyMN, LDuvodyTezbyVsechnyMN) \
+    X(FDuvodyTezbyPod80letMN, LDuvodyTezbyPod80letMN) \
+    X(FDuvodyTezbyVetsi1HaMN, LDuvodyTezbyVetsi1HaMN) \
+    X(FEtazeDleKtgHSMN, LEtazeDleKtgHSMN) \
+    X(FEtazeDleReviruHSMN, LEtazeDleReviruHSMN) \
+    X(FPlochyOchrPrirMN, PlochyOchrPrirMN) \
+    X(FSkupinyOchrPrirMN, SkupinyOchrPrirMN)
 
 // The name of each data kind; empty for the kinds without one.
 inline constexpr const char* kNazvyTypuDatLHP[] = {
@@ -128,7 +173,7 @@ public:
                           *FImpStandLHC = nullptr;
     TPripojeniMajitele* FPripojeniMajitele = nullptr;
     TEntity* FKatastryPodleMajitelu = nullptr;
-#define LHP_X(pole) TLesniMnozina* pole = nullptr;
+#define LHP_X(pole, vlastnost) TLesniMnozina* pole = nullptr;
     LHP_SOUHRNNE_MNOZINY(LHP_X)
 #undef LHP_X
     bool FLEtazeDleKtgHSVytisknoutSumar = false;
@@ -206,12 +251,18 @@ public:
     TLesniStringListElement* GetSeznamStandardOST_FST() { return FSeznamStandardOST_FST; }
     TLesniStringListElement* GetSeznamStandardLHC_FST() { return FSeznamStandardLHC_FST; }
     QStringList* GetOddeleniABlokMapy() { return nullptr; }
+    QStringList* GetSeznamOddeleni() { return nullptr; }
     TOddDilPorSkABlokMapyMN* GetOddDilPorSkABlokMapy() { return FOddDilPorSkABlokMapy; }
     TpolozkaSeznamuCelku* GetPolozkaSeznamuCelkuOdkudPochazi() { return FPolozkaSeznamuCelkuOdkudPochazi; }
     void SetPolozkaSeznamuCelkuOdkudPochazi(TpolozkaSeznamuCelku* v) { FPolozkaSeznamuCelkuOdkudPochazi = v; }
     TPripojeniMajitele* GetPripojeniMajitele() { return FPripojeniMajitele; }
     TEntity* GetKatastryPodleMajitelu() { return FKatastryPodleMajitelu; }
     void SetKatastryPodleMajitelu(TEntity* v) { FKatastryPodleMajitelu = v; }
+    // The summary sets.
+#define LHP_X(pole, vlastnost) \
+    TLesniMnozina* Get##vlastnost() { return pole; }
+    LHP_SOUHRNNE_MNOZINY(LHP_X)
+#undef LHP_X
 
     // Counting over every compartment of the Paradox store: each is loaded,
     // added to the plan root, counted and freed. 0 without a data module.

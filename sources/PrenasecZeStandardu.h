@@ -33,6 +33,8 @@
 //   a file holding fewer lines than it announces ends after its last line,
 //   silently. Otherwise the end is the announced number of lines (alone in
 //   the line-count mode `konecJenDleRadku`).
+// - In a file whose header has no field, each data line is passed over
+//   whole (it holds no value).
 // - The data reader reads its file in blocks (80,000 characters; smaller
 //   for tests); values never depend on where a block ends.
 #pragma once

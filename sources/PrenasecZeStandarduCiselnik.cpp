@@ -128,6 +128,13 @@ void TPrenasecZeStandarduCiselnik::NactiRadek()
         konecSouboru_ = true;
         return;
     }
+    if (PocetHodnotHlavicky <= 0) {
+        // A line without fields holds nothing to split; it is passed over
+        // whole, so the reading moves on.
+        QString radek;
+        CtiRadekTextu(radek);
+        return;
+    }
     TStringListElement* nosic = NosicHlavicka();
     const QChar oddelovac = OddelovacPropert.isEmpty() ? QChar() : OddelovacPropert.at(0);
     for (int32_t i = 0; i < PocetHodnotHlavicky; ++i) {

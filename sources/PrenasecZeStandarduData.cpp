@@ -227,6 +227,12 @@ void TPrenasecZeStandarduData::NactiRadek()
         return;
     }
     zbylKonecRadku_ = false;
+    if (PocetHodnotHlavicky <= 0) {
+        // A line without fields holds nothing to split; it is passed over
+        // whole, so the reading moves on.
+        readLnZChar();
+        return;
+    }
     TStringListElement* nosic = NosicHlavicka();
     const QChar oddelovac = OddelovacPropert.isEmpty() ? QChar() : OddelovacPropert.at(0);
     const int32_t posledni = PocetHodnotHlavicky - 1;

@@ -101,3 +101,26 @@ TEST(EndOfData, LastLineWithoutLineBreakAndFilesShorterThanAnnounced)
     }
     EXPECT_EQ(ui->Messages(), QStringList());
 }
+
+// A header without fields: each line is passed over whole, so a file that
+// announces more lines than it holds still ends after its last line.
+TEST(EndOfData, HeaderWithoutFields)
+{
+    lhp::test::TempDir dir;
+    for (Ctenar kdo : {Ctenar::Data, Ctenar::DataDleRadku, Ctenar::Ciselnik}) {
+        SCOPED_TRACE(static_cast<int>(kdo));
+        ExchangeFile f;
+        f.radky = {{"x"}, {"y"}};
+        f.pocetRadku = QStringLiteral("2000000000");
+        Cteni cteni = Otevri(kdo, dir, f);
+        int radku = 0;
+        while (!cteni.Konec()) {
+            cteni.NactiRadek();
+            if (cteni.Konec())
+                break;
+            EXPECT_TRUE(cteni.Hodnoty().isEmpty());
+            ASSERT_LT(++radku, 10);
+        }
+        EXPECT_EQ(radku, 2);
+    }
+}
