@@ -5,6 +5,7 @@
 #include "framework/T_saver.h"
 #include "framework/TypedValues.h"
 #include "platform/TextCodec.h"
+#include "tests/fixtures/exchange/ExchangeFixture.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/SqlFixtures.h"
 #include "tests/support/ValueStreamBytes.h"
@@ -173,6 +174,29 @@ std::vector<Seed> IniSeeds()
     };
 }
 
+// ---- exchange-standard files ----
+
+std::vector<Seed> ExchangeSeeds()
+{
+    using lhp::fixtures::ExchangeFile;
+    ExchangeFile pp;
+    pp.pole = {"ODD", "DIL", "POR", "PSK", "POZN"};
+    pp.radky = {{"1", "a", "1", "1a", "první\r\nřádek"}, {"12", "b", "2", "2b", ""}, {"12", "c", "", "", "x"}};
+    ExchangeFile bezKonce = pp;
+    bezKonce.posledniBezKonceRadku = true;
+    bezKonce.oddelovacNaKonci = true;
+    bezKonce.pocetRadku = QStringLiteral("5");
+    ExchangeFile ciselnik;
+    ciselnik.nazev = QStringLiteral("Katastry");
+    ciselnik.pole = {"KU_KOD", "KU_NAZ"};
+    ciselnik.radky = {{"600001", "Žďár"}, {"600002", "Čeřovka", "navíc"}};
+    return {
+        {QStringLiteral("data"), lhp::fixtures::ExchangeDataFile(pp)},
+        {QStringLiteral("data-open-end"), lhp::fixtures::ExchangeDataFile(bezKonce)},
+        {QStringLiteral("code-list"), lhp::fixtures::ExchangeCodeListFile(ciselnik)},
+    };
+}
+
 std::vector<Seed> ConditionSeeds()
 {
     const char* const texts[] = {
@@ -291,6 +315,7 @@ const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
         {QStringLiteral("stem_volume"), StemVolumeSeeds},
         {QStringLiteral("property_text"), PropertyTextSeeds},
         {QStringLiteral("script_file"), ScriptFileSeeds},
+        {QStringLiteral("exchange_file"), ExchangeSeeds},
     };
     return builders;
 }
