@@ -7,6 +7,7 @@
 #include "framework/ValueLists.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QtEndian>
 
 namespace {
@@ -112,14 +113,12 @@ void TPrenasecZeStandarduData::Otevri(const QString& aDirekSoub, int32_t velikos
     PocetDatovychRadku = TextNaCislo(CtenyStr);
 
     // Known fields: the first header entry of the name.
-    for (int k = 0; k < lhp::standard::kPocetZnamychPoli; ++k) {
-        const QString jmeno = QLatin1String(lhp::standard::kZnamaPole[static_cast<size_t>(k)]);
-        for (int32_t i = 0; i < PocetHodnotHlavicky; ++i)
-            if (nosic->GetNameAtIndex(i) == jmeno) {
-                poradi_[static_cast<size_t>(k)] = i;
-                break;
-            }
-    }
+    QHash<QString, int32_t> poradiJmen;
+    for (int32_t i = nosic->GetCount() - 1; i >= 0; --i)
+        poradiJmen.insert(nosic->GetNameAtIndex(i), i);
+    for (int k = 0; k < lhp::standard::kPocetZnamychPoli; ++k)
+        poradi_[static_cast<size_t>(k)] =
+            poradiJmen.value(QLatin1String(lhp::standard::kZnamaPole[static_cast<size_t>(k)]), -1);
 }
 
 void TPrenasecZeStandarduData::nactiBuf()
