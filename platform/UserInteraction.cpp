@@ -228,6 +228,13 @@ void RecordingUserInteraction::EditTableRows(const QString& label, Dataset&)
     history_.push_back({QStringLiteral("table"), label, QString()});
 }
 
+bool RecordingUserInteraction::AskPrinterSetup()
+{
+    history_.push_back({QStringLiteral("printer"), QString(), QString()});
+    const Answer a = NextAnswer();
+    return a == Answer::Ok || a == Answer::Yes;
+}
+
 void RecordingUserInteraction::RequestEnd()
 {
     history_.push_back({QStringLiteral("end"), QString(), QString()});

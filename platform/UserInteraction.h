@@ -127,6 +127,8 @@ public:
     // "Let the user type rows into this table": a modal table window with a
     // label over a grid on the dataset; returns when the user closes it.
     virtual void EditTableRows(const QString& label, Dataset& table) {}
+    // The printer set-up dialog on the program's printer; true for OK.
+    virtual bool AskPrinterSetup() { return true; }
     // Asks the program to end; honoured when control returns to the
     // program's loop, so the caller goes on unless it returns itself.
     virtual void RequestEnd() { endRequested_ = true; }
@@ -177,6 +179,8 @@ public:
     bool ProgressAborted() override { return abort_; }
     QString PickSource(const SourcePickerRequest& request) override;
     void EditTableRows(const QString& label, Dataset& table) override;
+    // "printer"; answers from the script: Ok or Yes confirm.
+    bool AskPrinterSetup() override;
     void RequestEnd() override;
     int Beeps() const { return beeps_; }
     // The source picker's answers, in order; kNicSeNevybralo when none is left.
