@@ -19,6 +19,9 @@
 // - The layout upgrades and the creation of missing tables are hooks
 //   (`UpravyDB98`); a store in the current layout needs none of them.
 // - Folders are native paths; `AdresarTabulek` and `AdresarPHS` give them.
+// - `TB_porKTG1`, `Tb_porZvlSt`, `Tb_probir` and `Tb_PLT_LT` exist from
+//   construction and stay closed through the creation; the code-list holder
+//   takes them as they are (`NaplnTciselnikTBzOvr98`, UDtb_Les.h).
 //
 // Row operations (Sp_ovr98Radky.cpp; the SQLite module has the same ones
 // with the suffix VCL, differences noted there):
