@@ -450,4 +450,32 @@ TEST_F(RecordView, RegisterRowAndBarkBeetleValues)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Cti(pohled.get(), c.jmeno), QString::fromUtf8(c.hodnota)) << c.jmeno;
+
+    // The balance of the session's bark-beetle year: carried over from
+    // earlier years into month 0, a row after the 15th counted in the next
+    // month, quantities rounded half to even.
+    struct Pohyb {
+        int32_t rok, mesic, den, vykon, podVykon;
+        double mnozstvi;
+    } pohyby[] = {
+        {2020, 5, 1, 700, 0, 10.4}, {2021, 3, 20, 700, 0, 5}, {2021, 6, 1, 111, 5, 2.5}, {2022, 1, 1, 700, 0, 9},
+    };
+    for (const Pohyb& p : pohyby) {
+        auto* r = new TRadekLHEvidence;
+        r->FRok = p.rok;
+        r->FMesic = p.mesic;
+        r->FDen = p.den;
+        r->FVykon = p.vykon;
+        r->FPodVykon = p.podVykon;
+        r->FMnozstvi = p.mnozstvi;
+        registr->AddElement(r);
+    }
+    lhp::ModelSession().RokKurovce = 2021;
+    const Case kurovec[] = {
+        {"KonStavKurovce0", "10"}, {"PrirustekKurovce3", "0"}, {"PrirustekKurovce4", "5"},
+        {"KonStavKurovce4", "15"}, {"UbytekKurovce6", "2"},    {"KonStavKurovce6", "13"},
+        {"KonStavKurovce12", "13"},
+    };
+    for (const Case& c : kurovec)
+        EXPECT_EQ(Cti(pohled.get(), c.jmeno), QString::fromUtf8(c.hodnota)) << c.jmeno;
 }
