@@ -38,6 +38,7 @@ class Dataset;
 }
 
 class TFOVR98VCL;
+class TLHC;
 class TOddeleni;
 class TDilec;
 class TPorost;
@@ -75,3 +76,8 @@ void NactiPolozkyJinehoPozemku_DB98VCL(TJinyPozemek* jp, TFOVR98VCL& modul, TVce
 void NactiPolozkyOstatniPlochy_DB98VCL(TOstatni* ost, TFOVR98VCL& modul, TVcetneBarev barvy);
 void NactiPolozkyKategorie_DB98VCL(TKategorie1* kat, TFOVR98VCL& modul);
 void NactiPolozkyZvlSt_DB98VCL(TZvlSt* zvl, TFOVR98VCL& modul, TVcetneBarev barvy);
+
+// The unit header from the current row of `FD_LHC`: every column must exist
+// (a missing one raises); LHO goes through the unit's setter as stored and
+// PUVOD_DAT is always "LITE".
+void NactiLHC_DB98VCL(TLHC* lhc, TFOVR98VCL& modul);

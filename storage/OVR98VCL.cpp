@@ -13,12 +13,6 @@
 
 #include <QFileInfo>
 
-std::function<void(TFOVR98VCL&)>& NaplneniCiselnikuVCL()
-{
-    static std::function<void(TFOVR98VCL&)> hak;
-    return hak;
-}
-
 TFOVR98VCL::TFOVR98VCL(const QString& soubor) : souborLHP_(soubor)
 {
     for (const lhp::vcl::Dotaz& d : lhp::vcl::Dotazy()) {
@@ -74,6 +68,7 @@ TFOVR98VCL::TFOVR98VCL(const QString& soubor) : souborLHP_(soubor)
 
 TFOVR98VCL::~TFOVR98VCL()
 {
+    uvolniCiselnikyVCL();
     for (lhp::Dataset* q : plan_)
         q->SetMasterSource(nullptr);
     dotazy_.clear();
@@ -136,12 +131,6 @@ void TFOVR98VCL::FormCreate()
     naplnCiselnikVCL();
     OtevriSouboryLHP();
     NactiMelDRVyhlDBKdyzJe();
-}
-
-void TFOVR98VCL::naplnCiselnikVCL()
-{
-    if (NaplneniCiselnikuVCL())
-        NaplneniCiselnikuVCL()(*this);
 }
 
 void TFOVR98VCL::OtevriSouboryLHP()

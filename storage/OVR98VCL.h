@@ -16,7 +16,13 @@
 // - The plan queries keep their names; each detail follows its master's
 //   current row through the master's ID. `OtevriSouboryLHP` and
 //   `zavriSouboryLHP` open and close them in one fixed order.
-// - Filling the SQLite code-list facade is a hook (`NaplneniCiselnikuVCL`).
+// - Creation fills a new SQLite code-list holder with the module's queries
+//   and makes it the program's (`naplnCiselnikVCL`); it never changes the
+//   program-wide store kind. The module owns the holders it made: when it
+//   goes, the program's holder, if it is one of them, becomes the latest
+//   holder of a module still alive, or what the program held before any
+//   live module made one, so the facade never holds queries of a freed
+//   module.
 // - The row operations (OVR98VCLRadky.cpp) follow the rules of the DB98
 //   module's (Sp_ovr98.h) on the queries, with these differences: every post
 //   goes to the file by itself (no flushes); a new compartment row gets ODD
@@ -41,16 +47,13 @@
 #include <vector>
 
 class TFOVR98VCL;
+class tciselnikVCL;
 
 // Row routines of the SQLite store (see the DB98 module's rules).
 void PridelNoveIDVCL(lhp::Dataset& citace, lhp::Dataset& cil, const QString& jmeno);
 void PostujKdyzEditujeVCL(lhp::Dataset& t);
 void SmazVsechnyRadkyVCL(lhp::Dataset& t);
 void NactiIdAVazbuVCL(TObecnyLesniPrvek* prvek, lhp::Dataset& t);
-
-// Creates the SQLite code-list facade and hands it the module's queries;
-// set by the code-list unit. Unset: nothing is filled.
-std::function<void(TFOVR98VCL&)>& NaplneniCiselnikuVCL();
 
 class TFOVR98VCL {
 public:
@@ -172,6 +175,9 @@ private:
     QString souborPHS_;
     std::map<QString, std::unique_ptr<lhp::Dataset>> dotazy_;  // by upper-cased name
     std::vector<lhp::Dataset*> plan_;
+    // The code-list holders this module made (OVR98VCLCiselnik.cpp).
+    std::vector<tciselnikVCL*> ciselnikyVCL_;
+    void uvolniCiselnikyVCL();
 };
 
 namespace lhp::vcl {

@@ -151,6 +151,12 @@ TOvr98::TOvr98()
         t->SetIndexFieldNames(QLatin1String(k.indexPole));
         plan_.push_back(t);
     }
+    // Tables the creation does not open; the code-list holder takes them as
+    // they are.
+    NovaTabulka(QStringLiteral("TB_porKTG1"), QStringLiteral("KATEGPOR.DB"), DB_ph98.DatabaseName);
+    NovaTabulka(QStringLiteral("Tb_porZvlSt"), QStringLiteral("ZvlStPOR.DB"), DB_ph98.DatabaseName);
+    NovaTabulka(QStringLiteral("Tb_probir"), QStringLiteral("Probir.DB"), DB_ph98.DatabaseName);
+    NovaTabulka(QStringLiteral("Tb_PLT_LT"), QStringLiteral("PLT_LT.DB"), Db_cisel98.DatabaseName);
     TB_LHC = Komponenta(QStringLiteral("TB_LHC"));
     TB_ODD = Komponenta(QStringLiteral("TB_ODD"));
     TB_DL = Komponenta(QStringLiteral("TB_DL"));

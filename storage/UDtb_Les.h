@@ -36,6 +36,9 @@ class Dataset;
 }
 
 class TOvr98;
+class TLHC;
+class TCiselKruvo;
+class tciselnik_TB;
 class TOddeleni;
 class TDilec;
 class TPorost;
@@ -75,3 +78,34 @@ void NactiPolozkyJinehoPozemku_DB98(TJinyPozemek* jp, TOvr98& modul, TVcetneBare
 void NactiPolozkyOstatniPlochy_DB98(TOstatni* ost, TOvr98& modul, TVcetneBarev barvy);
 void NactiPolozkyKategorie_DB98(TKategorie1* kat, TOvr98& modul);
 void NactiPolozkyZvlSt_DB98(TZvlSt* zvl, TOvr98& modul, TVcetneBarev barvy);
+
+// The unit header: the current row of `TB_LHC` into the unit and back.
+// Reading: ID, LHC_KOD, LHC_NAZ, LHP_OD, LHP_DO, Puv_Dat, LHC_IND_TV,
+// LHC_IND_TO and KU_DATUM must exist; the group from ETAT_TO to LHC_MAX ends
+// silently at its first missing or unreadable column, keeping what the unit
+// held for the rest; LHO reads "N" without its column; LHP_LIC, LHP_Z_LIC and
+// MVYCH_DO40 are read when present; LHP_NEZDAR and LHC_KOD_ID are not read.
+void NactiLHC_DB98(TLHC* lhc, TOvr98& modul);
+// Writing: a table without LHO gains the column first (on a working copy in
+// the program folder; a failure is shown and the header is written all the
+// same); the group from ETAT_TO to LHO ends silently at its first failing
+// column; the row is posted and written to disk at once.
+void UlozLHC_DB98(TLHC* lhc, TOvr98& modul);
+
+// Hands the module's code-list and management-set tables to the holder
+// through its writers: the holder's handles are then the module's own table
+// objects, open or not. Nothing is opened, copied or closed; the holder's
+// other lists keep what they had.
+void NaplnTciselnikTBzOvr98(tciselnik_TB* ciselnik, TOvr98& modul);
+
+// Fills the container from the module's management-set folder (the tables
+// of "DB_PHS98" and the optional ones beside them), once per unit load. When
+// that adds SEST_DTO to TAB_HS.DB, the module's `TB_HS` is opened again so
+// that it shows the column.
+void NactiCiselKruvoZOvr98(TCiselKruvo* kontejner, TOvr98& modul);
+
+// Asks for the folder of the owner-return table and remembers it in
+// [DATABASE] NAVRAT of "qmv.ini" (the mapped "C:\qmz\qmv.ini" when it
+// exists, else the program's): that folder + separator + "navrat.DBF", or ""
+// when nothing was chosen (the ini then stays as it was).
+void NajdiAdresarNavratu(QString& cesta);
