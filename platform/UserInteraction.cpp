@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lhp {
@@ -33,6 +34,11 @@ public:
         return QuestionAnswer{};
     }
     bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+    bool AskOkCancel(const QString& text) override
+    {
+        ShowMessage(text + QStringLiteral(" [storno]"), MessageKind::Confirmation, QString());
+        return false;
+    }
     void ProcessPendingMessages() override
     {
         RunPendingMessageHooks();
@@ -43,6 +49,16 @@ public:
     void ProgressStep(int, const QString&) override {}
     void ProgressEnd() override {}
 };
+
+}  // namespace
+
+PromptAnswer UserInteraction::AskPrompt(const PromptRequest& request)
+{
+    // Without a window the prompt is dropped, as by "Storno".
+    return PromptAnswer{false, request.edit1, request.edit2, request.checked};
+}
+
+namespace {
 
 std::shared_ptr<UserInteraction>& Current()
 {
@@ -146,14 +162,55 @@ void RecordingUserInteraction::ProcessPendingMessages()
     RunPendingMessageHooks();
 }
 
-void RecordingUserInteraction::ProgressStart(const QString& caption, int)
+PromptAnswer RecordingUserInteraction::AskPrompt(const PromptRequest& request)
 {
-    history_.push_back({QStringLiteral("progress"), QString(), caption});
+    history_.push_back({QStringLiteral("prompt"), request.label1, request.caption});
+    promptRequests_.push_back(request);
+    if (prompts_.empty())
+        return UserInteraction::AskPrompt(request);
+    const PromptAnswer answer = prompts_.front();
+    prompts_.pop_front();
+    return answer;
 }
 
-void RecordingUserInteraction::ProgressStep(int, const QString&) {}
+bool RecordingUserInteraction::AskOkCancel(const QString& text)
+{
+    history_.push_back({QStringLiteral("okcancel"), text, QString()});
+    const Answer a = NextAnswer();
+    return a == Answer::Ok || a == Answer::Yes || a == Answer::YesToAll;
+}
 
-void RecordingUserInteraction::ProgressEnd() {}
+void RecordingUserInteraction::ProgressStart(const QString& caption, int maximum)
+{
+    history_.push_back({QStringLiteral("progress"), QString(), caption});
+    progress_ = ProgressState{};
+    progress_.open = true;
+    progress_.maximum = maximum;
+}
+
+void RecordingUserInteraction::ProgressSetMaximum(int maximum)
+{
+    progress_.maximum = maximum;
+}
+
+void RecordingUserInteraction::ProgressMove(int left, int top)
+{
+    progress_.left = left;
+    progress_.top = top;
+}
+
+void RecordingUserInteraction::ProgressStep(int position, const QString& text)
+{
+    if (!text.isEmpty())
+        progress_.lines << text;
+    if (progress_.maximum > 0)
+        progress_.position = std::clamp(position, 0, progress_.maximum);
+}
+
+void RecordingUserInteraction::ProgressEnd()
+{
+    progress_.open = false;
+}
 
 QString RecordingUserInteraction::PickSource(const SourcePickerRequest& request)
 {

@@ -53,6 +53,31 @@ struct SourcePickerRequest {
 inline const QString kNicSeNevybralo = QStringLiteral("NicSeNevybralo");
 inline const QString kAliasZdroje = QStringLiteral("ALIAS");
 
+// The general prompt: up to two labelled one-line edits and a check box,
+// confirmed with "Aplikuj" or dropped with "Storno". The caller fills in the
+// texts, hides what it does not need and chooses the control that has the
+// focus when the window opens.
+struct PromptRequest {
+    enum class Control { Cancel, Ok, Edit1, Edit2, CheckBox };
+    QString caption;
+    QString label1, label2;  // above the first edit
+    QString edit1;
+    QString label3, label4;  // above the second edit
+    QString edit2;
+    bool showEdit2 = true;
+    bool showCheckBox = false;
+    QString checkBoxText;
+    bool checked = false;
+    Control active = Control::Cancel;  // the cancel button unless the caller says otherwise
+};
+// `odpoved`: the user confirmed; the texts and the check box as the user left
+// them (an emptied edit stays empty: the caller decides what that means).
+struct PromptAnswer {
+    bool odpoved = false;
+    QString edit1, edit2;
+    bool checked = false;
+};
+
 class Dataset;
 
 class UserInteraction {
@@ -75,10 +100,24 @@ public:
     // The system's simple beep.
     virtual void Beep() {}
 
-    // Progress window: shown with a caption, updated with a position out of a
-    // maximum and a line of text, hidden at the end. Abort is asked with
-    // ProgressAborted.
+    // The general prompt with two edits and a check box.
+    virtual PromptAnswer AskPrompt(const PromptRequest& request);
+    // A confirmation with OK and Cancel; true for OK.
+    virtual bool AskOkCancel(const QString& text) { return false; }
+
+    // Progress window: a caption naming the task and one bar, shown modeless
+    // while the caller works, updated with a position out of a maximum (and
+    // a line of text where the window has one), closed at the end. The bar
+    // runs 0..kProgressDefaultMaximum until the caller sets a maximum; a
+    // position written while the maximum is 0 or below is ignored. Closing
+    // the window by its close box does not stop the caller's work: it only
+    // raises the close request, asked with ProgressAborted.
+    static constexpr int kProgressDefaultMaximum = 100;
     virtual void ProgressStart(const QString& caption, int maximum) = 0;
+    void ProgressStart(const QString& caption) { ProgressStart(caption, kProgressDefaultMaximum); }
+    virtual void ProgressSetMaximum(int maximum) {}
+    // Places the window's top left corner on the screen (centred otherwise).
+    virtual void ProgressMove(int left, int top) {}
     virtual void ProgressStep(int position, const QString& text) = 0;
     virtual void ProgressEnd() = 0;
     virtual bool ProgressAborted() { return false; }
@@ -112,8 +151,9 @@ void RunPendingMessageHooks();
 class RecordingUserInteraction : public UserInteraction {
 public:
     struct Shown {
-        // "message", "yesno", "yesnoall", "question", "input", "progress",
-        // "source" (picker), "table" (table window), "end" (end request)
+        // "message", "yesno", "yesnoall", "question", "input", "prompt"
+        // (text: label1), "okcancel", "progress", "source" (picker), "table"
+        // (table window), "end" (end request)
         QString kind;
         QString text;
         QString caption;
@@ -124,9 +164,14 @@ public:
     Answer AskYesNoAll(const QString& text, const QString& caption) override;
     QuestionAnswer AskQuestion(const QuestionRequest& request) override;
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    PromptAnswer AskPrompt(const PromptRequest& request) override;
+    bool AskOkCancel(const QString& text) override;
     void ProcessPendingMessages() override;
     void Beep() override { ++beeps_; }
+    using UserInteraction::ProgressStart;
     void ProgressStart(const QString& caption, int maximum) override;
+    void ProgressSetMaximum(int maximum) override;
+    void ProgressMove(int left, int top) override;
     void ProgressStep(int position, const QString& text) override;
     void ProgressEnd() override;
     bool ProgressAborted() override { return abort_; }
@@ -138,6 +183,19 @@ public:
     void QueueSource(const QString& answer) { sources_.push_back(answer); }
     const std::vector<SourcePickerRequest>& SourceRequests() const { return sourceRequests_; }
     int EndRequests() const { return endRequests_; }
+    // The prompt's answers, in order; when none is left the prompt is
+    // dropped (odpoved false, the texts as requested).
+    void QueuePrompt(const PromptAnswer& answer) { prompts_.push_back(answer); }
+    const std::vector<PromptRequest>& PromptRequests() const { return promptRequests_; }
+    // The progress window as the caller left it.
+    struct ProgressState {
+        bool open = false;
+        int maximum = 0;
+        int position = 0;
+        int left = -1, top = -1;
+        QStringList lines;  // the non-empty texts of the steps, in order
+    };
+    const ProgressState& Progress() const { return progress_; }
 
     // Script of answers, taken in order; when empty, questions answer
     // `defaultAnswer` and prompts keep their default text.
@@ -158,6 +216,9 @@ private:
     std::deque<QString> inputs_;
     std::deque<QString> sources_;
     std::vector<SourcePickerRequest> sourceRequests_;
+    std::deque<PromptAnswer> prompts_;
+    std::vector<PromptRequest> promptRequests_;
+    ProgressState progress_;
     int endRequests_ = 0;
     Answer defaultAnswer_ = Answer::No;
     bool abort_ = false;

@@ -20,6 +20,7 @@ public:
     bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
     void ProcessPendingMessages() override;
     void Beep() override;
+    using lhp::UserInteraction::ProgressStart;
     void ProgressStart(const QString& caption, int maximum) override;
     void ProgressStep(int position, const QString& text) override;
     void ProgressEnd() override;

@@ -65,7 +65,8 @@ TEST(EditControls, NumbersFromTheText)
         EXPECT_DOUBLE_EQ(e.AsFloatRound(4, 2), c.round) << c.text;
         EXPECT_EQ(e.AsStringRound(4, 2), QString::fromUtf8(c.roundText)) << c.text;
         EXPECT_EQ(ui->Messages().size(), c.error ? 3 : 0) << c.text;
-        if (c.error)
+        if (c.error) {
             EXPECT_EQ(ui->Messages().front(), QString::fromUtf8("Chyba převodu."));
+        }
     }
 }

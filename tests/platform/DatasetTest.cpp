@@ -658,7 +658,6 @@ TEST_P(DatasetMasterDetail, ANewDetailRowTakesItsLinkAndAMovedOneDropsOut)
 TEST_P(DatasetMasterDetail, ADetailOutlivesItsMaster)
 {
     MasterDetail md = Linked();
-    Dataset& master = *md.master;
     Dataset& detail = *md.detail;
     EXPECT_EQ(detail.RecordCount(), 2);
     md.master.reset();

@@ -65,7 +65,8 @@ protected:
                                                          {{5, "1", "a", "2/1"},
                                                           {5, "1", "a", "1/3"},
                                                           {5, "2", "1", "9"},
-                                                          {6, "1", "1", "7"}}});
+                                                          {6, "1", "1", "7"}},
+                                                         {}});
     }
     int Exec(const QString& database, const QString& sql)
     {

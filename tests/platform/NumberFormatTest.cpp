@@ -62,8 +62,9 @@ TEST(TryParseFloat, AcceptsOnlyTheGivenSeparator)
     for (const Case& c : cases) {
         double v = -99;
         EXPECT_EQ(TryParseFloat(QString::fromUtf8(c.text), v, QLatin1Char(',')), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(ParadoxTableTest, DecodesTheHeadersCodePage)
 
 TEST_F(ParadoxTableTest, EncryptedTablesOpenWithASessionPasswordAndStayEncrypted)
 {
-    for (const QString password : {QStringLiteral("8KQ7W19"), QStringLiteral("qv")}) {
+    for (const QString& password : {QStringLiteral("8KQ7W19"), QStringLiteral("qv")}) {
         SCOPED_TRACE(password.toStdString());
         Session().Reset();
         ParadoxFixture f{QStringLiteral("ID:N, NAZEV:A10"), 1, 1250, password, {{1.0, "jedna"}, {2.0, "dvě"}}};
@@ -306,7 +306,7 @@ namespace {
 TEST_F(ParadoxTableTest, LargeTablesSpanManyBlocksAndStayReadableThroughTheirIndex)
 {
     Session().AddPassword(QStringLiteral("qv"));
-    for (const QString password : {QString(), QStringLiteral("qv")}) {
+    for (const QString& password : {QString(), QStringLiteral("qv")}) {
         SCOPED_TRACE(password.toStdString());
         ParadoxFixture f{QStringLiteral("ID:I, KOD:A6"), 1, 1250, password, {{1, "první"}}};
         const QString path = WriteParadoxFixture(dir.File(QStringLiteral("VELKA.DB")), f);

@@ -38,3 +38,32 @@ TEST(RecordingUserInteraction, PendingMessagesRunTheHooks)
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(ui->PendingRuns(), 2);
 }
+
+TEST(RecordingUserInteraction, ProgressKeepsTheWindowsRulesAndPromptsAnswerFromTheScript)
+{
+    ScopedRecordingUI ui;
+    UI().ProgressStart(QStringLiteral("Načítám seznam oddělení v ISHVOZD"));
+    EXPECT_EQ(ui->Progress().maximum, UserInteraction::kProgressDefaultMaximum);
+    UI().ProgressStep(30, QStringLiteral("řádek"));
+    UI().ProgressSetMaximum(0);
+    UI().ProgressStep(10, QString());
+    EXPECT_EQ(ui->Progress().position, 30);  // ignored without a maximum
+    EXPECT_EQ(ui->Progress().lines, QStringList{QStringLiteral("řádek")});
+    UI().ProgressEnd();
+    EXPECT_FALSE(ui->Progress().open);
+
+    PromptRequest r;
+    r.label1 = QStringLiteral("Zadej název nového adresáře:");
+    r.edit1 = QStringLiteral("zdroj");
+    const PromptAnswer dropped = UI().AskPrompt(r);  // nothing scripted: as "Storno"
+    EXPECT_FALSE(dropped.odpoved);
+    EXPECT_EQ(dropped.edit1, QStringLiteral("zdroj"));
+    ui->QueuePrompt(PromptAnswer{true, QStringLiteral("novy"), QString(), false});
+    EXPECT_EQ(UI().AskPrompt(r).edit1, QStringLiteral("novy"));
+    ASSERT_EQ(ui->PromptRequests().size(), 2u);
+
+    ui->QueueAnswer(Answer::Cancel);
+    EXPECT_FALSE(UI().AskOkCancel(QStringLiteral("Ukončit?")));
+    ui->QueueAnswer(Answer::Ok);
+    EXPECT_TRUE(UI().AskOkCancel(QStringLiteral("Ukončit?")));
+}
