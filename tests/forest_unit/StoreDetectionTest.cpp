@@ -291,3 +291,16 @@ TEST(StoreDetection, PickerWhenNoFolderIsGiven)
         }
     }
 }
+
+// A Paradox folder whose unit table cannot be opened: the failure reaches
+// the caller and nothing is recorded.
+TEST(StoreDetection, UnreadableParadoxTableRaises)
+{
+    ProstrediDetekce p;
+    const QString data = p.Dir().MakeDir(QStringLiteral("DATA"));
+    Prazdny(data, QStringLiteral("OST_POZ.DB"));
+    Owned<TLesniCelek> u(new TLesniCelek);
+    EXPECT_ANY_THROW(u->NajdiTypDatLHP(false, data, false, false, false));
+    EXPECT_FALSE(QFileInfo::exists(p.Qmv()));
+    EXPECT_EQ(u->GetadresarObecnychDatLHP(), QString());
+}

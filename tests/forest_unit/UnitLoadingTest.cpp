@@ -8,6 +8,7 @@
 #include "tests/storage/StoreEnvironment.h"
 
 #include "forest_base/CiselKruvo.h"
+#include "forest_base/LesCiselTBiVCL.h"
 #include "model/E_LesOdd.h"
 #include "platform/Paths.h"
 #include "storage/Db98Katalog.h"
@@ -105,6 +106,15 @@ TEST(UnitLoading, HeaderByStoreKind)
         EXPECT_EQ(c->GetJakBylNacten(), QString::fromUtf8(u.jakBylNacten));
         EXPECT_EQ(u.typ == dir98 ? Slozka(c->GetAdresarStandardu()) : c->GetAdresarStandardu(),
                   u.typ == dir98 ? Slozka(p.Env().data) : kPeknaBlbost);
+        // The DB98 code-table handles are the module's own tables; the
+        // SQLite code lists stay with their module.
+        if (u.typ == dir98) {
+            ASSERT_NE(c->FCiselnik_TB, nullptr);
+            EXPECT_EQ(c->FCiselnik_TB->Tabulka(TSeznamTB::Tb_Probir),
+                      c->GetLOvr98()->Komponenta(QStringLiteral("Tb_probir")));
+        } else {
+            EXPECT_EQ(c->FCiselnik_TB, nullptr);
+        }
         // The header alone: no compartment yet.
         EXPECT_EQ(lhc->GetOddeleniMN()->GetCount(), 0);
     }
