@@ -24,6 +24,16 @@
 //   management register, print options, export item lists, summary sets,
 //   the SQL-server and enterprise forms, the older Paradox layout) are in
 //   their places and answer none or empty until those steps fill them.
+// - Store detection (`NajdiTypDatLHP`) classifies a folder by the files in
+//   it, later tests overriding earlier ones, and records the folder in
+//   [DATABASE] of "qmv.ini" in the program folder: `DATA_OBECNE` for every
+//   kind found, `DATA` for the Paradox kinds only. Nothing found writes
+//   nothing. The Paradox probes open the tables read-only and leave no lock
+//   file and no read-only folder behind.
+// - Loading, saving and deleting dispatch on the data kind; a kind whose
+//   store has no loader here does nothing and answers false.
+// - Progress lines go to `infoEdit` when one is installed; pending messages
+//   run in any case, and no message box is shown.
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -35,6 +45,7 @@
 #include <memory>
 
 class TLHC;
+class TOddeleni;
 class TOvr;
 class TOvr98;
 class TFOVR98VCL;
@@ -128,6 +139,13 @@ struct TZrusModul {
     void operator()(TFOVR98VCL* m) const;
 };
 
+// Receives the progress lines of the unit's loads (a text line of a window).
+class TPrijemceRadku {
+public:
+    virtual ~TPrijemceRadku() = default;
+    virtual void ZobrazRadek(const QString& radek) = 0;
+};
+
 class TLesniCelek : public TObecnyLesniPrvek {
     LHP_CLASS(TLesniCelek, TObecnyLesniPrvek)
 public:
@@ -179,6 +197,7 @@ public:
     bool FLEtazeDleKtgHSVytisknoutSumar = false;
     TOwnerEntity* Rastryshovane = nullptr;
     TVcetneBarev VcetneBarev = BezBarvy1;
+    TPrijemceRadku* infoEdit = nullptr;  // not owned; none unless a caller installs one
 
     // The plan root, created on first use.
     TLHC* GetLHC();
@@ -278,6 +297,31 @@ public:
     // of `KatastryPodleMajitelu` not named "___" under second-level groups
     // not named "___"; 0 while there are none.
     int32_t PocetRadkuVMajFstProOsnovy();
+
+    // Store detection (TLesniCelekDetekce.cpp). An empty folder asks the
+    // user with the source picker (its new-folder button by
+    // `vyrobitNovyZdroj`); `pouzecteni` is accepted and not used.
+    void NajdiTypDatLHP(bool vyrobitNovyZdroj, const QString& VadresarObecny, bool mazatMANAGER, bool pouzecteni,
+                        bool VMoznoNacitatData2010aStarsi);
+    // Re-opening the older Paradox layout on a folder: nothing until that
+    // layout has its data module.
+    void vytvor_OVR_dle_adresare(const QString& AdrO);
+
+    // Loading and saving by data kind (TLesniCelekNacteni.cpp).
+    void nactiSE();
+    void NactiSe_DB98();
+    void NactiSe_DB98VCL();
+    void ulozSe();
+    void ulozSE_DB98();
+    bool UlozZnovuOddeleni(TOddeleni* VOdd);
+    bool SmazODD_dleObjektu(TOddeleni* VOdd);
+    void NactiCiselKruvoKvuliKatastru(bool hlasitKdyzNeni);
+    // The header and the first compartment of the store, added to `LHC`.
+    void nactiZDir98JenJednoOddeleni();
+    void nactiZDir98JenJednoOddeleniVCL();
+    // The progress routine: the line to `infoEdit` when there is one, then
+    // pending messages run.
+    void ZobrazPostup(const QString& text);
 
 private:
     // Runs the counting walks over every compartment; the sum of `pocet`

@@ -1,0 +1,159 @@
+// Loading and saving by store kind: the unit header with the code-table
+// handles, the first compartment of a store, the header and a compartment
+// written back, a compartment deleted, and the code lists the cadastral and
+// owner functions need.
+#include "forest_unit/TLesniCelek.h"
+
+#include "forest_base/CiselKruvo.h"
+#include "model/E_LesOdd.h"
+#include "platform/Dataset.h"
+#include "platform/UserInteraction.h"
+#include "storage/DTBLesVCL.h"
+#include "storage/OVR98VCL.h"
+#include "storage/Sp_ovr98.h"
+#include "storage/UDtb_Les.h"
+
+namespace {
+
+// The edition switches and the way the required soil-improving species are
+// filled, as the data module read them from the management-set settings.
+template <typename Modul>
+void PrevezmiNastaveni(TLHC* lhc, const Modul& m)
+{
+    lhc->FVerzeProPark1 = m.VerzeProPark;
+    lhc->FVerzeProSLPSmrkovin = m.VerzeProSLPSmrkovin;
+    lhc->FVerzeProVelan = m.VerzeProVelan;
+    lhc->FVerzeProSkalovec = m.VerzeProSkalovec;
+    lhc->FZpusobVyplneniPovinnehoMZD = m.ZpusobVyplneniPovinnehoMZD;
+}
+
+}  // namespace
+
+void TLesniCelek::ZobrazPostup(const QString& text)
+{
+    if (infoEdit)
+        infoEdit->ZobrazRadek(text);
+    lhp::UI().ProcessPendingMessages();
+}
+
+// ---- the unit header ----
+
+void TLesniCelek::nactiSE()
+{
+    // The older layout, LHP 160 and exchange-standard kinds load with their
+    // own readers; the server kinds load the header with the first
+    // compartment.
+    switch (GetTypDatLHP()) {
+    case dir98:
+        NactiSe_DB98();
+        break;
+    case DBlite:
+        NactiSe_DB98VCL();
+        break;
+    default:
+        break;
+    }
+}
+
+void TLesniCelek::NactiSe_DB98()
+{
+    FJakBylNacten = QStringLiteral("Dir98-Paradox");
+    TOvr98* modul = GetLOvr98();
+    if (!modul)
+        return;
+    NactiLHC_DB98(GetLHC(), *modul);
+    NaplnTciselnikTBzOvr98(GetCiselnik_TB(), *modul);
+    PrevezmiNastaveni(GetLHC(), *modul);
+    FAdresarStandardu = GetZdrojNazev();
+}
+
+void TLesniCelek::NactiSe_DB98VCL()
+{
+    FJakBylNacten = QStringLiteral("LITE");
+    TFOVR98VCL* modul = GetLOvr98VCL();
+    NactiLHC_DB98VCL(GetLHC(), *modul);
+    PrevezmiNastaveni(GetLHC(), *modul);
+    // The SQLite code lists are reached through the module, so there are
+    // no code-table handles to fill; the source name is the placeholder.
+    FAdresarStandardu = GetZdrojNazev();
+}
+
+void TLesniCelek::ulozSe()
+{
+    if (GetTypDatLHP() == dir98)
+        ulozSE_DB98();
+}
+
+void TLesniCelek::ulozSE_DB98()
+{
+    if (TOvr98* modul = GetLOvr98())
+        UlozLHC_DB98(GetLHC(), *modul);
+}
+
+// ---- compartments ----
+
+bool TLesniCelek::UlozZnovuOddeleni(TOddeleni* /*VOdd*/)
+{
+    // Writing a compartment back needs the savers of the DB98 and SQLite
+    // stores, which are not there yet; no store takes it.
+    return false;
+}
+
+bool TLesniCelek::SmazODD_dleObjektu(TOddeleni* VOdd)
+{
+    switch (GetTypDatLHP()) {
+    case dir98:
+        if (TOvr98* modul = GetLOvr98())
+            return modul->SmazOddeleniDleObjektu(VOdd);
+        return false;
+    case DBlite:
+        return GetLOvr98VCL()->SmazOddeleniDleObjektuVCL(VOdd);
+    default:
+        return false;
+    }
+}
+
+void TLesniCelek::nactiZDir98JenJednoOddeleni()
+{
+    NactiSe_DB98();
+    TOvr98* modul = GetLOvr98();
+    if (!modul || !modul->TB_ODD)
+        return;
+    modul->TB_ODD->First();
+    // The loader moves the compartment table to the next row itself.
+    Owned<TOddeleni> oddeleni = NactiOddeleni_DB98(*modul, VcetneBarev);
+    if (!oddeleni)
+        return;
+    TOddeleni* odd = oddeleni.release();
+    GetLHC()->GetOddeleniMN()->AddElement(odd);
+    ZobrazPostup(QString::fromUtf8("Z roda 98 načteno oddělení ") + QString::number(odd->FODD));
+}
+
+void TLesniCelek::nactiZDir98JenJednoOddeleniVCL()
+{
+    NactiSe_DB98VCL();
+    TFOVR98VCL* modul = GetLOvr98VCL();
+    if (!modul->FD_Odd)
+        return;
+    modul->FD_Odd->First();
+    Owned<TOddeleni> oddeleni = NactiOddeleni_DB98VCL(*modul, VcetneBarev);
+    if (!oddeleni)
+        return;
+    TOddeleni* odd = oddeleni.release();
+    GetLHC()->GetOddeleniMN()->AddElement(odd);
+    ZobrazPostup(QString::fromUtf8("Z LITE načteno oddělení ") + QString::number(odd->FODD));
+}
+
+// ---- code lists of the cadastral and owner functions ----
+
+void TLesniCelek::NactiCiselKruvoKvuliKatastru(bool hlasitKdyzNeni)
+{
+    // The exchange-standard kinds read their code-list files with the
+    // exchange code-list reader, which is not there yet.
+    if (GetTypDatLHP() != dir98)
+        return;
+    TCiselKruvo* kontejner = GetCiselKruvo();
+    kontejner->nactiSeZKruu(GetPHSNazev(), hlasitKdyzNeni);
+    if (TOvr98* modul = GetLOvr98())
+        NactiCiselKruvoZOvr98(kontejner, *modul);
+}
