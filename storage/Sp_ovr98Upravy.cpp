@@ -251,6 +251,10 @@ void KrokJineNelzeOtevrit(TOvr98& m)
 // One step of the table, its trigger already tested.
 void Proved(TOvr98& m, const db::KrokUpravy& k)
 {
+    if (k.cesta == db::Cesta::Rozsireni) {
+        Rozsir(m, k);
+        return;
+    }
     lhp::Dataset* hlavni = Komponenty(m, QLatin1String(k.soubor)).front();
     const QStringList sloupce = Chybejici(hlavni, db::SloupceKroku(k));
     if (sloupce.isEmpty())
@@ -280,8 +284,6 @@ void Proved(TOvr98& m, const db::KrokUpravy& k)
         }
         return;
     case db::Cesta::Rozsireni:
-        Rozsir(m, k);
-        return;
     case db::Cesta::Zvlastni:
         break;
     }
@@ -367,10 +369,15 @@ void TOvr98::pridejBorovinaPrirStan() { Kroky(*this, 79, 80); }
 
 void TOvr98::doplnPROC_HSdoEtaze()
 {
-    // The storey row under way is found again afterwards and left in edit.
-    lhp::Bookmark zalozka;
-    if (TB_ETAZ->Active() && TB_DL->Active() && !TB_DL->IsEmpty())
-        zalozka = TB_ETAZ->GetBookmark();
+    // The storey row under way is found again afterwards and left in edit;
+    // a bookmark does not outlive the table's closing, so the row is marked
+    // by its ID.
+    bool zalozka = false;
+    int id = 0;
+    if (TB_ETAZ->Active() && TB_DL->Active() && !TB_DL->IsEmpty()) {
+        zalozka = true;
+        id = TB_ETAZ->FieldByName(QStringLiteral("ID")).AsInteger();
+    }
     const bool otevrena = TB_ETAZ->Active();
     TB_ETAZ->Close();
     const QString tabulka = CestaTabulky(*this, QStringLiteral("ETAZ.DB"));
@@ -383,9 +390,10 @@ void TOvr98::doplnPROC_HSdoEtaze()
     VratTabulkuZAdresareProgramu(tabulka);
     if (otevrena)
         TB_ETAZ->Open();
-    if (zalozka.Valid()) {
-        TB_ETAZ->GotoBookmark(zalozka);
-        TB_ETAZ->FreeBookmark(zalozka);
+    if (zalozka) {
+        for (TB_ETAZ->First(); !TB_ETAZ->Eof(); TB_ETAZ->Next())
+            if (TB_ETAZ->FieldByName(QStringLiteral("ID")).AsInteger() == id)
+                break;
         TB_ETAZ->Edit();
     }
 }

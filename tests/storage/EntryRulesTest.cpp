@@ -52,8 +52,9 @@ TEST(EntryRules, RoundingToTwoDecimalsGoesHalfToEven)
     struct Pripad {
         double x, ocekavano;
     };
+    // 1.115 is 1.11499... as a double: in extended precision it stays below the half.
     for (const Pripad& c : {Pripad{12.3456, 12.35}, Pripad{0.125, 0.12}, Pripad{0.375, 0.38}, Pripad{-0.125, -0.12},
-                            Pripad{1.115, 1.12}})
+                            Pripad{1.115, 1.11}})
         EXPECT_DOUBLE_EQ(Zaokrouhli2(c.x), c.ocekavano) << c.x;
 }
 
@@ -177,10 +178,12 @@ TEST(EntryRules, AfforestationRowsOfOtherKindsOrUnknownSpeciesAreNotStored)
         int plocha = 0;
         const auto radky = NavrhyVSouboru(p, plocha);
         EXPECT_EQ(radky.count(777), c.ulozen ? 1u : 0u);
-        if (c.ulozen)
+        if (c.ulozen) {
             EXPECT_DOUBLE_EQ(radky.at(777)[size_t(plocha)].toDouble(), 0.12);
-        if (c.drivejsiRadek)
+        }
+        if (c.drivejsiRadek) {
             EXPECT_DOUBLE_EQ(radky.at(1)[size_t(plocha)].toDouble(), 0.5);  // stored unchanged
+        }
         EXPECT_EQ(m.TB_ZAL->RecordCount(), c.drivejsiRadek + c.ulozen);
     }
 }
