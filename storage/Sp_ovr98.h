@@ -17,7 +17,14 @@
 // - Ending the program is asked of the user-interaction service
 //   (`RequestEnd`); the module goes on unless a step says "at once".
 // - The layout upgrades and the creation of missing tables are hooks
-//   (`UpravyDB98`); a store in the current layout needs none of them.
+//   (`UpravyDB98`, filled at start-up by Sp_ovr98Upravy.cpp and
+//   Sp_ovr98Tvorba.cpp); a store in the current layout runs no statement.
+//   A table file that exists is never created over, even when it cannot be
+//   opened: it is reported and left closed.
+// - The data-entry rules are bound to the plan components' events by the
+//   creation (`PripojPravidla`): they run for every caller that posts rows
+//   through the components, and each post of a main plan table is written
+//   to disk at once.
 // - Folders are native paths; `AdresarTabulek` and `AdresarPHS` give them.
 //
 // Row operations (Sp_ovr98Radky.cpp; the SQLite module has the same ones

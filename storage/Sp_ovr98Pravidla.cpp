@@ -181,10 +181,14 @@ void TOvr98::TB_ETAZHSChange(lhp::Field& f)
     etaz.FieldByName(QStringLiteral("MZD")).SetAsInteger(hs->FieldByName(QStringLiteral("POD_MEL_DR")).AsInteger());
 }
 
-void TOvr98::TB_DRAfterOpen(lhp::Dataset&) { TB_ETAZAfterEdit(*TB_ETAZ); }
-void TOvr98::TB_TEZOBAfterOpen(lhp::Dataset&) { TB_ETAZAfterEdit(*TB_ETAZ); }
-void TOvr98::TB_NAVRHAfterOpen(lhp::Dataset&) { TB_ETAZAfterEdit(*TB_ETAZ); }
-void TOvr98::TB_ZALAfterOpen(lhp::Dataset&) { TB_ETAZAfterEdit(*TB_ETAZ); }
+void TOvr98::TB_DRAfterOpen(lhp::Dataset&)
+{
+    if (nastavSetrange1)
+        nastavSetrange1(*this);
+}
+void TOvr98::TB_TEZOBAfterOpen(lhp::Dataset& t) { TB_DRAfterOpen(t); }
+void TOvr98::TB_NAVRHAfterOpen(lhp::Dataset& t) { TB_DRAfterOpen(t); }
+void TOvr98::TB_ZALAfterOpen(lhp::Dataset& t) { TB_DRAfterOpen(t); }
 
 void TOvr98::TB_DRBeforeInsert(lhp::Dataset& t) { SmazNedokoncenyRadek(t, "DR_ZKR"); }
 void TOvr98::TB_TEZOBBeforeInsert(lhp::Dataset& t) { SmazNedokoncenyRadek(t, "N_Zkratka_dreviny"); }

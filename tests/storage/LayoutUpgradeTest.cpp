@@ -124,6 +124,8 @@ TEST(LayoutUpgrade, OldLayoutsOpenWithTheMissingColumnsAdded)
         for (Dataset* t : m.PlanoveTabulky())
             EXPECT_TRUE(t->Active()) << t->Name().toStdString();
         EXPECT_TRUE(Kopie(p).isEmpty()) << Kopie(p).join(QLatin1Char(' ')).toStdString();
+        // Upgraded once, the store passes its tests from then on.
+        EXPECT_EQ(Prikazy([&] { p.Vytvor(); }), QStringList());
     }
 }
 
@@ -256,6 +258,50 @@ TEST(LayoutUpgrade, TablesThatCannotBeOpenedGoThroughTheirSteps)
         EXPECT_EQ(p.Ui().Messages(), QStringList({QString::fromUtf8("Nemohu otevřít tabulku ETAZ.DB. Chyba na BB5")}));
         for (Dataset* t : m.PlanoveTabulky())
             EXPECT_EQ(t->Active(), t == m.TB_SK) << t->Name().toStdString();
+    }
+}
+
+TEST(LayoutUpgrade, FailedStepsFollowTheirOwnFailureRule)
+{
+    // A folder in the way of the working copy makes the step's statement fail.
+    struct Pripad {
+        const char* nazev;
+        std::vector<int> bezKroku;
+        const char* kopie;
+        bool vyjimka;
+        const char* zpravaZacina;  // null: nothing shown
+        const char* zpravaKonci;
+    };
+    const Pripad pripady[] = {
+        {"species columns raise", {16}, "DREVINA.db", true, nullptr, nullptr},
+        {"widening is swallowed", {}, "BEZLESI.db", false, nullptr, nullptr},
+        {"marked storey step ends the opening", {11}, "ETAZ.db", false,
+         "Nemohu otevřít tabulku ETAZ.DB chyba \"ALTER TABLE '", "ADD KVAL_HS INTEGER\" CC6"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        StoreDescription d = Strom();
+        d.bezKroku = c.bezKroku;
+        d.uzkeVyuziti = true;
+        Db98Prostredi p(d);
+        ASSERT_TRUE(QDir().mkpath(p.Env().program + QLatin1Char('/') + QLatin1String(c.kopie)));
+        const QString soubor = p.Env().data + QLatin1Char('/') + QString::fromLatin1(c.kopie).toUpper();
+        const QStringList pred = Sloupce(soubor);
+        if (c.vyjimka) {
+            EXPECT_THROW(p.Vytvor(), Exception);
+        } else {
+            EXPECT_NO_THROW(p.Vytvor());
+        }
+        EXPECT_EQ(Sloupce(soubor), pred);
+        const QStringList zpravy = p.Ui().Messages();
+        if (!c.zpravaZacina) {
+            EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        ASSERT_EQ(zpravy.size(), 2);  // both openings of the creation
+        EXPECT_TRUE(zpravy[0].startsWith(QString::fromUtf8(c.zpravaZacina))) << zpravy[0].toStdString();
+        EXPECT_TRUE(zpravy[0].endsWith(QLatin1String(c.zpravaKonci))) << zpravy[0].toStdString();
+        EXPECT_TRUE(p.Modul().OtevreniSelhalo());
     }
 }
 

@@ -5,6 +5,7 @@
 // on both stores wherever both have it; the store differences are the
 // cases' own columns.
 #include "tests/storage/StoreEnvironment.h"
+#include "tests/support/Scoped.h"
 
 #include "framework/TypInfo.h"
 #include "model/E_LesOdd.h"
@@ -354,6 +355,8 @@ TEST(RowOperations, DB98SpecialStatusAppendCreatesAMissingTableThroughTheUpgrade
     d.strom = {Oddeleni(1, {Dilec("a", {Porost("1")})})};
     d.chybi = {QStringLiteral("ZvlSt.DB")};
     Db98Prostredi p(d);
+    // Without the hook the opening leaves the table missing.
+    const ScopedValue<std::function<void(TOvr98&, const QString&)>> hak(UpravyDB98().Vytvor, nullptr);
     TOvr98& m = p.Vytvor();
     ASSERT_FALSE(m.Tb_ZvlSt->Active());
     QStringList vytvorene;
@@ -364,7 +367,6 @@ TEST(RowOperations, DB98SpecialStatusAppendCreatesAMissingTableThroughTheUpgrade
         t.CreateTable();
     };
     m.PridejRadekZvlSt();
-    UpravyDB98().Vytvor = nullptr;
     EXPECT_EQ(vytvorene, QStringList({"Tb_ZvlSt"}));
     EXPECT_TRUE(m.Tb_ZvlSt->Active());
     EXPECT_EQ(m.Tb_ZvlSt->FieldByName(QStringLiteral("ID")).AsInteger(), 1);
