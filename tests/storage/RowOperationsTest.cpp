@@ -258,9 +258,12 @@ TEST(RowOperations, DB98ProposalAppendsSetTheirKindAndShareTheProposalCounter)
         const char* druh;
         int id;
     } cases[] = {
-        {"thinning", &TOvr98::PridejNavrhTV, &TOvr98::TB_NAVRH, "11", 2},
-        {"regeneration felling", &TOvr98::PridejNavrhTO, &TOvr98::TB_TEZOB, "10", 3},
-        {"any kind, left to the writer", &TOvr98::PridejNavrh, &TOvr98::Tb_navrh1, "", 4},
+        // The thinning view's own rule draws an ID for the new row before
+        // the append draws the one it keeps; the regeneration-felling view's
+        // rule is not bound yet.
+        {"thinning", &TOvr98::PridejNavrhTV, &TOvr98::TB_NAVRH, "11", 3},
+        {"regeneration felling", &TOvr98::PridejNavrhTO, &TOvr98::TB_TEZOB, "10", 4},
+        {"any kind, left to the writer", &TOvr98::PridejNavrh, &TOvr98::Tb_navrh1, "", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazev);
