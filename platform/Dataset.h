@@ -287,10 +287,13 @@ protected:
     // Closes for a destructor: what Close raises is reported through the
     // user-interaction service with the dataset's name, never raised.
     void CloseOnDestroy() noexcept;
+    // The handler runs from a copy, so it may detach or replace itself.
     static void Fire(const DataSetNotifyEvent& event, Dataset& ds)
     {
-        if (event)
-            event(ds);
+        if (event) {
+            const DataSetNotifyEvent handler = event;
+            handler(ds);
+        }
     }
 
     FieldDefs fieldDefs_;

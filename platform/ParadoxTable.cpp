@@ -146,6 +146,8 @@ void ParadoxTable::CreateTable()
     header.codepage = 1250;
     header.sortOrder = kAsciiSortOrder;
     const QString path = FilePath();
+    if (Session().FolderReadOnly(QFileInfo(path).absolutePath()))
+        throw EDatabaseError(QStringLiteral("Tabulku '%1' nelze vytvořit: složka je jen pro čtení").arg(TableName()));
     QDir().mkpath(QFileInfo(path).absolutePath());
     WriteParadoxFile(path, header, QString(), {});
     header_ = header;

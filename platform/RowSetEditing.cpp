@@ -119,6 +119,10 @@ void RowSetDataset::Post()
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         NotEditing();
     Fire(BeforePost, *this);
+    // A before-post rule that cancelled or deleted the row settled the post:
+    // nothing is left to store.
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (types_[i] == FieldType::AutoInc && !editBuf_[i].isValid() && state_ == DataSetState::Insert) {
             int next = 1;

@@ -280,8 +280,9 @@ void TOvr98::NastavNastaveniADatabaze()
 
 void TOvr98::OtevriTabulky()
 {
-    // 13. The data-entry rules are attached by their own unit.
+    // 13. The data-entry rules of the plan components.
     nastavSetrange1 = [](TOvr98& m) { m.nastavSetrange(); };
+    PripojPravidla();
     // 14.
     lhp::SetCurrentDir(lhp::ProgramFolder());
     TB_DL->SetMasterSource(TB_ODD);
@@ -359,14 +360,17 @@ void TOvr98::OtevriPHS(const QString& komponenta, bool vytvoritChybejici)
     lhp::Dataset* d = Komponenta(komponenta);
     if (!d)
         d = NovaTabulka(komponenta, QLatin1String(t->soubor), DB_ph98.DatabaseName);
-    const QString soubor = lhp::ResolveCase(AdresarPHS() + QLatin1Char('/') + QLatin1String(t->soubor));
-    if (vytvoritChybejici && !QFileInfo(soubor).isFile()) {
-        // A missing table is created by the upgrade unit; without it the
-        // table stays missing and closed.
+    if (vytvoritChybejici) {
+        // A table that cannot be opened goes to its creation operation,
+        // which creates a missing one and reports one that exists; the
+        // creation goes on either way.
+        try {
+            d->Open();
+            return;
+        } catch (const Exception&) {
+        }
         if (UpravyDB98().Vytvor)
             UpravyDB98().Vytvor(*this, komponenta);
-        if (!d->Active() && QFileInfo(lhp::ResolveCase(soubor)).isFile())
-            d->Open();
         return;
     }
     d->Open();

@@ -17,7 +17,14 @@
 // - Ending the program is asked of the user-interaction service
 //   (`RequestEnd`); the module goes on unless a step says "at once".
 // - The layout upgrades and the creation of missing tables are hooks
-//   (`UpravyDB98`); a store in the current layout needs none of them.
+//   (`UpravyDB98`, filled at start-up by Sp_ovr98Upravy.cpp and
+//   Sp_ovr98Tvorba.cpp); a store in the current layout runs no statement.
+//   A table file that exists is never created over, even when it cannot be
+//   opened: it is reported and left closed.
+// - The data-entry rules are bound to the plan components' events by the
+//   creation (`PripojPravidla`): they run for every caller that posts rows
+//   through the components, and each post of a main plan table is written
+//   to disk at once.
 // - Folders are native paths; `AdresarTabulek` and `AdresarPHS` give them.
 // - `TB_porKTG1`, `Tb_porZvlSt`, `Tb_probir` and `Tb_PLT_LT` exist from
 //   construction and stay closed through the creation; the code-list holder
@@ -121,6 +128,14 @@ struct TOvr98Upravy {
     std::function<void(TOvr98&, const QString& komponenta)> Vytvor;
 };
 TOvr98Upravy& UpravyDB98();
+
+// Runs one upgrade step (the `Krok` hook; Sp_ovr98Upravy.cpp).
+QString SpustKrokUpravy(TOvr98& modul, int krok);
+
+// The number rounded to two decimals (x × 100 rounded half to even).
+double Zaokrouhli2(double x);
+// True when the data set is closed or has no rows.
+bool JePrazdna(lhp::Dataset& t);
 
 // A named database of the Paradox engine bound to a folder by its first
 // parameter "PATH=<folder>".
@@ -280,6 +295,120 @@ public:
     TZpusobVyplneniPovinnehoMZD ZpusobVyplneniPovinnehoMZD = normalne;
 
     std::function<void(TOvr98&)> nastavSetrange1;
+
+    // Layout upgrades (Sp_ovr98Upravy.cpp): each runs its steps on the open
+    // tables; the program folder is made the current folder first (not by
+    // doplnPROC_HSdoEtaze).
+    void PridejTBH();
+    void PridejPLTaOchrPrir();
+    void doplnPROC_HSdoEtaze();
+    void PridejPolozkyEtazeProBorovinu();
+    void PridejPolozkySkupinyProBorovinu();
+    void PridejBarvy();
+    void PridejStareOzn();
+    void PridejCIL_HS();
+    void pridejVelanKdyzNeni();
+    void pridejBorovinaPrirStan();
+
+    // The per-stand protection tables of the management-set folder and the
+    // contractually protected areas (Sp_ovr98Tvorba.cpp): each creates its
+    // table empty and leaves it open; a failure shows "nemuzu vytvorit
+    // tabulku" with the table's name and returns.
+    void VytvorTb_PorPO();
+    void VytvorTb_PorNP();
+    void VytvorTb_PorCHKO();
+    void VytvorTb_PorSCHU();
+    void VytvorTb_PorEVL();
+    void VytvorTb_PorNPP();
+    void VytvorTb_PorNPR();
+    void VytvorTb_PorPR();
+    void VytvorTb_PorPP();
+    void VytvorTb_PorZvl();
+    void VytvorTb_PorKtg();
+    void VytvorTbCisSchu();
+    void VytvorTBOchrKtgZvlzKategporu();
+    // Closes the table, deletes every row and opens it again.
+    void VyprazdniTabulku(lhp::Dataset& tabulka);
+    // The creation operation of a component by its name.
+    void VytvorTabulku(const QString& komponenta);
+
+    // The data-entry rules of the plan components (Sp_ovr98Pravidla.cpp).
+    using TProcField = std::function<void(lhp::Field&)>;
+    using TProcData = std::function<void(lhp::Dataset&)>;
+    // Binds the table events; the after-insert rule of TB_TEZOB only with
+    // `sTezob` (bound late, after the first whole write of a compartment).
+    void PripojPravidla(bool sTezob = false);
+    // Detaches and binds again the events of TB_DR, TB_NAVRH and TB_TEZOB
+    // around a whole write of a compartment.
+    void OdpojPravidlaNavrhu();
+    void PripojPravidlaNavrhu(bool sTezob);
+    void TB_ODDBeforeOpen(lhp::Dataset& t);
+    void TB_DLBeforeOpen(lhp::Dataset& t);
+    void TB_ODDAfterPost(lhp::Dataset& t);
+    void TB_DLAfterPost(lhp::Dataset& t);
+    void TB_PorostAfterPost(lhp::Dataset& t);
+    void TB_IDAfterPost(lhp::Dataset& t);
+    void TB_ODDODDChange(lhp::Field& f);
+    void TB_DLDILChange(lhp::Field& f);
+    void TB_PorostPORChange(lhp::Field& f);
+    void TB_SKBeforeEdit(lhp::Dataset& t);
+    void TB_SKBeforePost(lhp::Dataset& t);
+    void TB_SKAfterPost(lhp::Dataset& t);
+    void TB_ETAZAfterEdit(lhp::Dataset& t);
+    void TB_ETAZBeforePost(lhp::Dataset& t);
+    void TB_ETAZHSChange(lhp::Field& f);
+    void TB_DRAfterOpen(lhp::Dataset& t);
+    void TB_TEZOBAfterOpen(lhp::Dataset& t);
+    void TB_NAVRHAfterOpen(lhp::Dataset& t);
+    void TB_ZALAfterOpen(lhp::Dataset& t);
+    void TB_DRBeforeInsert(lhp::Dataset& t);
+    void TB_DRAfterInsert(lhp::Dataset& t);
+    void TB_DRAfterPost(lhp::Dataset& t);
+    void TB_DRDR_ZKRChange(lhp::Field& f);
+    void TB_TEZOBBeforeInsert(lhp::Dataset& t);
+    void TB_NAVRHBeforeInsert(lhp::Dataset& t);
+    void TB_TEZOBAfterInsert(lhp::Dataset& t);
+    void TB_NAVRHAfterInsert(lhp::Dataset& t);
+    void TB_TEZOBAfterPost(lhp::Dataset& t);
+    void TB_NAVRHAfterPost(lhp::Dataset& t);
+    void TB_ZALAfterPost(lhp::Dataset& t);
+    void TB_ZALAfterInsert(lhp::Dataset& t);
+    void TB_ZALBeforePost(lhp::Dataset& t);
+    void FloatField12Change(lhp::Field& f);
+    void FloatField11Change(lhp::Field& f);
+    void Tb_PoskozAfterInsert(lhp::Dataset& t);
+    void Tb_PoskozBeforePost(lhp::Dataset& t);
+    void Tb_PoskozAfterPost(lhp::Dataset& t);
+    void TB_DRBON_AChange(lhp::Field& f);
+    void TB_DRDR_ZAS_CELKChange(lhp::Field& f);
+    void TB_DRPOCET_KMENUChange(lhp::Field& f);
+    void TB_DRVYCETNI_ZAKLADNAChange(lhp::Field& f);
+    void TB_DRGEN_KLASChange(lhp::Field& f);
+    void TB_DRPUVOD_DRChange(lhp::Field& f);
+    void TB_DRIMISEChange(lhp::Field& f);
+    void TB_DRDR_ZAS_HAChange(lhp::Field& f);
+    void TB_DRTLOUSTKAChange(lhp::Field& f);
+    void TB_DRVYSKAChange(lhp::Field& f);
+    void TB_DRZASTChange(lhp::Field& f);
+    void TB_DRVYB_STRChange(lhp::Field& f);
+    void TB_TEZOBDuvodChange(lhp::Field& f);
+    void TB_NAVRHN_ProcentoChange(lhp::Field& f);
+    void TB_NAVRHN_ObjemHaChange(lhp::Field& f);
+    void TB_NAVRHN_ObjemChange(lhp::Field& f);
+    void Tb_PoskozDruh_poskozeniChange(lhp::Field& f);
+    void Tb_PoskozStupen_poskozeniChange(lhp::Field& f);
+    void TB_SKPSK_PChange(lhp::Field& f);
+    void TB_ETAZZAKMChange(lhp::Field& f);
+    void FormShow();
+
+    // Hooks of the field changes and after-inserts; an unset hook is skipped.
+    TProcField TB_DRBON_AChangeProc, TB_DRDR_ZAS_CELKChangeProc, TB_DRPOCET_KMENUChangeProc,
+        TB_DRVYCETNI_ZAKLADNAChangeProc, TB_DRGEN_KLASChangeProc, TB_DRPUVOD_DRChangeProc, TB_DRIMISEChangeProc,
+        TB_DRDR_ZAS_HAChangeProc, TB_DRTloustkaChangeProc, TB_DRVyskaChangeProc, TB_DRZastChangeProc,
+        TB_DRVyb_StrChangeProc, TB_TEZOBDuvodChangeProc, TB_NAVRHN_ProcentoChangeProc, TB_NAVRHN_ObjemHaChangeProc,
+        TB_NAVRHN_ObjemChangeProc, Tb_PoskozDruh_poskozeniChangeProc, Tb_PoskozStupen_poskozeniChangeProc,
+        TB_SKPSK_PChangeProc, TB_ETAZZAKMChangeProc;
+    TProcData TB_ZALAfterInsertProc, TB_DRAfterInsertProc;
 
 private:
     lhp::Dataset* NovaTabulka(const QString& jmeno, const QString& soubor, const QString& databaze);

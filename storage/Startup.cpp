@@ -11,6 +11,10 @@ void StartupStorage()
     // modules ask for their folder until it says otherwise.
     GlobTypDatLHP = NeniLHP;
     AdresarDatUrcen = false;
+    // The layout upgrades and the creation of missing tables of the DB98
+    // data module.
+    UpravyDB98().Krok = SpustKrokUpravy;
+    UpravyDB98().Vytvor = [](TOvr98& modul, const QString& komponenta) { modul.VytvorTabulku(komponenta); };
 }
 
 }  // namespace lhp

@@ -601,6 +601,37 @@ TEST_P(DatasetEvents, FireInOrderAndCanBeDetachedAndReattached)
     EXPECT_EQ(ds->State(), DataSetState::Edit);
 }
 
+TEST_P(DatasetEvents, ABeforePostRuleMaySettleThePostOrDetachItself)
+{
+    auto ds = Navrh({{1, 10, 1, "a"}});
+    if (!Editable())
+        return;
+    // A rule that cancels the new row: nothing is stored, nothing raised.
+    ds->BeforePost = [](Dataset& t) { t.Cancel(); };
+    ds->Append();
+    ds->FieldByName(QStringLiteral("ID")).SetAsInteger(2);
+    EXPECT_NO_THROW(ds->Post());
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(ds->RecordCount(), 1);
+    // A rule that detaches itself, posts the row itself and attaches again.
+    int volani = 0;
+    std::function<void(Dataset&)> pravidlo;
+    pravidlo = [&](Dataset& t) {
+        ++volani;
+        t.BeforePost = nullptr;
+        t.Post();
+        t.Edit();
+        t.BeforePost = pravidlo;
+    };
+    ds->BeforePost = pravidlo;
+    ds->Append();
+    ds->FieldByName(QStringLiteral("ID")).SetAsInteger(3);
+    ds->Post();
+    EXPECT_EQ(volani, 1);
+    EXPECT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+}
+
 TEST_P(DatasetMasterDetail, TheDetailShowsTheRowsOfTheMastersCurrentRow)
 {
     MasterDetail md = Linked();

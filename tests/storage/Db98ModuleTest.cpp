@@ -110,7 +110,7 @@ TEST(Db98Module, PhsIniSettings)
         StoreDescription d;
         d.phsIni = c.phsIni;
         d.zvlStBezOchrany = c.bezOchranyVCiselniku;
-        d.vydani = c.park ? db98::VydaniPark : 0;
+        d.vydani = c.park ? unsigned(db98::VydaniPark) : 0u;
         Db98Prostredi p(d);
         TOvr98& m = p.Vytvor();
         EXPECT_EQ(m.VerzeProPark, c.park);

@@ -5,6 +5,7 @@
 // on both stores wherever both have it; the store differences are the
 // cases' own columns.
 #include "tests/storage/StoreEnvironment.h"
+#include "tests/support/Scoped.h"
 
 #include "framework/TypInfo.h"
 #include "model/E_LesOdd.h"
@@ -257,9 +258,12 @@ TEST(RowOperations, DB98ProposalAppendsSetTheirKindAndShareTheProposalCounter)
         const char* druh;
         int id;
     } cases[] = {
-        {"thinning", &TOvr98::PridejNavrhTV, &TOvr98::TB_NAVRH, "11", 2},
-        {"regeneration felling", &TOvr98::PridejNavrhTO, &TOvr98::TB_TEZOB, "10", 3},
-        {"any kind, left to the writer", &TOvr98::PridejNavrh, &TOvr98::Tb_navrh1, "", 4},
+        // The thinning view's own rule draws an ID for the new row before
+        // the append draws the one it keeps; the regeneration-felling view's
+        // rule is not bound yet.
+        {"thinning", &TOvr98::PridejNavrhTV, &TOvr98::TB_NAVRH, "11", 3},
+        {"regeneration felling", &TOvr98::PridejNavrhTO, &TOvr98::TB_TEZOB, "10", 4},
+        {"any kind, left to the writer", &TOvr98::PridejNavrh, &TOvr98::Tb_navrh1, "", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazev);
@@ -354,6 +358,8 @@ TEST(RowOperations, DB98SpecialStatusAppendCreatesAMissingTableThroughTheUpgrade
     d.strom = {Oddeleni(1, {Dilec("a", {Porost("1")})})};
     d.chybi = {QStringLiteral("ZvlSt.DB")};
     Db98Prostredi p(d);
+    // Without the hook the opening leaves the table missing.
+    const ScopedValue<std::function<void(TOvr98&, const QString&)>> hak(UpravyDB98().Vytvor, nullptr);
     TOvr98& m = p.Vytvor();
     ASSERT_FALSE(m.Tb_ZvlSt->Active());
     QStringList vytvorene;
@@ -364,7 +370,6 @@ TEST(RowOperations, DB98SpecialStatusAppendCreatesAMissingTableThroughTheUpgrade
         t.CreateTable();
     };
     m.PridejRadekZvlSt();
-    UpravyDB98().Vytvor = nullptr;
     EXPECT_EQ(vytvorene, QStringList({"Tb_ZvlSt"}));
     EXPECT_TRUE(m.Tb_ZvlSt->Active());
     EXPECT_EQ(m.Tb_ZvlSt->FieldByName(QStringLiteral("ID")).AsInteger(), 1);

@@ -100,8 +100,9 @@ TEST(SqliteModule, AMissingManagementSetFileFailsTheCreationAndCreatesNothing)
         if (c.bezSouboru)
             d.jmenoPhsLite.reset();
         LiteProstredi p(d);
-        if (c.bezSlozky)
+        if (c.bezSlozky) {
             ASSERT_TRUE(QDir(p.Env().phs).removeRecursively());
+        }
         const QStringList pred = Soubory(p.Dir().Path());
         TFOVR98VCL m(p.Env().lite);
         EXPECT_THROW(m.FormCreate(), Exception);
@@ -281,8 +282,9 @@ TEST(SqliteStoreFixture, OneDescriptionGivesEqualPlanRowsInBothStores)
                                          : jmeno;
                 EXPECT_EQ(q->FieldByName(lite).AsString(), t->Fields(i).AsString()) << jmeno.toStdString();
             }
-            if (p.predek)
+            if (p.predek) {
                 EXPECT_EQ(q->FieldByName(QLatin1String(p.predek)).AsString(), QLatin1String(p.hodnota));
+            }
         }
     }
     // Afforestation proposals are rows of their own table.
