@@ -161,8 +161,12 @@ void TLesniCelek::NactiSeznam1(std::optional<QStringList>& Seznam, const QString
     if (!prvky)
         return;
     QStringList seznam;
-    for (int32_t i = 0; i < prvky->GetCount(); ++i)
-        seznam << prvky->GetString(i);
+    // An item holds its line as its name, or as name and value.
+    for (int32_t i = 0; i < prvky->GetCount(); ++i) {
+        const QString hodnota = prvky->GetString(i);
+        seznam << (hodnota.isEmpty() ? prvky->GetNameAtIndex(i)
+                                     : prvky->GetNameAtIndex(i) + QLatin1Char('=') + hodnota);
+    }
     if (VSorted)
         Serad(seznam, true);
     Seznam = std::move(seznam);
@@ -185,7 +189,11 @@ void TLesniCelek::UlozSeznam(const std::optional<QStringList>& Seznam, const QSt
 {
     if (!FPolozkaSeznamuCelkuOdkudPochazi || !Seznam)
         return;
-    Owned<TStringListElement> prvky(TStringListElement::CreateFromStringList(*Seznam));
+    // Each line is one item named by the whole line, so that a line with
+    // an empty name ("=x") comes back as it was.
+    Owned<TStringListElement> prvky(new TStringListElement);
+    for (const QString& radek : *Seznam)
+        prvky->AddNameString(radek, QString());
     QString soubor = lhp::ResolveCase(CestaAJmeno);
     try {
         // The writer replaces the file only once the whole file is written.

@@ -45,10 +45,15 @@ bool TUlozistePodleSeznamu::KonecOddeleni(TLesniCelek& c)
 
 Owned<TOddeleni> TUlozistePodleSeznamu::NactiDalsiOddeleni(TLesniCelek& c, bool /*GaugeVisible*/)
 {
-    const QString klic = DalsiKlic(c);
-    if (klic.isEmpty())
-        return nullptr;
-    return OddeleniDleCisla(c, CisloZKlice(klic));
+    // An entry the store lacks (a cached list older than the store) is
+    // dropped from the list held in memory, so that the reading cannot
+    // stall on it: every call either loads or shortens the list.
+    for (QString klic = DalsiKlic(c); !klic.isEmpty(); klic = DalsiKlic(c)) {
+        if (Owned<TOddeleni> odd = OddeleniDleCisla(c, CisloZKlice(klic)))
+            return odd;
+        c.GetSeznamOddeleni()->removeAll(klic);
+    }
+    return nullptr;
 }
 
 namespace {
