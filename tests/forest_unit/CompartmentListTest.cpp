@@ -487,3 +487,93 @@ TEST(CompartmentList, ReadingPassesOverAnEntryTheStoreLacks)
         j.c->SetPolozkaSeznamuCelkuOdkudPochazi(nullptr);
     }
 }
+
+// The walkers by stand, sub-compartment and compartment: the cursor
+// advances within its compartment, then the next compartment of the list
+// is loaded; the last compartment of the list ends the walk; a compartment
+// not in the list goes on with the list's first.
+TEST(CompartmentList, Walkers)
+{
+    const QStringList literaly = {
+        "ODD 1; DIL a; POR 1; POR 2; DIL b; POR 1",
+        "ODD 2; DIL a; POR 1",
+    };
+    enum Krok { PoPorostu, PoDilci, PoOddeleni };
+    struct Pripad {
+        const char* nazev;
+        int odd;
+        int dilec, porost;  // positions made current; -1: no change
+        Krok krok;
+        bool vysledek;
+        int oddPotom;
+        QString dilecPotom, porostPotom;  // names of the current ones after
+    };
+    const Pripad pripady[] = {
+        {"next stand", 1, 0, 0, PoPorostu, true, 1, "DIL a", "POR 2"},
+        {"last stand of a sub-compartment", 1, 0, 1, PoPorostu, true, 1, "DIL b", "POR 1"},
+        {"last stand of compartment 1", 1, 1, 0, PoPorostu, true, 2, "DIL a", "POR 1"},
+        {"last stand of the last compartment", 2, 0, 0, PoPorostu, false, 2, "DIL a", "POR 1"},
+        {"next sub-compartment", 1, 0, -1, PoDilci, true, 1, "DIL b", "POR 1"},
+        {"last sub-compartment of compartment 1", 1, 1, -1, PoDilci, true, 2, "DIL a", "POR 1"},
+        {"next compartment", 1, -1, -1, PoOddeleni, true, 2, "DIL a", "POR 1"},
+        {"no next compartment", 2, -1, -1, PoOddeleni, false, 2, "DIL a", "POR 1"},
+        {"a compartment not in the list goes on with the first", 9, -1, -1, PoOddeleni, true, 1, "DIL a", "POR 1"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        lhp::ScopedRecordingUI ui;
+        Owned<TLesniCelek> c(new TLesniCelek);
+        NainstalujPametoveUloziste(*c, {}, literaly);
+        c->NilujANactiSeznamOddeleni();
+        if (p.odd == 9)
+            Vloz(*c, 9);
+        else
+            ASSERT_NE(c->OddeleniDleCisla1(p.odd), nullptr);
+        TOddeleni* odd = c->GetLHC()->GetOddeleni();
+        if (p.dilec >= 0)
+            odd->GetDilecMN()->SetAktualniPrvek(odd->GetDilecMN()->Get(p.dilec));
+        if (p.porost >= 0)
+            odd->GetDilec()->GetPorostMN()->SetAktualniPrvek(odd->GetDilec()->GetPorostMN()->Get(p.porost));
+
+        const bool vysledek = p.krok == PoPorostu ? c->NastavDalsiPorostCel()
+                              : p.krok == PoDilci ? c->NastavDalsiDilecCel()
+                                                  : c->NastavDalsiOddeleniCel();
+        EXPECT_EQ(vysledek, p.vysledek);
+        TOddeleni* potom = c->GetLHC()->GetOddeleni();
+        EXPECT_EQ(potom->FODD, p.oddPotom);
+        if (p.oddPotom != 9) {
+            ASSERT_NE(potom->GetDilec(), nullptr);
+            EXPECT_EQ(potom->GetDilec()->GetName(), p.dilecPotom);
+            ASSERT_NE(potom->GetDilec()->GetPorost(), nullptr);
+            EXPECT_EQ(potom->GetDilec()->GetPorost()->GetName(), p.porostPotom);
+        }
+    }
+}
+
+// The first compartment gets an empty sub-compartment for the owner
+// transformation only when it has none; the sub-compartments a store
+// loaded stay as they are.
+TEST(CompartmentList, SubCompartmentForTheTransformation)
+{
+    struct Pripad {
+        const char* nazev;
+        Druh druh;
+        QString literal;  // in-memory store
+        int dilcu;
+    };
+    const Pripad pripady[] = {
+        {"compartment without sub-compartments", Druh::Pamet, "ODD 1", 1},
+        {"compartment with one", Druh::Pamet, "ODD 1; DIL a; POR 1", 1},
+        {"SQLite compartment with one", Druh::SQLite, QString(), 1},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Jednotka j = Otevri(p.druh, p.druh == Druh::Pamet ? std::vector<int>{} : std::vector<int>{1});
+        if (p.druh == Druh::Pamet)
+            NainstalujPametoveUloziste(*j.c, {}, {p.literal});
+        j.c->nactiPrvniOddeleni();
+        ASSERT_NE(j.Lhc()->GetOddeleni(), nullptr);
+        EXPECT_EQ(j.Lhc()->GetOddeleni()->GetDilecMN()->GetCount(), p.dilcu);
+        EXPECT_NE(j.Lhc()->GetOddeleni()->GetDilec(), nullptr);
+    }
+}
