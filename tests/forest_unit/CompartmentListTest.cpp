@@ -577,3 +577,20 @@ TEST(CompartmentList, SubCompartmentForTheTransformation)
         EXPECT_NE(j.Lhc()->GetOddeleni()->GetDilec(), nullptr);
     }
 }
+
+// The compartment walker stops where the next list entry cannot be loaded,
+// instead of reporting a move that did not happen.
+TEST(CompartmentList, WalkerStopsAtAnEntryTheStoreLacks)
+{
+    lhp::test::TempDir pom;
+    Jednotka j = Otevri(Druh::Pamet, {1});
+    Owned<TpolozkaSeznamuCelku> polozka(new TpolozkaSeznamuCelku);
+    polozka->SetAdresarPomDat_SC(pom.Path());
+    j.c->SetPolozkaSeznamuCelkuOdkudPochazi(polozka.get());
+    j.c->UlozSeznam(QStringList{"  1", "  7"}, pom.File("OddSezn.KRU"));
+    j.c->nactiPrvniOddeleni();
+    ASSERT_EQ(j.Aktualni(), 1);
+    EXPECT_FALSE(j.c->NastavDalsiOddeleniCel());
+    EXPECT_EQ(j.Aktualni(), 1);
+    j.c->SetPolozkaSeznamuCelkuOdkudPochazi(nullptr);
+}
