@@ -34,15 +34,27 @@
 //   store has no loader here does nothing and answers false.
 // - Progress lines go to `infoEdit` when one is installed; pending messages
 //   run in any case, and no message box is shown.
+// - The compartment list (TLesniCelekSeznam.cpp) holds the numbers as keys
+//   right-aligned in 3 characters, sorted by an ordinal comparison (blank
+//   before digits), each once; it is nil until read and stays nil for the
+//   kinds that cannot list their compartments. Its object file
+//   "OddSezn.KRU" in the catalogue item's auxiliary folder is read and
+//   written only for a unit that came from the catalogue.
+// - Reading by store kind goes through the store of the kind
+//   (UlozisteJednotky.h), or through a store a caller installed instead;
+//   the sequential reading ends for every kind.
 #pragma once
 
 #include "forest_base/ELesObec.h"
+#include "forest_unit/UlozisteJednotky.h"
+#include "model/UrovenPlneni.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TLHC;
 class TOddeleni;
@@ -160,7 +172,7 @@ public:
     TTransforDleMajiteleMN* FTransforDleMajiteleMN = nullptr;
     TOddDilPorSkABlokMapyMN* FOddDilPorSkABlokMapy = nullptr;
     QStringList FOddeleniABlokMapy;
-    QStringList FSeznamOddeleni;
+    std::optional<QStringList> FSeznamOddeleni;  // none: nil
     QStringList FSeznamLHP160;
     QStringList FSeznamPPFST, FSeznamJPFST, FSeznamBZLFST;
     QString FJakBylNacten;
@@ -323,7 +335,54 @@ public:
     // pending messages run.
     void ZobrazPostup(const QString& text);
 
+    // ---- the compartment list and sequential reading (TLesniCelekSeznam.cpp) ----
+
+    // The store the reading goes through: the installed one, else the
+    // store of the data kind; none for a kind without one here.
+    TUlozisteJednotky* Uloziste();
+    // Installs a store in place of the data kind's (tests); none removes it.
+    void NastavUloziste(std::unique_ptr<TUlozisteJednotky> u);
+
+    // The list, read from its object file or rebuilt from the store (and
+    // then cached) when nil; none when the kind cannot list compartments.
+    QStringList* GetSeznamOddeleni();
+    void NactiSeznamOddeleni();
+    void UlozSeznamOddeleni();
+    void ObnovNeboVytvorSeznamOddeleni();
+    void NilujANactiSeznamOddeleni();
+    // An object file of one string-list element into a list (nil when the
+    // unit is no catalogue unit, the file is missing or unreadable).
+    void NactiSeznam1(std::optional<QStringList>& Seznam, const QString& CestaAJmeno, bool VSorted);
+    // The same, the names of name=value entries padded to width 3.
+    void NactiSeznamJakoOdd(std::optional<QStringList>& Seznam, const QString& CestaAJmeno, bool VSorted);
+    void UlozSeznam(const std::optional<QStringList>& Seznam, const QString& CestaAJmeno);
+
+    void nactiPrvniOddeleni();
+    void nactiPrvniOddeleniBezSeznamu();
+    bool KonecOddeleni();
+    void nactiOddeleni(bool GaugeVisible);
+    // Loaded without entering the plan; the caller owns it.
+    Owned<TOddeleni> OddeleniDleCislaBezTransformace(int32_t IOdd);
+    // Loaded into the plan root with the owner transformation; none when
+    // the store has no such compartment.
+    TOddeleni* OddeleniDleCisla1(int32_t IOdd);
+    bool PosledniOddeleniRadejiVyhodim();
+    void nactiPredchazejiciOddeleni();
+
+    // Walkers over the loaded plan, loading the next compartment when a
+    // level runs out.
+    bool NastavDalsiOddeleniCel();
+    bool NastavDalsiDilecCel();
+    bool NastavDalsiPorostCel();
+    void nastavNaDalsiPodleUrovne1(TUrovenPlneni UrovenNastaveni, bool& VkonecOddeleni);
+
 private:
+    // The after-load steps of a compartment that entered the plan.
+    void RozdelTransformaci(TOddeleni* odd);
+    QString CestaSeznamuOddeleni();
+
+    std::unique_ptr<TUlozisteJednotky> FUloziste;
+
     // Runs the counting walks over every compartment; the sum of `pocet`
     // after the walks of all compartments.
     int32_t Spocitej(const std::vector<TRecursor*>& nastroje);

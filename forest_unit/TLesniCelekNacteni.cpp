@@ -40,6 +40,10 @@ void TLesniCelek::ZobrazPostup(const QString& text)
 
 void TLesniCelek::nactiSE()
 {
+    if (FUloziste) {
+        FUloziste->NactiHlavicku(*this);
+        return;
+    }
     // The older layout, LHP 160 and exchange-standard kinds load with their
     // own readers; the server kinds load the header with the first
     // compartment.
@@ -80,8 +84,9 @@ void TLesniCelek::NactiSe_DB98VCL()
 
 void TLesniCelek::ulozSe()
 {
-    if (GetTypDatLHP() == dir98)
-        ulozSE_DB98();
+    // Only the DB98 store writes its header back (UlozisteJednotky.cpp).
+    if (TUlozisteJednotky* uloziste = Uloziste())
+        uloziste->UlozHlavicku(*this);
 }
 
 void TLesniCelek::ulozSE_DB98()

@@ -1,0 +1,161 @@
+// The stores of the DB98 and SQLite kinds behind the forest unit's
+// compartment reading, and the reading along the compartment list that
+// serves every store without a sequential loader.
+#include "forest_unit/UlozisteJednotky.h"
+
+#include "forest_unit/TLesniCelek.h"
+#include "model/E_LesOdd.h"
+#include "platform/Dataset.h"
+#include "platform/UserInteraction.h"
+#include "storage/DTBLesVCL.h"
+#include "storage/OVR98VCL.h"
+#include "storage/Sp_ovr98.h"
+#include "storage/UDtb_Les.h"
+
+QString KlicOddeleni(int32_t cislo)
+{
+    return QString::number(cislo).rightJustified(3, QLatin1Char(' '));
+}
+
+int32_t CisloZKlice(const QString& klic)
+{
+    return QString(klic).remove(QLatin1Char(' ')).toInt();
+}
+
+// ---- reading along the list ----
+
+QString TUlozistePodleSeznamu::DalsiKlic(TLesniCelek& c)
+{
+    TOddeleni* odd = c.GetLHC()->GetOddeleni();
+    if (!odd)
+        return QString();
+    const QStringList* seznam = c.GetSeznamOddeleni();
+    if (!seznam)
+        return QString();
+    const qsizetype i = seznam->indexOf(KlicOddeleni(odd->FODD));
+    if (i < 0 || i + 1 >= seznam->size())
+        return QString();
+    return seznam->at(i + 1);
+}
+
+bool TUlozistePodleSeznamu::KonecOddeleni(TLesniCelek& c)
+{
+    return DalsiKlic(c).isEmpty();
+}
+
+Owned<TOddeleni> TUlozistePodleSeznamu::NactiDalsiOddeleni(TLesniCelek& c, bool /*GaugeVisible*/)
+{
+    // An entry the store lacks (a cached list older than the store) is
+    // dropped from the list held in memory, so that the reading cannot
+    // stall on it: every call either loads or shortens the list.
+    for (QString klic = DalsiKlic(c); !klic.isEmpty(); klic = DalsiKlic(c)) {
+        if (Owned<TOddeleni> odd = OddeleniDleCisla(c, CisloZKlice(klic)))
+            return odd;
+        c.GetSeznamOddeleni()->removeAll(klic);
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Walks a compartment table or query from its first row, collecting ODD.
+// The rows are counted on the progress window when it has a caption; the
+// cursor goes back where it was, so that a list read in the middle of the
+// sequential reading does not move it.
+void CislaZTabulky(lhp::Dataset& t, const QString& titulek, QList<int32_t>& cisla)
+{
+    const bool bylKonec = t.Eof();
+    lhp::Bookmark zalozka;
+    if (!bylKonec)
+        zalozka = t.GetBookmark();
+    if (!titulek.isEmpty())
+        lhp::UI().ProgressStart(titulek, t.RecordCount());
+    int radek = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        cisla << t.FieldByName(QStringLiteral("ODD")).AsInteger();
+        if (++radek % 10 == 0 && !titulek.isEmpty())
+            lhp::UI().ProgressStep(radek, QString());
+    }
+    if (!titulek.isEmpty())
+        lhp::UI().ProgressEnd();
+    if (!bylKonec)
+        t.GotoBookmark(zalozka);
+}
+
+// Paradox DB98 tables: the loader moves the compartment table on.
+class TUlozisteDir98 : public TUlozisteJednotky {
+public:
+    bool CislaOddeleni(TLesniCelek& c, QList<int32_t>& cisla) override
+    {
+        TOvr98* modul = c.GetLOvr98();
+        if (modul && modul->TB_ODD)
+            CislaZTabulky(*modul->TB_ODD, QString::fromUtf8("Načítám  seznam oddělení z roda98"), cisla);
+        return true;
+    }
+    void NactiPrvniOddeleni(TLesniCelek& c) override { c.nactiZDir98JenJednoOddeleni(); }
+    bool KonecOddeleni(TLesniCelek& c) override
+    {
+        TOvr98* modul = c.GetLOvr98();
+        return !modul || !modul->TB_ODD || modul->TB_ODD->Eof();
+    }
+    Owned<TOddeleni> NactiDalsiOddeleni(TLesniCelek& c, bool /*GaugeVisible*/) override
+    {
+        // Past the last row there is nothing to load.
+        if (KonecOddeleni(c))
+            return nullptr;
+        Owned<TOddeleni> odd = NactiOddeleni_DB98(*c.GetLOvr98(), c.VcetneBarev);
+        if (odd)
+            c.ZobrazPostup(QString::fromUtf8("Z roda 98 načteno oddělení ") + QString::number(odd->FODD));
+        return odd;
+    }
+    Owned<TOddeleni> OddeleniDleCisla(TLesniCelek& c, int32_t cislo) override
+    {
+        TOvr98* modul = c.GetLOvr98();
+        if (!modul)
+            return nullptr;
+        return OddeleniDleCisla_DB98(QString::number(cislo), *modul, c.VcetneBarev);
+    }
+    void NactiHlavicku(TLesniCelek& c) override { c.NactiSe_DB98(); }
+    void UlozHlavicku(TLesniCelek& c) override { c.ulozSE_DB98(); }
+};
+
+// The SQLite store: its loader leaves the query on the loaded row, so the
+// reading goes on along the list.
+class TUlozisteDBlite : public TUlozistePodleSeznamu {
+public:
+    bool CislaOddeleni(TLesniCelek& c, QList<int32_t>& cisla) override
+    {
+        TFOVR98VCL* modul = c.GetLOvr98VCL();
+        if (modul && modul->FD_Odd)
+            CislaZTabulky(*modul->FD_Odd, QString(), cisla);
+        return true;
+    }
+    void NactiPrvniOddeleni(TLesniCelek& c) override { c.nactiZDir98JenJednoOddeleniVCL(); }
+    Owned<TOddeleni> OddeleniDleCisla(TLesniCelek& c, int32_t cislo) override
+    {
+        TFOVR98VCL* modul = c.GetLOvr98VCL();
+        if (!modul)
+            return nullptr;
+        return OddeleniDleCisla_DB98VCL(QString::number(cislo), *modul, c.VcetneBarev);
+    }
+    void NactiHlavicku(TLesniCelek& c) override { c.NactiSe_DB98VCL(); }
+    // The SQLite store keeps its header as it was loaded.
+    void UlozHlavicku(TLesniCelek& /*c*/) override {}
+};
+
+}  // namespace
+
+TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
+{
+    // The stores hold no state of their own: one of each serves every unit.
+    static TUlozisteDir98 dir98Uloziste;
+    static TUlozisteDBlite liteUloziste;
+    switch (typ) {
+    case dir98:
+        return &dir98Uloziste;
+    case DBlite:
+        return &liteUloziste;
+    default:
+        return nullptr;
+    }
+}
