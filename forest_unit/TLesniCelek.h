@@ -282,7 +282,6 @@ public:
     TLesniStringListElement* GetSeznamStandardOST_FST() { return FSeznamStandardOST_FST; }
     TLesniStringListElement* GetSeznamStandardLHC_FST() { return FSeznamStandardLHC_FST; }
     QStringList* GetOddeleniABlokMapy() { return nullptr; }
-    QStringList* GetSeznamOddeleni() { return nullptr; }
     TOddDilPorSkABlokMapyMN* GetOddDilPorSkABlokMapy() { return FOddDilPorSkABlokMapy; }
     TpolozkaSeznamuCelku* GetPolozkaSeznamuCelkuOdkudPochazi() { return FPolozkaSeznamuCelkuOdkudPochazi; }
     void SetPolozkaSeznamuCelkuOdkudPochazi(TpolozkaSeznamuCelku* v) { FPolozkaSeznamuCelkuOdkudPochazi = v; }
