@@ -245,11 +245,13 @@ TEST(TSpecPodHSPhs, PublishedOrderAndStoredFlags)
     EXPECT_EQ(VlastniVlastnosti(TSpecPodHSPhs::StaticClass()),
               QStringList({"UrciHS", "PodminHS", "ZastoupHS", "MinZastoupHS"}));
     auto r = Novy<TSpecPodHSPhs>();
-    for (const PropertyDescriptor* d : TSpecPodHSPhs::StaticClass()->Properties())
-        if (d->Name == QLatin1String("ZastoupHS"))
+    for (const PropertyDescriptor* d : TSpecPodHSPhs::StaticClass()->Properties()) {
+        if (d->Name == QLatin1String("ZastoupHS")) {
             EXPECT_FALSE(d->IsStoredOn(r.get()));
-        else if (d->Name == QLatin1String("UrciHS") || d->Name == QLatin1String("MinZastoupHS"))
+        } else if (d->Name == QLatin1String("UrciHS") || d->Name == QLatin1String("MinZastoupHS")) {
             EXPECT_TRUE(d->IsStoredOn(r.get()));
+        }
+    }
 }
 
 TEST(TCisHs, InterventionCodeByAge)

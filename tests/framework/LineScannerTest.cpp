@@ -42,7 +42,7 @@ TEST(LineScanner, DecimalAndCodedNumbers)
         bool error;
     } coded[] = {
         {"????", 0, false}, {"???@", 0.1, false}, {"~~~~", 16777215 / 10.0, false},
-        {"???", 0, true},   {"??>?", 0, true},
+        {"???", 0, true},   {"?\?>?", 0, true},
     };
     for (const auto& c : coded) {
         TCtiRadekClass d(QString::fromUtf8(c.text));

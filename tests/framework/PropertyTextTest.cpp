@@ -261,8 +261,9 @@ TEST(PropertyText, HandlesAreUnmistakableAndNeverReused)
         EXPECT_GT(h, 1u << 30);
         EXPECT_TRUE(IsObjectHandle(h));
         EXPECT_EQ(ObjectFromHandle(h), e);
-        if (!seen.empty())
+        if (!seen.empty()) {
             EXPECT_GT(h, seen.back());
+        }
         seen.push_back(h);
         e->Free();  // the next element may take the same address, never the handle
         EXPECT_EQ(ObjectFromHandle(h), nullptr);

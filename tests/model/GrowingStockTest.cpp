@@ -261,8 +261,9 @@ TEST_F(GrowingStock, WholeTreeWalkStoresTheTableStockOfEveryRow)
     plan.Porost()->VypoctiVsechnyTabulkoveZasoby();
     EXPECT_TRUE(PocitatOdkorneneZasoby);
     for (TDrevina* d : radky) {
-        if (d->FDR_ZKR == QLatin1String("SM "))
+        if (d->FDR_ZKR == QLatin1String("SM ")) {
             EXPECT_GT(d->FZAS_TAB_HA, 0);
+        }
         EXPECT_EQ(d->FZAS_TAB_HA, d->GetVypoctenaTabulkovaZasoba()) << d->FDR_ZKR.toStdString();
         EXPECT_EQ(d->FZAS_TAB_HA,
                   static_cast<int32_t>(std::nearbyint(VratTabulkoveHodnoty(d->FDR_ZKR, 28, d->FVYSKA).ZT)));

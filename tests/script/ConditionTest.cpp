@@ -247,7 +247,8 @@ TEST_F(Zaznamy, PathStepFollowsATextOnlyWhenItIsALiveHandle)
         zaznam->FOdkazText = c.odkaz;
         const Hodnota h = Evaluate(QString::fromLatin1(c.expression), zaznam.get());
         EXPECT_EQ(h.ma, c.ma);
-        if (c.ma)
+        if (c.ma) {
             EXPECT_EQ(h.text, QString::fromUtf8(c.value));
+        }
     }
 }

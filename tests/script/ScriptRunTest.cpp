@@ -75,8 +75,9 @@ TEST_F(ScriptTest, RunErrorsOfAScriptFileAreReportedWithFileAndLine)
         ASSERT_FALSE(cl->GetResultLines().isEmpty());
         EXPECT_EQ(cl->GetResultLines().last(), c.expected);
         // The flow error ends the run: the line after it never runs.
-        if (QByteArray(c.file) == "b.scr")
+        if (QByteArray(c.file) == "b.scr") {
             EXPECT_EQ(Var(QStringLiteral("X")), QStringLiteral("1"));
+        }
     }
 }
 

@@ -81,8 +81,9 @@ TEST(StoreFixture, TreeReadsBackWithIdsLinksAndCounters)
         EXPECT_EQ(citace, QStringList({"DILEC|2", "DREVINA|2", "ETAZ|1", "NAVRH|2", "ODDELENI|2", "POROST|1", "PS|1",
                                        "ZVL_STAT|1"}));
         Session().RemovePassword(PlanPassword());
-        if (sifrovat)
+        if (sifrovat) {
             EXPECT_THROW(Cti(cesta("ODDELENI.DB"), "ID"), Exception);
+        }
     }
 }
 

@@ -161,8 +161,9 @@ TEST(UnitHeader, Db98WritingAddsLhoToAnOlderTable)
         lhc->FLHC_KOD_ID = 42;
         lhc->SetLHO(QStringLiteral("A"));
         const QString kopie = p.Env().program + QStringLiteral("/LHC.db");
-        if (alterSelze)
+        if (alterSelze) {
             ASSERT_TRUE(QDir().mkpath(kopie + QStringLiteral(".new")));  // the rewrite cannot put its file there
+        }
 
         StatementLog().Clear();
         StatementLog().SetEnabled(true);

@@ -32,9 +32,9 @@ QStringList ReadSqliteRows(const QString& path, const QString& query);
 
 struct DbfFixture {
     // NAME:C<width>, NAME:N<width>[.<decimals>], NAME:D, NAME:L
-    QString fields;
-    std::vector<QVariantList> rows;  // texts are written in Windows-1250
-    std::vector<int> deleted;        // rows (from 0) marked deleted
+    QString fields{};
+    std::vector<QVariantList> rows{};  // texts are written in Windows-1250
+    std::vector<int> deleted{};      // rows (from 0) marked deleted
     QString codepage = QStringLiteral("LDID/200");
 };
 
