@@ -51,11 +51,12 @@ public:
     void Meritko(lhp::Canvas& canvas);
 };
 
-// The hidden switches of the calibration grid (all off in the program).
+// The hidden switches of the calibration grid, in the fixed states of the
+// never-shown settings form: the grid itself is off.
 struct TPrepinaceMeritka {
     bool Meritko = false;
     bool CBZnaky = false;  // "rastr - znaky": a grid of character cells
-    bool CBPalce = false;  // "rastr - palce": dotted tenths of an inch
+    bool CBPalce = true;   // "rastr - palce": dotted tenths of an inch
 };
 TPrepinaceMeritka& PrepinaceMeritka();
 

@@ -222,6 +222,7 @@ TEST(CalibrationGrid, DrawnOnlyWithItsSwitchAndPenRestored)
     TPrepinaceMeritka& p = PrepinaceMeritka();
     const TPrepinaceMeritka saved = p;
     lhp::test::AtScopeExit restore([&] { p = saved; });
+    p.CBPalce = false;  // the inch grid alone
     RecordingCanvas canvas;
     canvas.font.name = QStringLiteral("Courier New");
     TOMira m;

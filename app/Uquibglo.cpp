@@ -1,0 +1,370 @@
+// The program's settings: the start-up load of the forest unit, the
+// settings files with the folders derived from them, the exit clean-up, the
+// category captions and the category helpers of the table views.
+#include "app/Uquibglo.h"
+
+#include "app/NazvyKategorii.h"
+#include "app/ObnovaAProbirky.h"
+
+#include "forest_base/CiselKruvo.h"
+#include "forest_base/ELesObec.h"
+#include "forest_base/LesCiselTBiVCL.h"
+#include "forest_unit/TLesniCelek.h"
+#include "model/E_LesOdd.h"
+#include "platform/DatabaseSession.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/SystemInfo.h"
+#include "platform/UserInteraction.h"
+#include "storage/Sp_ovr98.h"
+#include "storage/UDtb_Les.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kHesloTabulek = QStringLiteral("qv");
+
+// The work files the exit deletes, in this order.
+constexpr const char* kPracovniSoubory[] = {
+    "Quib.InI",    "Tabulka1.db", "Tabulka2.db", "Tabulka3.db", "Tabdeta3.db", "Tabulka4.db",
+    "Tabulka5.db", "Tabulka6.db", "TabVycho.db", "Tabulkae.db", "Tabploch.db", "Tabplosu.db",
+    "Tbmeldr1.db", "Tbduvto.db",  "TbHolina.db", "Tbzaldre.db", "Tbgenkl.db",  "Tbgenkl.px",
+};
+
+// The text without its first "PATH=", in any letter case.
+QString BezPath(const QString& text)
+{
+    QString t = text;
+    const qsizetype i = t.indexOf(QStringLiteral("PATH="), 0, Qt::CaseInsensitive);
+    if (i >= 0)
+        t.remove(i, 5);
+    return t;
+}
+
+// The file of the folder named without regard to letter case, or the name
+// as given in it; a folder left empty stands for the current folder.
+QString SouborVeSlozce(const QString& slozka, const QString& jmeno)
+{
+    const QString kde = slozka.isEmpty() ? lhp::CurrentDir() : slozka;
+    const QString nalezeny = lhp::FindEntryNoCase(kde, jmeno);
+    return QDir(kde).filePath(nalezeny.isEmpty() ? jmeno : nalezeny);
+}
+
+// A folder that counts as a plain one: no hidden folder and none whose
+// owner may not write (the read-only attribute, whoever runs the program).
+bool ObycejnaSlozka(const QString& cesta)
+{
+    const QFileInfo f(cesta);
+    return f.isDir() && f.permission(QFileDevice::WriteOwner) && !f.isHidden();
+}
+
+// The year of a validity text: blanks removed, the last four characters.
+bool RokPlatnosti(const QString& text, int& rok)
+{
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    bool ok = false;
+    rok = RokZTextu(t).toInt(&ok);
+    return ok;
+}
+
+std::shared_ptr<TOknaProgramu>& OknaProgramu()
+{
+    static std::shared_ptr<TOknaProgramu> okna;
+    return okna;
+}
+
+}  // namespace
+
+TFQuibGlo::TFQuibGlo() : SpustProgram(&lhp::StartProgram)
+{
+    if (QCoreApplication::instance())
+        SouborProgramu = QCoreApplication::applicationFilePath();
+}
+
+TFQuibGlo::~TFQuibGlo() = default;
+
+void TFQuibGlo::FormCreate()
+{
+    LesniCelek.reset();
+    NazvyKategorii.reset();
+    LadiciSeznamOddeleni.clear();
+}
+
+void TFQuibGlo::FormDestroy()
+{
+    // The three databases are bindings only: nothing is held open.
+    if (ZrusitPracovniSoubory && !AdresarPracovni.isEmpty()) {
+        for (const char* jmeno : kPracovniSoubory) {
+            const QString nalezeny = lhp::FindEntryNoCase(AdresarPracovni, QLatin1String(jmeno));
+            if (!nalezeny.isEmpty() && QFileInfo(QDir(AdresarPracovni).filePath(nalezeny)).isFile())
+                QFile::remove(QDir(AdresarPracovni).filePath(nalezeny));
+        }
+    }
+    LadiciSeznamOddeleni.clear();
+}
+
+// ---- the start-up load ----
+
+void TFQuibGlo::NactiLesniCelek()
+{
+    PocitatOdkorneneZasoby = true;
+    if (!LesniCelek) {
+        LesniCelek.reset(new TLesniCelek);
+        LesniCelek->NajdiTypDatLHP(false, AdresarDat, false, false, false);
+    }
+    const TTypDatLHP typ = LesniCelek->GetTypDatLHP();
+    if (typ == NeniLHP) {
+        lhp::UI().ShowMessage(QString::fromUtf8("Nebyla vybrána žádná databáze."));
+        lhp::UI().RequestEnd();
+        lhp::UI().ProcessPendingMessages();
+        return;
+    }
+
+    // The code lists. A DB98 unit hands its module's tables to the Paradox
+    // code-list holder and fills the container from them. An SQLite unit
+    // reads its code lists through its own module, made here so that the
+    // container's object files come from the unit's folder; every other
+    // kind has no module for the code lists yet.
+    TCiselKruvo* kontejner = LesniCelek->GetCiselKruvo();
+    if (typ == dir98) {
+        GlobTypDatLHP = NeniLHP;
+        TOvr98* modul = LesniCelek->GetLOvr98();
+        if (modul)
+            NaplnTciselnikTBzOvr98(LesniCelek->GetCiselnik_TB(), *modul);
+        kontejner->nactiSeZKruu(LesniCelek->GetPHSNazev(), true);
+        if (modul)
+            NactiCiselKruvoZOvr98(kontejner, *modul);
+    } else {
+        if (typ == DBlite) {
+            LesniCelek->GetLOvr98VCL();
+            GlobTypDatLHP = DBlite;
+        } else {
+            GlobTypDatLHP = NeniLHP;
+        }
+        kontejner->nactiSeZKruu(LesniCelek->GetPHSNazev(), true);
+    }
+
+    LesniCelek->nactiSE();
+
+    TLHC* lhc = LesniCelek->GetLHC();
+    JeOsnova = false;
+    KodLHC = QString::number(lhc->FLHC_KOD);
+    NazevLHC = lhc->FLHC_NAZ;
+    bool chyba = false;
+    int od = 0;
+    if (!RokPlatnosti(lhc->FLHP_OD, od)) {
+        od = QDate::currentDate().year();
+        chyba = true;
+    }
+    int rokDo = 0;
+    if (!RokPlatnosti(lhc->FLHP_DO, rokDo)) {
+        rokDo = od + 9;
+        chyba = true;
+    }
+    RokOd = QString::number(od);
+    RokDo = QString::number(rokDo);
+    if (chyba)
+        lhp::UI().ShowMessage(QString::fromUtf8("Chybná platnost !") + lhc->FLHP_OD + QLatin1Char('-') + lhc->FLHP_DO
+                              + QLatin1Char('\n') + QStringLiteral("Program ji opravil na ") + RokOd
+                              + QLatin1Char('-') + RokDo);
+    JeOsnova = lhc->FLHO == QLatin1String("A");
+}
+
+// ---- the settings files ----
+
+bool TFQuibGlo::FQuibIni()
+{
+    bool vysledek = true;
+    lhp::Session().AddPassword(kHesloTabulek);
+
+    AdresarProgramu = lhp::ProgramFolder();
+    if (!AdresarProgramu.endsWith(lhp::kPathSeparator))
+        AdresarProgramu += lhp::kPathSeparator;
+
+    const lhp::IniFile qmv(SouborVeSlozce(AdresarProgramu, QStringLiteral("qmv.ini")));
+    const QString slozkaJednotky = LesniCelek ? LesniCelek->GetadresarObecnychDatLHP() : QString();
+    AdresarDat = lhp::NativePath(
+        !slozkaJednotky.isEmpty() ? slozkaJednotky
+                                  : BezPath(qmv.ReadString(QStringLiteral("Database"), QStringLiteral("Data"), QString())));
+
+    // The code-list folder, later rules overriding earlier ones.
+    QString ciselnik;
+    const QString klic = qmv.ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik"), QString());
+    if (!klic.isEmpty())
+        ciselnik = lhp::NativePath(BezPath(klic));
+    const QString qmz = lhp::NativePath(QStringLiteral("C:\\QMZ\\Ciselnik"));
+    if (ObycejnaSlozka(qmz))
+        ciselnik = qmz;
+    const QString vProgramu = lhp::FindEntryNoCase(lhp::ProgramFolder(), QStringLiteral("Ciselnik"));
+    if (!vProgramu.isEmpty() && QFileInfo(AdresarProgramu + vProgramu).isDir())
+        ciselnik = AdresarProgramu + vProgramu;
+    AdresarCiselniku = ciselnik;
+    if (ciselnik.isEmpty()) {
+        lhp::UI().ShowMessage(QString::fromUtf8("Chybí adresář číselníků !  ") + ciselnik);
+        vysledek = false;
+    }
+
+    // The management-set and work folders beside and under the data folder.
+    JeVerzeProSkalovec = false;
+    OdvozTezzHS = false;
+    qsizetype oddelovac = -1;
+    for (qsizetype i = 0; i + 1 < AdresarDat.size(); ++i)
+        if (AdresarDat[i] == QLatin1Char(':') || AdresarDat[i] == lhp::kPathSeparator)
+            oddelovac = i;
+    if (oddelovac < 0) {
+        AdresarPHS.clear();
+        AdresarPracovni.clear();
+    } else {
+        AdresarPHS = lhp::ResolveCase(AdresarDat.left(oddelovac + 1) + QStringLiteral("PHS"));
+        QString pracovni = AdresarDat;
+        if (!pracovni.endsWith(lhp::kPathSeparator))
+            pracovni += lhp::kPathSeparator;
+        pracovni = lhp::ResolveCase(pracovni + QStringLiteral("Tabulky"));
+        if (!QFileInfo(pracovni).isDir())
+            QDir().mkdir(pracovni);
+        AdresarPracovni = pracovni + lhp::kPathSeparator;
+        const lhp::IniFile phs(SouborVeSlozce(AdresarPHS, QStringLiteral("phs.ini")));
+        // Compared exactly: "ano" does not switch them on.
+        JeVerzeProSkalovec = phs.ReadString(QStringLiteral("ObecneParametry"), QStringLiteral("VerzeProSkalovec"),
+                                            QString()) == QLatin1String("ANO");
+        OdvozTezzHS = phs.ReadString(QStringLiteral("ObecneParametry"), QStringLiteral("ODVOZ_TEZzHS"), QString())
+                      == QLatin1String("ANO");
+    }
+
+    // The language and the etat options recorded with the computed unit.
+    const lhp::IniFile quib(SouborVeSlozce(AdresarPracovni, QStringLiteral("Quib.ini")));
+    if (quib.ReadString(QStringLiteral("Sestavy"), QStringLiteral("Jazyk"), QString()).toLower().trimmed()
+        == QLatin1String("nemecky"))
+        NemeckeTexty = true;
+    const auto induktivni = [&quib](const char* klicEtatu) {
+        return quib.ReadString(QStringLiteral("Vypoctene LHC"), QLatin1String(klicEtatu), QString())
+               == QLatin1String("induktivni");
+    };
+    VolbyEtatu.CB32eInd = induktivni("Etat_32e");
+    VolbyEtatu.CB32gInd = induktivni("Etat_32g");
+    VolbyEtatu.CBPtOInd = induktivni("Etat_PtO");
+
+    lhp::Session().SetDatabaseFolder(kQuibCiselnik, AdresarCiselniku);
+    lhp::Session().SetDatabaseFolder(kQuibPracovni, AdresarPracovni);
+    lhp::Session().SetDatabaseFolder(kQuibPHS, AdresarPHS);
+    return vysledek;
+}
+
+void TFQuibGlo::FSetOsnova()
+{
+    if (LesniCelek)
+        LesniCelek->GetLHC()->FLHO = JeOsnova ? QStringLiteral("A") : QStringLiteral("N");
+}
+
+void TFQuibGlo::StartKalvos()
+{
+    const QString jmeno = QFileInfo(SouborProgramu).fileName().toUpper();
+    if (SpustProgram)
+        SpustProgram(jmeno == QLatin1String("VAVAZA.EXE") ? QStringLiteral("KalvosT") : QStringLiteral("Kalvos"),
+                     QStringList());
+}
+
+void TFQuibGlo::NaplnNazvyKategorii()
+{
+    if (NazvyKategorii)
+        NazvyKategorii->clear();
+    else
+        NazvyKategorii.emplace();
+    for (const TNazevKategorie& n : kNazvyKategorii)
+        NazvyKategorii->append(QString::fromUtf8(NemeckeTexty ? n.nemecky : n.cesky));
+}
+
+// ---- the program-wide object and the helpers ----
+
+TFQuibGlo& QuibGlo()
+{
+    // Lives until the process ends, as the forest unit it holds.
+    static TFQuibGlo* glo = new TFQuibGlo;
+    return *glo;
+}
+
+void NactiLesniCelek()
+{
+    QuibGlo().NactiLesniCelek();
+}
+
+void NaplnNazvyKategorii()
+{
+    QuibGlo().NaplnNazvyKategorii();
+}
+
+void HlaskaDosudNebylVypocet()
+{
+    lhp::UI().ShowMessage(QString::fromUtf8("Dosud nebyl proveden výpočet !!!"));
+}
+
+namespace {
+
+template <class F>
+void ProKazdouKategorii(TPorost* porost, F&& f)
+{
+    TKategorie1MN* kategorie = porost ? porost->GetKategorie1MN() : nullptr;
+    if (!kategorie)
+        return;
+    for (int32_t i = 0; i < kategorie->GetCount(); ++i)
+        if (auto* k = dynamic_cast<TKategorie1*>(kategorie->Get(i)))
+            if (!f(k->FKATEGORIE))
+                return;
+}
+
+}  // namespace
+
+void UrciKategoriiPorostu(TPorost* porost, QString& kategorie)
+{
+    kategorie.clear();
+    bool prvni = true;
+    const bool skalovec = QuibGlo().JeVerzeProSkalovec;
+    ProKazdouKategorii(porost, [&](const QString& text) {
+        const QString k = text.trimmed().toLower();
+        if (prvni) {
+            kategorie = k;
+            prvni = false;
+        }
+        if (k.startsWith(QLatin1Char('2'))) {
+            kategorie = k;
+            return false;
+        }
+        if (skalovec && k == QLatin1String("31c")
+            && (kategorie == QLatin1String("31a") || kategorie == QLatin1String("31b")))
+            kategorie = k;
+        return true;
+    });
+}
+
+bool PorostMaKategorii(const QString& kategorie, TPorost* porost)
+{
+    const QString hledana = kategorie.trimmed();
+    bool ma = false;
+    ProKazdouKategorii(porost, [&](const QString& text) {
+        ma = text.trimmed() == hledana;
+        return !ma;
+    });
+    return ma;
+}
+
+std::shared_ptr<TOknaProgramu> NastavOknaProgramu(std::shared_ptr<TOknaProgramu> okna)
+{
+    std::swap(OknaProgramu(), okna);
+    return okna;
+}
+
+bool ExistujeFormular(const QString& trida)
+{
+    return OknaProgramu() && OknaProgramu()->ExistujeFormular(trida);
+}
+
+bool ExistujeSestavaCanvas(const QString& jmenoSestavy)
+{
+    return OknaProgramu() && OknaProgramu()->ExistujeSestavaCanvas(jmenoSestavy);
+}

@@ -1,0 +1,181 @@
+// The start-up load of the forest unit: nothing chosen, a DB98 and an
+// SQLite unit with their code-list facade and folders, and the unit texts
+// with the validity years.
+#include "app/Uquibglo.h"
+
+#include "tests/fixtures/store/StoreFixture.h"
+#include "tests/fixtures/unit/PametoveUloziste.h"
+#include "tests/storage/StoreEnvironment.h"
+#include "tests/support/Scoped.h"
+#include "tests/support/TempDir.h"
+
+#include "forest_base/ELesObec.h"
+#include "forest_base/LesCiselTBiVCL.h"
+#include "forest_unit/TLesniCelek.h"
+#include "model/E_LesOdd.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/UserInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace lhp::fixtures;
+using lhp::test::ProstrediUloziste;
+using lhp::test::ScopedProgramFolder;
+using lhp::test::ScopedValue;
+using lhp::test::TempDir;
+
+namespace {
+
+const QString kChybnaPlatnost = QString::fromUtf8("Chybná platnost !");
+
+QStringList ZpravyZacinajici(const lhp::RecordingUserInteraction& ui, const QString& zacatek)
+{
+    QStringList vybrane;
+    for (const QString& z : ui.Messages())
+        if (z.startsWith(zacatek))
+            vybrane << z;
+    return vybrane;
+}
+
+}  // namespace
+
+// Nothing chosen in the source picker: the message, the end request, and
+// no unit data read.
+TEST(StartupLoad, NothingChosenEndsTheProgram)
+{
+    TempDir dir;
+    ScopedProgramFolder program(dir.MakeDir(QStringLiteral("program")));
+    ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
+    lhp::ScopedRecordingUI ui;
+    TFQuibGlo glo;
+    glo.NactiLesniCelek();
+    EXPECT_EQ(ui->SourceRequests().size(), 1u);
+    EXPECT_EQ(ui->Messages(), QStringList{QString::fromUtf8("Nebyla vybrána žádná databáze.")});
+    EXPECT_EQ(ui->EndRequests(), 1);
+    ASSERT_TRUE(glo.LesniCelek);
+    EXPECT_EQ(glo.LesniCelek->GetTypDatLHP(), NeniLHP);
+    EXPECT_EQ(glo.KodLHC, QString());
+    EXPECT_EQ(glo.LesniCelek->GetFFOvr98(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(dir.File(QStringLiteral("program/qmv.ini"))));
+    EXPECT_TRUE(PocitatOdkorneneZasoby);
+}
+
+// A DB98 unit gets its DB98 module and the Paradox code lists; an SQLite
+// unit only its own module, whose code lists the facade then reads. Either
+// computes in its own folder, whatever "qmv.ini" names as the data folder.
+TEST(StartupLoad, StoreKindsAndTheirFolders)
+{
+    const struct {
+        const char* nazev;
+        ProstrediUloziste::Zapis zapis;
+        TTypDatLHP typ;
+        TTypDatLHP typFasady;
+        bool modulDb98;
+        bool ciselnik;  // the program folder has a "Ciselnik"
+    } pripady[] = {
+        {"DB98", &WriteStore, dir98, NeniLHP, true, true},
+        {"SQLite", &WriteSqliteStore, DBlite, DBlite, false, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        StoreDescription d;
+        d.slozkaDat = QStringLiteral("lite");
+        d.lhc = {{"LHC_KOD", 711}, {"LHC_NAZ", QString::fromUtf8("Žďár")}, {"LHP_OD", "2020"}, {"LHP_DO", "2029"},
+                 {"LHO", "A"}};
+        d.strom = {Oddeleni(1, {Dilec("a", {Porost("1")})})};
+        d.phsIni = QStringLiteral("[ObecneParametry]\r\nVerzeProSkalovec=ANO\r\n");
+        // The data folder of another unit, last detected.
+        d.qmvIni = QStringLiteral("[DATABASE]\r\nDATA=PATH=C:\\lhp\\data1\r\nMANAGER=NE\r\n");
+        ProstrediUloziste env(d, p.zapis);
+        env.Ui().QueueSource(env.Env().data);
+        TFQuibGlo glo;
+
+        glo.NactiLesniCelek();
+        ASSERT_TRUE(glo.LesniCelek);
+        EXPECT_EQ(glo.LesniCelek->GetTypDatLHP(), p.typ);
+        EXPECT_EQ(GlobTypDatLHP, p.typFasady);
+        EXPECT_EQ(glo.LesniCelek->GetFFOvr98() != nullptr, p.modulDb98);
+        EXPECT_EQ(glo.KodLHC, QStringLiteral("711"));
+        EXPECT_EQ(glo.NazevLHC, QString::fromUtf8("Žďár"));
+        EXPECT_EQ(glo.RokOd, QStringLiteral("2020"));
+        EXPECT_EQ(glo.RokDo, QStringLiteral("2029"));
+        EXPECT_TRUE(glo.JeOsnova);
+        EXPECT_EQ(env.Ui().EndRequests(), 0);
+        EXPECT_TRUE(ZpravyZacinajici(env.Ui(), kChybnaPlatnost).isEmpty());
+
+        env.Ui().Clear();
+        EXPECT_EQ(glo.FQuibIni(), p.ciselnik);
+        const QString data = QFileInfo(env.Env().data).absoluteFilePath();
+        EXPECT_EQ(glo.AdresarDat, data);
+        EXPECT_EQ(glo.AdresarPracovni, data + QStringLiteral("/Tabulky/"));
+        EXPECT_TRUE(QFileInfo(glo.AdresarPracovni).isDir());
+        EXPECT_EQ(QDir(glo.AdresarPHS).canonicalPath(), QDir(env.Env().phs).canonicalPath());
+        EXPECT_TRUE(glo.JeVerzeProSkalovec);
+    }
+}
+
+// The unit texts and the validity years: blanks removed and the last four
+// characters; a year that is no number is corrected and reported.
+TEST(StartupLoad, UnitTextsAndValidityYears)
+{
+    const int letos = QDate::currentDate().year();
+    const struct {
+        const char* nazev;
+        const char* od;
+        const char* do_;
+        const char* lho;
+        QString rokOd, rokDo;
+        bool oprava;
+        bool osnova;
+    } pripady[] = {
+        {"years", "2021", "2030", "N", "2021", "2030", false, false},
+        {"dates with blanks", " 1. 1. 2021", "31. 12. 2030 ", "A", "2021", "2030", false, true},
+        {"no last year", "2021", "", "N", "2021", "2030", true, false},
+        {"no first year", "", "2030", "", QString::number(letos), "2030", true, false},
+        {"neither", "xx", "yy", "A", QString::number(letos), QString::number(letos + 9), true, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
+        ScopedValue<TTypDatLHP> fasada(GlobTypDatLHP, GlobTypDatLHP);
+        lhp::ScopedRecordingUI ui;
+        TFQuibGlo glo;
+        glo.LesniCelek.reset(new TLesniCelek);
+        glo.LesniCelek->SetTypDatLHP(LHP160);
+        NainstalujPametoveUloziste(*glo.LesniCelek,
+                                   {{"LHC_KOD", 42}, {"LHC_NAZ", "Les"}, {"LHP_OD", QString::fromUtf8(p.od)},
+                                    {"LHP_DO", QString::fromUtf8(p.do_)}, {"LHO", QString::fromUtf8(p.lho)}},
+                                   {QStringLiteral("ODD 1")});
+        glo.JeOsnova = !p.osnova;
+        glo.NactiLesniCelek();
+        EXPECT_EQ(glo.KodLHC, QStringLiteral("42"));
+        EXPECT_EQ(glo.NazevLHC, QStringLiteral("Les"));
+        EXPECT_EQ(glo.RokOd, p.rokOd);
+        EXPECT_EQ(glo.RokDo, p.rokDo);
+        EXPECT_EQ(glo.JeOsnova, p.osnova);
+        EXPECT_EQ(ZpravyZacinajici(*ui, kChybnaPlatnost),
+                  p.oprava ? QStringList{kChybnaPlatnost + QString::fromUtf8(p.od) + QLatin1Char('-')
+                                         + QString::fromUtf8(p.do_) + QStringLiteral("\nProgram ji opravil na ")
+                                         + p.rokOd + QLatin1Char('-') + p.rokDo}
+                           : QStringList{});
+        EXPECT_EQ(ui->SourceRequests().size(), 0u);  // the unit was there: no picker
+    }
+}
+
+// The outline flag goes into the unit header as "A" or "N".
+TEST(StartupLoad, OutlineFlagIntoTheHeader)
+{
+    TFQuibGlo glo;
+    glo.FSetOsnova();  // no unit: nothing to do
+    glo.LesniCelek.reset(new TLesniCelek);
+    for (bool osnova : {true, false}) {
+        glo.JeOsnova = osnova;
+        glo.FSetOsnova();
+        EXPECT_EQ(glo.LesniCelek->GetLHC()->FLHO, osnova ? QStringLiteral("A") : QStringLiteral("N"));
+    }
+}
