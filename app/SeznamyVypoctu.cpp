@@ -3,6 +3,7 @@
 #include "app/SeznamyVypoctu.h"
 
 #include "app/SeznamyDrevinData.h"
+#include "app/Uquibglo.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetFactory.h"
 
@@ -50,7 +51,7 @@ void TSeznamyVypoctu::NaplnSeznamDrevin(const TVolbySeznamuDrevin& volby, TZkrat
 
     ZkratkyDrevin[0] = PrazdneTexty();
     ZkratkyDrevin[1] = PrazdneTexty();
-    std::unique_ptr<lhp::Dataset> t = lhp::NewTable(QStringLiteral("Cis_drev.DB"), QStringLiteral("QuibCiselnik"));
+    std::unique_ptr<lhp::Dataset> t = lhp::NewTable(QStringLiteral("Cis_drev.DB"), kQuibCiselnik);
     t->Open();
     for (t->First(); !t->Eof(); t->Next()) {
         const int kod = t->FieldByName(QStringLiteral("NKod")).AsInteger();
@@ -66,7 +67,7 @@ void TSeznamyVypoctu::NaplnSeznamDrevin(const TVolbySeznamuDrevin& volby, TZkrat
 
 void TSeznamyVypoctu::VytvorSeznamKatastru()
 {
-    SezKat = std::make_unique<std::map<QString, std::shared_ptr<TZazKat>>>();
+    SezKat = std::make_unique<std::map<QString, std::unique_ptr<TZazKat>>>();
     ZazKat = nullptr;
 }
 

@@ -17,6 +17,8 @@
 //   it was created with, even when a later pair maps to the same key.
 #pragma once
 
+#include "app/ZaznamyVypoctu.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,9 +45,6 @@ using PNormalita = TNormalita*;
 // German (the German abbreviation where one is defined, else the Czech).
 using TZkratkyDrevin = std::array<QStringList, 2>;
 
-// One cadastral territory of table 6; its writer defines the record.
-class TZazKat;
-
 // What the species lists depend on besides the code list.
 struct TVolbySeznamuDrevin {
     bool VyclenitSouse = true;   // the option "Vyčlenit souše": dry trees apart
@@ -62,7 +61,7 @@ public:
     PNormalita Normalita = nullptr;  // the record last added to SeznamUO
     // Cadastral territories of table 6 by their key (the code as "%9d"),
     // in ascending key order; null until VytvorSeznamKatastru.
-    std::unique_ptr<std::map<QString, std::shared_ptr<TZazKat>>> SezKat;
+    std::unique_ptr<std::map<QString, std::unique_ptr<TZazKat>>> SezKat;
     TZazKat* ZazKat = nullptr;
 
     // Builds SeznDrev, SeznamDrevSLHP and Dreviny, and both abbreviation
