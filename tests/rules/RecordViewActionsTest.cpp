@@ -11,6 +11,7 @@
 #include "rules/LHCPrezCele.h"
 #include "script/Syntax.h"
 #include "tests/fixtures/PlanFixture.h"
+#include "tests/model/CodeListTables.h"
 
 using lhp::fixtures::PlanFixture;
 
@@ -423,4 +424,107 @@ TEST_F(RecordViewActions, ConditionalChangeTestsOnlyTheLeaves)
                                                   QStringLiteral("Y")),
                  SyntaxExcept);
     EXPECT_EQ(etaz1->FHOSP_TV, QStringLiteral("X"));
+}
+
+namespace {
+
+// A per-stand table in memory: typed fields "NAME:I" (whole number) or
+// "NAME" (text), the first `klic` of them its key.
+std::unique_ptr<lhp::Dataset> TabulkaPorostu(const QStringList& pole, int klic, const std::vector<QVariantList>& radky)
+{
+    auto t = lhp::NewMemoryDataset();
+    QStringList jmena;
+    for (const QString& p : pole) {
+        const bool cislo = p.endsWith(QLatin1String(":I"));
+        jmena << p.section(QLatin1Char(':'), 0, 0);
+        t->GetFieldDefs().Add(jmena.back(), cislo ? lhp::FieldType::Integer : lhp::FieldType::String,
+                              cislo ? 0 : 60);
+    }
+    t->CreateTable();
+    t->SetIndexFieldNames(jmena.mid(0, klic).join(QLatin1Char(';')));
+    for (const QVariantList& r : radky) {
+        t->Append();
+        for (int i = 0; i < r.size(); ++i)
+            t->Fields(i).SetValue(r[i]);
+        t->Post();
+    }
+    return t;
+}
+
+TPorost* UlozenyPorost(PlanFixture& plan)
+{
+    // A stand read from a store, so deleted rows go to the twin sets.
+    plan.Porost()->SetPuvodni_oznaceni(QStringLiteral("5A1"));
+    return plan.Porost();
+}
+
+}  // namespace
+
+TEST_F(RecordViewActions, CategoriesFromTheCombinedStandTable)
+{
+    FasadaSTabulkami fasada;
+    fasada.Pridej(&tciselnik::SetTB_PorKtg1,
+                  PametovaTabulka({"ODD", "DIL", "POR", "ID", "Kategorie", "Poznamka", "Org_Uroven2"}, 4,
+                                  {{"5", "A", "1", "1", "32a", "", "3"}, {"5", "A", "1", "2", "21c", "", "6"}}));
+    struct Case {
+        const char* pred;
+        const char* po;
+        int32_t smazanych;
+    } cases[] = {{"10", "32a/21c", 1}, {"32a/21c", "32a/21c", 0}};
+    for (const Case& c : cases) {
+        PlanFixture plan(QStringLiteral("ODD 5; DIL A; POR 1"));
+        TPorost* por = UlozenyPorost(plan);
+        por->GetKategorie1MN()->SetNovaKategorieVcetnePrekryvu(QString::fromLatin1(c.pred));
+        Proved(plan, "DoplnKategorii");
+        EXPECT_EQ(por->GetKategorie1MN()->GetKategorieVcetnePrekryvu(), QString::fromLatin1(c.po)) << c.pred;
+        EXPECT_EQ(por->GetSmazanyKategorie1MN()->GetCount(), c.smazanych) << c.pred;
+    }
+}
+
+TEST_F(RecordViewActions, StatusRowBeingEnteredSurvivesTheRefill)
+{
+    FasadaSTabulkami fasada;
+    fasada.Pridej(&tciselnik::SetTB_PorKtg1,
+                  PametovaTabulka({"ODD", "DIL", "POR", "ID", "Kategorie", "Poznamka", "Org_Uroven2"}, 4,
+                                  {{"5", "A", "1", "1", "32a", "", "3"}, {"5", "A", "1", "2", "21c", "", "6"}}));
+    PlanFixture plan(QStringLiteral("ODD 5; DIL A; POR 1"));
+    TPorost* por = UlozenyPorost(plan);
+    TZvlStMN* statusy = por->GetZvlStMN();
+    statusy->SetNovaZvlStVcetnePrekryvu(QStringLiteral("7"));
+    auto* rozepsany = new TZvlSt;
+    statusy->AddElement(rozepsany);
+    Proved(plan, "DoplnZvlSt");
+    statusy = por->GetZvlStMN();
+    EXPECT_EQ(statusy->GetZvlStVcetnePrekryvu(), QStringLiteral("3/6"));
+    EXPECT_TRUE(statusy->PrvekJeVMnozine(rozepsany));
+    EXPECT_EQ(statusy->GetAktualniPrvek(), rozepsany);
+    // Not both kept and deleted.
+    EXPECT_FALSE(por->GetSmazanyZvlStMN()->PrvekJeVMnozine(rozepsany));
+    EXPECT_EQ(por->GetSmazanyZvlStMN()->GetZvlStVcetnePrekryvu(), QStringLiteral("7"));
+
+    // A newly created stand frees its rows rather than moving them: the row
+    // being entered goes with them.
+    PlanFixture novy(QStringLiteral("ODD 5; DIL A; POR 1"));
+    TZvlStMN* noveStatusy = novy.Porost()->GetZvlStMN();
+    noveStatusy->SetNovaZvlStVcetnePrekryvu(QStringLiteral("7"));
+    noveStatusy->AddElement(new TZvlSt);
+    Proved(novy, "DoplnZvlSt");
+    EXPECT_EQ(novy.Porost()->GetZvlStMN()->GetCount(), 2);
+    EXPECT_EQ(novy.Porost()->GetZvlStMN()->GetZvlStVcetnePrekryvu(), QStringLiteral("3/6"));
+}
+
+TEST_F(RecordViewActions, CategoriesFromTheSeparateTableWithoutAsking)
+{
+    lhp::ModelSession().DoplnovatKtgZvlOchrZeSamostTabulek = true;
+    FasadaSTabulkami fasada;
+    fasada.Pridej(&tciselnik::SetTB_PorKtg,
+                  TabulkaPorostu({"ODDELENI:I", "DILEC", "POROST", "ID:I", "KTG", "TEXT"}, 4,
+                                 {{5, "A", "1", 1, "32a", ""}, {5, "A", "1", 2, "21c", ""}}));
+    PlanFixture plan(QStringLiteral("ODD 5; DIL A; POR 1"));
+    TPorost* por = UlozenyPorost(plan);
+    por->GetKategorie1MN()->SetNovaKategorieVcetnePrekryvu(QStringLiteral("10"));
+    Proved(plan, "DoplnKategorii");
+    EXPECT_EQ(por->GetKategorie1MN()->GetKategorieVcetnePrekryvu(), QStringLiteral("32a/21c"));
+    EXPECT_EQ(por->GetSmazanyKategorie1MN()->GetKategorieVcetnePrekryvu(), QStringLiteral("10"));
+    EXPECT_TRUE(ui->History().empty());
 }
