@@ -92,6 +92,8 @@
 // - A species row's proposed thinning percentage is the stand rules'
 //   (installed at their start-up through `SetSpoctiProcentoTV`); the plan
 //   model alone cannot compute it.
+// - So is a storey's proposed management set (`HSdleKolvinNas`, installed
+//   through `SetNavrhHSdleKolvin`); without the rules it reads empty.
 // - The code-list names answer a failure in their text (beginning with
 //   "*": "*zz1*" without the list, "*zz2*" for a missing code, "*", "*0",
 //   "-code-" from the sets and the enterprise source) and raise only when a
@@ -274,6 +276,13 @@ using TSpoctiProcentoTV = int32_t (*)(const QString& drevina, int32_t zakmeneni,
                                       int32_t zastoupeni, int32_t zbytek, int32_t bonitaA,
                                       QChar edafickaKategorie, bool zasetrovatPrimesi);
 void SetSpoctiProcentoTV(TSpoctiProcentoTV fn);
+
+// The management set that the regional management-set tables propose for a
+// storey (the stand rules, installed at their start-up through
+// `SetNavrhHSdleKolvin`): by the session's choice of method, or by the older
+// method when `stara`. Without it the proposal is empty.
+using TNavrhHSdleKolvin = QString (*)(TEtaz* etaz, bool stara);
+void SetNavrhHSdleKolvin(TNavrhHSdleKolvin fn);
 
 // The table stock of the forest elements' whole-tree walk: a species row
 // stores its computed yield-table stock into ZAS_TAB_HA (with bark) and
@@ -785,6 +794,8 @@ public:
     void DoplnOchrPrirJenBzlJineOst();
     void DoplnOchrPrirText();
     void DoplnPoznamkuDleKategPor();
+    // Whether a special-status row of the stand has that ZVL_STATUT.
+    bool EZvl_st(const QString& zvlSt);
     // Adds the text to POR_TEXT_Vse unless it is there; no edit mark.
     void SetPRIDPOZN(const QString& v);
 
@@ -1788,6 +1799,9 @@ public:
     void SetMZD_xml(const QString& v) { SetMZDs(v); }
     void SetEtVedle(const QString& v);
     QString GetzasahDlePHS();
+    // The proposed management set; empty when none (the stand rules).
+    QString GetHSdleKolvinNas();
+    QString GetHSdleKolvinNasStary();
 
     // Exchange forms (E_LesOddVymena.cpp).
     static void DeclareVymena(PropertyTableBuilder& p);

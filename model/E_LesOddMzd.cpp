@@ -1,8 +1,9 @@
 // What a storey must carry: whether it is a clearing, whether it needs a
 // felling-reason record, whether it must carry a share of soil-improving
 // and stabilising species (MZD) by the unit's rule, with the text forms of
-// that share; the side-storey mark and the intervention that the
-// management-set table proposes.
+// that share; the side-storey mark, the intervention that the
+// management-set table proposes and the entry to the proposed management set
+// (the stand rules compute it).
 //
 // The share is stored in MZDi; -1 means "not filled". A new storey holds 0,
 // so it counts as filled.
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int32_t kNevyplneno = -1;
 
+TNavrhHSdleKolvin gNavrhHSdleKolvin = nullptr;
+
 TZpusobVyplneniPovinnehoMZD PravidloJednotky(TEtaz* e)
 {
     auto* lhc = dynamic_cast<TLHC*>(e->GetLHCOwnEnt());
@@ -24,6 +27,11 @@ TZpusobVyplneniPovinnehoMZD PravidloJednotky(TEtaz* e)
 }
 
 }  // namespace
+
+void SetNavrhHSdleKolvin(TNavrhHSdleKolvin fn)
+{
+    gNavrhHSdleKolvin = fn;
+}
 
 bool TEtaz::GetJeHolina()
 {
@@ -98,4 +106,19 @@ QString TEtaz::GetzasahDlePHS()
 {
     auto* kruvo = dynamic_cast<TCiselKruvo*>(GetciselKruvoOwnEnt());
     return kruvo ? kruvo->zasahDlePHS(FHS, FVEK) : QStringLiteral("neni CiselKruvo");
+}
+
+QString TEtaz::GetHSdleKolvinNas()
+{
+    return gNavrhHSdleKolvin ? gNavrhHSdleKolvin(this, false) : QString();
+}
+
+QString TEtaz::GetHSdleKolvinNasStary()
+{
+    return gNavrhHSdleKolvin ? gNavrhHSdleKolvin(this, true) : QString();
+}
+
+bool TPorost::EZvl_st(const QString& zvlSt)
+{
+    return GetZvlStMN()->ObsahujeZvlSt(zvlSt);
 }

@@ -823,6 +823,8 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("MusiBytDTO", Boolean).Read<&E::GetMusiBytDTO>().NotStored();
     p.Add("JeHolina", Boolean).Read<&E::GetJeHolina>().NotStored();
     p.Add("zasahDlePHS", String).Read<&E::GetzasahDlePHS>().NotStored();
+    p.Add("HSdleKolvinNas", String).Read<&E::GetHSdleKolvinNas>().NotStored();
+    p.Add("HSdleKolvinNasStary", String).Read<&E::GetHSdleKolvinNasStary>().NotStored();
     p.Add("PRO_NALi", Integer).Read<&E::GetPRO_NALi>().NotStored();
     p.Add("TV_NALi", Integer).Read<&E::GetTV_NALi>().NotStored();
     p.Add("ExistujeJedinaProTO_P", Boolean).Read<&E::GetExistujeJedinaProTO_P>().NotStored();

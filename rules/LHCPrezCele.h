@@ -170,6 +170,16 @@ public:
     TObecnyLesniPrvek* PrvekProCteni(const lhp::pohled::TPolozka& p);
     TObecnyLesniPrvek* PrvekProZapis(const lhp::pohled::TPolozka& p);
 
+    // Walks the current compartment down to its leaves, each element made
+    // current, and at each leaf where the condition holds sets the view's
+    // property `JmenoProperty` from the text. Leaves: a stand without stand
+    // groups, a group without storeys, a storey without species rows, a
+    // species row without damage rows, each damage row, and each
+    // non-stocked, other-land and other-area row. A condition that does not
+    // parse raises `SyntaxExcept`; an unknown property changes nothing.
+    void ZmenHodnotyPodlePodminek(const QString& PodminHS, const QString& JmenoProperty,
+                                  const QString& AStringProperty);
+
 private:
     // The computed values (LHCPrezCeleHodnoty.cpp) and the actions and
     // checks (LHCPrezCeleAkce.cpp).

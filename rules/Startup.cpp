@@ -4,6 +4,7 @@
 #include "model/ModelSession.h"
 #include "rules/DrevinyAProbirky.h"
 #include "rules/EKolDot.h"
+#include "rules/HospSoubDleKolvin.h"
 
 namespace lhp {
 
@@ -11,6 +12,8 @@ void StartupRules()
 {
     // A species row's proposed thinning percentage.
     SetSpoctiProcentoTV(&SpoctiProcentoTV);
+    // A storey's proposed management set.
+    SetNavrhHSdleKolvin(&NavrhHSdleKolvin);
 
     // The record view: the query-column classes, column class first, and
     // the view's switches shared by every view.
