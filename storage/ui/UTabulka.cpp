@@ -25,9 +25,13 @@ public:
     {
         if (state() != QAbstractItemView::EditingState)
             return;
-        if (QWidget* editor = indexWidget(currentIndex())) {
+        // The open editor is the visible child of the viewport.
+        for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!editor->isVisible())
+                continue;
             commitData(editor);
             closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return;
         }
     }
 };
