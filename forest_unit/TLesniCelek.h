@@ -47,6 +47,9 @@
 
 #include "forest_base/ELesObec.h"
 #include "forest_unit/UlozisteJednotky.h"
+// The unit's text output routines, TiskniTextVpravo and TiskniTextNaStred:
+// the element grid of the storage draws with them, so they live there.
+#include "storage/U_Zobraz.h"
 #include "model/UrovenPlneni.h"
 
 #include <QString>

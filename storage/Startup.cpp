@@ -1,6 +1,7 @@
 #include "storage/Startup.h"
 
 #include "forest_base/LesCiselTBiVCL.h"
+#include "storage/EKursor.h"
 #include "storage/Sp_ovr98.h"
 
 namespace lhp {
@@ -15,6 +16,7 @@ void StartupStorage()
     // data module.
     UpravyDB98().Krok = SpustKrokUpravy;
     UpravyDB98().Vytvor = [](TOvr98& modul, const QString& komponenta) { modul.VytvorTabulku(komponenta); };
+    RegisterEKursorClasses();
 }
 
 }  // namespace lhp

@@ -8,6 +8,14 @@
 #include "framework/ui/AnoNe.h"
 #include "framework/ui/DotazF1.h"
 
+namespace {
+QtUserInteraction::TableWindow& OknoTabulky()
+{
+    static QtUserInteraction::TableWindow okno;
+    return okno;
+}
+}  // namespace
+
 QtUserInteraction::QtUserInteraction() = default;
 QtUserInteraction::~QtUserInteraction() = default;
 
@@ -97,4 +105,20 @@ void QtUserInteraction::ProgressEnd()
 bool QtUserInteraction::ProgressAborted()
 {
     return progress_ && progress_->wasCanceled();
+}
+
+void QtUserInteraction::EditTableRows(const QString& label, lhp::Dataset& table)
+{
+    if (OknoTabulky())
+        OknoTabulky()(label, table);
+}
+
+void QtUserInteraction::SetTableWindow(TableWindow window)
+{
+    OknoTabulky() = std::move(window);
+}
+
+const QtUserInteraction::TableWindow& QtUserInteraction::GetTableWindow()
+{
+    return OknoTabulky();
 }

@@ -2,6 +2,7 @@
 // box, the shared question form, text prompts and the progress window.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/UserInteraction.h"
@@ -25,6 +26,12 @@ public:
     void ProgressStep(int position, const QString& text) override;
     void ProgressEnd() override;
     bool ProgressAborted() override;
+    // The table window of a later subsystem; nothing is shown until the
+    // program installs it.
+    void EditTableRows(const QString& label, lhp::Dataset& table) override;
+    using TableWindow = std::function<void(const QString& label, lhp::Dataset& table)>;
+    static void SetTableWindow(TableWindow window);
+    static const TableWindow& GetTableWindow();
 
 private:
     std::unique_ptr<QProgressDialog> progress_;
