@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProgressDialog>
 
 #include "framework/ui/AnoNe.h"
 #include "framework/ui/DotazF1.h"
+#include "platform/paint/PainterCanvas.h"
 
 QtUserInteraction::QtUserInteraction() = default;
 QtUserInteraction::~QtUserInteraction() = default;
@@ -97,4 +99,15 @@ void QtUserInteraction::ProgressEnd()
 bool QtUserInteraction::ProgressAborted()
 {
     return progress_ && progress_->wasCanceled();
+}
+
+bool QtUserInteraction::AskPrinterSetup()
+{
+    auto* printer = dynamic_cast<lhp::PainterPrinter*>(lhp::CurrentPrinter());
+    if (!printer)
+        return lhp::UserInteraction::AskPrinterSetup();
+    // The printer, its paper and orientation; the pages are the caller's.
+    QPrintDialog dialog(&printer->Device(), QApplication::activeWindow());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
 }
