@@ -99,6 +99,30 @@ TEST_F(PagePictureTest, FontPixelSizeIsTheRoundedPointSizeAtTheDevicesResolution
     }
 }
 
+TEST_F(PagePictureTest, CharacterColumnsAddUpOnPicturesAndPaper)
+{
+    // The tables place text in columns of the width of "0": a string of n
+    // characters must be n columns wide, measured and drawn.
+    const QString zeros(40, QLatin1Char('0'));
+    auto page = NewPage();
+    PdfPrinter printer(QStringLiteral("unused.pdf"));
+    for (const char* face : {"Courier New", "Arial"}) {
+        for (Canvas* canvas : {&page->PictureCanvas(), &printer.PrinterCanvas()}) {
+            canvas->font.name = QLatin1String(face);
+            canvas->font.size = 10;
+            const int column = canvas->TextWidth(QStringLiteral("0"));
+            EXPECT_EQ(canvas->TextWidth(zeros), 40 * column) << face << " " << canvas->PixelsPerInch();
+        }
+    }
+    Canvas& canvas = page->PictureCanvas();
+    canvas.font.name = QStringLiteral("Courier New");
+    const int column = canvas.TextWidth(QStringLiteral("0"));
+    canvas.TextOut(10, 10, zeros);
+    const QRect dark = DarkBounds(page->Image());
+    EXPECT_GT(dark.right(), 10 + 39 * column);  // the last glyph in the last column
+    EXPECT_LT(dark.right(), 10 + 40 * column);
+}
+
 TEST_F(PagePictureTest, TextLiesInItsCellTurnedAboutTheAnchor)
 {
     // The cell of width w (advance) and height h (text height) with its
