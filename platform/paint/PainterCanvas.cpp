@@ -58,6 +58,9 @@ QFont MappedFont(const CanvasFont& font, int ppi)
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikeOut);
+    // Whole-pixel advances, as the tables' character columns count them: a
+    // string is as wide as its characters together, on pictures and paper.
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

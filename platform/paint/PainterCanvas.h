@@ -6,7 +6,9 @@
 //   QFont's pixel size (never its point size: pictures and printers report
 //   different logical DPIs). It is the "absolute height" the page measure
 //   reads. Text is measured and drawn with that one QFont on the one device,
-//   so the width measured is the width drawn.
+//   so the width measured is the width drawn. Glyph advances are whole
+//   pixels (full hinting), so n characters of Courier New are exactly n
+//   character columns wide.
 // - `TextOut(x, y)` puts the top-left corner of the text cell (advance width
 //   × ascent + descent) at (x, y): Qt draws at the baseline, so the text is
 //   drawn one ascent lower. Unless the brush is clear, the cell is first
