@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProgressDialog>
 
 #include "framework/ui/AnoNe.h"
 #include "framework/ui/DotazF1.h"
+#include "platform/paint/PainterCanvas.h"
 
 namespace {
 QtUserInteraction::TableWindow& OknoTabulky()
@@ -121,4 +123,15 @@ void QtUserInteraction::SetTableWindow(TableWindow window)
 const QtUserInteraction::TableWindow& QtUserInteraction::GetTableWindow()
 {
     return OknoTabulky();
+}
+
+bool QtUserInteraction::AskPrinterSetup()
+{
+    auto* printer = dynamic_cast<lhp::PainterPrinter*>(lhp::CurrentPrinter());
+    if (!printer)
+        return lhp::UserInteraction::AskPrinterSetup();
+    // The printer, its paper and orientation; the pages are the caller's.
+    QPrintDialog dialog(&printer->Device(), QApplication::activeWindow());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
 }

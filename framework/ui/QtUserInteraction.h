@@ -1,5 +1,6 @@
 // The user-interaction service shown on screen: message boxes, the yes/no
-// box, the shared question form, text prompts and the progress window.
+// box, the shared question form, text prompts, the progress window and the
+// printer set-up dialog.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,9 @@ public:
     using TableWindow = std::function<void(const QString& label, lhp::Dataset& table)>;
     static void SetTableWindow(TableWindow window);
     static const TableWindow& GetTableWindow();
+    // The print dialog on the program's printer when it prints through Qt
+    // (otherwise the service's default answer); true for OK.
+    bool AskPrinterSetup() override;
 
 private:
     std::unique_ptr<QProgressDialog> progress_;

@@ -1,0 +1,96 @@
+// The render tool's built-in test page, as a page picture and through the
+// PDF printer.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "tests/platform_paint/PaintTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#ifdef LHP_RENDER_PAGE
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString error;
+};
+
+ToolRun RenderPage(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(LHP_RENDER_PAGE), arguments);
+    process.waitForFinished(120000);
+    return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                   QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(RenderTool, TestPageAsPictureAndThroughThePdfPrinter)
+{
+    lhp::test::TempDir dir;
+    struct Case {
+        QStringList arguments;
+        QSize size;
+        int dpi;
+    } cases[] = {
+        {{QStringLiteral("--png"), dir.File(QStringLiteral("t.png"))}, QSize(816, 1152), 96},
+        {{QStringLiteral("--png"), dir.File(QStringLiteral("t2.png")), QStringLiteral("--ppi"), QStringLiteral("192")},
+         QSize(1632, 2304), 192},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RenderPage(QStringList{QStringLiteral("--test-page")} + c.arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+        const QImage image(c.arguments[1]);
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(image.logicalDpiX(), c.dpi);
+        // Drawn on, inside a frame 0.3 in from the corner.
+        const QRect dark = lhp::test::DarkBounds(image);
+        const int frame = qRound(0.3 * c.dpi);
+        EXPECT_EQ(dark.topLeft(), QPoint(frame, frame));
+    }
+
+    const QString pdf = dir.File(QStringLiteral("t.pdf"));
+    const ToolRun run = RenderPage({QStringLiteral("--test-page"), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            ADD_FAILURE() << "poppler-utils is not installed, and CI=true asks for the PDF check";
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(60000);
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"), QRegularExpression::MultilineOption)))
+        << out.toStdString();
+}
+
+TEST(RenderTool, RefusesWhatItCannotDraw)
+{
+    lhp::test::TempDir dir;
+    const QString png = dir.File(QStringLiteral("x.png"));
+    const QStringList cases[] = {
+        {QStringLiteral("--png"), png},                                                   // nothing named
+        {QStringLiteral("--test-page")},                                                  // no output
+        {QStringLiteral("--test-page"), QStringLiteral("--png"), png, QStringLiteral("--page"), QStringLiteral("2")},
+        {QStringLiteral("--test-page"), QStringLiteral("--png"), png, QStringLiteral("--ppi"), QStringLiteral("0")},
+        {QStringLiteral("--test-page"), QStringLiteral("--pdf"), dir.File(QStringLiteral("chybi/x.pdf"))},
+    };
+    for (const QStringList& arguments : cases) {
+        const ToolRun run = RenderPage(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.error.contains(QStringLiteral("render-page: "))) << run.error.toStdString();
+        EXPECT_FALSE(QFile::exists(png));
+    }
+}
+
+#endif

@@ -1,0 +1,2 @@
+#include "tests/support/TestMain.h"
+LHP_GUI_TEST_MAIN()

@@ -1,0 +1,101 @@
+// render-page: draws a page as the previews and the printer draw it, into a
+// PNG page picture or through the PDF printer, so that a page can be looked
+// at without the program's windows.
+//
+// Usage: render-page --test-page (--png FILE [--ppi N] | --pdf FILE) [--page N]
+// The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
+// says otherwise; the PDF printer prints A4 at 600 pixels per inch.
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Exception.h"
+#include "platform/paint/PainterCanvas.h"
+#include "tools/render-page/TestPage.h"
+
+namespace {
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "render-page: %s\n", qPrintable(message));
+    return 2;
+}
+
+int RenderPng(const QString& file, int ppi)
+{
+    lhp::SetPagePictureFactory(std::make_shared<lhp::ImagePagePictureFactory>(ppi));
+    const int width = static_cast<int>(std::lround(8.5 * ppi));
+    const int height = static_cast<int>(std::lround(12.0 * ppi));
+    std::unique_ptr<lhp::PagePicture> page = lhp::CurrentPagePictureFactory()->NewPicture(width, height);
+    PaintTestPage(page->PictureCanvas());
+    if (!static_cast<lhp::ImagePagePicture&>(*page).Image().save(file, "PNG"))
+        return Fail(QStringLiteral("cannot write %1").arg(file));
+    return 0;
+}
+
+// The program's printer and picture factory for one run; released while
+// the application object still exists.
+struct Installed {
+    ~Installed()
+    {
+        lhp::SetPrinter(nullptr);
+        lhp::SetPagePictureFactory(nullptr);
+    }
+};
+
+int RenderPdf(const QString& file)
+{
+    auto printer = std::make_shared<lhp::PdfPrinter>(file);
+    lhp::SetPrinter(printer);
+    printer->SetTitle(QStringLiteral("Zkušební stránka"));
+    printer->BeginDoc();
+    PaintTestPage(printer->PrinterCanvas());
+    printer->EndDoc();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws a page into a PNG page picture or a PDF file."));
+    parser.addHelpOption();
+    const QCommandLineOption testPage(QStringLiteral("test-page"), QStringLiteral("The built-in test page."));
+    const QCommandLineOption png(QStringLiteral("png"), QStringLiteral("Write a page picture to FILE."), QStringLiteral("FILE"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Print through the PDF printer to FILE."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption ppi(QStringLiteral("ppi"), QStringLiteral("Pixels per inch of the page picture (96)."),
+                                 QStringLiteral("N"), QStringLiteral("96"));
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page to draw (1)."), QStringLiteral("N"),
+                                  QStringLiteral("1"));
+    parser.addOptions({testPage, png, pdf, ppi, page});
+    parser.process(app);
+
+    if (!parser.isSet(testPage))
+        return Fail(QStringLiteral("nothing to draw: give --test-page"));
+    if (parser.isSet(png) == parser.isSet(pdf))
+        return Fail(QStringLiteral("give one of --png FILE and --pdf FILE"));
+    bool ok = false;
+    const int resolution = parser.value(ppi).toInt(&ok);
+    if (!ok || resolution < 24 || resolution > 1200)
+        return Fail(QStringLiteral("--ppi must be a whole number from 24 to 1200"));
+    const int pageNumber = parser.value(page).toInt(&ok);
+    if (!ok || pageNumber != 1)
+        return Fail(QStringLiteral("the test page has page 1 only"));
+    const QStringList missing = lhp::MissingMappedFonts();
+    if (!missing.isEmpty())
+        return Fail(QStringLiteral("fonts not installed: %1 (package fonts-liberation)").arg(missing.join(QStringLiteral(", "))));
+
+    try {
+        const Installed installed;
+        return parser.isSet(png) ? RenderPng(parser.value(png), resolution) : RenderPdf(parser.value(pdf));
+    } catch (const Exception& e) {
+        return Fail(e.Message);
+    }
+}
