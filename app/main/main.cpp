@@ -13,10 +13,13 @@
 #include "model/Startup.h"
 #include "platform/Startup.h"
 #include "platform/UserInteraction.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/paint/PainterCanvas.h"
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
 #include "storage/Startup.h"
+#include "storage/ui/Startup.h"
 
 #include <QApplication>
 
@@ -39,6 +42,11 @@ int main(int argc, char** argv)
     lhp::StartupStorage();
     lhp::StartupSources();
     lhp::StartupForestUnit();
+    lhp::StartupStorageUi();
+    // Pages are drawn on pictures of the screen's fixed measure and printed
+    // on the system's printer.
+    lhp::SetPagePictureFactory(std::make_shared<lhp::ImagePagePictureFactory>());
+    lhp::SetPrinter(std::make_shared<lhp::PaperPrinter>());
 
     int vysledek = 0;
     {
@@ -59,6 +67,8 @@ int main(int argc, char** argv)
         FNastVyp = nullptr;
         FTabVer = nullptr;
     }
+    lhp::SetPrinter(nullptr);
+    lhp::SetPagePictureFactory(nullptr);
     lhp::InstallUserInteraction(nullptr);
     return vysledek;
 }
