@@ -653,3 +653,96 @@ TEST_F(RecordViewProposals, TheRuleOfTheRequiredShareIsStoredInTheUnit)
     pohled->SetPropertyIntByName(QStringLiteral("ZpusobVyplneniPovinnehoMZD"), 7);
     EXPECT_EQ(plan.Lhc()->FZpusobVyplneniPovinnehoMZD, dleMervany);
 }
+
+TEST_F(RecordViewProposals, StockingFromTheStockUnlessASelectionForest)
+{
+    // Stock 300 of a table stock 300 on 1 ha is stocking 10, not the 5 given.
+    struct Case {
+        const char* vybLes;
+        bool rucne;
+        int32_t zakm;
+        int32_t pipnuti;
+    } cases[] = {{"", false, 10, 0}, {"", true, 10, 32}, {"A", true, 5, 0}};
+    for (const Case& c : cases) {
+        PlanFixture plan(QString::fromLatin1(kEtaz));
+        plan.Porost()->FVyb_Les = QLatin1String(c.vybLes);
+        TEtaz* e = plan.Etaz();
+        e->FETAZ_PS = 1;
+        e->FZAKM = 5;
+        e->FVEK = 60;
+        if (c.rucne)
+            Oznac(e, "ZAKM", BarvaModra);
+        TDrevina* d = Drevina(plan, "SM", 100);
+        d->FDR_ZAS_CEL = d->FDR_ZAS_HA = d->FZAS_TAB_HA = 300;
+        const int pred = ui->Beeps();
+        ui->Clear();
+        Proved(plan, "VypoctiZakmeneni");
+        EXPECT_EQ(e->FZAKM, c.zakm) << c.vybLes << " " << c.rucne;
+        EXPECT_EQ(e->GetBylEditovan(), c.zakm == 10);
+        EXPECT_EQ(ui->Beeps() - pred, c.pipnuti);
+        if (c.pipnuti) {
+            EXPECT_EQ(ui->Messages(), QStringList{QStringLiteral(
+                                          "Zakmenění bylo zadáno ručně, ale neodpovídá vypočítanému, bude změněno.")});
+            EXPECT_EQ(KodBarvy(e, "ZAKM"), 2);
+        }
+    }
+}
+
+TEST_F(RecordViewProposals, ShareFromTheReducedAreasOfRowsWithAHandEnteredStock)
+{
+    struct Case {
+        const char* akce;
+        const char* zadano;
+        const char* spoctene[4];
+    } cases[] = {
+        {"DopoctiPoDR_ZAS_CEL", "DR_ZAS_CEL", {"ZAST", "DR_ZAS_HA", "POCET_KMENU", "VYCETNI_ZAKLADNA"}},
+        {"DopoctiPoDR_ZAS_HA", "DR_ZAS_HA", {"ZAST", "DR_ZAS_CEL", "POCET_KMENU", "VYCETNI_ZAKLADNA"}},
+        {"DopoctiPoPOCET_KMENU", "POCET_KMENU", {"ZAST", "DR_ZAS_CEL", "DR_ZAS_HA", "VYCETNI_ZAKLADNA"}},
+        {"DopoctiPoVYCETNI_ZAKLADNA", "VYCETNI_ZAKLADNA", {"ZAST", "DR_ZAS_CEL", "DR_ZAS_HA", "POCET_KMENU"}},
+    };
+    for (const Case& c : cases) {
+        PlanFixture plan(QString::fromLatin1(kEtaz));
+        plan.Etaz()->FETAZ_PS = 1;
+        plan.Etaz()->FVEK = 60;
+        plan.Etaz()->FZAKM = 10;
+        TDrevina* zadana = Drevina(plan, "SM", 40);
+        TDrevina* jina = Drevina(plan, "BK", 40);
+        for (TDrevina* d : {zadana, jina}) {
+            d->FDR_ZAS_CEL = d->FDR_ZAS_HA = d->FZAS_TAB_HA = 300;
+            d->VlastnostiMNCreateKdyzNejsou();
+            for (const char* pole : c.spoctene)
+                d->SetBarva(QLatin1String(pole), BarvaBila);
+        }
+        Oznac(zadana, c.zadano, BarvaModra);
+        Proved(plan, c.akce);
+        // 300 of a table stock of 300 on the fully stocked hectare: all of it.
+        EXPECT_EQ(zadana->FZAST, 100) << c.akce;
+        EXPECT_EQ(jina->FZAST, 40) << c.akce;
+        for (const char* pole : c.spoctene) {
+            EXPECT_EQ(KodBarvy(zadana, pole), 0) << c.akce << " " << pole;
+            EXPECT_EQ(KodBarvy(jina, pole), 1) << c.akce << " " << pole;
+        }
+    }
+}
+
+TEST_F(RecordViewProposals, StocksOfAStoreySkipRowsWithConflictingEntries)
+{
+    PlanFixture plan(QString::fromLatin1(kEtaz));
+    plan.Etaz()->FETAZ_PS = 1;
+    plan.Etaz()->FVEK = 60;
+    TDrevina* sm = Drevina(plan, "SM", 50);
+    TDrevina* bk = Drevina(plan, "BK", 50);
+    // The total entered by hand, and for SM the share as well.
+    Oznac(sm, "ZAST", BarvaModra);
+    Oznac(sm, "DR_ZAS_CEL", BarvaModra);
+    Oznac(bk, "DR_ZAS_CEL", BarvaModra);
+    plan.Etaz()->GetDrevinaMN()->SetAktualniPrvek(sm);
+    Proved(plan, "VypoctiVsechnyZasobyvEtazi");
+    EXPECT_EQ(ui->Messages(),
+              QStringList{QStringLiteral("Zásoba u dřeviny SM je zadána dvěma konfliktními způsoby. Změn tlačítkem $ "
+                                         "modrou barvu jednoho z políček.")});
+    // Only the row without a conflict had its thinning entry recomputed.
+    EXPECT_EQ(sm->FZpZadTV, QString());
+    EXPECT_EQ(bk->FZpZadTV, QStringLiteral("1"));
+    EXPECT_EQ(plan.Etaz()->GetDrevinaMN()->GetAktualniPrvek(), bk);
+}
