@@ -23,7 +23,6 @@
 #include "script/creacond.h"
 
 #include <initializer_list>
-#include <iterator>
 
 using namespace lhp::pohled;
 using lhp::TNavrhTVDreviny;
