@@ -117,20 +117,24 @@ int32_t SpoctiProcentoTV(const QString& drevina, int32_t zakmeneni, int32_t vek,
         procento = static_cast<int32_t>(
             RoundHalfEven(static_cast<long double>(t1 * (10 - zbytekVeku) + t2 * zbytekVeku) / 10));
     }
-    if (procento > 0 && zastoupeni < 25 && zbytek > 75) {
-        if (VRozsazich(index, {{1, 16}, {18, 21}, {23, 25}, {28, 28}, {56, 57}})) {
-            if (zasetrovatPrimesi)
-                procento /= 3;
-        } else if (VRozsazich(index, {{29, 49}, {63, 69}, {71, 72}})) {
-            if (zasetrovatPrimesi)
-                procento /= 2;
-        } else if (VRozsazich(index, {{50, 55}, {59, 62}, {70, 70}, {75, 76}})) {
-            procento *= 2;
-        }
-        if (procento > 100)
-            procento = 100;
-    }
+    if (procento > 0 && zastoupeni < 25 && zbytek > 75)
+        procento = UpravProcentoPrimesi(procento, index, zasetrovatPrimesi, true);
     return procento;
+}
+
+int32_t UpravProcentoPrimesi(int32_t procento, int32_t indexDreviny, bool deleni, bool zdvojeni)
+{
+    if (VRozsazich(indexDreviny, {{1, 16}, {18, 21}, {23, 25}, {28, 28}, {56, 57}})) {
+        if (deleni)
+            procento /= 3;
+    } else if (VRozsazich(indexDreviny, {{29, 49}, {63, 69}, {71, 72}})) {
+        if (deleni)
+            procento /= 2;
+    } else if (VRozsazich(indexDreviny, {{50, 55}, {59, 62}, {70, 70}, {75, 76}})) {
+        if (zdvojeni)
+            procento *= 2;
+    }
+    return procento > 100 ? 100 : procento;
 }
 
 }  // namespace lhp

@@ -31,4 +31,12 @@ uint8_t DejSkupinuDreviny(const QString& kod);
 int32_t SpoctiProcentoTV(const QString& drevina, int32_t zakmeneni, int32_t vek, int32_t zastoupeni,
                          int32_t zbytek, int32_t bonitaA, QChar edafickaKategorie, bool zasetrovatPrimesi);
 
+// The admixture rule on a percentage, by the species index: the conifers
+// and a few broadleaves are divided by 3 and the oaks, elms, limes, alders
+// and poplars by 2 (integer division) when `deleni`; the light broadleaves
+// (black locust, birches, rowans, aspen, willows) are doubled when
+// `zdvojeni`; the others stay. The result is at most 100. The caller decides
+// whether the rule applies at all (a percentage above 0, a share below 25).
+int32_t UpravProcentoPrimesi(int32_t procento, int32_t indexDreviny, bool deleni, bool zdvojeni);
+
 }  // namespace lhp

@@ -30,14 +30,18 @@
 // - Action properties (write-only Boolean, and the write-only enumeration
 //   `ZpusobVyplneniPovinnehoMZD`) run their rule whatever value is assigned;
 //   check properties (read-only Integer, "...vPoradku") give 1 or 0. Both
-//   land in LHCPrezCeleAkce.cpp.
+//   are found by name in the tables of LHCPrezCeleAkce.h.
+// - Proposal actions evaluate conditions of the management-set tables on
+//   the view itself, so they read the record the unit's chain selects.
 // - The owner-register values look the owner row up on every read; the
 //   bark-beetle values ask the unit's register for the months of the
 //   session's bark-beetle year, and give 0 while no register is attached.
 //
 // The bodies: LHCPrezCele.cpp (binding, levels, forwarding, the property
 // table), LHCPrezCeleHodnoty.cpp (the values the view computes),
-// LHCPrezCeleAkce.cpp (actions and checks).
+// LHCPrezCeleAkce.cpp (fill-ins, normalisations, rows, cursor moves),
+// LHCPrezCeleNavrhy.cpp (proposals and recomputations),
+// LHCPrezCeleKontroly.cpp (checks, messages and questions).
 #pragma once
 
 #include "forest_base/ELesObec.h"

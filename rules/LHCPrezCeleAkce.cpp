@@ -1,7 +1,8 @@
 // The record view's action and check properties. Assigning an action runs
 // its rule on the current record whatever value is assigned; a check gives 1
-// when the field it tests is in order, else 0. An action without a rule here
-// changes nothing and a check without one finds its field in order.
+// when the field it tests is in order, else 0. The actions are found by name
+// in the table here, then in those of LHCPrezCeleNavrhy.cpp and
+// LHCPrezCeleKontroly.cpp; the checks in LHCPrezCeleKontroly.cpp.
 //
 // The rules here complete, normalise, add or remove data of the current
 // record: designation and code normalisations (Uprav...), the renaming of a
@@ -12,7 +13,7 @@
 // chain; in present mode a missing element makes the action do nothing.
 // Beeped messages go through `HlaskaSPipnutim`; the edited mark is set only
 // where a rule says so.
-#include "rules/LHCPrezCele.h"
+#include "rules/LHCPrezCeleAkce.h"
 
 #include "framework/E_Class.h"
 #include "framework/ForestCodes.h"
@@ -27,6 +28,7 @@
 #include <QDate>
 
 #include <cstring>
+#include <initializer_list>
 
 using namespace lhp::pohled;
 
@@ -695,7 +697,16 @@ constexpr Akce kAkce[] = {
 
 }  // namespace
 
-void TLHCPrezCele::ProvedAkci(const TPolozka& p, int32_t /*hodnota*/)
+namespace lhp::pohled {
+
+void SpustAkci(TLHCPrezCele& pohled, const char* jmeno)
+{
+    pohled.SetPropertyBooleanByName(QString::fromLatin1(jmeno), true);
+}
+
+}  // namespace lhp::pohled
+
+void TLHCPrezCele::ProvedAkci(const TPolozka& p, int32_t hodnota)
 {
     TLHC* lhc = FLHCpc;
     if (!lhc)
@@ -705,10 +716,23 @@ void TLHCPrezCele::ProvedAkci(const TPolozka& p, int32_t /*hodnota*/)
             a.pravidlo(lhc);
             return;
         }
+    const TVolaniAkce volani{*this, lhc, hodnota};
+    for (auto tabulka : {AkceNavrhu(), AkceHlaseni()})
+        for (const TAkcePohledu& a : tabulka)
+            if (std::strcmp(a.jmeno, p.Jmeno) == 0) {
+                a.pravidlo(volani);
+                return;
+            }
 }
 
-int32_t TLHCPrezCele::Zkontroluj(const TPolozka& /*p*/)
+int32_t TLHCPrezCele::Zkontroluj(const TPolozka& p)
 {
+    TLHC* lhc = FLHCpc;
+    if (!lhc)
+        return 0;
+    for (const TKontrolaPohledu& k : KontrolyPohledu())
+        if (std::strcmp(k.jmeno, p.Jmeno) == 0)
+            return k.pravidlo(*this, lhc);
     return 1;
 }
 
