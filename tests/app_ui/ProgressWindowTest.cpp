@@ -1,0 +1,59 @@
+// The run's progress window: its fixed texts, the abort button and the
+// flag's life across showing and closing.
+#include <gtest/gtest.h>
+
+#include "app/Uquibglo.h"
+#include "app/ui/TFHlaska1.h"
+#include "tests/support/Scoped.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+using lhp::test::ScopedValue;
+
+TEST(RunProgressWindow, FixedTextsAndTheHiddenBarkNotice)
+{
+    TFHlaska1 okno;
+    EXPECT_EQ(okno.Label1->text(), QString::fromUtf8("Načítání dat prostřednictvím KRUVO modelu"));
+    EXPECT_EQ(okno.LSKurou->text(), QString::fromUtf8("Zásoby a těžby se počítají s kůrou !"));
+    EXPECT_EQ(okno.BitBtn1->text(), QString::fromUtf8("Zruš"));
+    EXPECT_TRUE(okno.Edit1->isReadOnly());
+    EXPECT_EQ(okno.Gauge1->value(), 0);
+    EXPECT_TRUE(okno.windowFlags() & Qt::FramelessWindowHint);
+    okno.Zobraz();
+    EXPECT_FALSE(okno.LSKurou->isVisible());
+    okno.NastavSKurou(true);
+    EXPECT_TRUE(okno.LSKurou->isVisible());
+    okno.Zavri();
+}
+
+TEST(RunProgressWindow, CancelSetsTheAbortFlagShowingClearsItClosingEmptiesThePhaseLine)
+{
+    ScopedValue<bool> prerusit(QuibGlo().PrerusitVypocet, true);
+    TFHlaska1 okno;
+    okno.Zobraz();
+    EXPECT_FALSE(QuibGlo().PrerusitVypocet);
+    okno.NastavText(QString::fromUtf8("Probíhá výpočet - 1. fáze"));
+    okno.BitBtn1->click();
+    EXPECT_TRUE(QuibGlo().PrerusitVypocet);
+    EXPECT_TRUE(okno.Zobrazeno());  // the run closes it, not the button
+    okno.Zavri();
+    EXPECT_FALSE(okno.Zobrazeno());
+    EXPECT_EQ(okno.Edit1->text(), QString());
+    EXPECT_TRUE(QuibGlo().PrerusitVypocet);
+}
+
+TEST(RunProgressWindow, GaugeFollowsTheCompartmentCountAndStaysEmptyWithoutCompartments)
+{
+    TFHlaska1 okno;
+    okno.NastavMaximum(4);
+    okno.NastavPostup(3);
+    EXPECT_EQ(okno.Gauge1->maximum(), 4);
+    EXPECT_EQ(okno.Gauge1->value(), 3);
+    okno.NastavMaximum(0);
+    okno.NastavPostup(0);
+    EXPECT_EQ(okno.Gauge1->value(), 0);
+    EXPECT_GT(okno.Gauge1->maximum(), okno.Gauge1->minimum());  // no busy indicator
+}

@@ -1,0 +1,4 @@
+#include "tests/support/TestMain.h"
+#include "framework/Startup.h"
+#include "tests/support/FrameworkState.h"
+LHP_GUI_TEST_MAIN(lhp::StartupFramework, lhp::test::WatchFrameworkState)
