@@ -1,5 +1,6 @@
 #include "app/ui/TFHlaska1.h"
 
+#include "app/UVypoc.h"
 #include "app/Uquibglo.h"
 
 #include <QCloseEvent>
@@ -84,4 +85,15 @@ void TFHlaska1::Zobraz()
     // Cleared here too: showing a window already on screen raises no event.
     QuibGlo().PrerusitVypocet = false;
     show();
+}
+
+void InstalujVypocet(QWidget* hlavniOkno)
+{
+    NastavPrubehVypoctu(std::make_shared<TFHlaska1>());
+    InstalujSpusteniVypoctu([hlavniOkno] {
+        if (!hlavniOkno)
+            return TObdelnikOkna{};
+        const QRect r = hlavniOkno->frameGeometry();
+        return TObdelnikOkna{r.left(), r.top(), r.width(), r.height()};
+    });
 }

@@ -53,3 +53,8 @@ private:
     int postup_ = 0;
     bool sKurou_ = false;
 };
+
+// Makes the progress window, installs it as the run's, and installs the run
+// as the starter of the main menu's computation command, placed below
+// `hlavniOkno` (the program's main window, which outlives the run).
+void InstalujVypocet(QWidget* hlavniOkno);

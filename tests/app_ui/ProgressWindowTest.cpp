@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Uquibglo.h"
+#include "app/SpustVypocet.h"
+#include "forest_unit/TLesniCelek.h"
 #include "app/ui/TFHlaska1.h"
+#include "platform/UserInteraction.h"
 #include "tests/support/Scoped.h"
 
 #include <QLabel>
@@ -56,4 +59,29 @@ TEST(RunProgressWindow, GaugeFollowsTheCompartmentCountAndStaysEmptyWithoutCompa
     okno.NastavPostup(0);
     EXPECT_EQ(okno.Gauge1->value(), 0);
     EXPECT_GT(okno.Gauge1->maximum(), okno.Gauge1->minimum());  // no busy indicator
+}
+
+// The computation command, once the run is installed, runs it with this
+// window below the main window; the window is closed when the run ends.
+TEST(RunProgressWindow, InstalledRunStartsFromTheCommandHook)
+{
+    QWidget hlavni;
+    hlavni.setGeometry(100, 80, 500, 300);
+    hlavni.show();
+    auto predtim = NastavSpustVypocet({});
+    InstalujVypocet(&hlavni);
+    auto* okno = dynamic_cast<TFHlaska1*>(&PrubehVypoctu());
+    ASSERT_NE(okno, nullptr);
+    // No unit is loaded: the run reports that and ends.
+    auto jednotka = std::move(QuibGlo().LesniCelek);
+    lhp::ScopedRecordingUI ui;
+    SpustVypocet();
+    QuibGlo().LesniCelek = std::move(jednotka);
+    EXPECT_EQ(ui->Messages().size(), 1);
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_FALSE(QuibGlo().VypocetBezi);
+    const QRect r = hlavni.frameGeometry();
+    EXPECT_EQ(okno->pos(), QPoint(r.left() + 20, r.top() + r.height() + 10));
+    NastavPrubehVypoctu(nullptr);
+    NastavSpustVypocet(predtim);
 }
