@@ -2,6 +2,8 @@
 
 #include <utility>
 
+bool PokracovatTisk = false;
+
 namespace {
 std::shared_ptr<TTiskoveSluzby>& Instalovane()
 {

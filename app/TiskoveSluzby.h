@@ -95,6 +95,10 @@ public:
     virtual void ZavriHlTisk() {}
 };
 
+// The go-on flag of a print run: batch printing sets it and passes it to
+// the print routines as `pokracovat`.
+extern bool PokracovatTisk;
+
 // The service in force (never null: the do-nothing default until one is installed).
 TTiskoveSluzby& TiskoveSluzby();
 // Installs a service; returns the previous one. Null restores the default.

@@ -1,4 +1,15 @@
 #include "tests/support/TestMain.h"
-#include "framework/Startup.h"
+#include "tests/support/ForestBaseState.h"
 #include "tests/support/FrameworkState.h"
-LHP_GUI_TEST_MAIN(lhp::StartupFramework, lhp::test::WatchFrameworkState)
+#include "framework/Startup.h"
+#include "forest_base/Startup.h"
+#include "forest_unit/Startup.h"
+#include "model/Startup.h"
+#include "rules/Startup.h"
+#include "script/Startup.h"
+#include "sources/Startup.h"
+#include "storage/Startup.h"
+// The program's start-ups in its order; the world exists before any window.
+LHP_GUI_TEST_MAIN(lhp::StartupFramework, lhp::CreateWorld, lhp::StartupScript, lhp::StartupForestBase,
+                  lhp::StartupModel, lhp::StartupRules, lhp::StartupStorage, lhp::StartupSources,
+                  lhp::StartupForestUnit, lhp::test::WatchFrameworkState, lhp::test::WatchForestBaseState)

@@ -1,0 +1,7 @@
+#include "app/StavHlavnihoOkna.h"
+
+TStavHlavnihoOkna& StavHlavnihoOkna()
+{
+    static TStavHlavnihoOkna stav;
+    return stav;
+}

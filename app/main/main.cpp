@@ -1,0 +1,70 @@
+// The program's entry: the start-ups of the libraries in link order, the
+// on-screen user-interaction service, the application's forms in their
+// order of creation, and the loop until the main window closes. No
+// command-line parameter is read.
+#include "app/Uquibglo.h"
+#include "app/PrubehVypoctu.h"
+#include "app/SpustVypocet.h"
+#include "app/ui/QuibUserInteraction.h"
+#include "app/ui/TFHlaska1.h"
+#include "app/ui/UNastVyp.h"
+#include "app/ui/Uquibmn.h"
+#include "app/ui/Utabver.h"
+#include "forest_base/Startup.h"
+#include "forest_unit/Startup.h"
+#include "framework/Startup.h"
+#include "model/Startup.h"
+#include "platform/Startup.h"
+#include "platform/UserInteraction.h"
+#include "rules/Startup.h"
+#include "script/Startup.h"
+#include "sources/Startup.h"
+#include "storage/Startup.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QApplication aplikace(argc, argv);
+    aplikace.setApplicationName(QStringLiteral("Quib"));
+    // The service first, so that what the start-ups report is shown.
+    lhp::InstallUserInteraction(std::make_shared<QtQuibUserInteraction>());
+
+    lhp::StartupPlatform();
+    lhp::StartupFramework();
+    lhp::CreateWorld();
+    lhp::StartupScript();
+    lhp::StartupForestBase();
+    lhp::StartupModel();
+    lhp::StartupRules();
+    lhp::StartupStorage();
+    lhp::StartupSources();
+    lhp::StartupForestUnit();
+
+    int vysledek = 0;
+    {
+        TFQuibMn hlavniOkno;
+        QuibGlo().FormCreate();
+        InstalujVypocet(&hlavniOkno);
+        TFTabVer tabVer;
+        FTabVer = &tabVer;
+        TFNastVyp nastVyp;
+        FNastVyp = &nastVyp;
+
+        // Showing the main window runs the start-up sequence; an end request
+        // made there ends the program before the loop shows anything more.
+        hlavniOkno.show();
+        if (!lhp::UI().EndRequested())
+            vysledek = aplikace.exec();
+        hlavniOkno.hide();
+        QuibGlo().FormDestroy();
+        NastavSpustVypocet({});
+        NastavPrubehVypoctu(nullptr);
+        FNastVyp = nullptr;
+        FTabVer = nullptr;
+    }
+    lhp::InstallUserInteraction(nullptr);
+    return vysledek;
+}

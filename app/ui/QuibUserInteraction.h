@@ -1,0 +1,14 @@
+// The program's on-screen user-interaction service: the program's own
+// prompt and progress forms, the source picker served by a plain folder
+// dialog, and the end request, which ends the program's loop once control
+// returns to it (the program's entry asks for it after the start-up).
+#pragma once
+
+#include "sources/ui/FormsUserInteraction.h"
+
+class QtQuibUserInteraction : public QtFormsUserInteraction {
+public:
+    // A folder, or kNicSeNevybralo when the dialog was closed without one.
+    QString PickSource(const lhp::SourcePickerRequest& request) override;
+    void RequestEnd() override;
+};
