@@ -94,6 +94,20 @@ public:
     QStringList LadiciSeznamOddeleni;           // compartments of the diagnostic filter
     TVolbyEtatu VolbyEtatu;
 
+    // ---- the computation run's program-wide state ----
+    bool VypocetBezi = false;      // a run is going
+    bool PrerusitVypocet = false;  // "Zruš" of the progress window
+    // Special-status indexes that make a stand group inductive.
+    QList<int> ZvlStInduktivni;
+    bool VybernyLes = false;  // the computed unit has selection forest
+    QString DatetimeName;     // the time stamp of the last run
+    // The texts of the computed unit: code, name and validity from the unit
+    // at the start of a run, data origin, and the names of the forest
+    // authorities (items 1-4, 5-8, 9-12) and natural forest regions (items
+    // 1-4, 5-8) at its end.
+    QString VypLHC_KOD, VypLHC_NAZ, VypLHC_OD, VypLHC_DO, VypTypDat;
+    QString VypLES_URAD, VypLES_URAD1, VypLES_URAD2, VypLES_OBL, VypLES_OBL1;
+
     // The switches of the never-shown form, under "Pocitat z detailu" and
     // "Zakmeneni pro TV".
     static constexpr bool ProbDet = false;       // "Prob. intenz."

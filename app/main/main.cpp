@@ -3,7 +3,10 @@
 // order of creation, and the loop until the main window closes. No
 // command-line parameter is read.
 #include "app/Uquibglo.h"
+#include "app/PrubehVypoctu.h"
+#include "app/SpustVypocet.h"
 #include "app/ui/QuibUserInteraction.h"
+#include "app/ui/TFHlaska1.h"
 #include "app/ui/UNastVyp.h"
 #include "app/ui/Uquibmn.h"
 #include "app/ui/Utabver.h"
@@ -52,6 +55,7 @@ int main(int argc, char** argv)
     {
         TFQuibMn hlavniOkno;
         QuibGlo().FormCreate();
+        InstalujVypocet(&hlavniOkno);
         TFTabVer tabVer;
         FTabVer = &tabVer;
         TFNastVyp nastVyp;
@@ -64,6 +68,8 @@ int main(int argc, char** argv)
             vysledek = aplikace.exec();
         hlavniOkno.hide();
         QuibGlo().FormDestroy();
+        NastavSpustVypocet({});
+        NastavPrubehVypoctu(nullptr);
         FNastVyp = nullptr;
         FTabVer = nullptr;
     }
