@@ -40,7 +40,6 @@ struct Modul {
     Dataset& Odd() const { return T("TB_ODD", "FD_Odd"); }
     Dataset& Por() const { return T("TB_Porost", "FD_POROST"); }
     Dataset& Sk() const { return T("TB_SK", "FD_SK"); }
-    Dataset& PsPozn() const { return T("TB_PS_POZN", "FD_PS_POZN"); }
     Dataset& Etaz() const { return T("TB_ETAZ", "FD_ETAZ"); }
 
     template <class A, class B, class... Args>
@@ -55,11 +54,10 @@ struct Modul {
         db98 ? a(e, *db98, barvy) : b(e, *lite, barvy);
     }
 
-    Owned<TOddeleni> Nacti(const QString& cislo = QStringLiteral("1"))
+    Owned<TOddeleni> Nacti(TVcetneBarev barvy = VcetneBarvy1)
     {
-        Owned<TOddeleni> odd = db98 ? OddeleniDleCisla_DB98(cislo, *db98, VcetneBarvy1)
-                                    : OddeleniDleCisla_DB98VCL(cislo, *lite, VcetneBarvy1);
-        return odd;
+        const QString cislo = QStringLiteral("1");
+        return db98 ? OddeleniDleCisla_DB98(cislo, *db98, barvy) : OddeleniDleCisla_DB98VCL(cislo, *lite, barvy);
     }
 
     // The rows of a table as its file holds them, read apart from the
@@ -310,11 +308,6 @@ void ZapisDoNovychRadku(Modul& m, TOddeleni* odd, TVcetneBarev barvy)
     }
 }
 
-QString Text(int n, char c)
-{
-    return QString(n, QLatin1Char(c));
-}
-
 // A compartment with one element of every kind the writers write, with
 // values in their columns and colour codes in some companions. The SQLite
 // store keeps the storey's proposals in its own row.
@@ -414,6 +407,416 @@ TEST(RecordWriters, EveryKindWrittenIntoFreshRowsLoadsBackAsItWas)
         ASSERT_TRUE(nactene);
         EXPECT_EQ(Rozdil(ocekavany, Vypis(nactene.get())).toStdString(), "");
     });
+}
+
+}  // namespace lhp::test
+
+namespace lhp::test {
+
+namespace {
+
+QVariantMap Hodnoty(std::initializer_list<std::pair<const char*, QVariant>> h)
+{
+    QVariantMap out;
+    for (const auto& [k, v] : h)
+        out.insert(QLatin1String(k), v);
+    return out;
+}
+
+// A text of n characters whose pieces differ.
+QString TextDelky(int n)
+{
+    QString t;
+    for (int i = 0; i < n; ++i)
+        t += QChar(u'a' + (i / 255) % 26);
+    return t;
+}
+
+}  // namespace
+
+TEST(RecordWriters, NotesTakeOneRowPer255CharactersWithThePieceNumberAsId)
+{
+    struct Case {
+        int delka;
+        QStringList radky;  // "ID|length" of the note rows
+    } cases[] = {
+        {0, {"0|0"}},
+        {255, {"0|255"}},
+        {256, {"0|255", "1|1"}},
+        {600, {"0|255", "1|255", "2|90"}},
+        {100, {"0|100"}},  // a shortened note deletes the later pieces
+    };
+    NaObou(JednaEtaz({}), [&](Modul& m) {
+        Owned<TOddeleni> odd = m.Nacti();
+        TPorostniSkupina* psk = Skupina1(odd.get());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.delka);
+            Nastav(m, odd.get(), psk);
+            m.Sk().Edit();
+            psk->FPSK_TEXT = TextDelky(c.delka);
+            m.Uloz(&UlozPolozkySkupiny_DB98, &UlozPolozkySkupiny_DB98VCL, psk);
+            QStringList radky;
+            QString text;
+            for (const QString& r : m.NaDisku("PS_POZN.DB", "ps_pozn", QStringLiteral("ID, POZNAMKA"))) {
+                const QString poznamka = r.section(QLatin1Char('|'), 1);
+                radky << r.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|') + QString::number(poznamka.size());
+                text += poznamka;
+            }
+            EXPECT_EQ(radky, c.radky);
+            EXPECT_EQ(text, psk->FPSK_TEXT);
+        }
+        EXPECT_EQ(m.Ui().Messages(), QStringList());
+    });
+}
+
+TEST(RecordWriters, ColourSwitchAndElementsWithoutMarks)
+{
+    // The stand group's companions as stored, and one its writer never writes.
+    const QVariantMap skupina =
+        Hodnoty({{"PSK_br", 5}, {"KU_KOD_br", 2}, {"TXTNEPIS_br", 1}, {"LT_br", 2}, {"OLH_br", 5}});
+    const QString sloupce = QStringLiteral("PSK_br, KU_KOD_br, TXTNEPIS_br, LT_br, PSK_P_br, OLH_br");
+    struct Case {
+        const char* nazev;
+        TVcetneBarev nacteni;  // how the element was loaded (BezBarvy1: no marks at all)
+        TVcetneBarev zapis;
+        QString skupina;       // the companions above on disk afterwards
+        QString poznamka;      // the companion of the note row the write appends
+    } cases[] = {
+        {"without colours nothing is touched", VcetneBarvy1, BezBarvy1, "5|2|1|2||5", ""},
+        {"an element without marks writes -1", BezBarvy1, VcetneBarvy1, "-1|-1|-1|-1|-1|5", "-1"},
+        {"marks give their codes", VcetneBarvy1, VcetneBarvy1, "2|2|1|2|0|5", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        NaObou(JednaEtaz({}, {}, skupina), [&](Modul& m) {
+            Owned<TOddeleni> odd = m.Nacti(c.nacteni);
+            TPorostniSkupina* psk = Skupina1(odd.get());
+            if (c.nacteni == VcetneBarvy1)
+                psk->SetBarva(QStringLiteral("PSK"), BarvaZluta);
+            Nastav(m, odd.get(), psk);
+            m.Sk().Edit();
+            m.Uloz(&UlozPolozkySkupiny_DB98, &UlozPolozkySkupiny_DB98VCL, psk, c.zapis);
+            EXPECT_EQ(m.NaDisku("PS.DB", "ps", sloupce), QStringList{c.skupina});
+            EXPECT_EQ(m.NaDisku("PS_POZN.DB", "ps_pozn", QStringLiteral("POZNAMKA_br")), QStringList{c.poznamka});
+        });
+    }
+}
+
+TEST(RecordWriters, CompartmentColourIsStoredWithTheRowsNextPostAndAtOnceInSqlite)
+{
+    StoreDescription d;
+    d.strom = {Oddeleni(1, {}, Hodnoty({{"ODD_br", 2}}))};
+    NaObou(d, [](Modul& m) {
+        Owned<TOddeleni> odd = m.Nacti();
+        odd->SetBarva(QStringLiteral("ODD"), BarvaModra);
+        ASSERT_TRUE(m.Proved(&TOvr98::nastavOddeleniObj, &TFOVR98VCL::nastavOddeleniObjVCL, odd.get()));
+        m.Odd().Edit();
+        m.Uloz(&UlozPolozkyOddeleni_DB98, &UlozPolozkyOddeleni_DB98VCL, odd.get());
+        const QStringList ulozeno = m.NaDisku("ODDELENI.DB", "Oddeleni", QStringLiteral("ODD, ODD_br"));
+        if (m.db98) {
+            // The companion waits in the pending edit until the tables close.
+            EXPECT_EQ(ulozeno, QStringList{"1|2"});
+            m.db98->ZavriSoubory1();
+        } else {
+            EXPECT_EQ(ulozeno, QStringList{"1|5"});
+            m.lite->zavriSouboryLHP();
+        }
+        EXPECT_EQ(m.NaDisku("ODDELENI.DB", "Oddeleni", QStringLiteral("ODD, ODD_br")), QStringList{"1|5"});
+        EXPECT_EQ(odd->GetPuvodni_oznaceni(), QStringLiteral("1"));
+    });
+}
+
+TEST(RecordWriters, StandColumnsAndLevels)
+{
+    // Stand "1" has one organisation level; its values are written over the
+    // row of stand "2", whose levels 2 and 3 must stay.
+    StoreDescription d;
+    d.strom = {Oddeleni(1, {Dilec("a", {Porost("1", {}, Hodnoty({{"ORG_UROVEN1", 5}})),
+                                        Porost("2", {}, Hodnoty({{"ORG_UROVEN1", 1}, {"ORG_UROVEN2", 7},
+                                                                 {"ORG_UROVEN3", 8}}))})})};
+    struct Case {
+        const char* statut;
+        const char* olh;
+        QString radek;  // POR, ORG_UROVEN1..3, ZVL_STATUS, OLH
+    } cases[] = {
+        {"1 2", "12a", "1|5|7|8|12|12"},
+        {"", "", "1|5|7|8||0"},
+    };
+    NaObou(d, [&](Modul& m) {
+        Owned<TOddeleni> odd = m.Nacti();
+        TPorost* por = Porost1(odd.get());
+        ASSERT_EQ(por->GetOrg_UrovenMn()->GetPocetPrvku(), 1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.statut);
+            por->SetPropertyStringByName(QStringLiteral("ZVL_STATUT"), QLatin1String(c.statut));
+            por->FOLH_98 = QLatin1String(c.olh);
+            Dataset& t = m.Por();
+            for (t.First(); !t.Eof() && t.FieldByName(QStringLiteral("ID")).AsInteger() != 2; t.Next()) {
+            }
+            ASSERT_FALSE(t.Eof());
+            t.Edit();
+            m.Uloz(&UlozPolozkyPorostu_DB98, &UlozPolozkyPorostu_DB98VCL, por);
+            const QStringList radky = m.NaDisku(
+                "POROST.DB", "porost", QStringLiteral("ID, POR, ORG_UROVEN1, ORG_UROVEN2, ORG_UROVEN3, ZVL_STATUS, OLH"));
+            EXPECT_TRUE(radky.contains(QStringLiteral("2|") + c.radek)) << radky.join(QLatin1Char(' ')).toStdString();
+        }
+        EXPECT_EQ(m.Ui().Messages(), QStringList());
+    });
+}
+
+TEST(RecordWriters, StandGroupAndStoreyConversions)
+{
+    StoreDescription d = JednaEtaz({}, Hodnoty({{"Rok_zjisteni_zasoby", 77}}));
+    struct Case {
+        const char* terTyp;
+        int urad;
+        double p0;
+        int rok;
+        QString db98;  // TER_TYP, LES_URAD, PSK_P0 | Rok_zjisteni_zasoby
+        QString lite;
+    } cases[] = {
+        {"a3b", 200004, 1.125, 2015, "3|200004|1,13|15", "3|4|1,13|15"},
+        {"xy", 31, 2.004, 1995, "0|31|2|95", "0|31|2|95"},
+        {"", 200000, 0.005, 1000, "0|200000|0,01|1000", "0|0|0,01|1000"},
+        {"12", 5, 0.994, 0, "12|5|0,99|1000", "12|5|0,99|1000"},  // a year of 0 keeps the column
+    };
+    NaObou(d, [&](Modul& m) {
+        Owned<TOddeleni> odd = m.Nacti();
+        TPorostniSkupina* psk = Skupina1(odd.get());
+        TEtaz* etaz = Etaz1(odd.get());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.terTyp);
+            psk->FTER_TYP = QLatin1String(c.terTyp);
+            psk->FLLES_URAD = c.urad;
+            psk->FPlocha0 = c.p0;
+            etaz->FRok_zjisteni_zasoby = c.rok;
+            Nastav(m, odd.get(), psk, etaz);
+            m.Sk().Edit();
+            m.Uloz(&UlozPolozkySkupiny_DB98, &UlozPolozkySkupiny_DB98VCL, psk);
+            m.Uloz(&UlozPolozkyEtaze_DB98, &UlozPolozkyEtaze_DB98VCL, etaz);
+            const QString radek = m.NaDisku("PS.DB", "ps", QStringLiteral("TER_TYP, LES_URAD, PSK_P0")).value(0)
+                                  + QLatin1Char('|')
+                                  + m.NaDisku("ETAZ.DB", "etaz", QStringLiteral("Rok_zjisteni_zasoby")).value(0);
+            EXPECT_EQ(radek, m.db98 ? c.db98 : c.lite);
+        }
+        EXPECT_EQ(m.Ui().Messages(), QStringList());
+    });
+}
+
+TEST(RecordWriters, WritersWithTheirOwnHandlingReportAFailureAndReturn)
+{
+    using Zapis = std::function<TObecnyLesniPrvek*(Modul&, TOddeleni*)>;
+    // Each writer on its element, the view positioned on its row.
+    auto naPrvni = [](Dataset& t) {
+        t.First();
+        t.Edit();
+    };
+    const Zapis bezlesi = [&](Modul& m, TOddeleni* odd) {
+        auto* e = Prvni<TBezlesi>(Porost1(odd)->GetBezlesiMN());
+        naPrvni(m.T("Tb_BZL", "FD_BZL"));
+        m.Uloz(&UlozPolozkyBezlesi_DB98, &UlozPolozkyBezlesi_DB98VCL, e);
+        return e;
+    };
+    const Zapis jine = [&](Modul& m, TOddeleni* odd) {
+        auto* e = Prvni<TJinyPozemek>(Porost1(odd)->GetJinyPozemekMN());
+        naPrvni(m.T("Tb_jine", "FD_JINE"));
+        m.Uloz(&UlozPolozkyJinehoPozemku_DB98, &UlozPolozkyJinehoPozemku_DB98VCL, e);
+        return e;
+    };
+    const Zapis ostatni = [&](Modul& m, TOddeleni* odd) {
+        auto* e = Prvni<TOstatni>(Porost1(odd)->GetOstatniMN());
+        naPrvni(m.T("Tb_OST", "FD_OST"));
+        m.Uloz(&UlozPolozkyOstatniPlochy_DB98, &UlozPolozkyOstatniPlochy_DB98VCL, e);
+        return e;
+    };
+    const Zapis kategorie = [&](Modul& m, TOddeleni* odd) {
+        auto* e = Prvni<TKategorie1>(Porost1(odd)->GetKategorie1Mn());
+        naPrvni(m.T("TB_PREKRYV1", "FD_Prekryv"));
+        m.Uloz(&UlozPolozkyKategorie_DB98, &UlozPolozkyKategorie_DB98VCL, e);
+        return e;
+    };
+    const Zapis zvlSt = [&](Modul& m, TOddeleni* odd) {
+        auto* e = Prvni<TZvlSt>(Porost1(odd)->GetZvlStMn());
+        m.T("Tb_ZvlSt", "FD_zvlSt").First();
+        m.Uloz(&UlozPolozkyZvlSt_DB98, &UlozPolozkyZvlSt_DB98VCL, e);
+        return e;
+    };
+    const Zapis etaz = [&](Modul& m, TOddeleni* odd) {
+        TEtaz* e = Etaz1(odd);
+        Nastav(m, odd, Skupina1(odd), e);
+        m.Uloz(&UlozPolozkyEtaze_DB98, &UlozPolozkyEtaze_DB98VCL, e);
+        return e;
+    };
+    struct Case {
+        const char* nazev;
+        const char* tabulka;
+        const char* sloupec;  // left out of the table
+        Zapis zapis;
+        QString zprava;  // followed by the element's full designation (the storey's in quotes)
+    } cases[] = {
+        {"non-stocked land", "BEZLESI.DB", "SKUPPARC", bezlesi, QString::fromUtf8("Chyba při ukládání bezlesí : ")},
+        {"other land", "JINE_POZ.DB", "JP_DRUH", jine, QString::fromUtf8("Chyba při ukládání jiného pozemku : ")},
+        {"other area", "OST_POZ.DB", "SKUPPARC", ostatni, QString::fromUtf8("Chyba při ukládání ostatní plochy : ")},
+        {"category", "PREKRYV.DB", "KTG_STR_br", kategorie, QString::fromUtf8("Chyba při ukládání kategorie : ")},
+        {"special status", "ZvlSt.DB", "ZVL_STATUT_br", zvlSt, QString::fromUtf8("Chyba \"4\" při ukládání ZvlSt : ")},
+        {"storey", "ETAZ.DB", "PROC_HS_br", etaz, QString::fromUtf8("Nemohu uložit etáž \"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        StoreDescription d = JedenPorost({Radek("BEZLESI.DB", Hodnoty({{"BZL", 1}})),
+                                          Radek("JINE_POZ.DB", Hodnoty({{"JP", 2}})),
+                                          Radek("OST_POZ.DB", Hodnoty({{"OST", 3}})),
+                                          Radek("PREKRYV.DB", Hodnoty({{"KTG_STR", "10"}})),
+                                          Radek("ZvlSt.DB", Hodnoty({{"ZVL_STATUT", "2"}})),
+                                          Skupina("1a", {fixtures::Etaz("1")})});
+        d.bezSloupcu[QLatin1String(c.tabulka)] = QStringList{QLatin1String(c.sloupec)};
+        NaObou(d, [&](Modul& m) {
+            Owned<TOddeleni> odd = m.Nacti();
+            m.Ui().Clear();
+            Nastav(m, odd.get());
+            TObecnyLesniPrvek* e = c.zapis(m, odd.get());
+            const QString cele = e->GetPropertyStringByName(QStringLiteral("CeleOznaceni"));
+            const QString ocekavana = dynamic_cast<TEtaz*>(e)
+                                          ? c.zprava + cele + QStringLiteral("\" do tabulky DB ic=25")
+                                          : c.zprava + cele;
+            EXPECT_EQ(m.Ui().Messages(), QStringList{ocekavana});
+        });
+    }
+}
+
+TEST(RecordWriters, StoreyWithoutProcHsColumn)
+{
+    // The DB98 writer adds the column first; the SQLite one fails at step 8.
+    NaObou(
+        [](bool lite) {
+            StoreDescription d = JednaEtaz({}, Hodnoty({{"OBMYTI", 100}, {"OBN_DOBA", 20}}));
+            if (lite)
+                d.bezSloupcu[QStringLiteral("ETAZ.DB")] = QStringList{QStringLiteral("PROC_HS")};
+            else
+                d.bezKroku = {50};
+            return d;
+        },
+        [](Modul& m) {
+            Owned<TOddeleni> odd = m.Nacti();
+            m.Ui().Clear();
+            TEtaz* etaz = Etaz1(odd.get());
+            Nastav(m, odd.get(), Skupina1(odd.get()), etaz);
+            m.Uloz(&UlozPolozkyEtaze_DB98, &UlozPolozkyEtaze_DB98VCL, etaz);
+            if (m.db98) {
+                EXPECT_EQ(m.Ui().Messages(), QStringList());
+                EXPECT_EQ(m.NaDisku("ETAZ.DB", "etaz", QStringLiteral("PROC_HS")),
+                          QStringList{QString::number(etaz->GetPROC_HS())});
+            } else {
+                EXPECT_EQ(m.Ui().Messages(),
+                          QStringList{QString::fromUtf8("Nemohu uložit etáž \"") + etaz->GetPropertyStringByName(QStringLiteral("CeleOznaceni"))
+                                      + QStringLiteral("\" do tabulky DB ic=8")});
+            }
+        });
+}
+
+TEST(RecordWriters, SpecialStatusWritesItsNumberOnlyWhereTheTableHasTheColumn)
+{
+    for (bool sloupec : {true, false}) {
+        SCOPED_TRACE(sloupec);
+        StoreDescription d = JedenPorost({Radek("ZvlSt.DB", Hodnoty({{"ZVL_STATUT", "1"}}))});
+        if (!sloupec)
+            d.bezSloupcu[QStringLiteral("ZvlSt.DB")] = QStringList{QStringLiteral("IZVL_STAT")};
+        NaObou(d, [&](Modul& m) {
+            Owned<TOddeleni> odd = m.Nacti();
+            m.Ui().Clear();
+            auto* zvl = Prvni<TZvlSt>(Porost1(odd.get())->GetZvlStMn());
+            zvl->SetZVL_STATUT(QStringLiteral("2a"));
+            Nastav(m, odd.get());
+            Dataset& t = m.T("Tb_ZvlSt", "FD_zvlSt");
+            t.First();
+            m.Uloz(&UlozPolozkyZvlSt_DB98, &UlozPolozkyZvlSt_DB98VCL, zvl);
+            EXPECT_EQ(m.Ui().Messages(), QStringList());
+            EXPECT_EQ(t.State(), DataSetState::Edit);
+            EXPECT_EQ(zvl->GetPuvodni_oznaceni(), QStringLiteral("2a"));
+            EXPECT_EQ(m.NaDisku("ZvlSt.DB", "ZvlSt", sloupec ? QStringLiteral("ZVL_STATUT, IZVL_STAT")
+                                                              : QStringLiteral("ZVL_STATUT")),
+                      QStringList{sloupec ? QStringLiteral("2a|2") : QStringLiteral("2a")});
+        });
+    }
+}
+
+TEST(RecordWriters, AfforestationWithoutStoreyOrElement)
+{
+    NaObou(JednaEtaz({}), [](Modul& m) {
+        Owned<TOddeleni> odd = m.Nacti();
+        m.Ui().Clear();
+        Nastav(m, odd.get(), Skupina1(odd.get()), Etaz1(odd.get()));
+        m.Uloz<TZalesneni>(&UlozPolozkyZalesneni_DB98, &UlozPolozkyZalesneni_DB98VCL, nullptr);
+        EXPECT_EQ(m.Ui().Messages(), QStringList{QString::fromUtf8("Pozor zalesnění=nil")});
+        m.Ui().Clear();
+
+        Owned<TZalesneni> zal(new TZalesneni);
+        zal->SetZAL_DR(QStringLiteral("BK"));
+        zal->FZAL_P = 0.3;
+        const QString cele = zal->GetPropertyStringByName(QStringLiteral("CeleOznaceni"));
+        m.Proved(&TOvr98::PridejNavrh, &TFOVR98VCL::PridejRadekZalesneniVCL);
+        m.Uloz(&UlozPolozkyZalesneni_DB98, &UlozPolozkyZalesneni_DB98VCL, zal.get());
+        if (m.db98) {
+            // No kind is written, the colour steps fail at the storey's mark
+            // and the row is posted all the same.
+            EXPECT_EQ(m.Ui().Messages(),
+                      QStringList({QStringLiteral("Chyba při uložení barev zalesneni b13"),
+                                   QStringLiteral("Chyba při uložení zalesneni ") + cele}));
+            EXPECT_EQ(zal->GetPuvodni_oznaceni(), QStringLiteral("BBacha"));
+            EXPECT_EQ(m.NaDisku("NAVRH.DB", nullptr, QStringLiteral("N_Druh_Vykonu, N_Zkratka_Dreviny, N_Plocha")),
+                      QStringList{QStringLiteral("|BK|0,3")});
+        } else {
+            // The owners' designations fail: the row keeps what the append gave it.
+            EXPECT_EQ(m.Ui().Messages(), QStringList{QString::fromUtf8("Chyba při ukládání zalesnění :") + cele});
+            EXPECT_EQ(zal->GetPuvodni_oznaceni(), QStringLiteral("BK"));
+            EXPECT_EQ(m.NaDisku(nullptr, "zalesneni", QStringLiteral("ZAL_DR")), QStringList{QString()});
+        }
+    });
+}
+
+TEST(RecordWriters, Db98StoreyKeepsItsCleaningRowAndDropsEmptyProposals)
+{
+    struct Case {
+        const char* nazev;
+        double proP;
+        const char* proNal;
+        int proPoc;
+        bool stavajici;     // the store holds a cleaning row already
+        double tvP;         // a thinning row is stored; 0 deletes it
+        QStringList navrhy; // kind|species|area|urgency|count of the storey's proposal rows
+    } cases[] = {
+        {"area below 0.0005 is no cleaning", 0.0004, "", 0, true, 0.5, {"11|SM|0,5||"}},
+        {"area of 0.0006 updates the row", 0.0006, " 2 ", 3, true, 0.5, {"12|000|0,0006|2|3", "11|SM|0,5||"}},
+        {"urgency alone appends the row", 0, "1", 0, false, 0, {"12|000|0|1|0"}},
+        {"count alone", 0, "", 2, true, 0.5, {"12|000|0||2", "11|SM|0,5||"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        std::vector<PlanRow> navrhy = {Drevina("SM"), Navrh(11, "SM", Hodnoty({{"N_Plocha", 0.5}}))};
+        if (c.stavajici)
+            navrhy.push_back(Navrh(12, "000", Hodnoty({{"N_Plocha", 0.25}, {"N_Nalehavost", "1"}})));
+        Db98Prostredi p(JednaEtaz(navrhy));
+        Modul m{&p.Vytvor(), nullptr, &p, {}};
+        Owned<TOddeleni> odd = m.Nacti();
+        p.Ui().Clear();
+        TEtaz* etaz = Etaz1(odd.get());
+        etaz->FPRO_P = c.proP;
+        etaz->FPRO_NAL = QLatin1String(c.proNal);
+        etaz->FPRO_POC = c.proPoc;
+        etaz->FTV_P = c.tvP;
+        etaz->FTV_NAL.clear();
+        etaz->FTV_POC = 0;
+        Nastav(m, odd.get(), Skupina1(odd.get()), etaz);
+        UlozPolozkyEtaze_DB98(etaz, *m.db98, VcetneBarvy1);
+        EXPECT_EQ(p.Ui().Messages(), QStringList());
+        QStringList ulozene = m.NaDisku("NAVRH.DB", nullptr,
+                                        QStringLiteral("N_Druh_Vykonu, N_Zkratka_Dreviny, N_Plocha, N_Nalehavost, "
+                                                       "Pocet_Zasahu"));
+        ulozene.sort();
+        QStringList ocekavane = c.navrhy;
+        ocekavane.sort();
+        EXPECT_EQ(ulozene, ocekavane);
+    }
 }
 
 }  // namespace lhp::test
