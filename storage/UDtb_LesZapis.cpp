@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 #include "storage/DTBLesVCL.h"
+#include "storage/Db98Katalog.h"
 #include "storage/OVR98VCL.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
@@ -111,6 +112,12 @@ void ZapisBarvy(TObecnyLesniPrvek* p, Dataset& t, std::span<const Barva> barvy)
             ZapisBarvu(p, t, b.sloupec, b.znacka);
 }
 
+void ZapisBarvyKatalogu(TObecnyLesniPrvek* p, Dataset& t, const char* soubor)
+{
+    for (const db98::Barva& b : db98::NajdiTabulku(QLatin1String(soubor))->barvy)
+        ZapisBarvu(p, t, b.sloupec, b.znacka);
+}
+
 void Posli(Dataset& t, const TCilZapisu& c)
 {
     t.Post();
@@ -187,10 +194,11 @@ QStringList CastiPoznamky(const QString& text)
 namespace {
 
 // The note into its view: one row per piece, the piece number as ID; the
-// rows of an earlier, longer note go. `predci`: the stand whose
+// rows of an earlier, longer note go. `soubor`: the note table whose
+// companion and mark the catalogue gives; `predci`: the stand whose
 // designations SQLite stand notes carry.
 void ZapisPoznamku(Dataset& v, const std::function<void()>& pridej, const QString& text, TObecnyLesniPrvek* p,
-                   const char* znacka, TVcetneBarev barvy, const TCilZapisu& c, TPorost* predci)
+                   const char* soubor, TVcetneBarev barvy, const TCilZapisu& c, TPorost* predci)
 {
     const QStringList casti = CastiPoznamky(text);
     v.First();
@@ -205,7 +213,7 @@ void ZapisPoznamku(Dataset& v, const std::function<void()>& pridej, const QStrin
         if (predci)
             ZapisPredkyPorostu(v, predci);
         if (barvy == VcetneBarvy1)
-            ZapisBarvu(p, v, "Poznamka_br", znacka);
+            ZapisBarvyKatalogu(p, v, soubor);
         Posli(v, c);
         v.Next();
         ++k;
@@ -235,14 +243,6 @@ constexpr std::array kPorostMajitel{Pole{"MAJ_KOD", "MAJ_KOD", T}, Pole{"MAJ_DRU
 constexpr std::array kPorostSLP{Pole{"Vyb_Les", "Vyb_Les", T}, Pole{"BezPrir", "BezPrir", C}};
 constexpr std::array kPorostDruhy{Pole{"SDR_POR", "SDR_POR", T}, Pole{"DRUH_POZ", "DRUH_POZ", T}};
 constexpr std::array kPorostPark{Pole{"ZONACE", "ZONACE", T}, Pole{"CISLO_ZONY", "CISLO_ZONY", C}};
-constexpr std::array kPorostBarvy{
-    Barva{"POR_br", "POR"},           Barva{"KATEGORIE_br", "KATEGORIE"},   Barva{"PAS_OHR_br", "PAS_OHR"},
-    Barva{"LES_PODOBL_br", "LES_PODOBL"}, Barva{"LES_OBL_br", "LES_OBL"},   Barva{"KAT_SPEC_br", "KAT_SPEC"},
-    Barva{"ZVL_STATUT_br", "ZVL_STATUT"}, Barva{"MAJ_KOD_br", "MAJ_KOD"},   Barva{"OLH_br", "OLH"},
-    Barva{"MAJ_DRUH_br", "MAJ_DRUH"}, Barva{"KTG_STR_br", "KTG_STR"},       Barva{"ORG_UROVEN1_br", "ORG_UROVEN1"},
-    Barva{"ORG_UROVEN2_br", "ORG_UROVEN2"}, Barva{"ORG_UROVEN3_br", "ORG_UROVEN3"},
-    Barva{"SDR_POR_br", "SDR_POR"},   Barva{"DRUH_POZ_br", "DRUH_POZ"},
-};
 
 // ---- site and protection ----
 
@@ -410,7 +410,7 @@ void UlozOddeleni(TOddeleni* odd, const TCilZapisu& c, TVcetneBarev barvy)
     PosliAEdituj(t, c);
     if (barvy != VcetneBarvy1)
         return;
-    ZapisBarvu(odd, t, "ODD_br", "ODD");
+    ZapisBarvyKatalogu(odd, t, "ODDELENI.DB");
     // The SQLite store stores the companion at once: nothing else would
     // post it before the forest unit closes the plan queries.
     if (c.lite)
@@ -428,7 +428,7 @@ void UlozDilec(TDilec* dil, const TCilZapisu& c, TVcetneBarev barvy)
     dil->SetPuvodni_oznaceni(oznaceni);
     if (barvy != VcetneBarvy1)
         return;
-    ZapisBarvu(dil, t, "DIL_br", "DIL");
+    ZapisBarvyKatalogu(dil, t, "DILEC.DB");
     if (c.lite)
         PosliAEdituj(t, c);
 }
@@ -461,9 +461,9 @@ void UlozPorost(TPorost* por, const TCilZapisu& c, TVcetneBarev barvy)
     if (c.park)
         ZapisPole(por, t, kPorostPark);
     if (barvy == VcetneBarvy1)
-        ZapisBarvy(por, t, kPorostBarvy);
+        ZapisBarvyKatalogu(por, t, "POROST.DB");
     PosliAEdituj(t, c);
-    ZapisPoznamku(*c.porPozn, c.pridejPorPozn, Text(por, "POR_TEXT_Vse"), por, "POR_TEXT_Vse", barvy, c,
+    ZapisPoznamku(*c.porPozn, c.pridejPorPozn, Text(por, "POR_TEXT_Vse"), por, "POR_POZN.DB", barvy, c,
                   c.lite ? por : nullptr);
 }
 
@@ -515,7 +515,7 @@ void UlozSkupinu(TPorostniSkupina* psk, const TCilZapisu& c, TVcetneBarev barvy)
     UlozStanovisteAOchranu(psk, t, barvy);
     if (barvy == VcetneBarvy1)
         ZapisBarvy(psk, t, kSkupinaBarvy);
-    ZapisPoznamku(*c.psPozn, c.pridejPsPozn, Text(psk, "PSK_TEXT"), psk, "PSK_TEXT", barvy, c, nullptr);
+    ZapisPoznamku(*c.psPozn, c.pridejPsPozn, Text(psk, "PSK_TEXT"), psk, "PS_POZN.DB", barvy, c, nullptr);
     PosliAEdituj(t, c);
 }
 
@@ -531,10 +531,8 @@ void UlozPoskozeni(TPoskozeni* posk, const TCilZapisu& c, TVcetneBarev barvy)
         ZapisText(t, "DR_ZKR", Text(dr, "DR_ZKR"));
         ZapisPredkyEtaze(t, dr->OwnerEtaz());
     }
-    if (barvy == VcetneBarvy1) {
-        ZapisBarvu(posk, t, "Druh_poskozeni_br", "POSKOZ_D");
-        ZapisBarvu(posk, t, "Stupen_poskozeni_br", "POSKOZ_R");
-    }
+    if (barvy == VcetneBarvy1)
+        ZapisBarvyKatalogu(posk, t, "POSKOZ.DB");
     PosliAEdituj(t, c);
 }
 
@@ -563,7 +561,7 @@ void UlozKategorii(TKategorie1* kat, const TCilZapisu& c, TVcetneBarev barvy)
         if (c.lite)
             ZapisPredkyPorostu(t, kat->OwnerPorost());
         if (barvy == VcetneBarvy1)
-            ZapisBarvu(kat, t, "KTG_STR_br", "KATEGORIE");
+            ZapisBarvyKatalogu(kat, t, "PREKRYV.DB");
         PosliAEdituj(t, c);
     } catch (const std::exception&) {
         Zprava(QStringLiteral("Chyba při ukládání kategorie : ") + CeleOznaceni(kat));
@@ -588,7 +586,7 @@ void UlozZvlSt(TZvlSt* zvl, const TCilZapisu& c, TVcetneBarev barvy)
         krok = QStringLiteral("3");
         if (barvy == VcetneBarvy1) {
             krok = QStringLiteral("4");
-            ZapisBarvu(zvl, t, "ZVL_STATUT_br", "ZVL_STATUT");
+            ZapisBarvyKatalogu(zvl, t, "ZvlSt.DB");
             krok = QStringLiteral("5");
         }
         krok = QStringLiteral("6");

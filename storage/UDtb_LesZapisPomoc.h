@@ -23,6 +23,9 @@ void ZapisPole(TObecnyLesniPrvek* p, Dataset& t, std::span<const db98cteni::Pole
 // `BarvaNaKod` of the element's mark into the companion.
 void ZapisBarvu(TObecnyLesniPrvek* p, Dataset& t, const char* sloupec, const char* znacka);
 void ZapisBarvy(TObecnyLesniPrvek* p, Dataset& t, std::span<const db98cteni::Barva> barvy);
+// Every companion the catalogue lists for the DB98 table (or the SQLite
+// table of that counterpart), from its mark.
+void ZapisBarvyKatalogu(TObecnyLesniPrvek* p, Dataset& t, const char* soubor);
 
 // Posts the row; DB98 writes it to disk at once.
 void Posli(Dataset& t, const TCilZapisu& c);
