@@ -402,6 +402,32 @@ TEST(RecordWriters, EveryKindWrittenIntoFreshRowsLoadsBackAsItWas)
         ZapisDoNovychRadku(m, puvodni.get(), VcetneBarvy1);
         EXPECT_EQ(m.Ui().Messages(), QStringList());
 
+        // The SQLite rows carry their ancestors' designations, which no
+        // loader reads back; stand-group notes carry none.
+        if (m.lite) {
+            struct Predci {
+                const char* tabulka;
+                const char* sloupce;
+                const char* hodnoty;
+            } predci[] = {
+                {"dilec", "ODD", "1"},
+                {"porost", "DIL, ODD", "a|1"},
+                {"por_pozn", "POR, DIL, ODD", "1|a|1"},
+                {"bezlesi", "POR, DIL, ODD", "1|a|1"},
+                {"jine_poz", "POR, DIL, ODD", "1|a|1"},
+                {"ost_poz", "POR, DIL, ODD", "1|a|1"},
+                {"ps", "POR, DIL, ODD", "1|a|1"},
+                // Stand-group and storey designations as the properties hold them.
+                {"etaz", "PSK, POR, DIL, ODD", " 1a|1|a|1"},
+                {"zalesneni", "ETAZ, PSK, POR, DIL, ODD", " 1 | 1a|1|a|1"},
+                {"poskoz", "DR_ZKR, ETAZ, PSK, POR, DIL, ODD", "SM| 1 | 1a|1|a|1"},
+            };
+            for (const Predci& p : predci)
+                EXPECT_EQ(m.NaDisku(nullptr, p.tabulka, QLatin1String(p.sloupce)),
+                          QStringList{QLatin1String(p.hodnoty)})
+                    << p.tabulka;
+        }
+
         m.znovu();
         Owned<TOddeleni> nactene = m.Nacti();
         ASSERT_TRUE(nactene);
