@@ -163,17 +163,17 @@ void NavrhyEtaze(TEtaz* etaz, const TCilZapisu& c, TVcetneBarev barvy, int& ic)
             ic = 64;
         }
     }
+    ic = 62;
     if (ShodaNaDesetinna(3, Realne(etaz, "TV_P"), 0) && Text(etaz, "TV_NAL").isEmpty() && Cele(etaz, "TV_POC") == 0
         && NeniPrazdna(m.TB_NAVRH)) {
-        ic = 62;
         ic = 63;
         m.SmazTV();
         ic = 64;
     }
+    ic = 62;
     if (ShodaNaDesetinna(3, Realne(etaz, "TO_P"), 0) && Text(etaz, "TO_NAL").isEmpty()
         && Text(etaz, "TO_DUVOD").trimmed().isEmpty() && Text(etaz, "TO_ZPUSOB").trimmed().isEmpty()
         && NeniPrazdna(m.TB_TEZOB)) {
-        ic = 62;
         ic = 63;
         m.SmazTO();
         ic = 64;

@@ -808,17 +808,19 @@ TEST(RecordWriters, Db98StoreyKeepsItsCleaningRowAndDropsEmptyProposals)
         const char* proNal;
         int proPoc;
         bool stavajici;     // the store holds a cleaning row already
-        double tvP;         // a thinning row is stored; 0 deletes it
+        double tvP;         // thinning and regeneration felling are stored; 0 deletes their rows
         QStringList navrhy; // kind|species|area|urgency|count of the storey's proposal rows
     } cases[] = {
-        {"area below 0.0005 is no cleaning", 0.0004, "", 0, true, 0.5, {"11|SM|0,5||"}},
-        {"area of 0.0006 updates the row", 0.0006, " 2 ", 3, true, 0.5, {"12|000|0,0006|2|3", "11|SM|0,5||"}},
+        {"area below 0.0005 is no cleaning", 0.0004, "", 0, true, 0.5, {"11|SM|0,5||", "10|SM|0,2||"}},
+        {"area of 0.0006 updates the row", 0.0006, " 2 ", 3, true, 0.5,
+         {"12|000|0,0006|2|3", "11|SM|0,5||", "10|SM|0,2||"}},
         {"urgency alone appends the row", 0, "1", 0, false, 0, {"12|000|0|1|0"}},
-        {"count alone", 0, "", 2, true, 0.5, {"12|000|0||2", "11|SM|0,5||"}},
+        {"count alone", 0, "", 2, true, 0.5, {"12|000|0||2", "11|SM|0,5||", "10|SM|0,2||"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazev);
-        std::vector<PlanRow> navrhy = {Drevina("SM"), Navrh(11, "SM", Hodnoty({{"N_Plocha", 0.5}}))};
+        std::vector<PlanRow> navrhy = {Drevina("SM"), Navrh(11, "SM", Hodnoty({{"N_Plocha", 0.5}})),
+                                       Navrh(10, "SM", Hodnoty({{"N_Plocha", 0.2}}))};
         if (c.stavajici)
             navrhy.push_back(Navrh(12, "000", Hodnoty({{"N_Plocha", 0.25}, {"N_Nalehavost", "1"}})));
         Db98Prostredi p(JednaEtaz(navrhy));
@@ -832,6 +834,10 @@ TEST(RecordWriters, Db98StoreyKeepsItsCleaningRowAndDropsEmptyProposals)
         etaz->FTV_P = c.tvP;
         etaz->FTV_NAL.clear();
         etaz->FTV_POC = 0;
+        etaz->FTO_P = c.tvP == 0 ? 0 : 0.2;
+        etaz->FTO_NAL.clear();
+        etaz->FTO_DUVOD.clear();
+        etaz->FTO_ZPUSOB.clear();
         Nastav(m, odd.get(), Skupina1(odd.get()), etaz);
         UlozPolozkyEtaze_DB98(etaz, *m.db98, VcetneBarvy1);
         EXPECT_EQ(p.Ui().Messages(), QStringList());
