@@ -77,6 +77,24 @@ void NactiPolozkyOstatniPlochy_DB98VCL(TOstatni* ost, TFOVR98VCL& modul, TVcetne
 void NactiPolozkyKategorie_DB98VCL(TKategorie1* kat, TFOVR98VCL& modul);
 void NactiPolozkyZvlSt_DB98VCL(TZvlSt* zvl, TFOVR98VCL& modul, TVcetneBarev barvy);
 
+// The record writers (UDtb_LesZapis.h), as in the DB98 store with the
+// SQLite store's departures: ancestors' designations in every row, the
+// office code through its property, the storey's proposals in its own row
+// (left posted, not in edit), no flushes and no layout upgrades.
+void UlozPolozkyOddeleni_DB98VCL(TOddeleni* odd, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyDilce_DB98VCL(TDilec* dil, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyPorostu_DB98VCL(TPorost* por, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozStanovisteAOchranu_DB98VCL(TLesniPlosnyPrvek* prvek, lhp::Dataset& tabulka, TVcetneBarev barvy);
+void UlozPolozkySkupiny_DB98VCL(TPorostniSkupina* psk, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyEtaze_DB98VCL(TEtaz* etaz, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyZalesneni_DB98VCL(TZalesneni* zal, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyPoskozeni_DB98VCL(TPoskozeni* posk, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyBezlesi_DB98VCL(TBezlesi* bzl, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyJinehoPozemku_DB98VCL(TJinyPozemek* jp, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyOstatniPlochy_DB98VCL(TOstatni* ost, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyKategorie_DB98VCL(TKategorie1* kat, TFOVR98VCL& modul, TVcetneBarev barvy);
+void UlozPolozkyZvlSt_DB98VCL(TZvlSt* zvl, TFOVR98VCL& modul, TVcetneBarev barvy);
+
 // The unit header from the current row of `FD_LHC`: every column must exist
 // (a missing one raises); LHO goes through the unit's setter as stored and
 // PUVOD_DAT is always "LITE".

@@ -238,6 +238,10 @@ public:
     void SmazTO();
     void SmazPror();
 
+    // Writes NAVRH.DB through the view that changed it and has the other
+    // proposal views read it again (the keyed ones narrowed anew).
+    void ZapisNavrhy(lhp::Dataset* t);
+
     QString AdresarTabulek() const;
     QString AdresarPHS() const;
 
@@ -422,7 +426,6 @@ private:
     void SmazNavrhy(lhp::Dataset* t);
     // Narrows a keyed proposal view to the current storey and its kinds.
     void NastavRozsahNavrhu(lhp::Dataset* t);
-    void ZapisNavrhy(lhp::Dataset* t);
     bool KrokSeZpravou(int krok, const QString& zprava);
     void VytvorSearch();
 

@@ -79,6 +79,25 @@ void NactiPolozkyOstatniPlochy_DB98(TOstatni* ost, TOvr98& modul, TVcetneBarev b
 void NactiPolozkyKategorie_DB98(TKategorie1* kat, TOvr98& modul);
 void NactiPolozkyZvlSt_DB98(TZvlSt* zvl, TOvr98& modul, TVcetneBarev barvy);
 
+// The record writers (UDtb_LesZapis.h): one element into the current row of
+// its table, posted, written to disk and left in edit mode.
+void UlozPolozkyOddeleni_DB98(TOddeleni* odd, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyDilce_DB98(TDilec* dil, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyPorostu_DB98(TPorost* por, TOvr98& modul, TVcetneBarev barvy);
+// The site and protection columns of `tabulka` (the stand-group,
+// non-stocked, other-land or other-area table); neither posts nor changes
+// `Puvodni_oznaceni`.
+void UlozStanovisteAOchranu_DB98(TLesniPlosnyPrvek* prvek, lhp::Dataset& tabulka, TVcetneBarev barvy);
+void UlozPolozkySkupiny_DB98(TPorostniSkupina* psk, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyEtaze_DB98(TEtaz* etaz, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyZalesneni_DB98(TZalesneni* zal, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyPoskozeni_DB98(TPoskozeni* posk, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyBezlesi_DB98(TBezlesi* bzl, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyJinehoPozemku_DB98(TJinyPozemek* jp, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyOstatniPlochy_DB98(TOstatni* ost, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyKategorie_DB98(TKategorie1* kat, TOvr98& modul, TVcetneBarev barvy);
+void UlozPolozkyZvlSt_DB98(TZvlSt* zvl, TOvr98& modul, TVcetneBarev barvy);
+
 // The unit header: the current row of `TB_LHC` into the unit and back.
 // Reading: ID, LHC_KOD, LHC_NAZ, LHP_OD, LHP_DO, Puv_Dat, LHC_IND_TV,
 // LHC_IND_TO and KU_DATUM must exist; the group from ETAT_TO to LHC_MAX ends
