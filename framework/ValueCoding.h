@@ -61,7 +61,7 @@ public:
     TValueWriter(QIODevice* device, int bufferSize);
     ~TValueWriter() override;
 
-    void WriteRaw(const char* data, int size);
+    void WriteRaw(const char* data, int size) override;
     void WriteValue(TValueType value);
     // The smallest of the three integer tags that holds the value.
     void WriteInteger(int32_t value) override;
@@ -69,7 +69,7 @@ public:
     // short 7-bit text), UTF-16 otherwise and for the empty text.
     void WriteString(const QString& value) override;
     void WriteChar(QChar value);
-    void WriteFloat(long double value);
+    void WriteFloat(long double value) override;
     void WriteListBegin() override;
     void WriteListEnd() override;
     // Hands the buffered bytes to the device ("Stream write error" when it
@@ -90,7 +90,7 @@ public:
     int64_t Position() const { return pos_; }
     int64_t Size() const { return bytes_.size(); }
 
-    QByteArray ReadRaw(int64_t size);
+    QByteArray ReadRaw(int64_t size) override;
     TValueType ReadValue();
     TValueType NextValue();
     // Tags 2 to 4 only.
@@ -100,7 +100,7 @@ public:
     // A text of exactly one character.
     QChar ReadChar();
     // Tag 5, and 21, 19 and 2 to 4 converted.
-    long double ReadFloat();
+    long double ReadFloat() override;
     void ReadListBegin() override;
     void ReadListEnd() override;
     bool EndOfList() override;

@@ -2,6 +2,7 @@
 
 #include "forest_base/Startup.h"
 #include "framework/Startup.h"
+#include "graphics/Startup.h"
 #include "platform/AppMessages.h"
 #include "platform/Dataset.h"
 #include "platform/Paths.h"
@@ -56,6 +57,7 @@ void Start()
     QDir::setCurrent(WorkFolder());
     StartupFramework();
     StartupScript();
+    StartupGraphics();
     StartupForestBase();
     CreateWorld();
     g_ui->Clear();

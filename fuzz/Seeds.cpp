@@ -4,6 +4,7 @@
 #include "framework/PropertySweep.h"
 #include "framework/T_saver.h"
 #include "framework/TypedValues.h"
+#include "graphics/G_elems.h"
 #include "platform/TextCodec.h"
 #include "tests/fixtures/exchange/ExchangeFixture.h"
 #include "tests/support/ParadoxFixture.h"
@@ -72,6 +73,53 @@ QByteArray SavedTree(bool oldForm)
     return ReadAndRemove(path);
 }
 
+// A tree of geometry elements: coordinates, a rectangle and rectangle
+// entities with a reference point, drawing attributes, a text and a path.
+QByteArray SavedGeometry(bool oldForm)
+{
+    Owned<TRectEntity> root(new TRectEntity);
+    root->SetName(QStringLiteral("Mapa"));
+    root->SetByDoubleRect({0.5, -2, 10.25, 3});
+    root->SetRefPosition(9);
+    auto* c3 = new T3DCoordinate;
+    c3->SetX(1.25);
+    c3->SetY(-3);
+    c3->SetZ(7.5);
+    c3->FCS = 2;
+    root->AddAndUpdateRect(c3);
+    root->AddElement(TRectangle::CreateDoubleRect({1, 2, 3, 4}));
+    auto* draw = new TDrawRectangle;
+    draw->GetRect()->UpdateByXY(3, 4);
+    draw->FPenStyle = psDash;
+    draw->FBrushStyle = bsCross;
+    root->AddElement(draw);
+    auto* text = new TText;
+    text->SetByDoubleRect({0, 0, 8, 2});
+    text->SetRefPosition(5);
+    text->FText = QStringLiteral("Lesní úsek");
+    text->FOrientation = 45;
+    text->FFontStyle = 3;
+    root->AddElement(text);
+    auto* path = new TPathRectInfoElement;
+    path->FPath = QStringLiteral("mapy/1.kru");
+    path->FaTime = 44260.5;
+    path->FA = true;
+    root->AddElement(path);
+    root->AddElement(new TSelectedElement);
+    const QString file = WorkFolder() + QStringLiteral("/seed.kru");
+    if (oldForm) {
+        root->ResetID();
+        Owned<TSaver> saver(TSaver::CreateAll(file));
+        saver->SetInput(root.get());
+        saver->DoIt();
+    } else {
+        Owned<TSave> saver(TSave::CreateAll(file));
+        saver->SetInput(root.get());
+        saver->DoIt();
+    }
+    return ReadAndRemove(file);
+}
+
 std::vector<Seed> ObjectFileSeeds()
 {
     std::vector<Seed> seeds{{QStringLiteral("saved-kru0"), SavedTree(false)},
@@ -109,6 +157,22 @@ std::vector<Seed> ObjectFileSeeds()
         b.Str("TOwnerEntity").Int(2).List().Int(0).Int(1).End().Str("Koren");
         b.End();
         seeds.push_back({QStringLiteral("old-form"), b.Bytes()});
+    }
+    seeds.push_back({QStringLiteral("geometry-kru0"), SavedGeometry(false)});
+    seeds.push_back({QStringLiteral("geometry-tpf0"), SavedGeometry(true)});
+    {
+        // The older form of geometry laid out by hand: coordinates with their
+        // raw bytes, a rectangle and a text holding them.
+        ValueStreamBytes b;
+        b.Raw("TPF0").List();
+        b.Str("T2DCoordinate").Int(0).Int(5).RawDouble(1.5).RawDouble(-2.25);
+        b.Str("T3DCoordinate").Int(1).Int(0).RawDouble(3).RawDouble(4).Extended(12.5);
+        b.Str("TRectangle").Int(2).Extended(0).Extended(1).Extended(2).Extended(3);
+        b.Str("TText").Int(3).List().Int(0).Int(1).Int(2).End().Str("Popis");
+        b.Extended(-20).Extended(10).Extended(0).Extended(15);
+        b.Utf8(QStringLiteral("Lesní")).Extended(90).Extended(5);
+        b.End();
+        seeds.push_back({QStringLiteral("geometry-by-hand"), b.Bytes()});
     }
     return seeds;
 }

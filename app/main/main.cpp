@@ -13,6 +13,7 @@
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
 #include "framework/Startup.h"
+#include "graphics/Startup.h"
 #include "model/Startup.h"
 #include "platform/Startup.h"
 #include "platform/UserInteraction.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     lhp::StartupFramework();
     lhp::CreateWorld();
     lhp::StartupScript();
+    lhp::StartupGraphics();
     lhp::StartupForestBase();
     lhp::StartupModel();
     lhp::StartupRules();

@@ -10,18 +10,28 @@
 
 namespace {
 
-// Values as written: integers, texts and the two list markers ("[" and "]").
+// Values as written: integers, texts, floats, raw bytes and the two list
+// markers ("[" and "]").
 struct MemoryStream : TWriter, TReader {
     QVariantList values;
     int position = 0;
 
     void WriteInteger(int32_t v) override { values << v; }
     void WriteString(const QString& v) override { values << QVariant(QStringLiteral("s:") + v); }
+    void WriteFloat(long double v) override { values << static_cast<double>(v); }
+    void WriteRaw(const char* data, int size) override { values << QByteArray(data, size); }
     void WriteListBegin() override { values << QVariant(QStringLiteral("[")); }
     void WriteListEnd() override { values << QVariant(QStringLiteral("]")); }
 
     int32_t ReadInteger() override { return values.at(position++).toInt(); }
     QString ReadString() override { return values.at(position++).toString().mid(2); }
+    long double ReadFloat() override { return values.at(position++).toDouble(); }
+    QByteArray ReadRaw(int64_t size) override
+    {
+        const QByteArray raw = values.at(position++).toByteArray();
+        EXPECT_EQ(raw.size(), size);
+        return raw;
+    }
     void ReadListBegin() override { EXPECT_EQ(values.at(position++).toString(), "["); }
     void ReadListEnd() override { EXPECT_EQ(values.at(position++).toString(), "]"); }
     bool EndOfList() override { return values.at(position).toString() == "]"; }

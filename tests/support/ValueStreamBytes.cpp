@@ -75,6 +75,32 @@ ValueStreamBytes& ValueStreamBytes::Utf8(const QString& text)
     return *this;
 }
 
+ValueStreamBytes& ValueStreamBytes::Extended(double value)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const uint64_t sign = bits >> 63;
+    const uint64_t exponent = (bits >> 52) & 0x7FF;
+    uint64_t significand = 0;
+    uint64_t top = sign << 15;
+    if (exponent != 0) {
+        significand = (uint64_t{1} << 63) | ((bits & ((uint64_t{1} << 52) - 1)) << 11);
+        top |= exponent - 1023 + 16383;
+    }
+    bytes_.append('\x05');
+    PutLE(bytes_, significand, 8);
+    PutLE(bytes_, top, 2);
+    return *this;
+}
+
+ValueStreamBytes& ValueStreamBytes::RawDouble(double value)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutLE(bytes_, bits, 8);
+    return *this;
+}
+
 ValueStreamBytes& ValueStreamBytes::Double(double value)
 {
     uint64_t bits = 0;

@@ -28,6 +28,10 @@ public:
     ValueStreamBytes& WStr(const QString& text);
     ValueStreamBytes& Utf8(const QString& text);
     ValueStreamBytes& Double(double value);  // tag 21
+    // Tag 5: the 10-byte extended form of a double (normal numbers and 0).
+    ValueStreamBytes& Extended(double value);
+    // A little-endian IEEE double without a tag (raw bytes of an element).
+    ValueStreamBytes& RawDouble(double value);
     ValueStreamBytes& List();                // tag 1
     ValueStreamBytes& End();                 // tag 0
 
