@@ -506,7 +506,7 @@ void TOddeleni::DoplnTVdleUlmar(TMujTFDQueryTTable tbUlmar)
         TPorostniSkupina* s = e->OwnerPorostniSkupina();
         TDilec* dil = s->OwnerPorost()->OwnerDilec();
         ProKazdyPrvek<TDrevina>(e->GetDrevinaMN(), [&](TDrevina* d) {
-            tbUlmar.FindNearest({FODD, dil->FDIL, s->FPSK, e->FETAZ, d->FDR_ZKR});
+            tbUlmar.FindNearest({FODD, dil->FDIL, s->FPSK, e->FETAZ, d->GetDR_ZKR()});
             const bool shoda = tbUlmar->FieldByName(QStringLiteral("ODD")).AsInteger() == FODD
                                && PoleTabulky(tbUlmar, "DIL") == dil->FDIL
                                && OdstranMezery(PoleTabulky(tbUlmar, "PSK")) == OdstranMezery(s->FPSK)
