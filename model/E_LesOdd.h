@@ -158,6 +158,13 @@
 //   first.
 // - A species row reports a current increment above 999 once, on the
 //   first read that meets it.
+// - The whole-compartment completions walk as PruchodOddeleni.h says: each
+//   set's size read once, so what they add is not visited; what they
+//   remove is destroyed. They set no edit marks, except DoplnBarvy on the
+//   storeys and afforestation rows it marks blue; where a mark a completion
+//   names is not in the element's mark list, the write changes nothing.
+//   Thinning and tending areas that a felling area larger than the group's
+//   would make negative are held at 0 (with their volumes) and reported.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the

@@ -5,13 +5,20 @@
 // forest types of non-stocked rows, protection of pine forests, the
 // plan-of-care note and the empty rows that make every level editable.
 #include "model/E_LesOdd.h"
+#include "forest_base/Lescisel.h"
 #include "forest_base/TMujTFDQueryTTable.h"
 #include "framework/TextRoutines.h"
+#include "model/ModelSession.h"
 #include "model/PruchodOddeleni.h"
 #include "platform/DatasetFactory.h"
+#include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 #include "tests/fixtures/PlanFixture.h"
+#include "tests/fixtures/codelists/CodeLists.h"
 #include "tests/model/ModelTest.h"
+#include "tests/support/ParadoxFixture.h"
+#include "tests/support/Scoped.h"
+#include "tests/support/TempDir.h"
 
 #include <QVariant>
 
@@ -299,6 +306,34 @@ TEST_F(AreaCompletions, PlanOfCareNoteOnceForProtectedLandscapeZones)
     const QString text = QStringLiteral("Hospodařit dle schváleného plánu péče.");
     EXPECT_EQ(p1->GetPOR_TEXT_Vse().count(text), 1);
     EXPECT_EQ(plan.Porost()->GetPOR_TEXT_Vse().count(text), 0);
+}
+
+TEST_F(AreaCompletions, OfficesFromCadastralCodesOfEveryAreaElement)
+{
+    lhp::test::TempDir dir;
+    lhp::test::ScopedProgramFolder slozka(dir.Path());
+    const QString ciselnik = dir.MakeDir("CISELNIK");
+    const lhp::fixtures::CiselnikFixture seznam = lhp::fixtures::KatastryOrp();
+    lhp::test::WriteParadoxFixture(ciselnik + "/" + seznam.soubor.toUpper(), seznam.obsah);
+    Owned<tciselnik_TB> drzitel(new tciselnik_TB);
+    lhp::test::ScopedValue<tciselnik_TB*> fasada(GlobCiselnik_TB, drzitel.get());
+    int32_t orp = 0;
+    ASSERT_TRUE(GlobCiselnik->VypORP(600016, orp));
+    lhp::ModelSession().RezimKatastru = QStringLiteral("KU9MIST");
+
+    PlanFixture plan(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1; PSK 2; BZL 1; JP 1; OST 1"));
+    std::vector<TLesniPlosnyPrvek*> prvky = plan.Porost()->PlosnePrvky();
+    for (TLesniPlosnyPrvek* e : prvky) {
+        e->FKU_KOD = 600016;
+        e->FLLES_URAD = 77;
+    }
+    // A code the lists do not know leaves the office as stored.
+    prvky[1]->FKU_KOD = 600099;
+    plan.Oddeleni()->DoplnORPdleKU6(TMujTFDQueryTTable(), TMujTFDQueryTTable(), TMujTFDQueryTTable());
+    EXPECT_EQ(prvky[0]->FLLES_URAD, orp);
+    EXPECT_EQ(prvky[1]->FLLES_URAD, 77);
+    for (size_t i = 2; i < prvky.size(); ++i)
+        EXPECT_EQ(prvky[i]->FLLES_URAD, orp) << i;
 }
 
 TEST_F(AreaCompletions, StandWithoutCategoryGetsTen)
