@@ -158,6 +158,13 @@
 //   first.
 // - A species row reports a current increment above 999 once, on the
 //   first read that meets it.
+// - The whole-compartment completions walk as PruchodOddeleni.h says: each
+//   set's size read once, so what they add is not visited; what they
+//   remove is destroyed. They set no edit marks, except DoplnBarvy on the
+//   storeys and afforestation rows it marks blue; where a mark a completion
+//   names is not in the element's mark list, the write changes nothing.
+//   Thinning and tending areas that a felling area larger than the group's
+//   would make negative are held at 0 (with their volumes) and reported.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
@@ -177,13 +184,15 @@
 // accessors, office codes, special statuses, multi-valued fields),
 // E_LesOddUpravyEtaze.cpp (storey edits and cancellations).
 // Stand lists and protection: E_LesOddKategorie.cpp (the stand's category,
-// status and level lists), E_LesOddOchrana.cpp (nature-protection codes),
-// E_LesOddCastiParcel.cpp (parcel parts of a loaded compartment).
+// status and level lists), E_LesOddOchrana.cpp (nature-protection codes).
 // Storey tests, texts and completions: E_LesOddTestyEtazi.cpp (storey tests,
 // row ordering, the first stand), E_LesOddTexty.cpp (print and
 // plan-of-care texts), E_LesOddDoplneni.cpp (completions, description
 // records, increments and short texts), E_LesOddTransformace.cpp (owner
 // transformation, stand letters, lookups, group merging).
+// Whole-compartment completions: PruchodOddeleni.h (the walk they share),
+// E_LesOddDavkyPlosne.cpp (stands and area elements, parcel parts, empty
+// rows), E_LesOddDavkyEtaze.cpp (storeys, species and afforestation rows).
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -703,9 +712,90 @@ public:
     // The stand operation of the same name for every stand, in order.
     void SmazNulyVNasOchrPrir();
     void SmazZruseneStatutyOchPrir();
+    // ---- whole-compartment completions (E_LesOddDavkyPlosne.cpp: stands
+    // and area elements; E_LesOddDavkyEtaze.cpp: storeys, species and
+    // afforestation rows). Each walks the compartment as PruchodOddeleni.h
+    // says; messages are shown when the walk reaches the element, nothing
+    // is asked, and only DoplnBarvy marks elements edited ----
+    // CIL_HS of every group from its storeys' CIL_HSzHS_TVL or CIL_HSzHS;
+    // the last storey decides.
+    void VypCIL_HSzHS_TVL();
+    void DoplnCIL_HSzHS();
+    // PRIB_VZD of every group with storeys: the yield key's stock of the
+    // table with bark as for spruce (-1 for a missing key stays -1).
+    void VypZasobaDleTVL(TMujTFDQueryTTable VTB_ZasTVL);
+    // TER_TYP of every group from the second character of LT.
+    void DoplnTer_typDleLT();
+    // Terenni_skupina from the number in TER_TYP, by the standard or the
+    // spruce-forest table.
+    void DoplnTskZTerTyp(bool VerzeProSLPSmrkovin);
+    // DAN "N" in stands of main category 10 outside threat zones A and B,
+    // else "A".
+    void DoplnDanDleKat();
+    // Replaces the old-designation mark of PSK_TEXT by StareOzn.
+    void DoplnStareOznDoPSK_text();
+    // Texts from a table keyed on ODD, DIL, POR (and PSK); an unmatched
+    // element is reported and passed.
+    void DoplnTextyPORiPSK(TMujTFDQueryTTable tbUlmar);
+    void DoplnTextyPOR(TMujTFDQueryTTable tbUlmar);
+    // LVS, SLT and LT of area elements from the forest type and the
+    // prevailing values; a blue mark is kept unless `menitModre`.
+    void DoplnLVS(bool menitModre);
+    void DoplnSLTDoBZLJP(bool menitModre);
+    void DoplnLTDoBZLJP(bool menitModre);
+    // The office of every area element from its cadastral code; the tables
+    // are not read.
+    void DoplnORPdleKU6(TMujTFDQueryTTable Tb9_6Win, TMujTFDQueryTTable tbKU6, TMujTFDQueryTTable tbObce6);
+    // Category and special-status rows of every stand from the per-stand
+    // tables or the stand-table columns (DoplnovatKtgZvlOchrZeSamostTabulek).
+    void DoplnKateg();
+    void DoplnZvlST();
+    void DoplnZvlSTBezSmazaniModrych();
+    void DoplnZvlSTBezSmazaniVsech();
+    void Dopln10kdeNeniKategorie();
+    void DoplnTxtPlanPeceDoCHKO();
+    void DoplnOchranuProBorovinu();
+    // The stand operations of the same names, on every stand.
+    void DoplnPoznamkuDleKategPor();
+    void DoplnOchrPrir();
+    void DoplnOchrPrirJenBzlJineOst();
+    void DoplnOchrPrirText();
+    void DoplnPLTzLT();
+    void DoplnPLTzLTAbyVyhovelPulcak();
+    void DoplnCIL_HSzLT();
+    void DoplnOlH_DleTb_Majetky();
     // Every stand group, non-stocked and other-land row gets a current
     // parcel part: the first one, or a new one when it has none.
     void DoplnCastParcely();
+    // One empty element in every empty non-stocked, other-land, other-area,
+    // species, afforestation and damage set.
+    void DoplnDrevineRadkyDoHolin();
+    // Storeys, species and afforestation rows.
+    void DoplnPodleZjistZasob();
+    void DoplnVymlDub();
+    void DoplnImisVelan();
+    void DoplnImisVelan1();
+    void DoplnImisVelan2();
+    void DoplnImisVelan3();
+    void DoplnCBPdoFDR_CBP();
+    void DoplnMZDDleHS();
+    void DoplnMZDDleHSkde999aNeniModre();
+    void DoplnMZDKdeNeni();
+    void DoplnMZDvOchrAtypech();
+    void DoplnMZDSpecialne();
+    // Adds each storey's pair of HS and LT to the unit's MZD rows, sorted.
+    void VyberMzdHsLTADoplndoMZDHospSoubMN();
+    // Entry methods from the blue marks, and the marks from the methods.
+    void DoplnZpZdPodleBarev();
+    void DoplnBarvy(bool& konfliktVBarvach);
+    // Thinning values of the species rows of interventional storeys from a
+    // table keyed on ODD, DIL, PSK, ETAZ and DR_ZKR.
+    void DoplnTVdleUlmar(TMujTFDQueryTTable tbUlmar);
+    void PlHolinyDoZalesneni();
+    void PlTezbyDoZalesneni();
+    // Thinning and tending areas from the group's area and the felling
+    // area; a negative result is held at 0 and reported.
+    void doplnPlochyProbirek();
     // Completions, the first stand, row counts and description records
     // (E_LesOddTestyEtazi.cpp, E_LesOddDoplneni.cpp).
     void NastavNeboVytvorPrvniPorost();

@@ -10,6 +10,7 @@
 // and an empty multi-valued set mean "none". Print lines end with the line
 // mark "@$&", the mark that joins the lines of stand texts.
 #include "model/E_LesOdd.h"
+#include "model/PruchodOddeleni.h"
 
 #include "framework/NumberRoutines.h"
 #include "framework/TextRoutines.h"
@@ -473,26 +474,6 @@ int32_t TPorostniSkupina::GetOCHR_PRIR_pocet_RadkuProTisk()
 }
 
 // ---- compartment ----
-
-namespace {
-
-// Calls `operace` on every stand of the compartment, in set order.
-template <class Operace>
-void ProKazdyPorost(TOddeleni* odd, Operace operace)
-{
-    TDilecMN* dilce = odd->GetDilecMN();
-    if (!dilce)
-        return;
-    const int32_t pocetDilcu = dilce->GetCount();
-    for (int32_t d = 0; d < pocetDilcu; ++d) {
-        TPorostMN* porosty = static_cast<TDilec*>(dilce->Get(d))->GetPorostMN();
-        const int32_t pocetPorostu = porosty->GetCount();
-        for (int32_t p = 0; p < pocetPorostu; ++p)
-            operace(static_cast<TPorost*>(porosty->Get(p)));
-    }
-}
-
-}  // namespace
 
 void TOddeleni::SmazNulyVNasOchrPrir()
 {
