@@ -64,10 +64,10 @@ void NastavKategorie(TPorost* porost, const QStringList& kategorie)
 }
 
 // Plan A's values on a compartment's stand, group, storey and species row.
-void HodnotyPlanuA(TOddeleni* odd)
+void HodnotyPlanuA(TOddeleni* odd, const QStringList& kategorie)
 {
     Prvky p = Prvni(odd);
-    NastavKategorie(p.por, {QStringLiteral("10")});
+    NastavKategorie(p.por, kategorie);
     p.por->FMAJ_KOD = QStringLiteral("5");
     p.por->FMAJ_DRUH = 1;
     p.por->FLES_OBL = QStringLiteral("31");
@@ -91,6 +91,10 @@ void HodnotyPlanuA(TOddeleni* odd)
     p.dr->FBON_A = 24;
     p.dr->FDR_ZAS_CEL = 550;
     p.dr->FDR_TV = 33;
+}
+void HodnotyPlanuA(TOddeleni* odd)
+{
+    HodnotyPlanuA(odd, {QStringLiteral("10")});
 }
 
 // The in-memory store whose compartments get their values from the test
@@ -311,7 +315,7 @@ void OcekavejRadek(const Tabulka& t, int radek, const std::map<QString, double>&
 // unit's average stocking 9.
 TEST(Table1, PlanAGivesTheWorkedValuesInBothTablesAndTheHeader)
 {
-    Prostredi p(HodnotyPlanuA);
+    Prostredi p([](TOddeleni* odd) { HodnotyPlanuA(odd); });
     p.Spust();
     EXPECT_TRUE(p.Zpravy().isEmpty()) << p.Zpravy().join(QLatin1Char('|')).toStdString();
 
@@ -362,4 +366,84 @@ TEST(Table1, PlanAGivesTheWorkedValuesInBothTablesAndTheHeader)
     EXPECT_EQ(Cislo(p.Hlavicka().value("MVYCH_DO40")), 0);
     EXPECT_EQ(p.Kancelar().volani, (QStringList{"ExcelTab1 17", "ExcelEtat 100"}));
     EXPECT_EQ(p.udaje, (QStringList{"S1 SM", "D1 smrk"}));
+}
+
+// Where one commercial-sized storey lands: its etat group and derived flag
+// in the diagnostic table, the harvest-indicator rows that get its area,
+// the row of table 1 that gets the group's area.
+TEST(Table1, StandGroupsAndStoreysAreClassifiedIntoEtatGroups)
+{
+    const QStringList kVse = {"Hospodarsky", "Zvl_urc.",   "Hosp+ZU",    "Ochranny",   "Zony",    "Ochr+zony",
+                              "Celkem",      "OchrBezZon", "ZonyVOchr", "OchrBezNpr", "NprVOchr"};
+    const struct {
+        const char* nazev;
+        QStringList kategorie;
+        std::function<void(Prvky&)> uprav;
+        std::function<void(TFQuibGlo&)> nastav;
+        const char *kat, *etKat, *odv;
+        int zvlSt;
+        QStringList radkyE;     // rows of table E holding the area
+        const char* radekTab1;  // the category row of table 1
+    } pripady[] = {
+        {"protective in a national nature reserve", {"21a"},
+         [](Prvky& p) { p.psk->SetNPR_KOD(QStringLiteral("1234")); }, {}, "21a", "OchL", "Ind", 10,
+         {"Ochranny", "Ochr+zony", "Celkem", "ZonyVOchr", "NprVOchr"}, "21a"},
+        {"commercial in a national park's first zone", {"10"}, [](Prvky& p) { p.psk->FNP_Z_KOD = 1; }, {}, "10",
+         "ZvUP", "Ind", 2, {"Zony", "Ochr+zony", "Celkem"}, "10"},
+        {"the same in the edition that counts only reserves", {"10"}, [](Prvky& p) { p.psk->FNP_Z_KOD = 1; },
+         [](TFQuibGlo& g) { g.JeVerzeProSkalovec = true; }, "10", "HospL", "Ded", 2,
+         {"Hospodarsky", "Hosp+ZU", "Celkem"}, "10"},
+        {"a nature reserve wins over a national nature reserve", {"10"},
+         [](Prvky& p) {
+             p.psk->SetNPR_KOD(QStringLiteral("1234"));
+             p.psk->FPR_KOD = 5;
+         },
+         {}, "10", "ZvUP", "Ind", 11, {"Zony", "Ochr+zony", "Celkem"}, "10"},
+        {"protective storey derived by its management set", {"21a"}, {},
+         [](TFQuibGlo& g) { g.OdvozTezzHS = true; }, "21a", "ZvUL", "Ded", 0,
+         {"Zvl_urc.", "Hosp+ZU", "Celkem", "OchrBezZon", "OchrBezNpr"}, "21a"},
+        {"a category not in the list", {"99x"}, {}, {}, "99x", "ZvUL", "Ded", 0, {"Zvl_urc.", "Hosp+ZU", "Celkem"},
+         "  "},
+        {"category 100 read as 10", {"100"}, {}, {}, "10", "HospL", "Ded", 0, {"Hospodarsky", "Hosp+ZU", "Celkem"},
+         "10"},
+        {"subcategory 32e with its option", {"32e"}, {}, [](TFQuibGlo& g) { g.VolbyEtatu.CB32eInd = true; }, "32e",
+         "ZvUP", "Ind", 0, {"Zony", "Ochr+zony", "Celkem"}, "32e"},
+        {"32g among the categories of a protective stand", {"21b", "32g"}, {},
+         [](TFQuibGlo& g) { g.VolbyEtatu.CB32gInd = true; }, "21b", "ZvUP", "Ind", 0,
+         {"Zony", "Ochr+zony", "Celkem", "OchrBezZon", "OchrBezNpr"}, "21b"},
+        {"a bird area with its option", {"10"}, [](Prvky& p) { p.psk->FPO_KOD = 7; },
+         [](TFQuibGlo& g) { g.VolbyEtatu.CBPtOInd = true; }, "10", "ZvUP", "Ind", 0, {"Zony", "Ochr+zony", "Celkem"},
+         "10"},
+        {"a bird area without its option", {"10"}, [](Prvky& p) { p.psk->FPO_KOD = 7; }, {}, "10", "HospL", "Ded",
+         0, {"Hospodarsky", "Hosp+ZU", "Celkem"}, "10"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Prostredi p([&c](TOddeleni* odd) {
+            HodnotyPlanuA(odd, c.kategorie);
+            Prvky pr = Prvni(odd);
+            if (c.uprav)
+                c.uprav(pr);
+        });
+        if (c.nastav)
+            c.nastav(QuibGlo());
+        p.Spust();
+
+        const Tabulka pp = p.ProbProc();
+        ASSERT_EQ(pp.Pocet(), 1);
+        EXPECT_EQ(pp.Bunka(0, "Kat"), QLatin1String(c.kat));
+        EXPECT_EQ(pp.Bunka(0, "EtKat"), QLatin1String(c.etKat));
+        EXPECT_EQ(pp.Bunka(0, "OdvEtatu"), QLatin1String(c.odv));
+        EXPECT_EQ(pp.Bunka(0, "ZvlSt"), QString::number(c.zvlSt));
+
+        const Tabulka te = p.TabE();
+        for (const QString& r : kVse)
+            EXPECT_EQ(Cislo(te.Bunka(te.Radek(r, "Kateg"), "PLocha")), c.radkyE.contains(r) ? 2.0 : 0.0)
+                << r.toStdString();
+        const Tabulka t1 = p.Tab1();
+        for (int i = 0; i < 16; ++i) {
+            const bool tady = QLatin1String(kKodyKategorii[i]) == QLatin1String(c.radekTab1);
+            EXPECT_EQ(Cislo(t1.Bunka(i, "Plocha")), tady ? 2.0 : 0.0) << kKodyKategorii[i];
+        }
+    }
 }
