@@ -227,7 +227,7 @@ public:
             std::move(hodnoty));
         uloziste_ = uloziste.get();
         g.LesniCelek->NastavUloziste(std::move(uloziste));
-        prubehPred_ = NastavPrubehVypoctu(std::make_shared<TKonzolovyPrubehVypoctu>());
+        prubehPred_ = NastavPrubehVypoctu(std::make_shared<TKonzolovyPrubehVypoctu>([](const QString&) {}));
         kancelar_ = std::make_shared<ZaznamKancelare>();
         kancelarPred_ = NastavKancelarskeVystupy(kancelar_);
         volbyPred_ = VolbyVypoctu();
@@ -445,5 +445,126 @@ TEST(Table1, StandGroupsAndStoreysAreClassifiedIntoEtatGroups)
             const bool tady = QLatin1String(kKodyKategorii[i]) == QLatin1String(c.radekTab1);
             EXPECT_EQ(Cislo(t1.Bunka(i, "Plocha")), tady ? 2.0 : 0.0) << kKodyKategorii[i];
         }
+    }
+}
+
+// The tending and regeneration sums of one storey of plan A changed: the
+// harvest indicators of the commercial group, the tending areas of table 1
+// and the saved area of urgent or repeated tending up to 40 years.
+TEST(Table1, TendingAndRegenerationOfAStorey)
+{
+    const struct {
+        const char* nazev;
+        std::function<void(TEtaz*)> uprav;
+        std::map<QString, double> e;   // columns of "Hospodarsky" in table E
+        std::map<QString, double> t1;  // row "10" of table 1 (the rest 0)
+        double mvych;
+    } pripady[] = {
+        {"plan A", {},
+         {{"TVzProc", 17.5}, {"TVzProcEt", 17.5}, {"TVzProcV", 17.5}, {"TVzProcVEt", 17.5}, {"TVzProcVEtSkut", 17.5},
+          {"TOzProc", 0}},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}}, 0},
+        // Decade 9 of rotation 100 and period 20 regenerates 25 %: no
+        // tending by percentage.
+        {"a regeneration share above 0", [](TEtaz* e) { e->FVEK = 85; },
+         {{"TOzProc", 125}, {"TVzProc", 0}, {"TVzProcEt", 0}, {"TVzProcV", 0}, {"TVzProcVEt", 0},
+          {"TVzProcVEtSkut", 0}, {"ZasMyt", 500}, {"PloMyt", 2}, {"PloMytV", 2}, {"ZasMytV", 500}},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}}, 0},
+        {"urgency code 4 is urgent", [](TEtaz* e) { e->FTV_NAL = QStringLiteral("4"); }, {},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}}, 0},
+        {"urgency code 2 is not", [](TEtaz* e) { e->FTV_NAL = QStringLiteral("2"); }, {},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}}, 0},
+        {"an unknown urgency code is not", [](TEtaz* e) { e->FTV_NAL = QStringLiteral("x"); }, {},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}}, 0},
+        // Young: repeated thinning and an urgent cleaning; the group's area
+        // counts once, into the thinning.
+        {"young storey thinned twice and cleaned urgently",
+         [](TEtaz* e) {
+             e->FVEK = 35;
+             e->FTV_POC = 2;
+             e->FTV_NAL = QStringLiteral("0");
+             e->FPRO_P = 1.0;
+             e->FPRO_NAL = QStringLiteral("1");
+         },
+         {},
+         {{"Plo_Prob", 4}, {"Plo_Prob_Ma", 2}, {"Plo_Pro_40", 4}, {"Plo_Pro_40_Ma", 2}, {"Plo_Pror", 1},
+          {"Plo_Pror_Ma", 1}, {"Plo_Pror_N", 1}, {"Plo_Pror_NMa", 1}, {"Plo_Sku_Pro_40N", 2}},
+         2},
+        // The plan's count 0 counts as 0 with multiplicity, as 1 up to 40 years.
+        {"young storey with thinning count 0",
+         [](TEtaz* e) {
+             e->FVEK = 35;
+             e->FTV_POC = 0;
+         },
+         {},
+         {{"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}, {"Plo_Pro_40", 2}, {"Plo_Pro_40_Ma", 2},
+          {"Plo_Pro_40_N", 2}, {"Plo_Pro_40_NMa", 2}, {"Plo_Sku_Pro_40N", 2}},
+         2},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Prostredi p([&c](TOddeleni* odd) {
+            HodnotyPlanuA(odd);
+            if (c.uprav)
+                c.uprav(Prvni(odd).et);
+        });
+        p.Spust();
+        const Tabulka te = p.TabE();
+        const int h = te.Radek(QStringLiteral("Hospodarsky"), "Kateg");
+        ASSERT_GE(h, 0);
+        for (const auto& [sloupec, hodnota] : c.e)
+            EXPECT_NEAR(Cislo(te.Bunka(h, sloupec)), hodnota, 1e-9) << sloupec.toStdString();
+        const Tabulka t1 = p.Tab1();
+        std::map<QString, double> radek = c.t1;
+        radek.insert({{"Plocha", 2}, {"Stat", 2}, {"Zasoba", 500}, {"Tez_Celk", 30}, {"Tez_Predmyt", 30}});
+        OcekavejRadek(t1, 1, radek, "10");
+        EXPECT_NEAR(Cislo(p.Hlavicka().value("MVYCH_DO40")), c.mvych, 1e-9);
+    }
+}
+
+// Two groups of one management set, species and age class with stockings
+// 9 on 3 ha and 10 on 2 ha: the unit's average 9.4 gives the thinning
+// percentage 3.5 + 0.4 x (11.5 - 3.5) = 6.7 at the mid-age 45, the groups'
+// own stockings 3.5 and 11.5.
+TEST(Table1, AverageStockingInterpolatesTheThinningPercentage)
+{
+    Prostredi p(
+        [](TOddeleni* odd) {
+            HodnotyPlanuA(odd);
+            TPorost* por = Prvni(odd).por;
+            const struct {
+                double plocha;
+                int zakm;
+            } skupiny[] = {{3, 9}, {2, 10}};
+            for (int i = 0; i < 2; ++i) {
+                TPorostniSkupina* psk = por->GetIPorostniSkupina(i);
+                TEtaz* et = psk->GetIEtaz(0);
+                psk->FPlocha = skupiny[i].plocha;
+                et->FETAZ_PP = et->FETAZ_PS = skupiny[i].plocha;
+                et->FVEK = 45;
+                et->FZAKM = skupiny[i].zakm;
+                et->FOBMYTI = 100;
+                et->FOBN_DOBA = 20;
+                TDrevina* dr = et->GetIDrevina(0);
+                dr->FDR_ZKR = QStringLiteral("SM");
+                dr->FZAST = 100;
+                dr->FBON_A = 24;
+                dr->FDR_ZAS_CEL = 110;  // 100 under bark
+            }
+        },
+        {kPlanA + QStringLiteral("; PSK 2; ETAZ 1; DR SM")});
+    p.Spust();
+    const Tabulka te = p.TabE();
+    const int h = te.Radek(QStringLiteral("Hospodarsky"), "Kateg");
+    const std::map<QString, double> ocekavane = {
+        {"TVzProcV", 13.4}, {"TVzProcVEt", 13.4}, {"TVzProcVEtSkut", 13.4}, {"TVzProc", 15}, {"TVzProcEt", 15}};
+    for (const auto& [sloupec, hodnota] : ocekavane)
+        EXPECT_NEAR(Cislo(te.Bunka(h, sloupec)), hodnota, 1e-9) << sloupec.toStdString();
+    const Tabulka pp = p.ProbProc();
+    ASSERT_EQ(pp.Pocet(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(Cislo(pp.Bunka(i, "PRUM_ZAKM")), 9.4, 1e-9);
+        EXPECT_NEAR(Cislo(pp.Bunka(i, "VYSLEDEK")), 6.7, 1e-9);
+        EXPECT_NEAR(Cislo(pp.Bunka(i, "PROB_PROC")), 6.7, 1e-9);
     }
 }
