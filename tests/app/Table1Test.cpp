@@ -200,7 +200,7 @@ public:
         pracovniPred_ = lhp::Session().DatabaseFolder(kQuibPracovni);
         prac_ = dir_.MakeDir(QStringLiteral("data/Tabulky"));
         const QString cis = dir_.MakeDir(QStringLiteral("cis"));
-        std::vector<QVariantList> radky = {{"SM", "smrk", 1, 1}, {"BK", "buk", 20, 13}, {"SOJ", "souše jehl.", 19, 9},
+        std::vector<QVariantList> radky = {{"SM", "smrk", 1, 1}, {"BK", "buk", 41, 12}, {"SOJ", "souše jehl.", 19, 9},
                                            {"TX", "zvláštní", 30, 28}};
         for (const QVariantList& r : druhy)
             radky.push_back(r);
@@ -566,5 +566,123 @@ TEST(Table1, AverageStockingInterpolatesTheThinningPercentage)
         EXPECT_NEAR(Cislo(pp.Bunka(i, "PRUM_ZAKM")), 9.4, 1e-9);
         EXPECT_NEAR(Cislo(pp.Bunka(i, "VYSLEDEK")), 6.7, 1e-9);
         EXPECT_NEAR(Cislo(pp.Bunka(i, "PROB_PROC")), 6.7, 1e-9);
+    }
+}
+
+// A commercial unit of 1,000 ha with mean rotation 100, period 20 and a
+// plan of 10 years: the normal felling area of "Hosp+ZU" is 100 ha; its
+// 150 ha of mature stands (decade 10, from the mature class 9 on) hold
+// 45,000 m3, so the normal felling is 100 x 45,000 / 150.
+TEST(Table1, NormalFellingAreaAndNormalFellingFromTheCommercialGroup)
+{
+    Prostredi p(
+        [](TOddeleni* odd) {
+            HodnotyPlanuA(odd);
+            TPorost* por = Prvni(odd).por;
+            const struct {
+                double plocha;
+                int vek, zasoba;
+            } skupiny[] = {{850, 45, 0}, {150, 95, 49500}};
+            for (int i = 0; i < 2; ++i) {
+                TPorostniSkupina* psk = por->GetIPorostniSkupina(i);
+                TEtaz* et = psk->GetIEtaz(0);
+                psk->FPlocha = skupiny[i].plocha;
+                et->FETAZ_PP = et->FETAZ_PS = skupiny[i].plocha;
+                et->FVEK = skupiny[i].vek;
+                et->FOBMYTI = 100;
+                et->FOBN_DOBA = 20;
+                TDrevina* dr = et->GetIDrevina(0);
+                dr->FDR_ZKR = QStringLiteral("SM");
+                dr->FZAST = 100;
+                dr->FDR_ZAS_CEL = skupiny[i].zasoba;
+                dr->FDR_TV = 0;
+            }
+            ASSERT_EQ(por->GetIPorostniSkupina(1)->GetIEtaz(0)->GetIDrevina(0)->GetDR_ZAS_CEL(), 45000);
+        },
+        {kPlanA + QStringLiteral("; PSK 2; ETAZ 1; DR SM")});
+    p.Spust();
+    const Tabulka te = p.TabE();
+    const int h = te.Radek(QStringLiteral("Hosp+ZU"), "Kateg");
+    const std::map<QString, double> ocekavane = {{"PLocha", 1000}, {"PrumObm", 100}, {"PrumObnD", 20},
+                                                 {"NPasHaV", 100}, {"NPasHa", 100},  {"PloMytV", 150},
+                                                 {"ZasMytV", 45000}, {"PloMyt", 150}, {"ZasMyt", 45000}};
+    for (const auto& [sloupec, hodnota] : ocekavane)
+        EXPECT_NEAR(Cislo(te.Bunka(h, sloupec)), hodnota, 1e-9) << sloupec.toStdString();
+    EXPECT_EQ(p.Hlavicka().value("NOR_PAS"), "30000");
+    EXPECT_EQ(p.Hlavicka().value("LHC_IND"), "0");
+}
+
+// The header's whole figures round half to even: a regeneration share of
+// 25 % of 2 m3 is 0.5 and gives 0, of 6 m3 1.5 and gives 2.
+TEST(Table1, HeaderFiguresRoundHalfToEven)
+{
+    const struct {
+        int ulozeno;  // with bark
+        const char* tezProc;
+    } pripady[] = {{2, "0"}, {7, "2"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ulozeno);
+        Prostredi p([&c](TOddeleni* odd) {
+            HodnotyPlanuA(odd);
+            Prvky pr = Prvni(odd);
+            pr.et->FVEK = 85;
+            pr.dr->FDR_ZAS_CEL = c.ulozeno;
+        });
+        p.Spust();
+        EXPECT_EQ(p.Hlavicka().value("TEZ_PROC"), QLatin1String(c.tezProc));
+    }
+}
+
+// The species groups of table 3 by the code list's group number: broadleaves
+// one row down and the dry conifers in row 10 when dry trees are apart; a
+// species the code list does not know, or whose group lies beyond the
+// table, is named once per run and counted in no group, its stock still in
+// table 1.
+TEST(Table1, SpeciesGroupsOfTable3AndSpeciesTheCodeListDoesNotKnow)
+{
+    const struct {
+        const char* nazev;
+        bool souse;
+        QStringList dreviny;  // one storey, equal shares
+        QStringList udaje;
+        int zprav;
+    } pripady[] = {
+        {"dry trees apart", true, {"SM", "BK", "SOJ"}, {"S1 SM", "S10 SOJ", "S13 BK", "D1 smrk", "D19 souše jehl.", "D41 buk"}, 0},
+        {"dry trees not apart", false, {"SM", "BK", "SOJ"}, {"S1 SM", "S9 JX", "S12 BK", "D1 smrk", "D19 souše jehl.", "D41 buk"}, 0},
+        {"unknown species twice", true, {"SM", "XX", "XX"}, {"S1 SM", "D1 smrk"}, 1},
+        {"a group beyond the table", true, {"SM", "TX"}, {"S1 SM", "D1 smrk", "D30 zvláštní"}, 1},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        QString literal = QStringLiteral("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1");
+        for (int i = 0; i < c.dreviny.size(); ++i)
+            literal += QStringLiteral("; DR %1").arg(i);
+        Prostredi p(
+            [&c](TOddeleni* odd) {
+                TPorost* por = Prvni(odd).por;
+                NastavKategorie(por, {QStringLiteral("10")});
+                TPorostniSkupina* psk = por->GetIPorostniSkupina(0);
+                psk->FPlocha = 1;
+                TEtaz* et = psk->GetIEtaz(0);
+                et->FETAZ_PP = et->FETAZ_PS = 1;
+                et->FVEK = 45;
+                et->FOBMYTI = 100;
+                et->FOBN_DOBA = 20;
+                for (int i = 0; i < c.dreviny.size(); ++i) {
+                    TDrevina* dr = et->GetIDrevina(i);
+                    dr->FDR_ZKR = c.dreviny[i];
+                    dr->FZAST = 100 / int(c.dreviny.size());
+                    dr->FDR_ZAS_CEL = 10;
+                }
+            },
+            {literal});
+        VolbyVypoctu().VyclenitSouse = c.souse;
+        p.Spust();
+        EXPECT_EQ(p.udaje, c.udaje);
+        EXPECT_EQ(p.Zpravy().size(), c.zprav) << p.Zpravy().join(QLatin1Char('|')).toStdString();
+        if (c.zprav)
+            EXPECT_TRUE(p.Zpravy().front().contains(QLatin1Char('"') + c.dreviny.last() + QLatin1Char('"')));
+        const Tabulka t1 = p.Tab1();
+        EXPECT_NEAR(Cislo(t1.Bunka(1, "Zasoba")), 9.0 * c.dreviny.size(), 1e-9);  // 10 m3 with bark each
     }
 }
