@@ -686,3 +686,34 @@ TEST(Table1, SpeciesGroupsOfTable3AndSpeciesTheCodeListDoesNotKnow)
         EXPECT_NEAR(Cislo(t1.Bunka(1, "Zasoba")), 9.0 * c.dreviny.size(), 1e-9);  // 10 m3 with bark each
     }
 }
+
+// A selection-forest stand: inductive in the first walk, so the stocking
+// accumulator holds it in the inductive half; in the second walk its group
+// keeps the derived flag and finds no stocking there. Its area and stock go
+// to the selection-forest columns only.
+TEST(Table1, SelectionForestStand)
+{
+    Prostredi p([](TOddeleni* odd) {
+        HodnotyPlanuA(odd);
+        Prvni(odd).por->FVyb_Les = QStringLiteral("A");
+    });
+    p.Spust();
+    const Tabulka pp = p.ProbProc();
+    ASSERT_EQ(pp.Pocet(), 1);
+    EXPECT_EQ(pp.Bunka(0, "OdvEtatu"), "Ded");
+    EXPECT_EQ(Cislo(pp.Bunka(0, "PRUM_ZAKM")), 0);
+    const Tabulka te = p.TabE();
+    const int h = te.Radek(QStringLiteral("Hospodarsky"), "Kateg");
+    const std::map<QString, double> ocekavane = {{"PLocha", 0},     {"VybPlocha", 2}, {"VybZasoba", 500},
+                                                 {"VybTV", 30},     {"TVUmis", 0},    {"TVzProcV", 0},
+                                                 {"NPasHa", 0}};
+    for (const auto& [sloupec, hodnota] : ocekavane)
+        EXPECT_NEAR(Cislo(te.Bunka(h, sloupec)), hodnota, 1e-9) << sloupec.toStdString();
+    // Table 1 counts the stand as any other; thinning up to 40 years and
+    // cleanings only outside selection forest.
+    OcekavejRadek(p.Tab1(), 1,
+                  {{"Plocha", 2}, {"Stat", 2}, {"Zasoba", 500}, {"Tez_Celk", 30}, {"Tez_Predmyt", 30}, {"Plo_Prob", 2},
+                   {"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}},
+                  "10");
+    EXPECT_TRUE(QuibGlo().VybernyLes);
+}
