@@ -123,9 +123,10 @@ public:
 
     // ---- the steps of the table writers and rules ----
     // Each does nothing until its table is built; the bodies live with the
-    // writers (UVypocPravidla.cpp: classification, accumulators and table
-    // 1; UVypocTabulky.cpp: tables 2 to 4; UVypocPlochy.cpp: area tables
-    // and tables 5 and 6; UVypocSestavy.cpp: the special report tables).
+    // writers (UVypocPravidla.cpp: classification and accumulators;
+    // UVypocTabulka1.cpp: table 1 and the harvest indicators;
+    // UVypocTabulky.cpp: tables 2 to 4; UVypocPlochy.cpp: area tables and
+    // tables 5 and 6; UVypocSestavy.cpp: the special report tables).
     // The accumulators of the statutory tables: made at the start, freed at
     // the end.
     virtual void ZalozAkumulatory();

@@ -680,8 +680,9 @@ TEST(Table1, SpeciesGroupsOfTable3AndSpeciesTheCodeListDoesNotKnow)
         p.Spust();
         EXPECT_EQ(p.udaje, c.udaje);
         EXPECT_EQ(p.Zpravy().size(), c.zprav) << p.Zpravy().join(QLatin1Char('|')).toStdString();
-        if (c.zprav)
+        if (c.zprav) {
             EXPECT_TRUE(p.Zpravy().front().contains(QLatin1Char('"') + c.dreviny.last() + QLatin1Char('"')));
+        }
         const Tabulka t1 = p.Tab1();
         EXPECT_NEAR(Cislo(t1.Bunka(1, "Zasoba")), 9.0 * c.dreviny.size(), 1e-9);  // 10 m3 with bark each
     }
