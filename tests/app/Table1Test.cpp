@@ -8,7 +8,9 @@
 #include "app/Uquibglo.h"
 #include "app/VolbyVypoctu.h"
 
+#include "tests/fixtures/store/StoreFixture.h"
 #include "tests/fixtures/unit/PametoveUloziste.h"
+#include "tests/storage/StoreEnvironment.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
@@ -222,11 +224,13 @@ public:
         g.LesniCelek->GetCiselnik()->NastavSeznam(TSeznamFasady::TB_DrevCis, TMujTFDQueryTTable(drevCis_.get()));
         kuraPred_ = PocitatOdkorneneZasoby;
         PocitatOdkorneneZasoby = true;
-        auto uloziste = std::make_unique<UlozisteSHodnotami>(
-            QVariantMap{{"LHC_KOD", 999}, {"LHC_NAZ", "Test"}, {"LHP_OD", "2021"}, {"LHP_DO", "2030"}}, oddeleni,
-            std::move(hodnoty));
-        uloziste_ = uloziste.get();
-        g.LesniCelek->NastavUloziste(std::move(uloziste));
+        if (hodnoty) {
+            auto uloziste = std::make_unique<UlozisteSHodnotami>(
+                QVariantMap{{"LHC_KOD", 999}, {"LHC_NAZ", "Test"}, {"LHP_OD", "2021"}, {"LHP_DO", "2030"}}, oddeleni,
+                std::move(hodnoty));
+            uloziste_ = uloziste.get();
+            g.LesniCelek->NastavUloziste(std::move(uloziste));
+        }
         prubehPred_ = NastavPrubehVypoctu(std::make_shared<TKonzolovyPrubehVypoctu>([](const QString&) {}));
         kancelar_ = std::make_shared<ZaznamKancelare>();
         kancelarPred_ = NastavKancelarskeVystupy(kancelar_);
@@ -717,4 +721,33 @@ TEST(Table1, SelectionForestStand)
                    {"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}},
                   "10");
     EXPECT_TRUE(QuibGlo().VybernyLes);
+}
+
+// A DB98 unit: the run saves the derived figures into the store's header
+// table "LHC.DB". Decade 9 of rotation 100 and period 20 regenerates 25 %
+// of the stock, so "TEZ_PROC" is a quarter of the storey's stock, rounded.
+TEST(Table1, Db98UnitKeepsTheDerivedFiguresInItsHeaderTable)
+{
+    using namespace lhp::fixtures;
+    StoreDescription d;
+    d.lhc = {{"LHC_KOD", 321}, {"LHC_NAZ", "Tri"}, {"LHP_OD", "2021"}, {"LHP_DO", "2030"}};
+    d.strom = {Oddeleni(
+        1, {Dilec("a", {Porost("1", {Skupina("1", {Etaz("1", {Drevina("SM", {}, {{"ZAST", 100}, {"DR_ZAS_CELK", 400}})},
+                                                        {{"ETAZ_PP", 2.0}, {"ETAZ_PS", 2.0}, {"VEK", 85},
+                                                         {"OBMYTI", 100}, {"OBN_DOBA", 20}})},
+                                                {{"PSK_P", 2.0}})})})})};
+    Prostredi p({});
+    lhp::test::ProstrediUloziste env(d, &WriteStore);
+    TLesniCelek& c = *QuibGlo().LesniCelek;
+    c.NajdiTypDatLHP(false, env.Env().data, false, false, false);
+    ASSERT_EQ(c.GetTypDatLHP(), dir98);
+    p.Spust();
+    EXPECT_EQ(p.Tab1().Pocet(), 17);
+    const Tabulka te = p.TabE();
+    ASSERT_EQ(te.Pocet(), 11);
+    const double obnova = Cislo(te.Bunka(te.Radek(QStringLiteral("Hosp+ZU"), "Kateg"), "TOzProc"));
+    EXPECT_GT(obnova, 0);
+    const Tabulka lhc(QDir(env.Env().data).filePath(QStringLiteral("LHC.DB")));
+    ASSERT_EQ(lhc.Pocet(), 1);
+    EXPECT_EQ(lhc.Bunka(0, "TEZ_PROC"), QString::number(std::lround(obnova)));
 }
