@@ -304,8 +304,11 @@ void OcekavejRadek(const Tabulka& t, int radek, const std::map<QString, double>&
             continue;
         const QString& jmeno = t.sloupce[s];
         const QString bunka = t.Bunka(radek, jmeno);
-        if (bunka == QLatin1String("NULL"))
+        // Only the column the run never fills stays empty.
+        if (jmeno == QLatin1String("TVzProcVEtVysl")) {
+            EXPECT_EQ(bunka, "NULL") << popis;
             continue;
+        }
         const auto it = hodnoty.find(jmeno);
         const double ocekavano = it == hodnoty.end() ? 0 : it->second;
         EXPECT_NEAR(Cislo(bunka), ocekavano, 1e-9) << popis << " " << jmeno.toStdString();
@@ -750,4 +753,21 @@ TEST(Table1, Db98UnitKeepsTheDerivedFiguresInItsHeaderTable)
     const Tabulka lhc(QDir(env.Env().data).filePath(QStringLiteral("LHC.DB")));
     ASSERT_EQ(lhc.Pocet(), 1);
     EXPECT_EQ(lhc.Bunka(0, "TEZ_PROC"), QString::number(std::lround(obnova)));
+}
+
+// A storey without a rotation is named to the user and counted with 100.
+TEST(Table1, StoreyWithoutRotationCountsWithRotation100)
+{
+    Prostredi p([](TOddeleni* odd) {
+        HodnotyPlanuA(odd);
+        Prvni(odd).et->FOBMYTI = 0;
+    });
+    p.Spust();
+    ASSERT_EQ(p.Zpravy().size(), 1);
+    EXPECT_TRUE(p.Zpravy().front().startsWith(QString::fromUtf8("V etáži 1a1")));
+    EXPECT_TRUE(p.Zpravy().front().endsWith(QString::fromUtf8(" je chybný údaj obmýtí = 0!!!  Prozatím se použije 100.")));
+    const Tabulka te = p.TabE();
+    const int h = te.Radek(QStringLiteral("Hospodarsky"), "Kateg");
+    EXPECT_EQ(Cislo(te.Bunka(h, "PrumObm")), 100);
+    EXPECT_NEAR(Cislo(te.Bunka(h, "NPasHa")), 0.2, 1e-9);
 }
