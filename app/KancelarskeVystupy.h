@@ -38,6 +38,10 @@ public:
     virtual ~TKancelarskeVystupy() = default;
 
     // ---- Excel workbooks of the tables ("Tabulky.xlsx", "Tabulky_skutp.xlsx") ----
+    // Table 1 into the sheets "Tabulka_1" of both workbooks in turn.
+    virtual void ExcelTab1(const TSeznamKategorii& seznamKategorii) {}
+    // The harvest indicators into the sheets "Tezebni ukazatele" of both workbooks.
+    virtual void ExcelEtat(const TZaznEtat& zaznEtat) {}
     // Table 5 into the sheets "Tabulka_5" of both workbooks in turn.
     virtual void ExcelTab5(TSumTab5 sumTab) {}
     // Table 6 into the sheets "Tabulka_6" of both workbooks in turn.

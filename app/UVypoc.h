@@ -60,6 +60,7 @@ class TPorost;
 class TPorostniSkupina;
 class TEtaz;
 class TDrevina;
+struct TStavPravidel;
 
 namespace lhp {
 class Dataset;
@@ -105,6 +106,14 @@ public:
     TPTKodPorostu KodPorostu;
     int32_t PomKodOdd = 0;
     TSumTab5 SumTab;
+    // The accumulators of tables 1 to 4 and the harvest indicators, made by
+    // `ZalozAkumulatory`; the table-1 writer frees the category list, the
+    // others go with `UvolniAkumulatory`, the etat groups stay.
+    TZaznEtat ZaznEtat{};
+    std::unique_ptr<TSeznamKategorii> SeznamKategorii;
+    std::unique_ptr<TSumTab2> SumTab2;
+    TSezKatU SezKatU;
+    std::unique_ptr<TUdaje> Udaje;
     TZkratkyDrevin ZkratkyDrevin;
     double DelkaPlanu = 10;  // years of the plan's validity, for the normal cutting areas
     int PocetOddeleni = 0;   // compartments in the unit's list
@@ -114,9 +123,10 @@ public:
 
     // ---- the steps of the table writers and rules ----
     // Each does nothing until its table is built; the bodies live with the
-    // writers (UVypocPravidla.cpp: classification, accumulators and table
-    // 1; UVypocTabulky.cpp: tables 2 to 4; UVypocPlochy.cpp: area tables
-    // and tables 5 and 6; UVypocSestavy.cpp: the special report tables).
+    // writers (UVypocPravidla.cpp: classification and accumulators;
+    // UVypocTabulka1.cpp: table 1 and the harvest indicators;
+    // UVypocTabulky.cpp: tables 2 to 4; UVypocPlochy.cpp: area tables and
+    // tables 5 and 6; UVypocSestavy.cpp: the special report tables).
     // The accumulators of the statutory tables: made at the start, freed at
     // the end.
     virtual void ZalozAkumulatory();
@@ -180,6 +190,34 @@ private:
     // items from `od` in groups of four into the texts.
     void UlozPlochy(TSeznPlo& seznam, const QString& tabulka, std::unique_ptr<lhp::Dataset>& tab,
                     const std::vector<QString*>& texty);
+
+    // ---- the rules of the accumulators (UVypocPravidla.cpp) ----
+    // A storey as the second walk classified it.
+    struct TEtazVypoctu {
+        TEtaz* etaz = nullptr;
+        TEtKat trida = HospL;   // etat group
+        bool odvozeny = true;   // counts into the derived etat
+        int u = 100, o = 0;     // rotation (100 for a wrong one) and regeneration period
+        int trida17 = 1;        // age class 1..17
+        int d20 = 0;            // age decade, at most 20
+        int stredniVek = 0;     // the decade's mid-age
+        int mytniStupen = 0;    // the decade from which the storey is mature
+    };
+    TStavPravidel& StavPravidel();
+    void TridaPorostu(TPorost* porost, bool faze2);
+    void TridaSkupiny(TPorostniSkupina* psk, bool faze1);
+    void PravidlaSkupiny(TPorost* porost, TPorostniSkupina* psk);
+    // The etat group and, in protective forest, the protection sub-groups.
+    std::vector<TEtKat> SkupinyEtatu(TEtKat etKat, bool sNpr) const;
+    void PravidlaEtaze(TPorostniSkupina* psk, TEtaz* etaz);
+    // The species group row of table 3; -1 for a group beyond the table,
+    // -2 for a species the code list does not know (both reported once).
+    int RadekSLHP(TDrevina* drevina, int kod, QString& popis);
+    void PravidlaDreviny(TPorostniSkupina* psk, const TEtazVypoctu& et, TDrevina* drevina);
+    void PravidlaVychovy(TPorostniSkupina* psk, TEtaz* etaz);
+    void ZapisProbProc(TPorostniSkupina* psk, const TEtazVypoctu& et, TDrevina* drevina, int kod,
+                       const QString& skupinaDreviny, double zakmEt, double obnova, double vychVEt);
+    std::shared_ptr<TStavPravidel> stavPravidel_;
 
     TLesniCelek* lc_ = nullptr;
     QString slozkaLadeni_;  // the folder "prumzakm"; empty when missing

@@ -1,0 +1,773 @@
+// The classification of stands, stand groups and storeys and the sums of
+// the computation run, seen in table 1, the harvest-indicator table, the
+// diagnostic per-species table and the figures saved with the unit: whole
+// runs over small units of the in-memory store.
+#include "app/KancelarskeVystupy.h"
+#include "app/PrubehVypoctu.h"
+#include "app/UVypoc.h"
+#include "app/Uquibglo.h"
+#include "app/VolbyVypoctu.h"
+
+#include "tests/fixtures/store/StoreFixture.h"
+#include "tests/fixtures/unit/PametoveUloziste.h"
+#include "tests/storage/StoreEnvironment.h"
+#include "tests/support/ParadoxFixture.h"
+#include "tests/support/Scoped.h"
+#include "tests/support/TempDir.h"
+#include "tools/table-dump/TableDump.h"
+
+#include "forest_base/ELesObec.h"
+#include "forest_base/Lescisel.h"
+#include "forest_base/LesCiselTBiVCL.h"
+#include "forest_unit/TLesniCelek.h"
+#include "model/E_LesOdd.h"
+#include "platform/DatabaseSession.h"
+#include "platform/Dataset.h"
+#include "platform/DatasetFactory.h"
+#include "platform/UserInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <cmath>
+#include <functional>
+
+using namespace lhp::fixtures;
+using lhp::test::ScopedProgramFolder;
+using lhp::test::TempDir;
+
+namespace {
+
+// Plan A's compartment: one stand with one group, storey and species row.
+const QString kPlanA = QStringLiteral("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1; DR SM");
+
+// The first element of each level of the loaded compartment.
+struct Prvky {
+    TPorost* por;
+    TPorostniSkupina* psk;
+    TEtaz* et;
+    TDrevina* dr;  // none for a storey without species rows
+};
+Prvky Prvni(TOddeleni* odd)
+{
+    TPorost* por = odd->GetIDilec(0)->GetIPorost(0);
+    TPorostniSkupina* psk = por->GetIPorostniSkupina(0);
+    TEtaz* et = psk->GetIEtaz(0);
+    return {por, psk, et, et->GetDrevinaMN()->GetCount() ? et->GetIDrevina(0) : nullptr};
+}
+
+void NastavKategorie(TPorost* porost, const QStringList& kategorie)
+{
+    for (int i = 0; i < kategorie.size(); ++i) {
+        porost->GetKategorie1MN()->SetNovyPrvek(QString::number(i + 1));
+        porost->GetKategorie1MN()->GetKategorie1()->FKATEGORIE = kategorie[i];
+    }
+}
+
+// Plan A's values on a compartment's stand, group, storey and species row.
+void HodnotyPlanuA(TOddeleni* odd, const QStringList& kategorie)
+{
+    Prvky p = Prvni(odd);
+    NastavKategorie(p.por, kategorie);
+    p.por->FMAJ_KOD = QStringLiteral("5");
+    p.por->FMAJ_DRUH = 1;
+    p.por->FLES_OBL = QStringLiteral("31");
+    p.psk->FPlocha = 2.0;
+    p.psk->FVymera = 2.0;
+    p.psk->FKU_KOD = 123456;
+    p.psk->FLLES_URAD = 3101;
+    p.et->FETAZ_PP = 2.0;
+    p.et->FETAZ_PS = 1.8;
+    p.et->FVEK = 45;
+    p.et->FZAKM = 9;
+    p.et->FOBMYTI = 100;
+    p.et->FOBN_DOBA = 20;
+    p.et->FHOSP_TV = QStringLiteral("V");
+    p.et->FTV_P = 2.0;
+    p.et->FTV_POC = 1;
+    p.et->FTV_NAL = QStringLiteral("1");
+    // The code lists hold the abbreviation without the row's padding.
+    p.dr->FDR_ZKR = QStringLiteral("SM");
+    p.dr->FZAST = 100;
+    p.dr->FBON_A = 24;
+    p.dr->FDR_ZAS_CEL = 550;
+    p.dr->FDR_TV = 33;
+}
+void HodnotyPlanuA(TOddeleni* odd)
+{
+    HodnotyPlanuA(odd, {QStringLiteral("10")});
+}
+
+// The in-memory store whose compartments get their values from the test
+// each time they are built.
+class UlozisteSHodnotami : public PametoveUloziste {
+public:
+    UlozisteSHodnotami(QVariantMap hlavicka, const QStringList& oddeleni, std::function<void(TOddeleni*)> hodnoty)
+        : PametoveUloziste(std::move(hlavicka), oddeleni), hodnoty_(std::move(hodnoty))
+    {
+    }
+    void NactiPrvniOddeleni(TLesniCelek& c) override
+    {
+        PametoveUloziste::NactiPrvniOddeleni(c);
+        if (TOddeleni* odd = c.GetLHC()->GetOddeleni())
+            hodnoty_(odd);
+    }
+    Owned<TOddeleni> OddeleniDleCisla(TLesniCelek& c, int32_t cislo) override
+    {
+        Owned<TOddeleni> odd = PametoveUloziste::OddeleniDleCisla(c, cislo);
+        if (odd)
+            hodnoty_(odd.get());
+        return odd;
+    }
+
+private:
+    std::function<void(TOddeleni*)> hodnoty_;
+};
+
+class ZaznamKancelare : public TKancelarskeVystupy {
+public:
+    QStringList volani;
+    void ExcelTab1(const TSeznamKategorii& s) override { volani << QStringLiteral("ExcelTab1 %1").arg(s.Count()); }
+    void ExcelEtat(const TZaznEtat& e) override
+    {
+        volani << QStringLiteral("ExcelEtat %1").arg(e[SHosp].PrumerObm);
+    }
+};
+
+// The table-3 accumulators as the run leaves them for the table-3 writer:
+// "S<row> <name>" and "D<code> <name>" for every group and species made.
+class SledovanyVypocet : public TFVypoc {
+public:
+    explicit SledovanyVypocet(QStringList& udaje) : udaje_(udaje) {}
+    void UlozTabulku3() override
+    {
+        for (size_t i = 0; i < Udaje->DrevinaSLHP.size(); ++i)
+            if (Udaje->DrevinaSLHP[i])
+                udaje_ << QStringLiteral("S%1 %2").arg(i).arg(Udaje->DrevinaSLHP[i]->Nazev);
+        for (size_t i = 0; i < Udaje->DrevDet.size(); ++i)
+            if (Udaje->DrevDet[i])
+                udaje_ << QStringLiteral("D%1 %2").arg(i).arg(Udaje->DrevDet[i]->Nazev);
+    }
+
+private:
+    QStringList& udaje_;
+};
+
+// A work table read back from its dump: cells by row label (the first
+// column) and column name.
+class Tabulka {
+public:
+    explicit Tabulka(const QString& cesta)
+    {
+        const QStringList radky = lhp::VypisTabulky(cesta).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& s : radky.value(0).split(QLatin1Char('\t'))) {
+            sloupce << s.section(QLatin1Char(':'), 0, 0);
+            textove << s.section(QLatin1Char(':'), 1).startsWith(QLatin1Char('A'));
+        }
+        for (int i = 1; i < radky.size(); ++i)
+            this->radky << radky[i].split(QLatin1Char('\t'));
+    }
+    int Pocet() const { return int(radky.size()); }
+    QString Bunka(int radek, const QString& sloupec) const
+    {
+        return radky.value(radek).value(sloupce.indexOf(sloupec), QStringLiteral("?"));
+    }
+    int Radek(const QString& popis, const QString& sloupec) const
+    {
+        for (int i = 0; i < radky.size(); ++i)
+            if (Bunka(i, sloupec) == popis)
+                return i;
+        return -1;
+    }
+    QStringList sloupce;
+    QList<bool> textove;
+    QList<QStringList> radky;
+};
+
+// The run's surroundings: program folder (with the diagnostic folder),
+// work folder, the species code list both for the run and for the plan's
+// species codes, the unit on the in-memory store with values, a console
+// progress window, a recording office output; everything put back after.
+class Prostredi {
+public:
+    explicit Prostredi(std::function<void(TOddeleni*)> hodnoty, const QStringList& oddeleni = {kPlanA},
+                       QList<QVariantList> druhy = {})
+        : program_(dir_.MakeDir(QStringLiteral("program")))
+    {
+        dir_.MakeDir(QStringLiteral("program/prumzakm"));
+        TFQuibGlo& g = QuibGlo();
+        ulozeno_.emplace_back(std::move(g.LesniCelek));
+        ciselnikPred_ = lhp::Session().DatabaseFolder(kQuibCiselnik);
+        pracovniPred_ = lhp::Session().DatabaseFolder(kQuibPracovni);
+        prac_ = dir_.MakeDir(QStringLiteral("data/Tabulky"));
+        const QString cis = dir_.MakeDir(QStringLiteral("cis"));
+        std::vector<QVariantList> radky = {{"SM", "smrk", 1, 1}, {"BK", "buk", 41, 12}, {"SOJ", "souše jehl.", 19, 9},
+                                           {"TX", "zvláštní", 30, 28}};
+        for (const QVariantList& r : druhy)
+            radky.push_back(r);
+        const QString soubor = lhp::test::WriteParadoxFixture(
+            QDir(cis).filePath(QStringLiteral("CIS_DREV.DB")),
+            {QStringLiteral("CKOD:A3, POPIS_CS:A30, NKOD:S, CISLO_SLHP:S"), 0, 1250, QString(), radky});
+        lhp::Session().SetDatabaseFolder(kQuibCiselnik, cis);
+        lhp::Session().SetDatabaseFolder(kQuibPracovni, prac_);
+        drevCis_ = lhp::NewTable(soubor);
+        drevCis_->Open();
+        g.AdresarPracovni = prac_ + QLatin1Char('/');
+        g.RokOd = QStringLiteral("2021");
+        g.RokDo = QStringLiteral("2030");
+        g.ZvlStInduktivni.clear();
+        g.LesniCelek.reset(new TLesniCelek);
+        g.LesniCelek->SetTypDatLHP(LHP160);
+        tbPred_ = GlobCiselnik_TB;
+        GlobCiselnik_TB = new tciselnik_TB;
+        g.LesniCelek->GetCiselnik()->NastavSeznam(TSeznamFasady::TB_DrevCis, TMujTFDQueryTTable(drevCis_.get()));
+        kuraPred_ = PocitatOdkorneneZasoby;
+        PocitatOdkorneneZasoby = true;
+        if (hodnoty) {
+            auto uloziste = std::make_unique<UlozisteSHodnotami>(
+                QVariantMap{{"LHC_KOD", 999}, {"LHC_NAZ", "Test"}, {"LHP_OD", "2021"}, {"LHP_DO", "2030"}}, oddeleni,
+                std::move(hodnoty));
+            uloziste_ = uloziste.get();
+            g.LesniCelek->NastavUloziste(std::move(uloziste));
+        }
+        prubehPred_ = NastavPrubehVypoctu(std::make_shared<TKonzolovyPrubehVypoctu>([](const QString&) {}));
+        kancelar_ = std::make_shared<ZaznamKancelare>();
+        kancelarPred_ = NastavKancelarskeVystupy(kancelar_);
+        volbyPred_ = VolbyVypoctu();
+    }
+
+    ~Prostredi()
+    {
+        TFQuibGlo& g = QuibGlo();
+        PocitatOdkorneneZasoby = kuraPred_;
+        g.LesniCelek = std::move(ulozeno_.front());
+        FreeObject(GlobCiselnik_TB);
+        GlobCiselnik_TB = tbPred_;
+        g.AdresarPracovni.clear();
+        g.RokOd.clear();
+        g.RokDo.clear();
+        g.VolbyEtatu = {};
+        g.JeVerzeProSkalovec = false;
+        g.OdvozTezzHS = false;
+        g.VypocetBezi = false;
+        g.PrerusitVypocet = false;
+        g.VybernyLes = false;
+        lhp::Session().SetDatabaseFolder(kQuibCiselnik, ciselnikPred_);
+        lhp::Session().SetDatabaseFolder(kQuibPracovni, pracovniPred_);
+        NastavPrubehVypoctu(prubehPred_);
+        NastavKancelarskeVystupy(kancelarPred_);
+        VolbyVypoctu() = volbyPred_;
+    }
+
+    void Spust() { SpustVypocet({}, std::make_unique<SledovanyVypocet>(udaje)); }
+
+    Tabulka Tab1() const { return Tabulka(QDir(prac_).filePath(QStringLiteral("TABULKA1.DB"))); }
+    Tabulka TabE() const { return Tabulka(QDir(prac_).filePath(QStringLiteral("TABULKAE.DB"))); }
+    Tabulka ProbProc() const { return Tabulka(dir_.File(QStringLiteral("program/prumzakm/PROBPROC.DB"))); }
+    const QMap<QString, QString>& Hlavicka() const { return uloziste_->UlozeneHlavicky().back(); }
+    int PocetUlozeni() const { return int(uloziste_->UlozeneHlavicky().size()); }
+    QStringList Zpravy() { return ui_->Messages(); }
+    ZaznamKancelare& Kancelar() { return *kancelar_; }
+
+    QStringList udaje;  // the table-3 accumulators at the table-3 writer
+
+private:
+    TempDir dir_;
+    ScopedProgramFolder program_;
+    lhp::ScopedRecordingUI ui_;
+    QString prac_, ciselnikPred_, pracovniPred_;
+    std::unique_ptr<lhp::Dataset> drevCis_;
+    std::vector<Owned<TLesniCelek>> ulozeno_;
+    UlozisteSHodnotami* uloziste_ = nullptr;
+    std::shared_ptr<TPrubehVypoctu> prubehPred_;
+    std::shared_ptr<ZaznamKancelare> kancelar_;
+    std::shared_ptr<TKancelarskeVystupy> kancelarPred_;
+    TVolbyVypoctu volbyPred_;
+    bool kuraPred_ = true;
+    tciselnik_TB* tbPred_ = nullptr;
+};
+
+// The cell as a number; a non-number fails the comparison.
+double Cislo(const QString& bunka)
+{
+    bool ok = false;
+    const double v = bunka.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+void OcekavejRadek(const Tabulka& t, int radek, const std::map<QString, double>& hodnoty, const char* popis)
+{
+    ASSERT_GE(radek, 0) << popis;
+    for (int s = 0; s < t.sloupce.size(); ++s) {
+        if (t.textove[s])
+            continue;
+        const QString& jmeno = t.sloupce[s];
+        const QString bunka = t.Bunka(radek, jmeno);
+        // Only the column the run never fills stays empty.
+        if (jmeno == QLatin1String("TVzProcVEtVysl")) {
+            EXPECT_EQ(bunka, "NULL") << popis;
+            continue;
+        }
+        const auto it = hodnoty.find(jmeno);
+        const double ocekavano = it == hodnoty.end() ? 0 : it->second;
+        EXPECT_NEAR(Cislo(bunka), ocekavano, 1e-9) << popis << " " << jmeno.toStdString();
+    }
+}
+
+}  // namespace
+
+// Plan A: one commercial storey of spruce with an urgent thinning, its
+// stock under bark, no regeneration share: tending by percentage at the
+// unit's average stocking 9.
+TEST(Table1, PlanAGivesTheWorkedValuesInBothTablesAndTheHeader)
+{
+    Prostredi p([](TOddeleni* odd) { HodnotyPlanuA(odd); });
+    p.Spust();
+    EXPECT_TRUE(p.Zpravy().isEmpty()) << p.Zpravy().join(QLatin1Char('|')).toStdString();
+
+    const Tabulka t1 = p.Tab1();
+    EXPECT_EQ(t1.sloupce.mid(0, 3), (QStringList{"Ktg", "Kateg", "LesniP"}));
+    ASSERT_EQ(t1.Pocet(), 17);
+    for (int i = 1; i < 17; ++i)
+        EXPECT_EQ(t1.Bunka(i, "Kateg"), QLatin1String(kKodyKategorii[i]));
+    EXPECT_EQ(t1.Bunka(0, "Kateg").trimmed(), QString());
+    const std::map<QString, double> radek10 = {
+        {"Plocha", 2.0},   {"Stat", 2.0},       {"Zasoba", 500},     {"Tez_Celk", 30},
+        {"Tez_Predmyt", 30}, {"Plo_Prob", 2.0}, {"Plo_Prob_Ma", 2.0}, {"Plo_Prob_N", 2.0},
+        {"Plo_Prob_NMa", 2.0},
+    };
+    std::map<QString, double> radekCel = radek10;
+    radekCel["LesniP"] = 2.0;
+    OcekavejRadek(t1, 1, radek10, "10");
+    OcekavejRadek(t1, 16, radekCel, "Cel");
+    for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+        OcekavejRadek(t1, i, {}, "other");
+    EXPECT_EQ(t1.Bunka(0, "Ktg").trimmed(), QString());
+    EXPECT_EQ(t1.Bunka(16, "Ktg"), "C");
+    EXPECT_EQ(t1.Bunka(16, "Kateg"), "Cel");
+
+    const Tabulka te = p.TabE();
+    ASSERT_EQ(te.Pocet(), 11);
+    const QStringList nazvy = {"Hospodarsky", "Zvl_urc.",   "Hosp+ZU",    "Ochranny", "Zony",    "Ochr+zony",
+                               "Celkem",      "OchrBezZon", "ZonyVOchr", "OchrBezNpr", "NprVOchr"};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(te.Bunka(i, "Kateg"), nazvy[i]);
+    const std::map<QString, double> hosp = {
+        {"PLocha", 2.0},     {"PrumObm", 100},      {"PrumObnD", 20},     {"TVzProc", 17.5},
+        {"TVzProcEt", 17.5}, {"TVzProcV", 17.5},    {"TVzProcVEt", 17.5}, {"PLochaSkut", 1.8},
+        {"PrumObmSkut", 100}, {"PrumObnDSkut", 20}, {"TVzProcVEtSkut", 17.5}, {"TVUmis", 30},
+        {"NPasHa", 0.2},     {"NPasHaV", 0.2},      {"NPasHaVSkut", 0.18},
+    };
+    for (const char* r : {"Hospodarsky", "Hosp+ZU", "Celkem"})
+        OcekavejRadek(te, te.Radek(QLatin1String(r), "Kateg"), hosp, r);
+    for (const char* r : {"Zvl_urc.", "Ochranny", "Zony", "Ochr+zony", "OchrBezZon", "ZonyVOchr", "OchrBezNpr",
+                          "NprVOchr"})
+        OcekavejRadek(te, te.Radek(QLatin1String(r), "Kateg"), {}, r);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(te.Bunka(i, "TVzProcVEtVysl"), "NULL") << i;
+
+    ASSERT_EQ(p.PocetUlozeni(), 1);
+    for (const char* pole : {"TEZ_PROC", "LHC_IND", "LHC_IND_TV", "LHC_IND_TO", "ETAT_TVYB", "NOR_PAS"})
+        EXPECT_EQ(p.Hlavicka().value(QLatin1String(pole)), "0") << pole;
+    EXPECT_EQ(Cislo(p.Hlavicka().value("MVYCH_DO40")), 0);
+    EXPECT_EQ(p.Kancelar().volani, (QStringList{"ExcelTab1 17", "ExcelEtat 100"}));
+    EXPECT_EQ(p.udaje, (QStringList{"S1 SM", "D1 smrk"}));
+}
+
+// Where one commercial-sized storey lands: its etat group and derived flag
+// in the diagnostic table, the harvest-indicator rows that get its area,
+// the row of table 1 that gets the group's area.
+TEST(Table1, StandGroupsAndStoreysAreClassifiedIntoEtatGroups)
+{
+    const QStringList kVse = {"Hospodarsky", "Zvl_urc.",   "Hosp+ZU",    "Ochranny",   "Zony",    "Ochr+zony",
+                              "Celkem",      "OchrBezZon", "ZonyVOchr", "OchrBezNpr", "NprVOchr"};
+    const struct {
+        const char* nazev;
+        QStringList kategorie;
+        std::function<void(Prvky&)> uprav;
+        std::function<void(TFQuibGlo&)> nastav;
+        const char *kat, *etKat, *odv;
+        int zvlSt;
+        QStringList radkyE;     // rows of table E holding the area
+        const char* radekTab1;  // the category row of table 1
+    } pripady[] = {
+        {"protective in a national nature reserve", {"21a"},
+         [](Prvky& p) { p.psk->SetNPR_KOD(QStringLiteral("1234")); }, {}, "21a", "OchL", "Ind", 10,
+         {"Ochranny", "Ochr+zony", "Celkem", "ZonyVOchr", "NprVOchr"}, "21a"},
+        {"commercial in a national park's first zone", {"10"}, [](Prvky& p) { p.psk->FNP_Z_KOD = 1; }, {}, "10",
+         "ZvUP", "Ind", 2, {"Zony", "Ochr+zony", "Celkem"}, "10"},
+        {"the same in the edition that counts only reserves", {"10"}, [](Prvky& p) { p.psk->FNP_Z_KOD = 1; },
+         [](TFQuibGlo& g) { g.JeVerzeProSkalovec = true; }, "10", "HospL", "Ded", 2,
+         {"Hospodarsky", "Hosp+ZU", "Celkem"}, "10"},
+        {"a nature reserve wins over a national nature reserve", {"10"},
+         [](Prvky& p) {
+             p.psk->SetNPR_KOD(QStringLiteral("1234"));
+             p.psk->FPR_KOD = 5;
+         },
+         {}, "10", "ZvUP", "Ind", 11, {"Zony", "Ochr+zony", "Celkem"}, "10"},
+        {"protective storey derived by its management set", {"21a"}, {},
+         [](TFQuibGlo& g) { g.OdvozTezzHS = true; }, "21a", "ZvUL", "Ded", 0,
+         {"Zvl_urc.", "Hosp+ZU", "Celkem", "OchrBezZon", "OchrBezNpr"}, "21a"},
+        {"a category not in the list", {"99x"}, {}, {}, "99x", "ZvUL", "Ded", 0, {"Zvl_urc.", "Hosp+ZU", "Celkem"},
+         "  "},
+        {"category 100 read as 10", {"100"}, {}, {}, "10", "HospL", "Ded", 0, {"Hospodarsky", "Hosp+ZU", "Celkem"},
+         "10"},
+        {"subcategory 32e with its option", {"32e"}, {}, [](TFQuibGlo& g) { g.VolbyEtatu.CB32eInd = true; }, "32e",
+         "ZvUP", "Ind", 0, {"Zony", "Ochr+zony", "Celkem"}, "32e"},
+        {"32g among the categories of a protective stand", {"21b", "32g"}, {},
+         [](TFQuibGlo& g) { g.VolbyEtatu.CB32gInd = true; }, "21b", "ZvUP", "Ind", 0,
+         {"Zony", "Ochr+zony", "Celkem", "OchrBezZon", "OchrBezNpr"}, "21b"},
+        {"a bird area with its option", {"10"}, [](Prvky& p) { p.psk->FPO_KOD = 7; },
+         [](TFQuibGlo& g) { g.VolbyEtatu.CBPtOInd = true; }, "10", "ZvUP", "Ind", 0, {"Zony", "Ochr+zony", "Celkem"},
+         "10"},
+        {"a bird area without its option", {"10"}, [](Prvky& p) { p.psk->FPO_KOD = 7; }, {}, "10", "HospL", "Ded",
+         0, {"Hospodarsky", "Hosp+ZU", "Celkem"}, "10"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Prostredi p([&c](TOddeleni* odd) {
+            HodnotyPlanuA(odd, c.kategorie);
+            Prvky pr = Prvni(odd);
+            if (c.uprav)
+                c.uprav(pr);
+        });
+        if (c.nastav)
+            c.nastav(QuibGlo());
+        p.Spust();
+
+        const Tabulka pp = p.ProbProc();
+        ASSERT_EQ(pp.Pocet(), 1);
+        EXPECT_EQ(pp.Bunka(0, "Kat"), QLatin1String(c.kat));
+        EXPECT_EQ(pp.Bunka(0, "EtKat"), QLatin1String(c.etKat));
+        EXPECT_EQ(pp.Bunka(0, "OdvEtatu"), QLatin1String(c.odv));
+        EXPECT_EQ(pp.Bunka(0, "ZvlSt"), QString::number(c.zvlSt));
+
+        const Tabulka te = p.TabE();
+        for (const QString& r : kVse)
+            EXPECT_EQ(Cislo(te.Bunka(te.Radek(r, "Kateg"), "PLocha")), c.radkyE.contains(r) ? 2.0 : 0.0)
+                << r.toStdString();
+        const Tabulka t1 = p.Tab1();
+        for (int i = 0; i < 16; ++i) {
+            const bool tady = QLatin1String(kKodyKategorii[i]) == QLatin1String(c.radekTab1);
+            EXPECT_EQ(Cislo(t1.Bunka(i, "Plocha")), tady ? 2.0 : 0.0) << kKodyKategorii[i];
+        }
+    }
+}
+
+// The tending and regeneration sums of one storey of plan A changed: the
+// harvest indicators of the commercial group, the tending areas of table 1
+// and the saved area of urgent or repeated tending up to 40 years.
+TEST(Table1, TendingAndRegenerationOfAStorey)
+{
+    const struct {
+        const char* nazev;
+        std::function<void(TEtaz*)> uprav;
+        std::map<QString, double> e;   // columns of "Hospodarsky" in table E
+        std::map<QString, double> t1;  // row "10" of table 1 (the rest 0)
+        double mvych;
+    } pripady[] = {
+        {"plan A", {},
+         {{"TVzProc", 17.5}, {"TVzProcEt", 17.5}, {"TVzProcV", 17.5}, {"TVzProcVEt", 17.5}, {"TVzProcVEtSkut", 17.5},
+          {"TOzProc", 0}},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}}, 0},
+        // Decade 9 of rotation 100 and period 20 regenerates 25 %: no
+        // tending by percentage.
+        {"a regeneration share above 0", [](TEtaz* e) { e->FVEK = 85; },
+         {{"TOzProc", 125}, {"TVzProc", 0}, {"TVzProcEt", 0}, {"TVzProcV", 0}, {"TVzProcVEt", 0},
+          {"TVzProcVEtSkut", 0}, {"ZasMyt", 500}, {"PloMyt", 2}, {"PloMytV", 2}, {"ZasMytV", 500}},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}}, 0},
+        {"urgency code 4 is urgent", [](TEtaz* e) { e->FTV_NAL = QStringLiteral("4"); }, {},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}}, 0},
+        {"urgency code 2 is not", [](TEtaz* e) { e->FTV_NAL = QStringLiteral("2"); }, {},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}}, 0},
+        {"an unknown urgency code is not", [](TEtaz* e) { e->FTV_NAL = QStringLiteral("x"); }, {},
+         {{"Plo_Prob", 2}, {"Plo_Prob_Ma", 2}}, 0},
+        // Young: repeated thinning and an urgent cleaning; the group's area
+        // counts once, into the thinning.
+        {"young storey thinned twice and cleaned urgently",
+         [](TEtaz* e) {
+             e->FVEK = 35;
+             e->FTV_POC = 2;
+             e->FTV_NAL = QStringLiteral("0");
+             e->FPRO_P = 1.0;
+             e->FPRO_NAL = QStringLiteral("1");
+         },
+         {},
+         {{"Plo_Prob", 4}, {"Plo_Prob_Ma", 2}, {"Plo_Pro_40", 4}, {"Plo_Pro_40_Ma", 2}, {"Plo_Pror", 1},
+          {"Plo_Pror_Ma", 1}, {"Plo_Pror_N", 1}, {"Plo_Pror_NMa", 1}, {"Plo_Sku_Pro_40N", 2}},
+         2},
+        // The plan's count 0 counts as 0 with multiplicity, as 1 up to 40 years.
+        {"young storey with thinning count 0",
+         [](TEtaz* e) {
+             e->FVEK = 35;
+             e->FTV_POC = 0;
+         },
+         {},
+         {{"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}, {"Plo_Pro_40", 2}, {"Plo_Pro_40_Ma", 2},
+          {"Plo_Pro_40_N", 2}, {"Plo_Pro_40_NMa", 2}, {"Plo_Sku_Pro_40N", 2}},
+         2},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Prostredi p([&c](TOddeleni* odd) {
+            HodnotyPlanuA(odd);
+            if (c.uprav)
+                c.uprav(Prvni(odd).et);
+        });
+        p.Spust();
+        const Tabulka te = p.TabE();
+        const int h = te.Radek(QStringLiteral("Hospodarsky"), "Kateg");
+        ASSERT_GE(h, 0);
+        for (const auto& [sloupec, hodnota] : c.e)
+            EXPECT_NEAR(Cislo(te.Bunka(h, sloupec)), hodnota, 1e-9) << sloupec.toStdString();
+        const Tabulka t1 = p.Tab1();
+        std::map<QString, double> radek = c.t1;
+        radek.insert({{"Plocha", 2}, {"Stat", 2}, {"Zasoba", 500}, {"Tez_Celk", 30}, {"Tez_Predmyt", 30}});
+        OcekavejRadek(t1, 1, radek, "10");
+        EXPECT_NEAR(Cislo(p.Hlavicka().value("MVYCH_DO40")), c.mvych, 1e-9);
+    }
+}
+
+// Two groups of one management set, species and age class with stockings
+// 9 on 3 ha and 10 on 2 ha: the unit's average 9.4 gives the thinning
+// percentage 3.5 + 0.4 x (11.5 - 3.5) = 6.7 at the mid-age 45, the groups'
+// own stockings 3.5 and 11.5.
+TEST(Table1, AverageStockingInterpolatesTheThinningPercentage)
+{
+    Prostredi p(
+        [](TOddeleni* odd) {
+            HodnotyPlanuA(odd);
+            TPorost* por = Prvni(odd).por;
+            const struct {
+                double plocha;
+                int zakm;
+            } skupiny[] = {{3, 9}, {2, 10}};
+            for (int i = 0; i < 2; ++i) {
+                TPorostniSkupina* psk = por->GetIPorostniSkupina(i);
+                TEtaz* et = psk->GetIEtaz(0);
+                psk->FPlocha = skupiny[i].plocha;
+                et->FETAZ_PP = et->FETAZ_PS = skupiny[i].plocha;
+                et->FVEK = 45;
+                et->FZAKM = skupiny[i].zakm;
+                et->FOBMYTI = 100;
+                et->FOBN_DOBA = 20;
+                TDrevina* dr = et->GetIDrevina(0);
+                dr->FDR_ZKR = QStringLiteral("SM");
+                dr->FZAST = 100;
+                dr->FBON_A = 24;
+                dr->FDR_ZAS_CEL = 110;  // 100 under bark
+            }
+        },
+        {kPlanA + QStringLiteral("; PSK 2; ETAZ 1; DR SM")});
+    p.Spust();
+    const Tabulka te = p.TabE();
+    const int h = te.Radek(QStringLiteral("Hospodarsky"), "Kateg");
+    const std::map<QString, double> ocekavane = {
+        {"TVzProcV", 13.4}, {"TVzProcVEt", 13.4}, {"TVzProcVEtSkut", 13.4}, {"TVzProc", 15}, {"TVzProcEt", 15}};
+    for (const auto& [sloupec, hodnota] : ocekavane)
+        EXPECT_NEAR(Cislo(te.Bunka(h, sloupec)), hodnota, 1e-9) << sloupec.toStdString();
+    const Tabulka pp = p.ProbProc();
+    ASSERT_EQ(pp.Pocet(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(Cislo(pp.Bunka(i, "PRUM_ZAKM")), 9.4, 1e-9);
+        EXPECT_NEAR(Cislo(pp.Bunka(i, "VYSLEDEK")), 6.7, 1e-9);
+        EXPECT_NEAR(Cislo(pp.Bunka(i, "PROB_PROC")), 6.7, 1e-9);
+    }
+}
+
+// A commercial unit of 1,000 ha with mean rotation 100, period 20 and a
+// plan of 10 years: the normal felling area of "Hosp+ZU" is 100 ha; its
+// 150 ha of mature stands (decade 10, from the mature class 9 on) hold
+// 45,000 m3, so the normal felling is 100 x 45,000 / 150.
+TEST(Table1, NormalFellingAreaAndNormalFellingFromTheCommercialGroup)
+{
+    Prostredi p(
+        [](TOddeleni* odd) {
+            HodnotyPlanuA(odd);
+            TPorost* por = Prvni(odd).por;
+            const struct {
+                double plocha;
+                int vek, zasoba;
+            } skupiny[] = {{850, 45, 0}, {150, 95, 49500}};
+            for (int i = 0; i < 2; ++i) {
+                TPorostniSkupina* psk = por->GetIPorostniSkupina(i);
+                TEtaz* et = psk->GetIEtaz(0);
+                psk->FPlocha = skupiny[i].plocha;
+                et->FETAZ_PP = et->FETAZ_PS = skupiny[i].plocha;
+                et->FVEK = skupiny[i].vek;
+                et->FOBMYTI = 100;
+                et->FOBN_DOBA = 20;
+                TDrevina* dr = et->GetIDrevina(0);
+                dr->FDR_ZKR = QStringLiteral("SM");
+                dr->FZAST = 100;
+                dr->FDR_ZAS_CEL = skupiny[i].zasoba;
+                dr->FDR_TV = 0;
+            }
+            ASSERT_EQ(por->GetIPorostniSkupina(1)->GetIEtaz(0)->GetIDrevina(0)->GetDR_ZAS_CEL(), 45000);
+        },
+        {kPlanA + QStringLiteral("; PSK 2; ETAZ 1; DR SM")});
+    p.Spust();
+    const Tabulka te = p.TabE();
+    const int h = te.Radek(QStringLiteral("Hosp+ZU"), "Kateg");
+    const std::map<QString, double> ocekavane = {{"PLocha", 1000}, {"PrumObm", 100}, {"PrumObnD", 20},
+                                                 {"NPasHaV", 100}, {"NPasHa", 100},  {"PloMytV", 150},
+                                                 {"ZasMytV", 45000}, {"PloMyt", 150}, {"ZasMyt", 45000}};
+    for (const auto& [sloupec, hodnota] : ocekavane)
+        EXPECT_NEAR(Cislo(te.Bunka(h, sloupec)), hodnota, 1e-9) << sloupec.toStdString();
+    EXPECT_EQ(p.Hlavicka().value("NOR_PAS"), "30000");
+    EXPECT_EQ(p.Hlavicka().value("LHC_IND"), "0");
+}
+
+// The header's whole figures round half to even: a regeneration share of
+// 25 % of 2 m3 is 0.5 and gives 0, of 6 m3 1.5 and gives 2.
+TEST(Table1, HeaderFiguresRoundHalfToEven)
+{
+    const struct {
+        int ulozeno;  // with bark
+        const char* tezProc;
+    } pripady[] = {{2, "0"}, {7, "2"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ulozeno);
+        Prostredi p([&c](TOddeleni* odd) {
+            HodnotyPlanuA(odd);
+            Prvky pr = Prvni(odd);
+            pr.et->FVEK = 85;
+            pr.dr->FDR_ZAS_CEL = c.ulozeno;
+        });
+        p.Spust();
+        EXPECT_EQ(p.Hlavicka().value("TEZ_PROC"), QLatin1String(c.tezProc));
+    }
+}
+
+// The species groups of table 3 by the code list's group number: broadleaves
+// one row down and the dry conifers in row 10 when dry trees are apart; a
+// species the code list does not know, or whose group lies beyond the
+// table, is named once per run and counted in no group, its stock still in
+// table 1.
+TEST(Table1, SpeciesGroupsOfTable3AndSpeciesTheCodeListDoesNotKnow)
+{
+    const struct {
+        const char* nazev;
+        bool souse;
+        QStringList dreviny;  // one storey, equal shares
+        QStringList udaje;
+        int zprav;
+    } pripady[] = {
+        {"dry trees apart", true, {"SM", "BK", "SOJ"}, {"S1 SM", "S10 SOJ", "S13 BK", "D1 smrk", "D19 souše jehl.", "D41 buk"}, 0},
+        {"dry trees not apart", false, {"SM", "BK", "SOJ"}, {"S1 SM", "S9 JX", "S12 BK", "D1 smrk", "D19 souše jehl.", "D41 buk"}, 0},
+        {"unknown species twice", true, {"SM", "XX", "XX"}, {"S1 SM", "D1 smrk"}, 1},
+        {"a group beyond the table", true, {"SM", "TX"}, {"S1 SM", "D1 smrk", "D30 zvláštní"}, 1},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        QString literal = QStringLiteral("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1");
+        for (int i = 0; i < c.dreviny.size(); ++i)
+            literal += QStringLiteral("; DR %1").arg(i);
+        Prostredi p(
+            [&c](TOddeleni* odd) {
+                TPorost* por = Prvni(odd).por;
+                NastavKategorie(por, {QStringLiteral("10")});
+                TPorostniSkupina* psk = por->GetIPorostniSkupina(0);
+                psk->FPlocha = 1;
+                TEtaz* et = psk->GetIEtaz(0);
+                et->FETAZ_PP = et->FETAZ_PS = 1;
+                et->FVEK = 45;
+                et->FOBMYTI = 100;
+                et->FOBN_DOBA = 20;
+                for (int i = 0; i < c.dreviny.size(); ++i) {
+                    TDrevina* dr = et->GetIDrevina(i);
+                    dr->FDR_ZKR = c.dreviny[i];
+                    dr->FZAST = 100 / int(c.dreviny.size());
+                    dr->FDR_ZAS_CEL = 10;
+                }
+            },
+            {literal});
+        VolbyVypoctu().VyclenitSouse = c.souse;
+        p.Spust();
+        EXPECT_EQ(p.udaje, c.udaje);
+        EXPECT_EQ(p.Zpravy().size(), c.zprav) << p.Zpravy().join(QLatin1Char('|')).toStdString();
+        if (c.zprav) {
+            EXPECT_TRUE(p.Zpravy().front().contains(QLatin1Char('"') + c.dreviny.last() + QLatin1Char('"')));
+        }
+        const Tabulka t1 = p.Tab1();
+        EXPECT_NEAR(Cislo(t1.Bunka(1, "Zasoba")), 9.0 * c.dreviny.size(), 1e-9);  // 10 m3 with bark each
+    }
+}
+
+// A selection-forest stand: inductive in the first walk, so the stocking
+// accumulator holds it in the inductive half; in the second walk its group
+// keeps the derived flag and finds no stocking there. Its area and stock go
+// to the selection-forest columns only.
+TEST(Table1, SelectionForestStand)
+{
+    Prostredi p([](TOddeleni* odd) {
+        HodnotyPlanuA(odd);
+        Prvni(odd).por->FVyb_Les = QStringLiteral("A");
+    });
+    p.Spust();
+    const Tabulka pp = p.ProbProc();
+    ASSERT_EQ(pp.Pocet(), 1);
+    EXPECT_EQ(pp.Bunka(0, "OdvEtatu"), "Ded");
+    EXPECT_EQ(Cislo(pp.Bunka(0, "PRUM_ZAKM")), 0);
+    const Tabulka te = p.TabE();
+    const int h = te.Radek(QStringLiteral("Hospodarsky"), "Kateg");
+    const std::map<QString, double> ocekavane = {{"PLocha", 0},     {"VybPlocha", 2}, {"VybZasoba", 500},
+                                                 {"VybTV", 30},     {"TVUmis", 0},    {"TVzProcV", 0},
+                                                 {"NPasHa", 0}};
+    for (const auto& [sloupec, hodnota] : ocekavane)
+        EXPECT_NEAR(Cislo(te.Bunka(h, sloupec)), hodnota, 1e-9) << sloupec.toStdString();
+    // Table 1 counts the stand as any other; thinning up to 40 years and
+    // cleanings only outside selection forest.
+    OcekavejRadek(p.Tab1(), 1,
+                  {{"Plocha", 2}, {"Stat", 2}, {"Zasoba", 500}, {"Tez_Celk", 30}, {"Tez_Predmyt", 30}, {"Plo_Prob", 2},
+                   {"Plo_Prob_Ma", 2}, {"Plo_Prob_N", 2}, {"Plo_Prob_NMa", 2}},
+                  "10");
+    EXPECT_TRUE(QuibGlo().VybernyLes);
+}
+
+// A DB98 unit: the run saves the derived figures into the store's header
+// table "LHC.DB". Decade 9 of rotation 100 and period 20 regenerates 25 %
+// of the stock, so "TEZ_PROC" is a quarter of the storey's stock, rounded.
+TEST(Table1, Db98UnitKeepsTheDerivedFiguresInItsHeaderTable)
+{
+    using namespace lhp::fixtures;
+    StoreDescription d;
+    d.lhc = {{"LHC_KOD", 321}, {"LHC_NAZ", "Tri"}, {"LHP_OD", "2021"}, {"LHP_DO", "2030"}};
+    d.strom = {Oddeleni(
+        1, {Dilec("a", {Porost("1", {Skupina("1", {Etaz("1", {Drevina("SM", {}, {{"ZAST", 100}, {"DR_ZAS_CELK", 400}})},
+                                                        {{"ETAZ_PP", 2.0}, {"ETAZ_PS", 2.0}, {"VEK", 85},
+                                                         {"OBMYTI", 100}, {"OBN_DOBA", 20}})},
+                                                {{"PSK_P", 2.0}})})})})};
+    Prostredi p({});
+    lhp::test::ProstrediUloziste env(d, &WriteStore);
+    TLesniCelek& c = *QuibGlo().LesniCelek;
+    c.NajdiTypDatLHP(false, env.Env().data, false, false, false);
+    ASSERT_EQ(c.GetTypDatLHP(), dir98);
+    p.Spust();
+    EXPECT_EQ(p.Tab1().Pocet(), 17);
+    const Tabulka te = p.TabE();
+    ASSERT_EQ(te.Pocet(), 11);
+    const double obnova = Cislo(te.Bunka(te.Radek(QStringLiteral("Hosp+ZU"), "Kateg"), "TOzProc"));
+    EXPECT_GT(obnova, 0);
+    const Tabulka lhc(QDir(env.Env().data).filePath(QStringLiteral("LHC.DB")));
+    ASSERT_EQ(lhc.Pocet(), 1);
+    EXPECT_EQ(lhc.Bunka(0, "TEZ_PROC"), QString::number(std::lround(obnova)));
+}
+
+// A storey without a rotation is named to the user and counted with 100.
+TEST(Table1, StoreyWithoutRotationCountsWithRotation100)
+{
+    Prostredi p([](TOddeleni* odd) {
+        HodnotyPlanuA(odd);
+        Prvni(odd).et->FOBMYTI = 0;
+    });
+    p.Spust();
+    ASSERT_EQ(p.Zpravy().size(), 1);
+    EXPECT_TRUE(p.Zpravy().front().startsWith(QString::fromUtf8("V etáži 1a1")));
+    EXPECT_TRUE(p.Zpravy().front().endsWith(QString::fromUtf8(" je chybný údaj obmýtí = 0!!!  Prozatím se použije 100.")));
+    const Tabulka te = p.TabE();
+    const int h = te.Radek(QStringLiteral("Hospodarsky"), "Kateg");
+    EXPECT_EQ(Cislo(te.Bunka(h, "PrumObm")), 100);
+    EXPECT_NEAR(Cislo(te.Bunka(h, "NPasHa")), 0.2, 1e-9);
+}
