@@ -48,7 +48,12 @@ void ZapisObjULT(const QString& zdroj, const QString& program)
 
 fixtures::StoreEnvironment ZapisUkazku(const QString& zdroj, const QString& koren, bool sqlite)
 {
-    fixtures::StoreDescription d = NactiPopis(zdroj);
+    return ZapisPopis(zdroj, koren, NactiPopis(zdroj), sqlite);
+}
+
+fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren,
+                                      const fixtures::StoreDescription& d, bool sqlite)
+{
     Odstran(QDir(koren).filePath(QStringLiteral("program")));
     Odstran(QDir(koren).filePath(QStringLiteral("data")));
     fixtures::StoreEnvironment env;

@@ -27,4 +27,9 @@ void ZapisObjULT(const QString& zdroj, const QString& program);
 // is the unit's folder to compute.
 fixtures::StoreEnvironment ZapisUkazku(const QString& zdroj, const QString& koren, bool sqlite);
 
+// The same with another description (a generated unit with the demo's code
+// lists); the stem volume tables come from the sources.
+fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren,
+                                      const fixtures::StoreDescription& d, bool sqlite);
+
 }  // namespace lhp::demo
