@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -95,6 +96,11 @@ const Jednotka& Generovana(int oddeleni)
     auto it = hotove.find(oddeleni);
     if (it != hotove.end())
         return it->second;
+    // LHP_BENCH_KEEP keeps the generated units for a profile of the tool.
+    if (qEnvironmentVariableIsSet("LHP_BENCH_KEEP")) {
+        dir.setAutoRemove(false);
+        std::fprintf(stderr, "generated units in %s\n", qPrintable(dir.path()));
+    }
     lhp::StartupPlatform();
     const QString zdroj = QStringLiteral(LHP_DEMO_SOURCES);
     StoreDescription d = lhp::demo::NactiPopis(zdroj);
@@ -156,7 +162,9 @@ void BM_LoadAndCompute(benchmark::State& state)
         p.waitForFinished(-1);
         const QString chyby = QString::fromUtf8(p.readAllStandardError());
         if (p.exitCode() != 0) {
-            state.SkipWithError(chyby.right(400).toStdString());
+            static std::string duvod;
+            duvod = chyby.right(400).toStdString();
+            state.SkipWithError(duvod.c_str());
             return;
         }
         nacteni = Cislo(chyby, "Načtení");

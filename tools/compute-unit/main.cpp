@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sys/resource.h>
@@ -76,11 +77,19 @@ bool Rozeber(const QStringList& a, Argumenty& out)
     return true;
 }
 
+// The peak resident memory of this program: "VmHWM" of /proc/self/status,
+// which starts anew with the program (getrusage's maximum would carry the
+// size of a parent that started it over into a child).
 double PametMiB()
 {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& r : f.readAll().split('\n'))
+            if (r.startsWith("VmHWM:"))
+                return r.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;  // kB
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
 }
 
 }  // namespace
