@@ -75,6 +75,18 @@ void ParadoxSession::Reset()
     readOnlyFolders_.clear();
 }
 
+ParadoxSession::TableCreatedHook ParadoxSession::SetTableCreatedHook(TableCreatedHook hook)
+{
+    std::swap(hook, tableCreated_);
+    return hook;
+}
+
+void ParadoxSession::TableCreated(const QString& path) const
+{
+    if (tableCreated_)
+        tableCreated_(path);
+}
+
 ParadoxSession& Session()
 {
     static ParadoxSession session;

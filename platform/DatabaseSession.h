@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,19 @@ public:
     bool FolderReadOnly(const QString& folder) const;
     void Reset();
 
+    // Observer of the table files created through the datasets, told the
+    // file's path after each creation (the headless tools list the work
+    // tables a computation wrote, in the order it created them). Returns
+    // the previous observer; none is installed at start.
+    using TableCreatedHook = std::function<void(const QString& path)>;
+    TableCreatedHook SetTableCreatedHook(TableCreatedHook hook);
+    void TableCreated(const QString& path) const;
+
 private:
     QStringList passwords_;
     QStringList readOnlyFolders_;  // cleaned absolute paths
     std::vector<std::pair<QString, QString>> databases_;
+    TableCreatedHook tableCreated_;
 };
 
 ParadoxSession& Session();

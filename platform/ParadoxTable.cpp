@@ -153,6 +153,7 @@ void ParadoxTable::CreateTable()
     header_ = header;
     password_.clear();
     namedIndexes_.clear();
+    Session().TableCreated(path);
 }
 
 void ParadoxTable::AddIndex(const QString& name, const QString& fields, IndexOptions options,

@@ -45,9 +45,24 @@ public:
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
     }
-    void ProgressStart(const QString&, int) override {}
-    void ProgressStep(int, const QString&) override {}
-    void ProgressEnd() override {}
+    // The progress window as lines: its caption and each new text of a step.
+    void ProgressStart(const QString& caption, int) override
+    {
+        posledni_.clear();
+        if (!caption.isEmpty())
+            std::fprintf(stderr, "%s\n", caption.toUtf8().constData());
+    }
+    void ProgressStep(int, const QString& text) override
+    {
+        if (text.isEmpty() || text == posledni_)
+            return;
+        posledni_ = text;
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    }
+    void ProgressEnd() override { posledni_.clear(); }
+
+private:
+    QString posledni_;
 };
 
 }  // namespace
@@ -77,6 +92,11 @@ std::vector<std::function<void()>>& Hooks()
 UserInteraction& UI()
 {
     return *Current();
+}
+
+std::shared_ptr<UserInteraction> NewConsoleUserInteraction()
+{
+    return std::make_shared<ConsoleUserInteraction>();
 }
 
 std::shared_ptr<UserInteraction> InstallUserInteraction(std::shared_ptr<UserInteraction> service)

@@ -142,6 +142,11 @@ protected:
 UserInteraction& UI();
 // Installs a service; returns the previous one. Passing null restores the fallback.
 std::shared_ptr<UserInteraction> InstallUserInteraction(std::shared_ptr<UserInteraction> service);
+// A new console service, as the fallback: messages to standard error, each
+// question answered by its default (printed after it), the source picker
+// answering kNicSeNevybralo, the progress window's caption and step texts as
+// lines on standard error. The headless tools install one of their own.
+std::shared_ptr<UserInteraction> NewConsoleUserInteraction();
 
 // Hooks that let "process pending messages" drain queues of the core
 // (framework messages) even without a window.

@@ -1,5 +1,7 @@
 // Paradox tables through the dataset layer, against files written and read
 // by pxlib alone (tests/support/ParadoxFixture).
+#include "platform/DatabaseSession.h"
+#include "platform/DatasetFactory.h"
 #include "platform/Exception.h"
 #include "platform/ParadoxFile.h"
 #include "platform/ParadoxTable.h"
@@ -339,3 +341,27 @@ TEST_F(ParadoxTableTest, LargeTablesSpanManyBlocksAndStayReadableThroughTheirInd
 }
 
 }  // namespace
+
+// The session's observer hears of every table file created, in order, and
+// of nothing else: opening, posting and flushing create no table.
+TEST(ParadoxSessionHook, TellsOfCreatedTablesInOrder)
+{
+    TempDir dir;
+    QStringList vytvorene;
+    auto predchozi = lhp::Session().SetTableCreatedHook([&](const QString& cesta) { vytvorene << cesta; });
+    for (const char* jmeno : {"B.DB", "A.DB", "B.DB"}) {
+        auto t = lhp::NewTable(dir.File(QLatin1String(jmeno)));
+        t->GetFieldDefs().Add(QStringLiteral("Kod"), lhp::FieldType::String, 10);
+        t->CreateTable();
+        t->Open();
+        t->Append();
+        t->FieldByName(QStringLiteral("Kod")).SetAsString(QStringLiteral("x"));
+        t->Post();
+        t->Close();
+    }
+    auto t = lhp::NewTable(dir.File(QStringLiteral("A.DB")));
+    t->Open();
+    t->Close();
+    lhp::Session().SetTableCreatedHook(std::move(predchozi));
+    EXPECT_EQ(vytvorene, (QStringList{dir.File("B.DB"), dir.File("A.DB"), dir.File("B.DB")}));
+}

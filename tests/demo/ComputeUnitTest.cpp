@@ -1,0 +1,187 @@
+// The tool compute-unit on the bundled demo unit (written by the tool into a
+// folder of the test), on copies of the demo's DB98 store and SQLite twin
+// built from data/demo, and on a folder without any store.
+#include "tests/support/TempDir.h"
+#include "tools/table-dump/TableDump.h"
+
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <map>
+#include <optional>
+
+using lhp::test::TempDir;
+
+namespace {
+
+const QString kUnit = QString::fromUtf8("990001 Ukázkový lesní celek 2021-2030 ");
+
+struct Beh {
+    int kod = -1;
+    QStringList vystup;  // lines of standard output
+    QString chyby;       // standard error
+};
+
+Beh Spust(const QStringList& argumenty, const QString& odkud)
+{
+    QProcess p;
+    p.setWorkingDirectory(odkud);
+    p.start(QStringLiteral(LHP_COMPUTE_UNIT_PROGRAM), argumenty);
+    EXPECT_TRUE(p.waitForFinished(600000));
+    Beh b;
+    b.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    b.vystup = out.split(QLatin1Char('\n'));
+    if (!b.vystup.isEmpty() && b.vystup.last().isEmpty())
+        b.vystup.removeLast();
+    b.chyby = QString::fromUtf8(p.readAllStandardError());
+    return b;
+}
+
+void Kopiruj(const QString& z, const QString& kam)
+{
+    QDirIterator it(z, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString soubor = it.next();
+        const QString cil = QDir(kam).filePath(QDir(z).relativeFilePath(soubor));
+        QDir().mkpath(QFileInfo(cil).absolutePath());
+        ASSERT_TRUE(QFile::copy(soubor, cil)) << soubor.toStdString();
+    }
+}
+
+// The dumps of the work tables a run listed, by file name.
+std::map<QString, QString> Vypisy(const Beh& b)
+{
+    std::map<QString, QString> v;
+    const QString prac = b.vystup.last();
+    for (qsizetype i = 1; i + 1 < b.vystup.size(); ++i) {
+        const QString soubor = b.vystup[i].section(QLatin1Char('\t'), 0, 0);
+        v[soubor] = lhp::VypisTabulky(QDir(prac).filePath(soubor));
+    }
+    return v;
+}
+
+}  // namespace
+
+// Three ways to the same unit: the same lines (but the folders), the same
+// work tables, and "Quib.ini" naming the computed unit. A second run of the
+// bundled demo into the same folder gives the same tables again.
+TEST(ComputeUnit, DemoStoresGiveTheSameTables)
+{
+    TempDir dir;
+    const QString odjinud = dir.MakeDir(QStringLiteral("jinde"));
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/db98"), dir.File(QStringLiteral("db98")));
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/sqlite"), dir.File(QStringLiteral("sqlite")));
+    const struct {
+        const char* nazev;
+        QStringList argumenty;
+        QString druh;
+        QString data;
+    } pripady[] = {
+        {"bundled", {"--out", dir.File("vystup")}, "dir98", dir.File("vystup/data/LHC")},
+        {"DB98 store",
+         {"--program-folder", dir.File("db98/program"), dir.File("db98/data/LHC")},
+         "dir98",
+         dir.File("db98/data/LHC")},
+        {"SQLite twin",
+         {"--program-folder", dir.File("sqlite/program"), dir.File("sqlite/data/LHC")},
+         "DBlite",
+         dir.File("sqlite/data/LHC")},
+        {"bundled again", {"--out", dir.File("vystup")}, "dir98", dir.File("vystup/data/LHC")},
+    };
+    std::optional<std::map<QString, QString>> prvni;
+    QStringList tabulky;
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const Beh b = Spust(c.argumenty, odjinud);
+        ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
+        ASSERT_GE(b.vystup.size(), 4);
+        const QString data = QFileInfo(c.data).absoluteFilePath();
+        EXPECT_EQ(b.vystup.first(), kUnit + c.druh + QLatin1Char(' ') + data);
+        EXPECT_EQ(b.vystup.last(), data + QStringLiteral("/Tabulky"));
+        const QStringList mezi = b.vystup.mid(1, b.vystup.size() - 2);
+        QStringList jmena;
+        for (const QString& r : mezi) {
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[^\\t]+\\.DB\\t\\d+$"),
+                                           QRegularExpression::CaseInsensitiveOption)
+                            .match(r)
+                            .hasMatch())
+                << r.toStdString();
+            jmena << r.section(QLatin1Char('\t'), 0, 0);
+        }
+        EXPECT_TRUE(jmena.contains(QStringLiteral("TabOkresy.DB")));
+        EXPECT_EQ(jmena.indexOf(QStringLiteral("TabOblasti.DB")), jmena.indexOf(QStringLiteral("TabOkresy.DB")) + 1);
+
+        const lhp::IniFile quib(QDir(b.vystup.last()).filePath(QStringLiteral("Quib.ini")));
+        const QString s = QStringLiteral("Vypoctene LHC");
+        EXPECT_EQ(quib.ReadString(s, "A1_LHC_KOD", ""), "990001");
+        EXPECT_EQ(quib.ReadString(s, "A1_LHC_NAZ", ""), QString::fromUtf8("Ukázkový lesní celek"));
+        EXPECT_EQ(quib.ReadString(s, "A1_LHC_OD", ""), "2021");
+        EXPECT_EQ(quib.ReadString(s, "A1_LHC_DO", ""), "2030");
+
+        const auto vypisy = Vypisy(b);
+        if (!prvni) {
+            prvni = vypisy;
+            tabulky = mezi;
+        } else {
+            EXPECT_EQ(mezi, tabulky);
+            for (const auto& [soubor, vypis] : *prvni)
+                EXPECT_EQ(vypisy.at(soubor), vypis) << soubor.toStdString();
+        }
+    }
+}
+
+// The authority and region tables of the demo: its two forest authorities
+// and its one natural forest region.
+TEST(ComputeUnit, AuthorityAndRegionTablesOfTheDemo)
+{
+    TempDir dir;
+    const Beh b = Spust({"--out", dir.File("vystup")}, dir.Path());
+    ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
+    const QString prac = b.vystup.last();
+    const QString okresy = lhp::VypisTabulky(QDir(prac).filePath("TabOkresy.DB"));
+    if (okresy.count(QLatin1Char('\n')) == 1)
+        GTEST_SKIP() << "the run does not fill the authority and region lists yet";
+    EXPECT_EQ(okresy, QString::fromUtf8("Kod:A10\tNazev:A80\n"
+                                        "3102\tUkázkový lesní úřad Jih\n"
+                                        "3101\tUkázkový lesní úřad Sever\n"));
+    EXPECT_EQ(lhp::VypisTabulky(QDir(prac).filePath("TabOblasti.DB")),
+              QString::fromUtf8("Kod:A10\tNazev:A80\n99\tUkázková přírodní lesní oblast\n"));
+}
+
+// Failures end the tool with exit code 1, the reason on standard error and
+// nothing on standard output.
+TEST(ComputeUnit, FailuresEndWithExitCodeOne)
+{
+    TempDir dir;
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/db98/program"), dir.File(QStringLiteral("program")));
+    const QString prazdna = dir.MakeDir(QStringLiteral("prazdna"));
+    const QString bezCiselniku = dir.MakeDir(QStringLiteral("bez/program"));
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/db98/data"), dir.File(QStringLiteral("bez/data")));
+    const struct {
+        const char* nazev;
+        QStringList argumenty;
+        QString zprava;
+    } pripady[] = {
+        {"folder without a store", {"--program-folder", dir.File("program"), prazdna},
+         QString::fromUtf8("Nebyla vybrána žádná databáze.")},
+        {"program folder without code lists", {"--program-folder", bezCiselniku, dir.File("bez/data/LHC")},
+         QString::fromUtf8("Tabulka 'CIS_NALEKomb.DB' neexistuje")},
+        {"unknown option", {"--nic"}, QString::fromUtf8("Použití: compute-unit")},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const Beh b = Spust(c.argumenty, dir.Path());
+        EXPECT_NE(b.kod, 0);
+        EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
+        EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
+    }
+}

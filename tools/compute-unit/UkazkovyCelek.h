@@ -1,0 +1,35 @@
+// The bundled demo unit made into a store: its readable sources (the store
+// description "lhc.json" and the stem volume tables of "ObjULT") read from a
+// folder, which may be the tool's compiled-in resource (":/demo"), and
+// written under a root folder as the program finds a unit on a computer:
+// "program" (qmv.ini, "CISELNIK", "CiselLITE/ciselniky.s3db", "ObjULT")
+// and "data" with the unit's folder "LHC" and the management-set folder
+// "PHS" beside it.
+//
+// The DB98 store has the Paradox plan tables in "data/LHC"; its SQLite twin
+// holds only "plan.s3db" there (so the folder is classified as SQLite), with
+// the Paradox management-set tables and "phs.s3db" in "PHS". Writing removes
+// the "program" and "data" folders of an earlier demo under the root first,
+// and nothing else there.
+#pragma once
+
+#include "tests/fixtures/store/StoreFixture.h"
+
+namespace lhp::demo {
+
+// The store description of the sources in the folder.
+fixtures::StoreDescription NactiPopis(const QString& zdroj);
+
+// Copies the stem volume tables of the sources into "<program>/ObjULT".
+void ZapisObjULT(const QString& zdroj, const QString& program);
+
+// Writes the demo from the sources under `koren`; the environment's `data`
+// is the unit's folder to compute.
+fixtures::StoreEnvironment ZapisUkazku(const QString& zdroj, const QString& koren, bool sqlite);
+
+// The same with another description (a generated unit with the demo's code
+// lists); the stem volume tables come from the sources.
+fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren,
+                                      const fixtures::StoreDescription& d, bool sqlite);
+
+}  // namespace lhp::demo

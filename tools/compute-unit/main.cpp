@@ -1,0 +1,164 @@
+// Loads a forest unit from its data folder and computes its work tables
+// without a display:
+//   compute-unit [--program-folder DIR] [--out DIR] [--sqlite] [--stats] [DATA-FOLDER]
+// Without a data folder the bundled demo unit (its DB98 store, or with
+// --sqlite its SQLite twin) is written into --out DIR (default "lhp-demo" in
+// the system's temporary folder) and computed there.
+//
+// Standard output on success (exit code 0): the unit's line, one
+// "<table file><TAB><row count>" line per work table in the order the run
+// created them, and the work folder last. Messages, questions (answered by
+// their defaults) and the progress go to standard error in Czech; a failure
+// or an end request ends the tool with exit code 1 and nothing on standard
+// output. --stats adds the wall times of load and computation and the peak
+// resident memory to standard error.
+#include "tools/compute-unit/UkazkovyCelek.h"
+
+#include "app/VypocetCelku.h"
+
+#include "forest_base/Startup.h"
+#include "forest_unit/Startup.h"
+#include "framework/Startup.h"
+#include "model/Startup.h"
+#include "platform/Exception.h"
+#include "platform/Paths.h"
+#include "platform/Startup.h"
+#include "platform/UserInteraction.h"
+#include "rules/Startup.h"
+#include "script/Startup.h"
+#include "sources/Startup.h"
+#include "storage/Startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+void Chyba(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+void Vypis(const QString& radek)
+{
+    std::fprintf(stdout, "%s\n", radek.toUtf8().constData());
+}
+
+struct Argumenty {
+    QString slozkaProgramu;
+    QString vystup;
+    bool sqlite = false;
+    bool statistika = false;
+    QString slozkaDat;
+};
+
+bool Rozeber(const QStringList& a, Argumenty& out)
+{
+    for (qsizetype i = 1; i < a.size(); ++i) {
+        const QString& x = a[i];
+        if ((x == QLatin1String("--program-folder") || x == QLatin1String("--out")) && i + 1 < a.size())
+            (x == QLatin1String("--out") ? out.vystup : out.slozkaProgramu) = a[++i];
+        else if (x == QLatin1String("--sqlite"))
+            out.sqlite = true;
+        else if (x == QLatin1String("--stats"))
+            out.statistika = true;
+        else if (!x.startsWith(QLatin1String("--")) && out.slozkaDat.isEmpty())
+            out.slozkaDat = x;
+        else
+            return false;
+    }
+    return true;
+}
+
+// The peak resident memory of this program: "VmHWM" of /proc/self/status,
+// which starts anew with the program (getrusage's maximum would carry the
+// size of a parent that started it over into a child).
+double PametMiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& r : f.readAll().split('\n'))
+            if (r.startsWith("VmHWM:"))
+                return r.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;  // kB
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplikace(argc, argv);
+    Argumenty a;
+    if (!Rozeber(aplikace.arguments(), a)) {
+        Chyba(QString::fromUtf8(
+            "Použití: compute-unit [--program-folder SLOŽKA] [--out SLOŽKA] [--sqlite] [--stats] [SLOŽKA-DAT]"));
+        return 2;
+    }
+    lhp::InstallUserInteraction(lhp::NewConsoleUserInteraction());
+    lhp::StartupPlatform();
+
+    QString slozkaDat = a.slozkaDat;
+    QString program = a.slozkaProgramu;
+    if (slozkaDat.isEmpty()) {
+        const QString koren = a.vystup.isEmpty() ? QDir(QDir::tempPath()).filePath(QStringLiteral("lhp-demo")) : a.vystup;
+        try {
+            const lhp::fixtures::StoreEnvironment env = lhp::demo::ZapisUkazku(QStringLiteral(":/demo"), koren, a.sqlite);
+            slozkaDat = env.data;
+            if (program.isEmpty())
+                program = env.program;
+        } catch (const Exception& e) {
+            Chyba(e.Message);
+            return 1;
+        }
+    }
+    if (!program.isEmpty())
+        lhp::SetProgramFolder(QFileInfo(program).absoluteFilePath());
+
+    // The start-ups of the libraries in link order, as the program's entry.
+    lhp::StartupFramework();
+    lhp::CreateWorld();
+    lhp::StartupScript();
+    lhp::StartupForestBase();
+    lhp::StartupModel();
+    lhp::StartupRules();
+    lhp::StartupStorage();
+    lhp::StartupSources();
+    lhp::StartupForestUnit();
+    if (lhp::UI().EndRequested())
+        return 1;
+
+    QElapsedTimer hodiny;
+    hodiny.start();
+    const TNacteniCelku nacteni = NactiCelek(slozkaDat);
+    const double casNacteni = double(hodiny.nsecsElapsed()) / 1e9;
+    if (!nacteni.ok) {
+        if (!nacteni.chyba.isEmpty())
+            Chyba(nacteni.chyba);
+        return 1;
+    }
+    hodiny.restart();
+    const TVypocetCelku vypocet = SpoctiCelek();
+    const double casVypoctu = double(hodiny.nsecsElapsed()) / 1e9;
+    if (a.statistika) {
+        Chyba(QStringLiteral("Načtení: %1 s").arg(casNacteni, 0, 'f', 3));
+        Chyba(QString::fromUtf8("Výpočet: %1 s").arg(casVypoctu, 0, 'f', 3));
+        Chyba(QString::fromUtf8("Nejvyšší paměť: %1 MiB").arg(PametMiB(), 0, 'f', 1));
+    }
+    if (!vypocet.ok || lhp::UI().EndRequested()) {
+        Chyba(vypocet.chyba.isEmpty() ? QString::fromUtf8("Výpočet nebyl dokončen.") : vypocet.chyba);
+        return 1;
+    }
+    Vypis(nacteni.Radek());
+    for (const QString& r : vypocet.Radky())
+        Vypis(r);
+    return 0;
+}
