@@ -42,6 +42,7 @@ class TLesniPlosnyPrvek;
 class TPorostniSkupina;
 class TEtaz;
 class TZalesneni;
+class TDrevina;
 class TPoskozeni;
 class TBezlesi;
 class TJinyPozemek;
@@ -60,6 +61,7 @@ struct TCilZapisu {
     Dataset* sk = nullptr;
     Dataset* psPozn = nullptr;
     Dataset* etaz = nullptr;
+    Dataset* dr = nullptr;
     Dataset* zal = nullptr;  // DB98: Tb_navrh1; SQLite: the afforestation query
     Dataset* poskoz = nullptr;
     Dataset* bzl = nullptr;
@@ -94,6 +96,9 @@ void UlozStanovisteAOchranu(TLesniPlosnyPrvek* p, Dataset& t, TVcetneBarev barvy
 void UlozSkupinu(TPorostniSkupina* psk, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozEtaz(TEtaz* etaz, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozZalesneni(TZalesneni* zal, const TCilZapisu& c, TVcetneBarev barvy);
+// The species row; in DB98 also its thinning and regeneration-felling rows
+// (UDtb_LesZapisDreviny.cpp). A failure shows the step label alone.
+void UlozDrevinu(TDrevina* dr, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozPoskozeni(TPoskozeni* posk, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozBezlesi(TBezlesi* bzl, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozJinyPozemek(TJinyPozemek* jp, const TCilZapisu& c, TVcetneBarev barvy);
