@@ -518,15 +518,18 @@ private:
 
 // The data-entry handlers of the species and proposal views stay off while
 // the guard lives and are bound again on every way out.
+// `sTezob`: whether the felling view's after-insert rule is bound again
+// (a whole write binds it; the write pass keeps what it found).
 class TBezPravidelNavrhu {
 public:
-    explicit TBezPravidelNavrhu(TOvr98& m) : m_(m) { m_.OdpojPravidlaNavrhu(); }
-    ~TBezPravidelNavrhu() { m_.PripojPravidlaNavrhu(true); }
+    TBezPravidelNavrhu(TOvr98& m, bool sTezob) : m_(m), sTezob_(sTezob) { m_.OdpojPravidlaNavrhu(); }
+    ~TBezPravidelNavrhu() { m_.PripojPravidlaNavrhu(sTezob_); }
     TBezPravidelNavrhu(const TBezPravidelNavrhu&) = delete;
     TBezPravidelNavrhu& operator=(const TBezPravidelNavrhu&) = delete;
 
 private:
     TOvr98& m_;
+    bool sTezob_;
 };
 
 void UlozCele(TOddeleni* odd, TUloziste& u, TVcetneBarev barvy, const TPostupUlozeni& postup)
@@ -536,7 +539,7 @@ void UlozCele(TOddeleni* odd, TUloziste& u, TVcetneBarev barvy, const TPostupUlo
     z.Postup(QStringLiteral("V UlozOddeleni_DB98 ") + n);
     std::optional<TBezPravidelNavrhu> bezPravidel;
     if (auto* db98 = dynamic_cast<TUlozisteDB98*>(&u))
-        bezPravidel.emplace(db98->Modul());
+        bezPravidel.emplace(db98->Modul(), true);
     z.Postup(QStringLiteral("Pred uloz polozky ") + n);
     z.Oddeleni(odd);
     z.Postup(QStringLiteral("Pred afterInsert ") + n);
@@ -788,10 +791,17 @@ bool UlozZnovu(TOddeleni* odd, TUloziste& u, TVcetneBarev barvy, const TPostupUl
                + QString::fromUtf8(" pravděpodobně není vyplněna vazba v tabulce ODDELENI.DB. Změny nebudou uloženy."));
         return false;
     }
+    // The data-entry rule that fills the proposal views up to the number of
+    // species would add a row of its own beside each row the species writer
+    // appends: the rules of the species and proposal views stay off here as
+    // in a whole write.
+    std::optional<TBezPravidelNavrhu> bezPravidel;
     if (auto* db98 = dynamic_cast<TUlozisteDB98*>(&u)) {
         // Widening a table closes and reopens it: the row is found again.
         db98->Modul().PridejBarvy();
         u.Nastav(odd, Druh::Oddeleni);
+        TOvr98& m = db98->Modul();
+        bezPravidel.emplace(m, static_cast<bool>(m.TB_TEZOB->AfterInsert));
     }
     TZapisZmen z(u, barvy);
     z.Oddeleni(odd);
