@@ -24,8 +24,14 @@
 //   an empty note keeps one empty row.
 // - Failures: the storey, afforestation, land, category and special-status
 //   writers report theirs in Czech and return (what was posted stays, the
-//   rest of the row stays pending); the others let the dataset's error reach
-//   the caller.
+//   rest of the row stays pending); the species writer shows only the label
+//   of the step it reached; the others let the dataset's error reach the
+//   caller.
+// - Volumes go in with bark: the species writer reads them with the bark
+//   switch off and puts the switch back on every way out. In DB98 it keeps
+//   one thinning and one regeneration-felling row per species (found by
+//   `Id_TV` / `Id_TO`; a row it appends gives the species its ID) and puts
+//   the storey's area into one carrier row.
 #pragma once
 
 #include "forest_base/ELesObec.h"
