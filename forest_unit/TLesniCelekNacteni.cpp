@@ -97,11 +97,31 @@ void TLesniCelek::ulozSE_DB98()
 
 // ---- compartments ----
 
-bool TLesniCelek::UlozZnovuOddeleni(TOddeleni* /*VOdd*/)
+bool TLesniCelek::UlozZnovuOddeleni(TOddeleni* VOdd)
 {
-    // Writing a compartment back needs the savers of the DB98 and SQLite
-    // stores, which are not there yet; no store takes it.
-    return false;
+    // The deletions first; when one fails nothing is written. The write
+    // pass's own answer is not passed on.
+    const TPostupUlozeni postup = [this](const QString& text) { ZobrazPostup(text); };
+    switch (GetTypDatLHP()) {
+    case dir98: {
+        TOvr98* modul = GetLOvr98();
+        if (!modul || !modul->SmazPresunDoSmazOddeleni(VOdd))
+            return false;
+        UlozZnovuOddeleni_DB98(VOdd, *modul, VcetneBarev, postup);
+        return true;
+    }
+    case DBlite: {
+        TFOVR98VCL* modul = GetLOvr98VCL();
+        if (!modul || !modul->SmazPresunDoSmazOddeleniVCL(VOdd))
+            return false;
+        UlozZnovuOddeleni_DB98VCL(VOdd, *modul, VcetneBarev, postup);
+        modul->zavriSouboryLHP();
+        modul->OtevriSouboryLHP();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool TLesniCelek::SmazODD_dleObjektu(TOddeleni* VOdd)

@@ -33,6 +33,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace lhp {
 class Dataset;
 }
@@ -88,12 +90,21 @@ void UlozStanovisteAOchranu_DB98VCL(TLesniPlosnyPrvek* prvek, lhp::Dataset& tabu
 void UlozPolozkySkupiny_DB98VCL(TPorostniSkupina* psk, TFOVR98VCL& modul, TVcetneBarev barvy);
 void UlozPolozkyEtaze_DB98VCL(TEtaz* etaz, TFOVR98VCL& modul, TVcetneBarev barvy);
 void UlozPolozkyZalesneni_DB98VCL(TZalesneni* zal, TFOVR98VCL& modul, TVcetneBarev barvy);
+// The species row with its proposal columns in `FD_DR` (left in edit).
+void UlozPolozkyDreviny_DB98VCL(TDrevina* dr, TFOVR98VCL& modul, TVcetneBarev barvy);
 void UlozPolozkyPoskozeni_DB98VCL(TPoskozeni* posk, TFOVR98VCL& modul, TVcetneBarev barvy);
 void UlozPolozkyBezlesi_DB98VCL(TBezlesi* bzl, TFOVR98VCL& modul, TVcetneBarev barvy);
 void UlozPolozkyJinehoPozemku_DB98VCL(TJinyPozemek* jp, TFOVR98VCL& modul, TVcetneBarev barvy);
 void UlozPolozkyOstatniPlochy_DB98VCL(TOstatni* ost, TFOVR98VCL& modul, TVcetneBarev barvy);
 void UlozPolozkyKategorie_DB98VCL(TKategorie1* kat, TFOVR98VCL& modul, TVcetneBarev barvy);
 void UlozPolozkyZvlSt_DB98VCL(TZvlSt* zvl, TFOVR98VCL& modul, TVcetneBarev barvy);
+
+// Saving a changed compartment, as in the DB98 store (UDtb_Les.h); the
+// caller closes and reopens the plan queries afterwards.
+using TPostupUlozeni = std::function<void(const QString&)>;
+bool UlozZnovuOddeleni_DB98VCL(TOddeleni* odd, TFOVR98VCL& modul, TVcetneBarev barvy,
+                               const TPostupUlozeni& postup = {});
+void UlozOddeleni_DB98VCL(TOddeleni* odd, TFOVR98VCL& modul, TVcetneBarev barvy, const TPostupUlozeni& postup = {});
 
 // The unit header from the current row of `FD_LHC`: every column must exist
 // (a missing one raises); LHO goes through the unit's setter as stored and

@@ -190,7 +190,7 @@ constexpr std::array kEtazBarvy{
 };
 
 constexpr std::array kNavrh{
-    I("ID"), I("VAZBA"), I("N_Druh_Vykonu"), T("N_Zkratka_Dreviny", 3), N("N_Plocha"), Tz("N_Nalehavost", 1),
+    I("ID"), I("VAZBA"), I("N_Druh_Vykonu"), T("N_Zkratka_Dreviny", 3), N("N_Plocha"), Tz("N_Nalehavost", 3),
     I("Pocet_Zasahu"), Tz("Duvod", 2), I("N_Objem"), I("N_Procento"), I("N_ObjemHa"), Tz("ZpZadTV", 1),
     Tz("STAV_ZPRAC", 3),
     I("N_Druh_vykonu_br"), I("N_Zkratka_dreviny_br"), I("N_Nalehavost_br"), I("N_Objem_br"), I("N_Plocha_br"),

@@ -103,6 +103,8 @@ public:
     bool nastavZalesneniObjVCL(TZalesneni* prvek);
     bool nastavOddeleni_dleCislaVCL(const QString& cislo);
 
+    // The deletion pass of a compartment save (UDtb_Les.h).
+    bool SmazPresunDoSmazOddeleniVCL(TOddeleni* oddeleni);
     // Deleting the current row with everything under it.
     bool SmazOddeleniDleObjektuVCL(TOddeleni* oddeleni);
     void SmazOddeleniVCL();

@@ -90,6 +90,10 @@ void PridelId(Dataset& citace, Dataset& cil, const QString& jmeno, bool zapisHne
         // once before it gets its ID.
         citace.Insert();
         citace.FieldByName(QStringLiteral("Tabulka")).SetAsString(klic);
+        // Stored with ID 0, not empty: a view narrowed to IDs from 0 up (the
+        // proposal views) keeps the row it is about to number.
+        if (cil.FieldByName(QStringLiteral("ID")).IsNull())
+            cil.FieldByName(QStringLiteral("ID")).SetAsInteger(0);
         PostujKdyzEdituje(cil);
         citace.FieldByName(QStringLiteral("ID")).SetAsInteger(0);
         citace.Post();

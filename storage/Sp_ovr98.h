@@ -217,6 +217,8 @@ public:
     bool nastavTezObnObj(TDrevina* drevina);
     bool nastavTezObnObjID(TDrevina* drevina);
 
+    // The deletion pass of a compartment save (UDtb_Les.h).
+    bool SmazPresunDoSmazOddeleni(TOddeleni* oddeleni);
     // Deleting the current row with everything under it.
     bool SmazOddeleniDleObjektu(TOddeleni* oddeleni);
     void SmazOddeleni();

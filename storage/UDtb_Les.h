@@ -31,6 +31,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace lhp {
 class Dataset;
 }
@@ -91,12 +93,43 @@ void UlozStanovisteAOchranu_DB98(TLesniPlosnyPrvek* prvek, lhp::Dataset& tabulka
 void UlozPolozkySkupiny_DB98(TPorostniSkupina* psk, TOvr98& modul, TVcetneBarev barvy);
 void UlozPolozkyEtaze_DB98(TEtaz* etaz, TOvr98& modul, TVcetneBarev barvy);
 void UlozPolozkyZalesneni_DB98(TZalesneni* zal, TOvr98& modul, TVcetneBarev barvy);
+// The species row in `TB_DR` (left in edit by the caller) and its thinning
+// and regeneration-felling rows in `TB_NAVRH` and `TB_TEZOB`, narrowed to
+// the storey; a proposal row it appends gives its ID to `Id_TV` / `Id_TO`.
+void UlozPolozkyDreviny_DB98(TDrevina* dr, TOvr98& modul, TVcetneBarev barvy);
 void UlozPolozkyPoskozeni_DB98(TPoskozeni* posk, TOvr98& modul, TVcetneBarev barvy);
 void UlozPolozkyBezlesi_DB98(TBezlesi* bzl, TOvr98& modul, TVcetneBarev barvy);
 void UlozPolozkyJinehoPozemku_DB98(TJinyPozemek* jp, TOvr98& modul, TVcetneBarev barvy);
 void UlozPolozkyOstatniPlochy_DB98(TOstatni* ost, TOvr98& modul, TVcetneBarev barvy);
 void UlozPolozkyKategorie_DB98(TKategorie1* kat, TOvr98& modul, TVcetneBarev barvy);
 void UlozPolozkyZvlSt_DB98(TZvlSt* zvl, TOvr98& modul, TVcetneBarev barvy);
+
+// Saving a changed compartment (UDtb_LesUlozeni.cpp; the SQLite twins in
+// DTBLesVCL.h, the deletion pass `SmazPresunDoSmazOddeleni` of each module).
+// Rules the callers rely on:
+// - The deletion pass runs first; when it answers false the compartment is
+//   not to be written. It empties every deleted twin set; a deleted element
+//   that never had a row (`RId` -1) is nothing to delete; a stored one whose
+//   row is not found is named in one message and fails the pass (the other
+//   deletions stay done). A deleted special status marks its stand edited.
+// - The write pass appends rows for new elements and rewrites edited ones
+//   level by level; an edited storey marks all its species edited, a stand
+//   group is rewritten whenever anything below it changed. `BylEditovan` is
+//   never cleared. It answers false only when the compartment's row is not
+//   found (with a message; nothing written); elements whose rows are not
+//   found are passed over with what lies below them and named in one
+//   message at the end. A species that fails shows its step trace ("caj",
+//   its designation, "**", the steps reached) and the pass goes on.
+// - A compartment without a row is written whole: every element gets a new
+//   row and takes its ID and VAZBA (a species also those of the proposal
+//   rows appended for it); the storey's species areas are recomputed first.
+//   DB98 keeps the data-entry handlers of the species and proposal views off
+//   through the whole write and binds them again on every way out.
+// - Progress texts of the whole write go to `postup` (none: pending window
+//   messages only).
+using TPostupUlozeni = std::function<void(const QString&)>;
+bool UlozZnovuOddeleni_DB98(TOddeleni* odd, TOvr98& modul, TVcetneBarev barvy, const TPostupUlozeni& postup = {});
+void UlozOddeleni_DB98(TOddeleni* odd, TOvr98& modul, TVcetneBarev barvy, const TPostupUlozeni& postup = {});
 
 // The unit header: the current row of `TB_LHC` into the unit and back.
 // Reading: ID, LHC_KOD, LHC_NAZ, LHP_OD, LHP_DO, Puv_Dat, LHC_IND_TV,

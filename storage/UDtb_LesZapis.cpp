@@ -611,6 +611,7 @@ TCilZapisu Cil(TOvr98& m)
     c.sk = m.TB_SK;
     c.psPozn = m.TB_PS_POZN;
     c.etaz = m.TB_ETAZ;
+    c.dr = m.TB_DR;
     c.zal = m.Tb_navrh1;
     c.poskoz = m.Tb_Poskoz;
     c.bzl = m.Tb_BZL;
@@ -648,6 +649,7 @@ TCilZapisu Cil(TFOVR98VCL& m)
     c.sk = m.FD_SK;
     c.psPozn = m.FD_PS_POZN;
     c.etaz = m.FD_ETAZ;
+    c.dr = m.FD_DR;
     c.zal = m.FD_Zalesneni;
     c.poskoz = m.FD_Poskoz;
     c.bzl = m.FD_BZL;
@@ -683,6 +685,7 @@ void UlozStanovisteAOchranu_DB98(TLesniPlosnyPrvek* p, lhp::Dataset& t, TVcetneB
 void UlozPolozkySkupiny_DB98(TPorostniSkupina* p, TOvr98& m, TVcetneBarev b) { z::UlozSkupinu(p, z::Cil(m), b); }
 void UlozPolozkyEtaze_DB98(TEtaz* p, TOvr98& m, TVcetneBarev b) { z::UlozEtaz(p, z::Cil(m), b); }
 void UlozPolozkyZalesneni_DB98(TZalesneni* p, TOvr98& m, TVcetneBarev b) { z::UlozZalesneni(p, z::Cil(m), b); }
+void UlozPolozkyDreviny_DB98(TDrevina* p, TOvr98& m, TVcetneBarev b) { z::UlozDrevinu(p, z::Cil(m), b); }
 void UlozPolozkyPoskozeni_DB98(TPoskozeni* p, TOvr98& m, TVcetneBarev b) { z::UlozPoskozeni(p, z::Cil(m), b); }
 void UlozPolozkyBezlesi_DB98(TBezlesi* p, TOvr98& m, TVcetneBarev b) { z::UlozBezlesi(p, z::Cil(m), b); }
 void UlozPolozkyJinehoPozemku_DB98(TJinyPozemek* p, TOvr98& m, TVcetneBarev b) { z::UlozJinyPozemek(p, z::Cil(m), b); }
@@ -706,6 +709,7 @@ void UlozPolozkyZalesneni_DB98VCL(TZalesneni* p, TFOVR98VCL& m, TVcetneBarev b)
 {
     z::UlozZalesneni(p, z::Cil(m), b);
 }
+void UlozPolozkyDreviny_DB98VCL(TDrevina* p, TFOVR98VCL& m, TVcetneBarev b) { z::UlozDrevinu(p, z::Cil(m), b); }
 void UlozPolozkyPoskozeni_DB98VCL(TPoskozeni* p, TFOVR98VCL& m, TVcetneBarev b)
 {
     z::UlozPoskozeni(p, z::Cil(m), b);

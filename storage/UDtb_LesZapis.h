@@ -24,8 +24,14 @@
 //   an empty note keeps one empty row.
 // - Failures: the storey, afforestation, land, category and special-status
 //   writers report theirs in Czech and return (what was posted stays, the
-//   rest of the row stays pending); the others let the dataset's error reach
-//   the caller.
+//   rest of the row stays pending); the species writer shows only the label
+//   of the step it reached; the others let the dataset's error reach the
+//   caller.
+// - Volumes go in with bark: the species writer reads them with the bark
+//   switch off and puts the switch back on every way out. In DB98 it keeps
+//   one thinning and one regeneration-felling row per species (found by
+//   `Id_TV` / `Id_TO`; a row it appends gives the species its ID) and puts
+//   the storey's area into one carrier row.
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -42,6 +48,7 @@ class TLesniPlosnyPrvek;
 class TPorostniSkupina;
 class TEtaz;
 class TZalesneni;
+class TDrevina;
 class TPoskozeni;
 class TBezlesi;
 class TJinyPozemek;
@@ -60,6 +67,7 @@ struct TCilZapisu {
     Dataset* sk = nullptr;
     Dataset* psPozn = nullptr;
     Dataset* etaz = nullptr;
+    Dataset* dr = nullptr;
     Dataset* zal = nullptr;  // DB98: Tb_navrh1; SQLite: the afforestation query
     Dataset* poskoz = nullptr;
     Dataset* bzl = nullptr;
@@ -94,6 +102,9 @@ void UlozStanovisteAOchranu(TLesniPlosnyPrvek* p, Dataset& t, TVcetneBarev barvy
 void UlozSkupinu(TPorostniSkupina* psk, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozEtaz(TEtaz* etaz, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozZalesneni(TZalesneni* zal, const TCilZapisu& c, TVcetneBarev barvy);
+// The species row; in DB98 also its thinning and regeneration-felling rows
+// (UDtb_LesZapisDreviny.cpp). A failure shows the step label alone.
+void UlozDrevinu(TDrevina* dr, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozPoskozeni(TPoskozeni* posk, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozBezlesi(TBezlesi* bzl, const TCilZapisu& c, TVcetneBarev barvy);
 void UlozJinyPozemek(TJinyPozemek* jp, const TCilZapisu& c, TVcetneBarev barvy);

@@ -218,8 +218,13 @@ TEST(UnitLoading, DeletingACompartment)
             TOddeleni* prvni = c->GetLHC()->GetOddeleni();
             ASSERT_NE(prvni, nullptr);
             EXPECT_TRUE(c->SmazODD_dleObjektu(prvni));
-            // Writing a compartment back is not taken by any store yet.
-            EXPECT_FALSE(c->UlozZnovuOddeleni(prvni));
+            // Writing the deleted compartment back finds no row: the write
+            // pass says so and writes nothing, the unit still answers true.
+            p.Ui().Clear();
+            EXPECT_TRUE(c->UlozZnovuOddeleni(prvni));
+            EXPECT_EQ(p.Ui().Messages(),
+                      QStringList{QString::fromUtf8(" Nepodařilo se mi nastavit oddělení 1 pravděpodobně není vyplněna "
+                                                    "vazba v tabulce ODDELENI.DB. Změny nebudou uloženy.")});
         }
         auto c = Otevri(p);
         if (u.typ == dir98)
@@ -228,6 +233,48 @@ TEST(UnitLoading, DeletingACompartment)
             c->nactiZDir98JenJednoOddeleniVCL();
         ASSERT_NE(c->GetLHC()->GetOddeleni(), nullptr);
         EXPECT_EQ(c->GetLHC()->GetOddeleni()->FODD, 2);
+    }
+}
+
+// Saving an edited compartment through the unit: the change is in the
+// store when the unit opens it again; a deletion whose row is gone keeps
+// the whole compartment from being written.
+TEST(UnitLoading, SavingACompartment)
+{
+    for (const Uloziste& u : kUloziste) {
+        for (bool selhani : {false, true}) {
+            SCOPED_TRACE(u.nazev);
+            SCOPED_TRACE(selhani);
+            ProstrediUloziste p(DvaOddily(), u.zapis);
+            auto nacti = [&](TLesniCelek& c) {
+                if (u.typ == dir98)
+                    c.nactiZDir98JenJednoOddeleni();
+                else
+                    c.nactiZDir98JenJednoOddeleniVCL();
+                return c.GetLHC()->GetOddeleni();
+            };
+            {
+                auto c = Otevri(p);
+                TOddeleni* odd = nacti(*c);
+                ASSERT_NE(odd, nullptr);
+                TPorostniSkupina* psk = odd->GetIDilec(0)->GetIPorost(0)->GetIPorostniSkupina(0);
+                psk->FTxtNepis = QStringLiteral("upraveno");
+                psk->SetBylEditovan(true);
+                if (selhani) {
+                    TEtaz* etaz = dynamic_cast<TEtaz*>(psk->GetEtazMN()->Get(0));
+                    etaz->SetRId(etaz->GetRId() + 1000);
+                    psk->PresunDoSmazEtaz(etaz);
+                }
+                p.Ui().Clear();
+                EXPECT_EQ(c->UlozZnovuOddeleni(odd), !selhani);
+                EXPECT_EQ(p.Ui().Messages().size(), selhani ? 1 : 0);
+            }
+            auto c = Otevri(p);
+            TOddeleni* odd = nacti(*c);
+            ASSERT_NE(odd, nullptr);
+            EXPECT_EQ(odd->GetIDilec(0)->GetIPorost(0)->GetIPorostniSkupina(0)->FTxtNepis,
+                      selhani ? QString() : QStringLiteral("upraveno"));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // switch and companions, the value conversions, the DB98 storey's cleaning
 // proposal and the writers' own failure messages. Each behaviour runs on
 // both stores wherever both have it.
+#include "tests/storage/CompartmentDump.h"
 #include "tests/storage/LoadedCompartment.h"
 #include "tests/storage/StoreEnvironment.h"
 
@@ -11,6 +12,7 @@
 #include "platform/DatasetFactory.h"
 #include "platform/SqliteDatabase.h"
 #include "storage/DTBLesVCL.h"
+#include "storage/Db98Katalog.h"
 #include "storage/UDtb_Les.h"
 #include "storage/UDtb_LesZapis.h"
 
@@ -158,78 +160,8 @@ E* Prvni(TLesniMnozina* mn)
 
 // ---------------------------------------------------------------- round trip
 
-// The stored published properties and colour marks of the element and
-// everything below it, one "Class.name=value" line each; identities left
-// out (fresh rows get new IDs).
-void Vypis(TObecnyLesniPrvek* p, const QString& cesta, QStringList& out)
-{
-    static const QStringList kBez = {QStringLiteral("RId"), QStringLiteral("Vazba"),
-                                     QStringLiteral("Puvodni_oznaceni"), QStringLiteral("ODD_ID")};
-    const QString jmeno = cesta + QLatin1Char('/') + p->ClassName() + QLatin1Char(' ') + p->GetName();
-    const auto& vlastnosti = p->ClassType()->Properties();
-    for (std::size_t i = 0; i < vlastnosti.size(); ++i) {
-        const PropertyDescriptor* d = vlastnosti[i];
-        if (d->Kind() == tkClass || d->Kind() == tkMethod || !d->HasReader() || !d->IsStoredOn(p)
-            || kBez.contains(d->Name))
-            continue;
-        out << jmeno + QLatin1Char('.') + d->Name + QLatin1Char('=') + PropertyStringByInfo(p, d);
-    }
-    if (TVlastnostiMN* znacky = p->FVlastnostiMN)
-        for (int i = 0; i < znacky->GetPocetPrvku(); ++i)
-            if (auto* z = dynamic_cast<TVlastnosti*>(znacky->Get(i)))
-                out << jmeno + QStringLiteral(" mark ") + z->GetName() + QLatin1Char('=')
-                           + QString::number(BarvaNaKod(z->barva));
-    auto deti = [&](TLesniMnozina* mn) {
-        for (int i = 0; mn && i < mn->GetPocetPrvku(); ++i)
-            if (auto* e = dynamic_cast<TObecnyLesniPrvek*>(mn->Get(i)))
-                Vypis(e, jmeno, out);
-    };
-    if (auto* odd = dynamic_cast<TOddeleni*>(p))
-        deti(odd->GetDilecMN());
-    if (auto* dil = dynamic_cast<TDilec*>(p))
-        deti(dil->GetPorostMN());
-    if (auto* por = dynamic_cast<TPorost*>(p)) {
-        deti(por->GetKategorie1Mn());
-        deti(por->GetZvlStMn());
-        deti(por->GetOrg_UrovenMn());
-        deti(por->GetBezlesiMN());
-        deti(por->GetJinyPozemekMN());
-        deti(por->GetOstatniMN());
-        deti(por->GetPorostniSkupinaMN());
-    }
-    if (auto* psk = dynamic_cast<TPorostniSkupina*>(p))
-        deti(psk->GetEtazMN());
-    if (auto* etaz = dynamic_cast<TEtaz*>(p)) {
-        deti(etaz->GetDrevinaMN());
-        deti(etaz->GetZalesneniMN());
-    }
-    if (auto* dr = dynamic_cast<TDrevina*>(p))
-        deti(dr->GetPoskozeniMN());
-}
-
-QStringList Vypis(TOddeleni* odd)
-{
-    QStringList out;
-    Vypis(odd, QString(), out);
-    return out;
-}
-
-// The lines of one dump that the other lacks, each marked "-" or "+".
-QString Rozdil(const QStringList& ocekavany, const QStringList& skutecny)
-{
-    QStringList out;
-    for (const QString& r : ocekavany)
-        if (!skutecny.contains(r))
-            out << QStringLiteral("- ") + r;
-    for (const QString& r : skutecny)
-        if (!ocekavany.contains(r))
-            out << QStringLiteral("+ ") + r;
-    return out.join(QLatin1Char('\n'));
-}
-
 // Writes the compartment into fresh rows, as a save of a new compartment
 // does: each element's row appended under its parent's, then its writer.
-// Species rows (whose writer lives elsewhere) get their code only.
 void ZapisDoNovychRadku(Modul& m, TOddeleni* odd, TVcetneBarev barvy)
 {
     auto kazdy = [](TLesniMnozina* mn, const auto& f) {
@@ -284,9 +216,7 @@ void ZapisDoNovychRadku(Modul& m, TOddeleni* odd, TVcetneBarev barvy)
                     kazdy(etaz->GetDrevinaMN(), [&](TElement* e5) {
                         auto* dr = dynamic_cast<TDrevina*>(e5);
                         m.Proved(&TOvr98::PridejRadekDrev, &TFOVR98VCL::PridejRadekDrevVCL);
-                        Dataset& t = m.T("TB_DR", "FD_DR");
-                        t.FieldByName(QStringLiteral("DR_ZKR")).SetAsString(dr->GetPropertyStringByName(QStringLiteral("DR_ZKR")));
-                        t.Post();
+                        m.Uloz(&UlozPolozkyDreviny_DB98, &UlozPolozkyDreviny_DB98VCL, dr, barvy);
                         kazdy(dr->GetPoskozeniMN(), [&](TElement* e) {
                             m.Proved(&TOvr98::PridejRadekPosk, &TFOVR98VCL::PridejRadekPoskVCL);
                             m.Uloz(&UlozPolozkyPoskozeni_DB98, &UlozPolozkyPoskozeni_DB98VCL,
@@ -325,9 +255,22 @@ StoreDescription BohatyPopis(bool lite)
                           {"Rok_zjisteni_zasoby", 15}, {"HOSP_TV", "P"}, {"EtVedle", "A"},
                           {"TO_ZPUSOB", "N"},    {"TBH_P", 0.4},         {"ProcentoTBH", 20}, {"ETAZ_br", 2},
                           {"VEK_br", 5},         {"HS_br", 1}});
-    std::vector<PlanRow> podEtazi = {Drevina("SM", {Poskozeni(4, 2)}),
+    std::vector<PlanRow> podEtazi = {Drevina("SM", {Poskozeni(4, 2)},
+                                             m({{"ZAST", 60}, {"TLOUSTKA", 28}, {"VYSKA", 24}, {"BON_A", 26},
+                                                {"ZAS_TAB_HA", 310}, {"DR_ZAS_HA", 300}, {"DR_ZAS_CELK", 360},
+                                                {"POCET_KMENU", 500}, {"VYCETNI_ZAKLADNA", 31.5},
+                                                {"GEN_KLAS", "B"}, {"VYB_STR", "3"}, {"PUVOD_DR", "A"},
+                                                {"IMISE", "01"}, {"PROC_SOUS", 2}, {"DR_KVAL", "B"}, {"Vi", 1.5},
+                                                {"METODA_ZJISTENI_PRIRUSTU", 1},
+                                                {"PLOCHA_DREVINY", 0.72}, {"ZPZADZAS", "1"}, {"GEN_PUVOD", 3},
+                                                {"GEN_PUVOD_OBLAST", "16a"}, {"RS_KLON", 2}, {"POC_JEHL", 4},
+                                                {"ZAST_br", 5}, {"DR_ZAS_CELK_br", 2}, {"IMISE_br", 1}})),
                                      Navrh(3, "BK", m({{"N_Plocha", 0.4}, {"N_Procento", 60}, {"ZpZadTV", "2"},
                                                        {"N_Plocha_br", 5}}))};
+    // The SQLite writer stores the increment its property computes, the
+    // DB98 one the stored value.
+    if (!lite)
+        podEtazi.front().hodnoty.insert(QStringLiteral("DR_CBP"), 7);
     if (lite) {
         etaz.insert(m({{"PRO_P", 0.25}, {"PRO_NAL", "1"}, {"PRO_POC", 2}, {"TV_P", 0.5}, {"TV_NAL", "2"},
                        {"TV_POC", 1}, {"TO_P", 0.3}, {"TO_NAL", "3"}, {"TO_DUVOD", "5"}, {"ZAL_DRUH", "3"},
@@ -335,6 +278,11 @@ StoreDescription BohatyPopis(bool lite)
         etaz.insert(QStringLiteral("ZAKM"), 9);
         etaz.remove(QStringLiteral("ZAKM_ET"));
     } else {
+        podEtazi.push_back(Navrh(11, "SM", m({{"N_Plocha", 0.5}, {"N_Nalehavost", "2"}, {"Pocet_Zasahu", 1},
+                                              {"N_Procento", 20}, {"N_ObjemHa", 30}, {"N_Objem", 25},
+                                              {"ZpZadTV", "2"}, {"N_Objem_br", 5}})));
+        podEtazi.push_back(Navrh(10, "SM", m({{"N_Plocha", 0.3}, {"N_Nalehavost", "3"}, {"Duvod", "5"},
+                                              {"N_Objem", 40}, {"ZpZadTV", "1"}})));
         podEtazi.push_back(Navrh(12, "000", m({{"N_Plocha", 0.25}, {"N_Nalehavost", "1"}, {"Pocet_Zasahu", 2},
                                                {"N_Plocha_br", 2}})));
     }
@@ -849,6 +797,217 @@ TEST(RecordWriters, Db98StoreyKeepsItsCleaningRowAndDropsEmptyProposals)
         ocekavane.sort();
         EXPECT_EQ(ulozene, ocekavane);
     }
+}
+
+}  // namespace lhp::test
+
+namespace lhp::test {
+
+// ---------------------------------------------------------------- species rows
+
+namespace {
+
+// The species of the loaded storey, its row the current one in edit mode.
+void NaDrevinu(Modul& m, TOddeleni* odd, TDrevina* dr)
+{
+    Nastav(m, odd, Skupina1(odd), Etaz1(odd));
+    ASSERT_TRUE(m.Proved(&TOvr98::nastavDrevinuObj, &TFOVR98VCL::nastavDrevinuObjVCL, dr));
+    m.T("TB_DR", "FD_DR").Edit();
+}
+
+TDrevina* Drevina(TOddeleni* odd, int i)
+{
+    return dynamic_cast<TDrevina*>(Etaz1(odd)->GetDrevinaMN()->Get(i));
+}
+
+// The proposal rows of a kind as NAVRH.DB holds them, in file order.
+QStringList Navrhy(Modul& m, int druh, const QString& sloupce)
+{
+    QStringList out;
+    for (const QString& r : m.NaDisku("NAVRH.DB", nullptr, QStringLiteral("N_Druh_Vykonu, ") + sloupce))
+        if (r.section(QLatin1Char('|'), 0, 0) == QString::number(druh))
+            out << r.section(QLatin1Char('|'), 1);
+    return out;
+}
+
+}  // namespace
+
+TEST(SpeciesRowWriter, ValuesAsStoredAndVolumesWithBark)
+{
+    struct Case {
+        const char* nazev;
+        const char* imise;
+        bool odkorneni;  // the bark switch while writing
+        QString radek;   // IMISE, DR_ZAS_CELK, STAV_ZPRAC, TVyb
+    } cases[] = {
+        {"code 01 shown as 0/1", "01", false, "01|1000||400"},
+        {"empty pollution zone", "", false, "0|1000||400"},
+        {"other code as it is", "A", false, "A|1000||400"},
+        // The switch on: every volume still goes in with bark, the
+        // edition's diameter classes too.
+        {"bark switch on", "01", true, "01|1000||400"},
+    };
+    StoreDescription d = JednaEtaz({fixtures::Drevina("SM", {}, Hodnoty({{"DR_ZAS_CELK", 5}, {"STAV_ZPRAC", "3"}}))});
+    d.vydani = lhp::db98::VydaniSLP;
+    d.phsIni = QStringLiteral("[ObecneParametry]\nVerzeProSLPSmrkovin=ANO\n");
+    NaObou(d, [&](Modul& m) {
+        Owned<TOddeleni> odd = m.Nacti();
+        TDrevina* dr = Drevina(odd.get(), 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.nazev);
+            dr->FIMISE = QLatin1String(c.imise);
+            dr->FDR_ZAS_CEL = 1000;
+            dr->FTVyb = 400;
+            TStrazOdkorneni prepinac(c.odkorneni);
+            NaDrevinu(m, odd.get(), dr);
+            m.Uloz(&UlozPolozkyDreviny_DB98, &UlozPolozkyDreviny_DB98VCL, dr);
+            EXPECT_EQ(PocitatOdkorneneZasoby, c.odkorneni);
+            EXPECT_EQ(m.NaDisku("DREVINA.DB", "drevina", QStringLiteral("IMISE, DR_ZAS_CELK, STAV_ZPRAC, TVyb")),
+                      QStringList{c.radek});
+        }
+        EXPECT_EQ(m.Ui().Messages(), QStringList());
+    });
+}
+
+TEST(SpeciesRowWriter, MissingColumns)
+{
+    struct Case {
+        const char* sloupec;
+        QStringList zpravy;
+        QString radek;  // ZAST after the write (the failure leaves the row unposted)
+    } cases[] = {
+        {"HMOT", {}, "60"},
+        {"DR_ZAS_HA", {"21b"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sloupec);
+        StoreDescription d = JednaEtaz({fixtures::Drevina("SM")});
+        d.bezSloupcu[QStringLiteral("DREVINA.DB")] = QStringList{QLatin1String(c.sloupec)};
+        NaObou(d, [&](Modul& m) {
+            Owned<TOddeleni> odd = m.Nacti();
+            m.Ui().Clear();
+            TDrevina* dr = Drevina(odd.get(), 0);
+            dr->FZAST = 60;
+            TStrazOdkorneni prepinac(true);
+            NaDrevinu(m, odd.get(), dr);
+            m.Uloz(&UlozPolozkyDreviny_DB98, &UlozPolozkyDreviny_DB98VCL, dr);
+            EXPECT_TRUE(PocitatOdkorneneZasoby);
+            EXPECT_EQ(m.Ui().Messages(), c.zpravy);
+            EXPECT_EQ(m.NaDisku("DREVINA.DB", "drevina", QStringLiteral("ZAST")), QStringList{c.radek});
+        });
+    }
+}
+
+TEST(SpeciesRowWriter, StoreyAreaGoesToOneCarrierRow)
+{
+    struct Case {
+        const char* nazev;
+        double tvP;
+        const char* tvNal;
+        QStringList probirky;  // species|area of the kind-11 rows
+        bool nositel;          // the first species became the carrier
+    } cases[] = {
+        {"area 2.5: the first written carries it", 2.5, "", {"SM|2,5", "BK|0", "JD|0"}, true},
+        {"area 0.0008 is none, urgency calls for rows", 0.0008, "1", {"SM|0", "BK|0", "JD|0"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        Db98Prostredi p(JednaEtaz({fixtures::Drevina("SM"), fixtures::Drevina("BK"), fixtures::Drevina("JD")}));
+        Modul m{&p.Vytvor(), nullptr, &p, {}};
+        Owned<TOddeleni> odd = m.Nacti();
+        p.Ui().Clear();
+        m.db98->OdpojPravidlaNavrhu();
+        TEtaz* etaz = Etaz1(odd.get());
+        etaz->FTV_P = c.tvP;
+        etaz->FTV_NAL = QLatin1String(c.tvNal);
+        for (int i = 0; i < 3; ++i) {
+            NaDrevinu(m, odd.get(), Drevina(odd.get(), i));
+            UlozPolozkyDreviny_DB98(Drevina(odd.get(), i), *m.db98, VcetneBarvy1);
+        }
+        EXPECT_EQ(p.Ui().Messages(), QStringList());
+        EXPECT_EQ(Navrhy(m, 11, QStringLiteral("N_Zkratka_Dreviny, N_Plocha")), c.probirky);
+        EXPECT_EQ(Drevina(odd.get(), 0)->FJedinaProTV_P, c.nositel);
+        EXPECT_FALSE(Drevina(odd.get(), 1)->FJedinaProTV_P);
+        // Each species took the ID of the row appended for it.
+        EXPECT_GT(Drevina(odd.get(), 2)->FId_TV, Drevina(odd.get(), 0)->FId_TV);
+    }
+}
+
+TEST(SpeciesRowWriter, StoreyWithoutProposalsDropsTheSpeciesRows)
+{
+    Db98Prostredi p(JednaEtaz({fixtures::Drevina("SM"), Navrh(11, "SM", Hodnoty({{"N_Plocha", 0.5}})),
+                               Navrh(10, "SM", Hodnoty({{"N_Plocha", 0.2}})), Navrh(12, "000")}));
+    Modul m{&p.Vytvor(), nullptr, &p, {}};
+    Owned<TOddeleni> odd = m.Nacti();
+    p.Ui().Clear();
+    TDrevina* dr = Drevina(odd.get(), 0);
+    ASSERT_NE(dr->FId_TV, 0);
+    ASSERT_NE(dr->FId_TO, 0);
+    TEtaz* etaz = Etaz1(odd.get());
+    etaz->FTV_P = 0;
+    etaz->FTO_P = 0;
+    dr->SetDR_TV(0);
+    dr->SetDR_TO(0);
+    NaDrevinu(m, odd.get(), dr);
+    UlozPolozkyDreviny_DB98(dr, *m.db98, VcetneBarvy1);
+    EXPECT_EQ(p.Ui().Messages(), QStringList());
+    EXPECT_EQ(m.NaDisku("NAVRH.DB", nullptr, QStringLiteral("N_Druh_Vykonu")), QStringList{"12"});
+}
+
+TEST(SpeciesRowWriter, FellingEntryMarkAndUrgencies)
+{
+    struct Case {
+        const char* nazev;
+        bool etazModra;
+        bool drevinaModra;
+        QString zpZad;
+    } cases[] = {
+        {"both aqua", true, true, "2"},
+        {"storey alone aqua", true, false, "3"},
+        {"storey not aqua", false, true, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        Db98Prostredi p(JednaEtaz({fixtures::Drevina("SM")}));
+        Modul m{&p.Vytvor(), nullptr, &p, {}};
+        Owned<TOddeleni> odd = m.Nacti();
+        p.Ui().Clear();
+        m.db98->OdpojPravidlaNavrhu();
+        TEtaz* etaz = Etaz1(odd.get());
+        TDrevina* dr = Drevina(odd.get(), 0);
+        etaz->FTO_P = 0.4;
+        etaz->FTO_NAL = QStringLiteral(" 1 2 ");
+        etaz->FTV_P = 0.3;
+        etaz->FTV_NAL = QStringLiteral(" 1 2 ");
+        etaz->SetBarva(QStringLiteral("TO_P_DEZ"), c.etazModra ? BarvaModra : BarvaZluta);
+        dr->SetBarva(QStringLiteral("DR_TO"), c.drevinaModra ? BarvaModra : BarvaZluta);
+        NaDrevinu(m, odd.get(), dr);
+        UlozPolozkyDreviny_DB98(dr, *m.db98, VcetneBarvy1);
+        EXPECT_EQ(p.Ui().Messages(), QStringList());
+        EXPECT_EQ(dr->FZpZadTO, c.zpZad);
+        EXPECT_EQ(Navrhy(m, 10, QStringLiteral("ZpZadTV, N_Nalehavost")), QStringList{c.zpZad + QStringLiteral("|12")});
+        EXPECT_EQ(Navrhy(m, 11, QStringLiteral("N_Nalehavost")), QStringList{"1 2"});
+    }
+}
+
+TEST(SpeciesRowWriter, ThinningCleanUpStopsAtASpeciesOfTheStorey)
+{
+    // The view holds, in key order, rows of species the storey no longer
+    // has (kinds 11 and 10 are in separate views: only 11 here) and one of
+    // its own species; the clean-up drops the strangers before it.
+    Db98Prostredi p(JednaEtaz({fixtures::Drevina("SM"), Navrh(11, "DB"), Navrh(11, "BO"), Navrh(11, "SM")}));
+    Modul m{&p.Vytvor(), nullptr, &p, {}};
+    Owned<TOddeleni> odd = m.Nacti();
+    p.Ui().Clear();
+    m.db98->OdpojPravidlaNavrhu();
+    TEtaz* etaz = Etaz1(odd.get());
+    etaz->FTV_P = 0.5;
+    TDrevina* dr = Drevina(odd.get(), 0);
+    NaDrevinu(m, odd.get(), dr);
+    m.db98->TB_NAVRH->First();
+    UlozPolozkyDreviny_DB98(dr, *m.db98, VcetneBarvy1);
+    EXPECT_EQ(p.Ui().Messages(), QStringList());
+    EXPECT_EQ(Navrhy(m, 11, QStringLiteral("N_Zkratka_Dreviny")), QStringList{"SM"});
 }
 
 }  // namespace lhp::test
