@@ -1,6 +1,7 @@
 #include "reports/SluzbySestav.h"
 
 #include "app/Formulare.h"
+#include "reports/CtiIni.h"
 #include "platform/UserInteraction.h"
 
 const char* const kZatimNeniKDispozici = "Tato funkce zatím není k dispozici.";
@@ -42,4 +43,28 @@ void TSluzbySestav::ZobrazHlTisk()
 void TSluzbySestav::ZavriHlTisk()
 {
     lhp::UI().ClosePrintNotice();
+}
+
+namespace {
+
+void Brana(bool (*brana)(), bool& pokracovat)
+{
+    if (!brana())
+        pokracovat = false;
+}
+
+}  // namespace
+
+void TSluzbySestav::TiskniTab0(bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+void TSluzbySestav::TiskniTab1(bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+void TSluzbySestav::TiskniTab2(bool& pokracovat) { Brana(CtiIniTab2, pokracovat); }
+void TSluzbySestav::TiskniTab3(bool, bool& pokracovat) { Brana(CtiIniTab3, pokracovat); }
+void TSluzbySestav::TiskniTab4(bool& pokracovat) { Brana(CtiIniTab4, pokracovat); }
+void TSluzbySestav::TiskniTab5(bool& pokracovat) { Brana(CtiIniTab5, pokracovat); }
+void TSluzbySestav::TiskniEtat(bool, bool, bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+
+void TSluzbySestav::TiskniSestavuTab6(bool& pokracovat)
+{
+    if (!ExistujeSouborPracovni(QStringLiteral("TABULKA6.DB")))
+        pokracovat = false;
 }

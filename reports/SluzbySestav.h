@@ -5,8 +5,9 @@
 // Rules the callers rely on:
 // - A view or report whose own part is not in the program yet says
 //   "Tato funkce zatím není k dispozici." and does nothing more; its
-//   print-all step prints nothing, shows nothing and leaves the go-on flag,
-//   so the run goes on (a blank page).
+//   print-all step runs its gate like every step (a failed one clears the
+//   go-on flag silently) and otherwise prints nothing, shows nothing and
+//   leaves the flag, so the run goes on (a blank page).
 // - The close routines close the forms of their table that are open (by
 //   class name); every report window is closed by its exact class name
 //   "TFSestCanvas", the last opened first.
@@ -66,7 +67,17 @@ public:
     void ZavriTVychod() override;
     void ZavriTab1D() override;
 
-    // The print-all steps not in the program yet: nothing (the defaults).
+    // The print-all steps run their table's gate (a failed one clears the
+    // go-on flag); a table not in the program yet then prints nothing.
+    void TiskniTab0(bool& pokracovat) override;
+    void TiskniTab1(bool& pokracovat) override;
+    void TiskniTab2(bool& pokracovat) override;
+    void TiskniTab3(bool detail, bool& pokracovat) override;
+    void TiskniTab4(bool& pokracovat) override;
+    void TiskniTab5(bool& pokracovat) override;
+    // Table 6 has no gate: it needs "TABULKA6.DB".
+    void TiskniSestavuTab6(bool& pokracovat) override;
+    void TiskniEtat(bool vyclenitRezervace, bool vyclenitNPR, bool& pokracovat) override;
 
     void ZobrazHlTisk() override;
     void ZavriHlTisk() override;
