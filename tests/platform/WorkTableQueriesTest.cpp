@@ -111,6 +111,8 @@ TEST_F(WorkTableQueries, StatementShapesOfTheReportsAndViewers)
          "  sum(porostni_v) porostni_v, \n  sum(bezlesi_v) bezlesi_v, \n  sum(jine_poz_v) jine_poz_v \nfrom TABULKA6",
          {"porostni", "bezlesi", "jine_poz", "porostni_v", "bezlesi_v", "jine_poz_v"},
          {"15/3/1/15/2/1"}},
+        {"number column against a quoted number", "select * from TABULKA6.DB where Kod = '600002'", {"Nazev"},
+         {"Dolní Les"}},
         {"ordered by a number column", "select * from TABULKA6.DB order by kod desc", {"Nazev"},
          {"Dolní Les", "Horní Les"}},
     };
