@@ -48,6 +48,9 @@ OdbcDatabase* SqlQuery::Database()
 void SqlQuery::LoadRows()
 {
     ClearRows();
+    baseTable_.clear();
+    baseRows_.clear();
+    RowSetDataset::SetReadOnly(true);
     const QString text = SQLText();
     if (OdbcDatabase* db = Database()) {
         OdbcResult r = db->Fetch(text);
