@@ -181,6 +181,8 @@ public:
     virtual bool Eof() const = 0;
     virtual bool Bof() const = 0;
     virtual int RecordCount() const = 0;
+    // The current row's number in the view, from 1; -1 without one.
+    virtual int RecNo() const { return -1; }
     virtual bool IsEmpty() const = 0;
     virtual Bookmark GetBookmark() const = 0;
     // Raises EDatabaseError when the row is no longer in the view.
@@ -264,6 +266,11 @@ public:
     QString SQLText();
     // Runs the statement without a result; returns the rows it changed.
     virtual int ExecSQL();
+    // A live result: a query whose rows are those of one table lets them
+    // be edited, and each post and delete reaches the table's file at once.
+    // Asked before opening; a result that cannot be live stays read-only.
+    virtual void SetRequestLive(bool live) {}
+    virtual bool RequestLive() const { return false; }
     virtual int RowsAffected() const { return 0; }
     virtual void EmptyTable() = 0;
     virtual void DeleteTable() = 0;

@@ -30,7 +30,41 @@ bool IsSelectStatement(const QString& sql)
     }
 }
 
-LocalSqlResult RunLocalSelect(const QString& sql, const QString& databaseName)
+namespace {
+
+const char* const kPoziceRadku = "lhp_pozice_radku";
+
+// The statement reads one table and leaves its order open: no ORDER BY,
+// GROUP BY, DISTINCT or UNION, and one table named once.
+bool OneTable(const Prepared& p)
+{
+    if (p.tables.size() != 1 || p.refs.size() != 1)
+        return false;
+    for (const Token* t : p.sig)
+        if (t->kind == Tok::Word
+            && (Is(*t, "ORDER") || Is(*t, "GROUP") || Is(*t, "DISTINCT") || Is(*t, "UNION") || Is(*t, "JOIN")))
+            return false;
+    return true;
+}
+
+// The FROM of the outer SELECT: the first at bracket depth 0.
+const Token* OuterFrom(const Prepared& p)
+{
+    int depth = 0;
+    for (const Token* t : p.sig) {
+        if (t->kind == Tok::Punct && t->text == QLatin1String("("))
+            ++depth;
+        else if (t->kind == Tok::Punct && t->text == QLatin1String(")"))
+            --depth;
+        else if (depth == 0 && t->kind == Tok::Word && Is(*t, "FROM"))
+            return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LocalSqlResult RunLocalSelect(const QString& sql, const QString& databaseName, bool live)
 {
     StatementLog().Add(QStringLiteral("Local"), databaseName, sql);
     Prepared p = Prepare(sql, databaseName);
@@ -39,11 +73,28 @@ LocalSqlResult RunLocalSelect(const QString& sql, const QString& databaseName)
     MemoryDb db;
     for (const LoadedTable& t : p.tables)
         db.Load(t);
-    SqliteStatement st(db.get(), Rewrite(sql, p.all, p.refs, p.refNames).toUtf8());
+    QString text = Rewrite(sql, p.all, p.refs, p.refNames);
+    const bool oneTable = OneTable(p);
+    // The copy's rowid is the row's place in the table's own order, but
+    // SQLite promises no order without ORDER BY: ask for it.
+    if (oneTable) {
+        while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';')))
+            text.chop(1);
+        text += QStringLiteral(" order by rowid");
+    }
+    // A live result also reads each row's place; the FROM keeps its offset
+    // in the rewritten text (table names come after it).
+    const Token* from = live && oneTable ? OuterFrom(p) : nullptr;
+    if (from)
+        text.insert(from->begin, QStringLiteral(", rowid as %1 ").arg(QLatin1String(kPoziceRadku)));
+    SqliteStatement st(db.get(), text.toUtf8());
     LocalSqlResult out;
-    const int n = sqlite3_column_count(st.get());
+    const int n = sqlite3_column_count(st.get()) - (from ? 1 : 0);
     std::vector<bool> known(size_t(n), false);
+    // Only a column read straight from the table has a declared type.
+    bool ownColumns = true;
     for (int i = 0; i < n; ++i) {
+        ownColumns = ownColumns && sqlite3_column_decltype(st.get(), i) != nullptr;
         FieldDef def;
         def.Name = QString::fromUtf8(sqlite3_column_name(st.get(), i));
         for (const LoadedTable& t : p.tables) {
@@ -79,6 +130,8 @@ LocalSqlResult RunLocalSelect(const QString& sql, const QString& databaseName)
                 s = type == SQLITE_BLOB ? SQLITE_TEXT : type;
         }
         raw.push_back(std::move(row));
+        if (from)
+            out.basePositions.push_back(sqlite3_column_int64(st.get(), n));
     }
     for (int i = 0; i < n; ++i) {
         if (known[size_t(i)])
@@ -108,6 +161,27 @@ LocalSqlResult RunLocalSelect(const QString& sql, const QString& databaseName)
                     row[size_t(i)] = row[size_t(i)].toDouble();
     }
     out.rows = std::move(raw);
+    if (from) {
+        // Live only when every column is one of the table's own, once.
+        const LoadedTable& t = p.tables.front();
+        bool own = ownColumns;
+        for (int i = 0; i < n && own; ++i) {
+            int matches = 0;
+            for (const FieldDef& f : t.fields)
+                matches += f.Name.compare(out.fields[size_t(i)].Name, Qt::CaseInsensitive) == 0;
+            for (int j = 0; j < i; ++j)
+                own = own && out.fields[size_t(j)].Name.compare(out.fields[size_t(i)].Name, Qt::CaseInsensitive) != 0;
+            own = own && matches == 1;
+        }
+        if (own && !t.dbase) {
+            out.baseTable = t.path;
+            out.baseFields = t.fields;
+            for (qint64 pos : out.basePositions)
+                out.baseRows.push_back(t.rows[size_t(pos - 1)]);
+        } else {
+            out.basePositions.clear();
+        }
+    }
     return out;
 }
 

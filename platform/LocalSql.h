@@ -24,13 +24,25 @@ namespace lhp {
 struct LocalSqlResult {
     std::vector<FieldDef> fields;
     std::vector<std::vector<QVariant>> rows;
+    // A live result (asked for, and the statement a plain SELECT of one
+    // table's own columns): the table's path, its columns, and per row of
+    // the result the row of the table it shows, as its position (from 1) in
+    // the table's own order and its values when read. Empty otherwise.
+    QString baseTable;
+    std::vector<FieldDef> baseFields;
+    std::vector<qint64> basePositions;
+    std::vector<std::vector<QVariant>> baseRows;
 };
 
 // True when the statement reads rows (SELECT).
 bool IsSelectStatement(const QString& sql);
 
 // Runs a SELECT; raises EDatabaseError with a Czech message on failure.
-LocalSqlResult RunLocalSelect(const QString& sql, const QString& databaseName);
+// A SELECT of one table without ORDER BY, GROUP BY or DISTINCT gives the
+// rows in the table's own order (key order when keyed, written order
+// otherwise). With `live` the result says which table row each row shows,
+// where it can (see LocalSqlResult).
+LocalSqlResult RunLocalSelect(const QString& sql, const QString& databaseName, bool live = false);
 
 // Runs UPDATE, DELETE or ALTER TABLE; returns the rows changed (0 for
 // ALTER TABLE). Raises EDatabaseError and changes nothing on failure.

@@ -59,6 +59,13 @@ void RowSetDataset::Prior()
     MoveBy(-1);
 }
 
+int RowSetDataset::RecNo() const
+{
+    if (!active_ || lo_ == hi_ || state_ == DataSetState::Insert)
+        return -1;
+    return int(cur_ - lo_) + 1;
+}
+
 int RowSetDataset::MoveBy(int distance)
 {
     CheckActive();

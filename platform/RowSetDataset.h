@@ -48,6 +48,7 @@ public:
     bool Eof() const override { return eof_; }
     bool Bof() const override { return bof_; }
     int RecordCount() const override;
+    int RecNo() const override;
     bool IsEmpty() const override;
     Bookmark GetBookmark() const override;
     void GotoBookmark(const Bookmark& bookmark) override;

@@ -255,6 +255,18 @@ bool RecordingUserInteraction::AskPrinterSetup()
     return a == Answer::Ok || a == Answer::Yes;
 }
 
+void RecordingUserInteraction::ShowPrintNotice()
+{
+    history_.push_back({QStringLiteral("notice"), QString::fromUtf8(kPrintNoticeText), QString()});
+    notice_ = true;
+}
+
+void RecordingUserInteraction::ClosePrintNotice()
+{
+    history_.push_back({QStringLiteral("notice closed"), QString(), QString()});
+    notice_ = false;
+}
+
 void RecordingUserInteraction::RequestEnd()
 {
     history_.push_back({QStringLiteral("end"), QString(), QString()});

@@ -129,6 +129,11 @@ public:
     virtual void EditTableRows(const QString& label, Dataset& table) {}
     // The printer set-up dialog on the program's printer; true for OK.
     virtual bool AskPrinterSetup() { return true; }
+    // The notice "Posílám sestavu na tiskárnu", shown (not modal) while a
+    // print job is sent, and closed again by the same caller. Showing it
+    // lets nothing run; a caller that wants it drawn processes messages.
+    virtual void ShowPrintNotice() {}
+    virtual void ClosePrintNotice() {}
     // Asks the program to end; honoured when control returns to the
     // program's loop, so the caller goes on unless it returns itself.
     virtual void RequestEnd() { endRequested_ = true; }
@@ -137,6 +142,9 @@ public:
 protected:
     bool endRequested_ = false;
 };
+
+// The caption of the print notice.
+inline const char* const kPrintNoticeText = "Posílám sestavu na tiskárnu";
 
 // The service in force (never null: a console fallback without a display).
 UserInteraction& UI();
@@ -160,7 +168,8 @@ public:
     struct Shown {
         // "message", "yesno", "yesnoall", "question", "input", "prompt"
         // (text: label1), "okcancel", "progress", "source" (picker), "table"
-        // (table window), "end" (end request)
+        // (table window), "end" (end request), "notice" (the print notice
+        // shown; text: its caption), "notice closed"
         QString kind;
         QString text;
         QString caption;
@@ -186,6 +195,10 @@ public:
     void EditTableRows(const QString& label, Dataset& table) override;
     // "printer"; answers from the script: Ok or Yes confirm.
     bool AskPrinterSetup() override;
+    void ShowPrintNotice() override;
+    void ClosePrintNotice() override;
+    // The print notice is shown now.
+    bool PrintNoticeShown() const { return notice_; }
     void RequestEnd() override;
     int Beeps() const { return beeps_; }
     // The source picker's answers, in order; kNicSeNevybralo when none is left.
@@ -231,6 +244,7 @@ private:
     int endRequests_ = 0;
     Answer defaultAnswer_ = Answer::No;
     bool abort_ = false;
+    bool notice_ = false;
     int pendingRuns_ = 0;
     int beeps_ = 0;
 };

@@ -2,8 +2,10 @@
 // on-screen user-interaction service, the application's forms in their
 // order of creation, and the loop until the main window closes. No
 // command-line parameter is read.
+#include "app/Formulare.h"
 #include "app/Uquibglo.h"
 #include "app/PrubehVypoctu.h"
+#include "app/TiskoveSluzby.h"
 #include "app/SpustVypocet.h"
 #include "app/ui/QuibUserInteraction.h"
 #include "app/ui/TFHlaska1.h"
@@ -19,6 +21,7 @@
 #include "platform/UserInteraction.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/paint/PainterCanvas.h"
+#include "reports/SluzbySestav.h"
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
@@ -52,6 +55,10 @@ int main(int argc, char** argv)
     // on the system's printer.
     lhp::SetPagePictureFactory(std::make_shared<lhp::ImagePagePictureFactory>());
     lhp::SetPrinter(std::make_shared<lhp::PaperPrinter>());
+    // The forms of the views answer the settings' questions about open
+    // windows; the views and print runs go through the reports' service.
+    InstalujRegistrFormularu();
+    NastavTiskoveSluzby(std::make_shared<TSluzbySestav>());
 
     int vysledek = 0;
     {
@@ -69,12 +76,14 @@ int main(int argc, char** argv)
         if (!lhp::UI().EndRequested())
             vysledek = aplikace.exec();
         hlavniOkno.hide();
+        ZavriVsechnyFormulare();
         QuibGlo().FormDestroy();
         NastavSpustVypocet({});
         NastavPrubehVypoctu(nullptr);
         FNastVyp = nullptr;
         FTabVer = nullptr;
     }
+    NastavTiskoveSluzby(nullptr);
     lhp::SetPrinter(nullptr);
     lhp::SetPagePictureFactory(nullptr);
     lhp::InstallUserInteraction(nullptr);

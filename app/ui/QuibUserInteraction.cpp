@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QMetaObject>
 #include <QThread>
 
@@ -22,4 +25,34 @@ void QtQuibUserInteraction::RequestEnd()
     // request made before the loop runs is seen by the entry instead.
     if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+QtQuibUserInteraction::~QtQuibUserInteraction()
+{
+    delete hlTisk_.data();
+}
+
+void QtQuibUserInteraction::ShowPrintNotice()
+{
+    ClosePrintNotice();
+    auto* okno = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    okno->setObjectName(QStringLiteral("FHlTisk"));
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    okno->setFixedSize(277, 88);
+    auto* rozvrzeni = new QVBoxLayout(okno);
+    rozvrzeni->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QLabel(QString::fromUtf8(lhp::kPrintNoticeText), okno);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    rozvrzeni->addWidget(panel);
+    okno->show();
+    hlTisk_ = okno;
+}
+
+void QtQuibUserInteraction::ClosePrintNotice()
+{
+    if (hlTisk_)
+        hlTisk_->close();
+    hlTisk_.clear();
 }

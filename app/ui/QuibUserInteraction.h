@@ -6,9 +6,21 @@
 
 #include "sources/ui/FormsUserInteraction.h"
 
+#include <QPointer>
+
+class QWidget;
+
 class QtQuibUserInteraction : public QtFormsUserInteraction {
 public:
+    ~QtQuibUserInteraction() override;
+    // The print notice `TFHlTisk`: a small window without border icons,
+    // client 277 × 88, filled by one panel with the caption.
+    void ShowPrintNotice() override;
+    void ClosePrintNotice() override;
     // A folder, or kNicSeNevybralo when the dialog was closed without one.
     QString PickSource(const lhp::SourcePickerRequest& request) override;
     void RequestEnd() override;
+
+private:
+    QPointer<QWidget> hlTisk_;
 };

@@ -101,3 +101,27 @@ TEST(VersionBox, ShowsTheVersionText)
     box.BOK->click();
     EXPECT_FALSE(box.isVisible());
 }
+
+// The print notice is a small window with its caption while it is shown;
+// closing it takes it away, and closing twice is harmless.
+TEST(ProgramService, PrintNotice)
+{
+    const auto notice = [] () -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FHlTisk") && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    QtQuibUserInteraction ui;
+    ui.ShowPrintNotice();
+    QWidget* okno = notice();
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->size(), QSize(277, 88));
+    auto* panel = okno->findChild<QLabel*>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(), QString::fromUtf8("Posílám sestavu na tiskárnu"));
+    ui.ClosePrintNotice();
+    ui.ClosePrintNotice();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(notice(), nullptr);
+}

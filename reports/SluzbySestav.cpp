@@ -1,0 +1,70 @@
+#include "reports/SluzbySestav.h"
+
+#include "app/Formulare.h"
+#include "reports/CtiIni.h"
+#include "platform/UserInteraction.h"
+
+const char* const kZatimNeniKDispozici = "Tato funkce zatím není k dispozici.";
+
+void TSluzbySestav::Zatim()
+{
+    lhp::UI().ShowMessage(QString::fromUtf8(kZatimNeniKDispozici));
+}
+
+namespace {
+
+void Zavri(std::initializer_list<const char*> tridy)
+{
+    for (const char* trida : tridy)
+        ZavriFormular(QLatin1String(trida));
+}
+
+}  // namespace
+
+void TSluzbySestav::ZavriSestavyCanvas()
+{
+    ZavriFormulareTridy(QStringLiteral("TFSestCanvas"));
+}
+
+void TSluzbySestav::ZavriTab1() { Zavri({"TFQuib1", "TFQuib1D"}); }
+void TSluzbySestav::ZavriTab2() { Zavri({"TFQuib2", "TFQuib2D"}); }
+void TSluzbySestav::ZavriTab3() { Zavri({"TFQuib3", "TFQuib3D", "TFQuib3DDet"}); }
+void TSluzbySestav::ZavriTab4() { Zavri({"TFQuib4", "TFQuib4D"}); }
+void TSluzbySestav::ZavriTab5() { Zavri({"TFQuib5", "TFQuib5D"}); }
+void TSluzbySestav::ZavriTab6() { Zavri({"TFQuib6", "TFQuib6D"}); }
+void TSluzbySestav::ZavriTVychod() { Zavri({"TFTVychod"}); }
+void TSluzbySestav::ZavriTab1D() { Zavri({"TFQuib1D"}); }
+
+void TSluzbySestav::ZobrazHlTisk()
+{
+    lhp::UI().ShowPrintNotice();
+}
+
+void TSluzbySestav::ZavriHlTisk()
+{
+    lhp::UI().ClosePrintNotice();
+}
+
+namespace {
+
+void Brana(bool (*brana)(), bool& pokracovat)
+{
+    if (!brana())
+        pokracovat = false;
+}
+
+}  // namespace
+
+void TSluzbySestav::TiskniTab0(bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+void TSluzbySestav::TiskniTab1(bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+void TSluzbySestav::TiskniTab2(bool& pokracovat) { Brana(CtiIniTab2, pokracovat); }
+void TSluzbySestav::TiskniTab3(bool, bool& pokracovat) { Brana(CtiIniTab3, pokracovat); }
+void TSluzbySestav::TiskniTab4(bool& pokracovat) { Brana(CtiIniTab4, pokracovat); }
+void TSluzbySestav::TiskniTab5(bool& pokracovat) { Brana(CtiIniTab5, pokracovat); }
+void TSluzbySestav::TiskniEtat(bool, bool, bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+
+void TSluzbySestav::TiskniSestavuTab6(bool& pokracovat)
+{
+    if (!ExistujeSouborPracovni(QStringLiteral("TABULKA6.DB")))
+        pokracovat = false;
+}

@@ -1,0 +1,87 @@
+// The table views and reports as the application reaches them (the menus,
+// the computation command and the print-all run): the service the program
+// installs in place of the do-nothing one.
+//
+// Rules the callers rely on:
+// - A view or report whose own part is not in the program yet says
+//   "Tato funkce zatím není k dispozici." and does nothing more; its
+//   print-all step runs its gate like every step (a failed one clears the
+//   go-on flag silently) and otherwise prints nothing, shows nothing and
+//   leaves the flag, so the run goes on (a blank page).
+// - The close routines close the forms of their table that are open (by
+//   class name); every report window is closed by its exact class name
+//   "TFSestCanvas", the last opened first.
+// - The print notice is the user-interaction service's.
+#pragma once
+
+#include "app/TiskoveSluzby.h"
+
+#include <QString>
+
+// The answer of a view that is not in the program yet.
+extern const char* const kZatimNeniKDispozici;
+
+class TSluzbySestav : public TTiskoveSluzby {
+public:
+    void ZobrazTab0() override { Zatim(); }
+    void ZobrazTab1() override { Zatim(); }
+    void ZobrazTab2() override { Zatim(); }
+    void ZobrazTab3(bool) override { Zatim(); }
+    void ZobrazTab4() override { Zatim(); }
+    void ZobrazTab5() override { Zatim(); }
+
+    void ZobrazTab1D() override { Zatim(); }
+    void ZobrazTab2D() override { Zatim(); }
+    void ZobrazTab3D(bool) override { Zatim(); }
+    void ZobrazTab4D() override { Zatim(); }
+    void ZobrazTab5D() override { Zatim(); }
+    void ZobrazTab6D() override { Zatim(); }
+    void ZobrazEtat(bool, bool) override { Zatim(); }
+    void ZobrazMelDrevD() override { Zatim(); }
+    void ZobrazDuvTez() override { Zatim(); }
+    void ZobrazDuvTezN() override { Zatim(); }
+    void ZobrazHolina() override { Zatim(); }
+    void ZobrazGenKlas() override { Zatim(); }
+    void ZobrazTVychod() override { Zatim(); }
+
+    void ZobrazSestavuTab6() override { Zatim(); }
+    void ZobrazSestavuPloTab(bool, TSpecOfArea) override { Zatim(); }
+    void ZobrazSestavuPloTabSum(TSpecOfArea) override { Zatim(); }
+    void ZobrazSestavuPloTabVerzeA(TSpecOfArea) override { Zatim(); }
+    void ZobrazSestavuRekap() override { Zatim(); }
+    void ZobrazSestavuRekVych() override { Zatim(); }
+    void ZobrazSestavuMelDr(bool) override { Zatim(); }
+    void ZobrazSestavuDuvTO(bool) override { Zatim(); }
+    void ZobrazSestavuZales(TDruhZal) override { Zatim(); }
+    void ZobrazSestavuZalDre() override { Zatim(); }
+    void ZobrazSestavuGenKl() override { Zatim(); }
+    void ZobrazSestavuVychova() override { Zatim(); }
+
+    void ZavriSestavyCanvas() override;
+    void ZavriTab1() override;
+    void ZavriTab2() override;
+    void ZavriTab3() override;
+    void ZavriTab4() override;
+    void ZavriTab5() override;
+    void ZavriTab6() override;
+    void ZavriTVychod() override;
+    void ZavriTab1D() override;
+
+    // The print-all steps run their table's gate (a failed one clears the
+    // go-on flag); a table not in the program yet then prints nothing.
+    void TiskniTab0(bool& pokracovat) override;
+    void TiskniTab1(bool& pokracovat) override;
+    void TiskniTab2(bool& pokracovat) override;
+    void TiskniTab3(bool detail, bool& pokracovat) override;
+    void TiskniTab4(bool& pokracovat) override;
+    void TiskniTab5(bool& pokracovat) override;
+    // Table 6 has no gate: it needs "TABULKA6.DB".
+    void TiskniSestavuTab6(bool& pokracovat) override;
+    void TiskniEtat(bool vyclenitRezervace, bool vyclenitNPR, bool& pokracovat) override;
+
+    void ZobrazHlTisk() override;
+    void ZavriHlTisk() override;
+
+protected:
+    static void Zatim();
+};

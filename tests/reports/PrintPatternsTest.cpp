@@ -1,0 +1,306 @@
+// How tables reach the printer: the "Tisk" button's own job, the print-all
+// step on the run's page, the page scale of the table forms, and the
+// reports' service in the print-all run and before a computation.
+#include "reports/CtiIni.h"
+#include "reports/MeritkoFormulare.h"
+#include "reports/SluzbySestav.h"
+#include "reports/TiskFormulare.h"
+
+#include "app/Formulare.h"
+#include "app/HromadnyTisk.h"
+#include "app/TiskoveSluzby.h"
+#include "app/Uquibglo.h"
+#include "platform/Exception.h"
+#include "platform/IniFile.h"
+#include "platform/UserInteraction.h"
+#include "platform/canvas/RecordingCanvas.h"
+
+#include "tests/support/Scoped.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using lhp::test::AtScopeExit;
+using lhp::test::ScopedValue;
+using lhp::test::TempDir;
+
+namespace {
+
+const QString kNevypocteno = QString::fromUtf8("Dosud nebyl proveden výpočet !!!");
+const QString kZaneprazdnena = QString::fromUtf8("Tiskárna je zaneprázdněna !");
+
+struct Tiskarna {
+    std::shared_ptr<lhp::RecordingPrinter> tiskarna = std::make_shared<lhp::RecordingPrinter>();
+    AtScopeExit zpet{[] { lhp::SetPrinter(nullptr); }};
+    Tiskarna() { lhp::SetPrinter(tiskarna); }
+};
+
+struct Registr {
+    std::shared_ptr<TOknaProgramu> predtim = NastavOknaProgramu(nullptr);
+    AtScopeExit zpet{[this] {
+        ZavriVsechnyFormulare();
+        NastavOknaProgramu(predtim);
+    }};
+    Registr() { InstalujRegistrFormularu(); }
+};
+
+QStringList Druhy(const lhp::RecordingUserInteraction& ui)
+{
+    QStringList out;
+    for (const auto& s : ui.History())
+        out << s.kind;
+    return out;
+}
+
+}  // namespace
+
+// The "Tisk" button, case by case: what is drawn, how the job ends, what
+// the user sees, and the orientation afterwards.
+TEST(PrintPatterns, ThePrintButton)
+{
+    const struct {
+        const char* nazev;
+        bool zaneprazdnena;
+        lhp::Answer nastaveni;
+        TVolbyTisku volby;
+        const char* chyba;      // the painter raises this
+        bool smazePokracovani;  // the painter clears the go-on flag (table 7's step)
+        QStringList druhy;      // what the user saw, in order
+        QStringList zpravy;
+        bool kresleno;
+        int dokumentu, zrusenych;
+    } pripady[] = {
+        {"printer busy", true, lhp::Answer::Ok, {}, nullptr, false, {"message"}, {kZaneprazdnena}, false, 0, 0},
+        {"set-up cancelled", false, lhp::Answer::Cancel, {}, nullptr, false, {"printer"}, {}, false, 0, 0},
+        {"landscape table with messages processed", false, lhp::Answer::Ok,
+         {lhp::PageOrientation::Landscape, true, false}, nullptr, false, {"printer", "notice", "notice closed"}, {},
+         true, 1, 0},
+        {"painter fails", false, lhp::Answer::Ok, {lhp::PageOrientation::Landscape, false, false}, "x", false,
+         {"printer", "notice", "message", "notice closed"}, {"x"}, false, 0, 1},
+        {"table 7, computed", false, lhp::Answer::Ok, {lhp::PageOrientation::Landscape, false, true}, nullptr, false,
+         {"printer", "notice", "notice closed"}, {}, true, 1, 0},
+        {"table 7, not computed", false, lhp::Answer::Ok, {lhp::PageOrientation::Landscape, false, true}, nullptr,
+         true, {"printer", "notice", "notice closed", "message"}, {kNevypocteno}, false, 0, 1},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Tiskarna t;
+        lhp::ScopedRecordingUI ui;
+        ScopedValue<bool> pokracovat(PokracovatTisk, false);
+        t.tiskarna->SetBusy(p.zaneprazdnena);
+        ui->QueueAnswer(p.nastaveni);
+        lhp::PageOrientation behemTisku = lhp::PageOrientation::Portrait;
+        bool oznameniBehemTisku = false;
+        TiskniTabulku(p.volby, [&](lhp::Canvas& c) {
+            behemTisku = t.tiskarna->Orientation();
+            oznameniBehemTisku = ui->PrintNoticeShown();
+            if (p.chyba)
+                throw EDatabaseError(QLatin1String(p.chyba));
+            if (p.smazePokracovani) {
+                PokracovatTisk = false;
+                return;
+            }
+            c.TextOut(0, 0, QStringLiteral("Tabulka"));
+        });
+        EXPECT_EQ(Druhy(*ui), p.druhy);
+        EXPECT_EQ(ui->Messages(), p.zpravy);
+        EXPECT_EQ(t.tiskarna->Documents(), p.dokumentu);
+        EXPECT_EQ(t.tiskarna->Aborted(), p.zrusenych);
+        EXPECT_EQ(ui->PendingRuns(), p.volby.zpracovatZpravy ? 1 : 0);
+        EXPECT_FALSE(ui->PrintNoticeShown());
+        EXPECT_EQ(t.tiskarna->Orientation(), lhp::PageOrientation::Portrait);
+        if (p.dokumentu + p.zrusenych > 0) {
+            EXPECT_EQ(behemTisku, p.volby.orientace);
+            EXPECT_TRUE(oznameniBehemTisku);
+        }
+        const auto& items = t.tiskarna->Recorded().Items();
+        ASSERT_EQ(items.size(), p.kresleno ? 1u : 0u);
+        if (p.kresleno) {
+            EXPECT_EQ(items[0].font, (lhp::CanvasFont{QStringLiteral("Courier New"), 10, false, false, false, false, 238}));
+        }
+    }
+}
+
+namespace {
+
+class TFTabulka : public TFormular {
+public:
+    TFTabulka() : TFormular(QStringLiteral("TFQuibX")) {}
+};
+
+}  // namespace
+
+// The print-all step: a failed gate clears the go-on flag and makes no
+// form; otherwise the step paints through the open form, or through one
+// made for it and closed afterwards, also when painting fails.
+TEST(PrintPatterns, ThePrintAllStep)
+{
+    const struct {
+        const char* nazev;
+        bool brana;
+        bool otevreny;
+        bool chyba;
+        bool pokracovat;
+        bool kresleno;
+        bool otevrenyPotom;
+    } pripady[] = {
+        {"gate fails", false, false, false, false, false, false},
+        {"form made for the step", true, false, false, true, true, false},
+        {"open form used and left open", true, true, false, true, true, true},
+        {"made form closed after an error", true, false, true, true, false, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Tiskarna t;
+        Registr r;
+        lhp::ScopedRecordingUI ui;
+        if (p.otevreny)
+            VytvorFormular<TFTabulka>();
+        bool pokracovat = true;
+        bool formularPriKresleni = false;
+        t.tiskarna->BeginDoc();
+        const auto krok = [&] {
+            KrokHromadnehoTisku<TFTabulka>(pokracovat, [&] { return p.brana; }, QStringLiteral("tfquibx"),
+                                           [&](TFTabulka&, lhp::Canvas& c) {
+                                               formularPriKresleni = ExistujeFormular(QStringLiteral("TFQuibX"));
+                                               if (p.chyba)
+                                                   throw EDatabaseError(QStringLiteral("x"));
+                                               c.TextOut(0, 0, QStringLiteral("X"));
+                                           });
+        };
+        if (p.chyba)
+            EXPECT_THROW(krok(), EDatabaseError);
+        else
+            krok();
+        EXPECT_EQ(pokracovat, p.pokracovat);
+        EXPECT_EQ(formularPriKresleni, p.brana);
+        EXPECT_EQ(ExistujeFormular(QStringLiteral("TFQuibX")), p.otevrenyPotom);
+        EXPECT_EQ(t.tiskarna->Recorded().Texts(), p.kresleno ? std::vector<QString>{"X"} : std::vector<QString>{});
+        if (p.kresleno) {
+            EXPECT_EQ(t.tiskarna->Recorded().Items()[0].font.charset, 238);
+        }
+        EXPECT_TRUE(ui->History().empty());
+        EXPECT_EQ(t.tiskarna->PageNumber(), 1);
+    }
+}
+
+// The page scale of the table forms: character cells of the font in force
+// and 0.75 in margins on either device.
+TEST(PrintPatterns, PageScaleOfTheTableForms)
+{
+    const struct {
+        int ppi;
+        int okraj, sirka, vyska;
+    } pripady[] = {{96, 72, 6, 13}, {600, 450, 41, 83}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.ppi);
+        lhp::RecordingCanvas platno(p.ppi);
+        NastavTiskovePismo(platno);
+        TMeritkoFormulare m;
+        m.NastavMiru(platno);
+        EXPECT_EQ(m.Rx(0), p.okraj);
+        EXPECT_EQ(m.Ry(0), p.okraj);
+        EXPECT_EQ(m.Rx(10), p.okraj + 10 * p.sirka);
+        EXPECT_EQ(m.Ry(2), p.okraj + 2 * p.vyska);
+        m.NastavOkraj(platno, 0.5, 0);
+        EXPECT_EQ(m.Rx(0), p.ppi / 2);
+        EXPECT_EQ(m.Ry(0), 0);
+    }
+}
+
+namespace {
+
+// A work folder for the loaded unit "999" "Test" 2021-2030.
+struct PracovniSlozka {
+    TempDir dir;
+    TFQuibGlo& glo = QuibGlo();
+    ScopedValue<QString> pracovni{glo.AdresarPracovni, dir.Path() + QLatin1Char('/')};
+    ScopedValue<QString> kod{glo.KodLHC, QStringLiteral("999")};
+    ScopedValue<QString> nazev{glo.NazevLHC, QStringLiteral("Test")};
+    ScopedValue<QString> od{glo.RokOd, QStringLiteral("2021")};
+    ScopedValue<QString> rokDo{glo.RokDo, QStringLiteral("2030")};
+    ScopedValue<QString> v1{glo.VypLHC_KOD, QString()}, v2{glo.VypLHC_NAZ, QString()},
+        v3{glo.VypLHC_OD, QString()}, v4{glo.VypLHC_DO, QString()};
+    ScopedValue<bool> vybernyLes{glo.VybernyLes, false};
+    ScopedValue<int> radkyA3{PocetRadkuNaStranceA3, 38};
+    ScopedValue<bool> pokracovat{PokracovatTisk, false};
+    std::shared_ptr<TTiskoveSluzby> predtim = NastavTiskoveSluzby(std::make_shared<TSluzbySestav>());
+    AtScopeExit zpet{[this] { NastavTiskoveSluzby(predtim); }};
+
+    void Spocti()
+    {
+        lhp::IniFile ini(dir.File(QStringLiteral("Quib.ini")));
+        for (const char* p : {"A1_", "A2_", "A3_", "A4_", "A5_", "A6_"}) {
+            const QString s = QStringLiteral("Vypoctene LHC");
+            ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_KOD"), QStringLiteral("999"));
+            ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_NAZ"), QStringLiteral("Test"));
+            ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_OD"), QStringLiteral("2021"));
+            ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_DO"), QStringLiteral("2030"));
+        }
+        for (const char* t : {"TABULKA1.DB", "TABULKA2.DB", "TABULKA3.DB", "TABDETA3.DB", "TABULKA4.DB", "TABULKA5.DB",
+                              "TABULKA6.DB"})
+            dir.Write(QLatin1String(t), QByteArray("x"));
+    }
+};
+
+}  // namespace
+
+// The print-all run through the reports' service: on a unit never computed
+// the title page's gate stops it, the job is aborted and the notice comes
+// once; after a computation every step runs (the tables not in the program
+// yet leave their page blank) and the job ends.
+TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
+{
+    for (const bool spocteno : {false, true}) {
+        SCOPED_TRACE(spocteno);
+        PracovniSlozka slozka;
+        if (spocteno)
+            slozka.Spocti();
+        Tiskarna t;
+        lhp::ScopedRecordingUI ui;
+        ui->QueueAnswer(lhp::Answer::Ok);
+        TiskVsechSestav(false);
+        int stran = 0;
+        for (const auto& item : t.tiskarna->Recorded().Items())
+            stran += item.kind == lhp::DrawnItem::Kind::NewPage;
+        EXPECT_EQ(stran, spocteno ? 7 : 0);
+        EXPECT_TRUE(t.tiskarna->Recorded().Texts().empty());
+        EXPECT_EQ(t.tiskarna->Documents(), spocteno ? 1 : 0);
+        EXPECT_EQ(t.tiskarna->Aborted(), spocteno ? 0 : 1);
+        EXPECT_EQ(ui->Messages(), spocteno ? QStringList() : QStringList({kNevypocteno}));
+        EXPECT_EQ(Druhy(*ui), spocteno ? QStringList({"printer", "notice", "notice closed"})
+                                       : QStringList({"printer", "notice", "notice closed", "message"}));
+        EXPECT_FALSE(ui->PrintNoticeShown());
+    }
+}
+
+// Before a computation the close routines close the forms of their tables
+// and every report window of the exact class; the title page and table 7
+// stay. A view not in the program yet says so.
+TEST(PrintPatterns, CloseRoutinesAndViewsNotYetThere)
+{
+    Registr r;
+    lhp::ScopedRecordingUI ui;
+    TSluzbySestav sluzby;
+    const QStringList tridy = {"TFQuib0", "TFQuib1",     "TFQuib1D",  "TFQuib2",   "TFQuib2D",    "TFQuib3",
+                               "TFQuib3d", "TFQuib3dDet", "TFQuib4",   "TFQuib4D",  "TFQuib5",     "TFQuib5D",
+                               "TFQuib6",  "TFQuib6D",    "TFTVychod", "TFQuibEt",  "TFSestCanvas", "TFSestCanvas"};
+    for (const QString& trida : tridy)
+        PridejFormular(std::make_unique<TFormular>(trida));
+    sluzby.ZavriSestavyCanvas();
+    sluzby.ZavriTab1();
+    sluzby.ZavriTab2();
+    sluzby.ZavriTab3();
+    sluzby.ZavriTab4();
+    sluzby.ZavriTab5();
+    sluzby.ZavriTab6();
+    sluzby.ZavriTVychod();
+    QStringList zbyle;
+    for (TFormular* f : OtevreneFormulare())
+        zbyle << f->ClassName();
+    EXPECT_EQ(zbyle, QStringList({"TFQuib0", "TFQuibEt"}));
+    EXPECT_TRUE(ui->History().empty());
+
+    sluzby.ZobrazTab2D();
+    EXPECT_EQ(ui->Messages(), QStringList({QString::fromUtf8(kZatimNeniKDispozici)}));
+}
