@@ -248,6 +248,7 @@ public:
         g.RokDo.clear();
         g.VolbyEtatu = {};
         g.JeVerzeProSkalovec = false;
+        g.NemeckeTexty = false;
         g.OdvozTezzHS = false;
         g.VypocetBezi = false;
         g.PrerusitVypocet = false;
@@ -272,6 +273,8 @@ public:
     int PocetUlozeni() const { return int(uloziste_->UlozeneHlavicky().size()); }
     QStringList Zpravy() { return ui_->Messages(); }
     ZaznamKancelare& Kancelar() { return *kancelar_; }
+    QString ProgramovaSlozka() const { return dir_.File(QStringLiteral("program")); }
+    QString PracovniSlozka() const { return prac_; }
     // A work table of the run by its name.
     Tabulka Prac(const QString& jmeno) const { return Tabulka(QDir(prac_).filePath(jmeno)); }
 
