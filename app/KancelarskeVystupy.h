@@ -42,6 +42,13 @@ public:
     virtual void ExcelTab1(const TSeznamKategorii& seznamKategorii) {}
     // The harvest indicators into the sheets "Tezebni ukazatele" of both workbooks.
     virtual void ExcelEtat(const TZaznEtat& zaznEtat) {}
+    // Table 2 from its completed sums (the unit total in block 0).
+    virtual void ExcelTab2(const TSumTab2& sumTab2) {}
+    // Table 3 from its accumulators with the totals and the normal areas.
+    virtual void ExcelTab3(const TUdaje& udaje) {}
+    // Table 4 from the records by category group and rotation, each with
+    // its total growing stock, before they are written and freed.
+    virtual void ExcelTab4(const TSezKatU& sezKatU) {}
     // Table 5 into the sheets "Tabulka_5" of both workbooks in turn.
     virtual void ExcelTab5(TSumTab5 sumTab) {}
     // Table 6 into the sheets "Tabulka_6" of both workbooks in turn.
