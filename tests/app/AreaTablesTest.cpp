@@ -250,6 +250,13 @@ TEST(AreaTables, SummaryLinesByTerritoryOwnerAndCategory)
          },
          {"Katastr=123456 Vlastnik=5 Kateg=10 PorPlo=2 Bezlesi=0.25 Jine=1.5 Ostatni=0.5 Celkem=2.25 " + hl
           + " Vlastnik_jmeno=Obec Lhota"}},
+        // A code repeated among a stand's category rows would otherwise
+        // count the stand's areas twice under it.
+        {"a category row repeated counts once", kPlanA,
+         [](TOddeleni* odd) { HodnotyPlanuA(odd, {"10", "32a", "10"}); },
+         {"Katastr=123456 Vlastnik=5 Kateg=10 PorPlo=2 Celkem=2 " + hl + " Vlastnik_jmeno=Obec Lhota",
+          "Katastr=123456 Vlastnik=5 Kateg=32a PorPlo=2 Celkem=2 " + hl + " Vlastnik_jmeno=Obec Lhota",
+          "Katastr=123456 Vlastnik=5 Kateg=Celkem PorPlo=2 Celkem=2 " + hl + " Vlastnik_jmeno=Obec Lhota"}},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
