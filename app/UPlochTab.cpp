@@ -13,14 +13,6 @@ QString ZRada(int delka)
     return QString(delka, QLatin1Char('z'));
 }
 
-// A key part as a number; -1 when it is none (a z-run).
-int32_t CastKlice(const QString& cast)
-{
-    bool ok = false;
-    const int32_t n = cast.toInt(&ok);
-    return ok ? n : -1;
-}
-
 bool PredKlicem(const QString& a, const QString& b)
 {
     return lhp::CzechCompare(a, b, lhp::CzechCase::Ignore) < 0;
@@ -67,11 +59,6 @@ QString KlicPorostu(const TPTKodPorostu& kod, int32_t katastr, int32_t vlastnik)
     return QString::asprintf("%3.3d", int(kod.KodOdd)) + kod.KodDil + kod.KodPor + KlicKatVl(katastr, vlastnik);
 }
 
-void KatVlZKlice(const QString& klic, int32_t& katastr, int32_t& vlastnik)
-{
-    katastr = CastKlice(klic.mid(0, 9));
-    vlastnik = CastKlice(klic.mid(9, 11));
-}
 
 // ---- a stand line group ----
 
@@ -245,27 +232,31 @@ void TPTSumar::Sumarizace()
     }
     const int n = Count();
 
-    const auto pridejSoucet = [this](const QString& klic, const QString& katastrJmeno, const QString& vlastnikJmeno) {
+    // A total takes its territory and owner as remembered: a territory
+    // code of ten digits does not fit the key's nine and would not read
+    // back from it.
+    const auto pridejSoucet = [this](int32_t katastr, int32_t vlastnik, const QString& katastrJmeno,
+                                     const QString& vlastnikJmeno) {
         auto s = std::make_unique<TPTSoucty>();
-        KatVlZKlice(klic, s->KatVl.Katastr, s->KatVl.Vlastnik);
-        s->KatVl.KatastrJmeno = katastrJmeno;
-        s->KatVl.VlastnikJmeno = vlastnikJmeno;
+        s->KatVl = {vlastnik, vlastnikJmeno, katastr, katastrJmeno};
         TPTSoucty* vysledek = s.get();
-        polozky_.push_back({klic, std::move(s)});
+        polozky_.push_back({KlicKatVl(katastr, vlastnik), std::move(s)});
         return vysledek;
     };
     for (const Jmeno& k : katastry)
-        pridejSoucet(KlicKatVl(k.kod, -1), k.nazev, QString());
+        pridejSoucet(k.kod, -1, k.nazev, QString());
     for (const Jmeno& v : vlastnici)
-        pridejSoucet(KlicKatVl(-1, v.kod), QString(), v.nazev);
-    TPTSoucty* celek = pridejSoucet(KlicKatVl(-1, -1), QString(), QString());
+        pridejSoucet(-1, v.kod, QString(), v.nazev);
+    TPTSoucty* celek = pridejSoucet(-1, -1, QString(), QString());
 
+    const auto soucet = [this](int i) { return i >= 0 ? Objects(i) : nullptr; };
     for (int i = 0; i < n; ++i) {
         const TPTSoucty& e = *Objects(i);
-        TPTSoucty* cile[] = {Objects(najdiIndex(-1, e.KatVl.Katastr)), Objects(najdiIndex(e.KatVl.Vlastnik, -1)),
-                             celek};
+        TPTSoucty* cile[] = {soucet(najdiIndex(-1, e.KatVl.Katastr)), soucet(najdiIndex(e.KatVl.Vlastnik, -1)), celek};
         for (TPTSoucty* cil : cile)
             for (const TPTSouctyKateg& k : e.AKateg) {
+                if (!cil)
+                    break;
                 int ik = cil->IndexKateg(k.Kategorie);
                 if (ik < 0) {
                     cil->AKateg.push_back({k.Kategorie, {}, {}, {}, {}});

@@ -7,8 +7,8 @@
 //   (výměra), in hectares.
 // - Keys: a territory is "%9.9d", an owner "%11.11d"; a negative number
 //   (a total over all territories or all owners, -1) is a run of "z" of the
-//   same length, so totals sort after their parts. Reading a key back gives
-//   -1 for a z-run.
+//   same length, so totals sort after their parts. A total keeps its
+//   territory and owner numbers beside its key.
 // - A stand line group is one stand of one owner in one territory; the
 //   compartment's list keeps them sorted by the stand key (compartment
 //   "%3.3d", sub-compartment, stand, territory-owner key), letters compared
@@ -153,8 +153,6 @@ QString KlicKatastru(int32_t katastr);
 QString KlicVlastnika(int32_t vlastnik);
 QString KlicKatVl(int32_t katastr, int32_t vlastnik);
 QString KlicPorostu(const TPTKodPorostu& kod, int32_t katastr, int32_t vlastnik);
-// Territory and owner of a territory-owner key; -1 for a part that is no number.
-void KatVlZKlice(const QString& klic, int32_t& katastr, int32_t& vlastnik);
 
 namespace UPlochTab {
 

@@ -346,3 +346,22 @@ TEST(AreaTables, CategoryRowsOfTheSecondAreaTable)
         EXPECT_EQ(p.Tab("TABPLOCHA.DB").Radky(Jen(sloupce)), c.radky);
     }
 }
+
+// A damaged territory code of ten digits is longer than its key part; its
+// totals still find their parts (texts cut to their columns).
+TEST(AreaTables, TerritoryCodeOfTenDigits)
+{
+    Prostredi p(
+        [](TOddeleni* odd) {
+            HodnotyPlanuA(odd);
+            Plocha(PrvniPorost(odd)->GetIPorostniSkupina(1), 1, 1234567890);
+        },
+        {kPlanA + QStringLiteral("; PSK 2")});
+    p.Spust();
+    const Vynechat sloupce = Jen({"Katastr", "Vlastnik", "Kateg", "PorPlo"});
+    EXPECT_EQ(p.Tab("TABPLOSU.DB").Radky(sloupce),
+              (QStringList{"Katastr=123456 Vlastnik=5 Kateg=10 PorPlo=2", "Katastr=123456789 Vlastnik=5 Kateg=10 PorPlo=1",
+                           "Katastr=Celkem Vlastnik=Celkem Kateg=10 PorPlo=3"}));
+    EXPECT_EQ(p.Tab("TABPLOCH.DB").Radky(sloupce).mid(0, 2),
+              (QStringList{"Vlastnik=5 Katastr=123456 PorPlo=2", "Vlastnik=5 Katastr=123456789 PorPlo=1"}));
+}

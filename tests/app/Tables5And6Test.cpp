@@ -33,7 +33,8 @@ void Plocha(TLesniPlosnyPrvek* p, double plocha, int32_t katastr)
     p->FKU_KOD = katastr;
 }
 
-// Plan A's group and storey with its stock under bark switched off: 550 m3.
+// The rows of one category group and forest form with the values given,
+// and of their totals ("Cel" and "C"; a selection-forest row only "C").
 QStringList Radky(const char* skupina, const char* tvar, const char* hodnoty)
 {
     QStringList r;
