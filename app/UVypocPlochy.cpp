@@ -211,8 +211,8 @@ void TFVypoc::NaplnPlochovouTabulku()
                     SeznamKatastru.push_back({katastr, katastrJmeno});
                 }
 
-                TPTPorost* P =
-                    DetOddeleni->NajdiPorost(KodPorostu.KodOdd, KodPorostu.KodDil, katastr, vlastnik, KodPorostu.KodPor);
+                const TPTKodPorostu& kp = KodPorostu;
+                TPTPorost* P = DetOddeleni->NajdiPorost(kp.KodOdd, kp.KodDil, katastr, vlastnik, kp.KodPor);
                 if (!P) {
                     auto novy = std::make_unique<TPTPorost>();
                     novy->KodPorostu = KodPorostu;
@@ -452,8 +452,8 @@ void TFVypoc::PripoctiZasobyOddeleni()
         for (int p = 0; p < dilec->GetPorostMN()->GetCount() && !glo.PrerusitVypocet; ++p) {
             TPorost* porost = dilec->GetIPorost(p);
             const QString hlavni = porost->GetHlavniKATEGORIE();
-            const QChar prvni = hlavni.isEmpty() ? QChar() : hlavni.front();
-            const int g = std::clamp(prvni.isDigit() ? prvni.digitValue() : 1, 1, 3);
+            const char16_t prvni = hlavni.isEmpty() ? u' ' : hlavni.front().unicode();
+            const int g = std::clamp(prvni >= u'0' && prvni <= u'9' ? int(prvni - u'0') : 1, 1, 3);
             for (int s = 0; s < porost->GetPorostniSkupinaMN()->GetCount(); ++s) {
                 TPorostniSkupina* psk = porost->GetIPorostniSkupina(s);
                 if (psk->FPSK == QLatin1String("Neu"))
