@@ -43,6 +43,7 @@
 
 #include "app/SeznamyVypoctu.h"
 #include "app/THSDrevPrIntVek.h"
+#include "app/UPlochTab.h"
 #include "app/TSeznPlo.h"
 #include "app/ZaznamyVypoctu.h"
 
@@ -65,14 +66,6 @@ struct TStavPravidel;
 namespace lhp {
 class Dataset;
 }
-
-// The stand the run is at in phase 2: compartment number, sub-compartment
-// and stand designations of at most 5 characters.
-struct TPTKodPorostu {
-    int32_t KodOdd = 0;
-    QString KodDil;
-    QString KodPor;
-};
 
 // A window's rectangle on the screen.
 struct TObdelnikOkna {
@@ -103,9 +96,19 @@ public:
     int CisRec = 0;                   // compartments counted in the current phase
     TSeznPlo Okresy, LesOblasti;      // areas by forest authority and by natural forest region
     std::unique_ptr<THSDrevPrIntVek> HSDrevPrIntVek;  // the stocking accumulator
-    TPTKodPorostu KodPorostu;
+    TPTKodPorostu KodPorostu;  // the stand the run is at in phase 2
     int32_t PomKodOdd = 0;
     TSumTab5 SumTab;
+    // The area tables: the stand line groups and sums of the compartment in
+    // progress, the unit's sums, the underline switch of the compartment's
+    // lines (0 for the first compartment, then alternating), the cache of
+    // territory names and the counters of the summary's total lines.
+    std::unique_ptr<TPTOddeleni> DetOddeleni;
+    std::unique_ptr<TPTSumar> SumarOdd, SumarLHC;
+    int32_t Podtrz = 0;
+    UPlochTab::TSeznamKatastru SeznamKatastru;
+    int32_t PocVlast = 0, PocKat = 0;
+    bool JeSumKat = false, JeSumVl = false;
     // The accumulators of tables 1 to 4 and the harvest indicators, made by
     // `ZalozAkumulatory`; the table-1 writer frees the category list, the
     // others go with `UvolniAkumulatory`, the etat groups stay.
@@ -165,6 +168,8 @@ public:
     virtual void UlozTabulku5();
     virtual void UlozTabulku6();
     virtual void ZalozSumarPlochoveTabulky();
+    // One line of "TABPLOSU.DB" for element `index` of the entry, or none.
+    void NaplnSumarPlochoveTabulky(const TPTSoucty& soucty, int index, lhp::Dataset& tab);
     virtual void ZavriTabVychova();
     virtual void IndexujTabMelDr();
     virtual void IndexujTabDuvTO();

@@ -1,0 +1,277 @@
+// The gatherers of the area tables: stand line groups, sums by territory,
+// owner and category, and their totals.
+#include "app/UPlochTab.h"
+
+#include "platform/Collation.h"
+
+#include <algorithm>
+
+namespace {
+
+QString ZRada(int delka)
+{
+    return QString(delka, QLatin1Char('z'));
+}
+
+bool PredKlicem(const QString& a, const QString& b)
+{
+    return lhp::CzechCompare(a, b, lhp::CzechCase::Ignore) < 0;
+}
+
+std::unique_ptr<TPTPlochy> Plochy(int32_t kultura, const QString& KatPoz, const QString& poznamka, double vymera,
+                                  double plocha)
+{
+    auto p = std::make_unique<TPTPlochy>();
+    p->plovym = {plocha, vymera};
+    p->kultura = kultura;
+    p->KatPoz = KatPoz;
+    p->poznamka = poznamka;
+    return p;
+}
+
+void PrictiPloVym(TPloVym& cil, const TPloVym& z)
+{
+    cil.plocha += z.plocha;
+    cil.vymera += z.vymera;
+}
+
+}  // namespace
+
+// ---- keys ----
+
+QString KlicKatastru(int32_t katastr)
+{
+    return katastr < 0 ? ZRada(9) : QString::asprintf("%9.9d", int(katastr));
+}
+
+QString KlicVlastnika(int32_t vlastnik)
+{
+    return vlastnik < 0 ? ZRada(11) : QString::asprintf("%11.11d", int(vlastnik));
+}
+
+QString KlicKatVl(int32_t katastr, int32_t vlastnik)
+{
+    return KlicKatastru(katastr) + KlicVlastnika(vlastnik);
+}
+
+QString KlicPorostu(const TPTKodPorostu& kod, int32_t katastr, int32_t vlastnik)
+{
+    return QString::asprintf("%3.3d", int(kod.KodOdd)) + kod.KodDil + kod.KodPor + KlicKatVl(katastr, vlastnik);
+}
+
+
+// ---- a stand line group ----
+
+void TPTPorost::AddKategorie(const QString& kod)
+{
+    if (!Kategorie.contains(kod, Qt::CaseInsensitive))
+        Kategorie << kod;
+}
+
+void TPTPorost::ZaznamPor(double vymera, double plocha)
+{
+    Porost.plovym.plocha += plocha;
+    Porost.plovym.vymera += vymera;
+}
+
+void TPTPorost::zaznamBezl(const QString& kod, const QString& poznamka, double vymera, double plocha)
+{
+    Bezlesi.push_back({kod, Plochy(0, QString(), poznamka, vymera, plocha)});
+}
+
+void TPTPorost::zaznamJine(const QString& kod, int32_t kultura, const QString& KatPoz, const QString& poznamka,
+                           double vymera, double plocha)
+{
+    Jine.push_back({kod, Plochy(kultura, KatPoz, poznamka, vymera, plocha)});
+}
+
+void TPTPorost::ZaznamOstatni(const QString& kod, int32_t kultura, const QString& poznamka, double vymera,
+                              double plocha)
+{
+    Ostatni.push_back({kod, Plochy(kultura, QString(), poznamka, vymera, plocha)});
+}
+
+// ---- the stand line groups of a compartment ----
+
+TPTPorost* TPTOddeleni::NajdiPorost(int32_t Odd, const QString& Dil, int32_t Katastr, int32_t Vlastnik,
+                                    const QString& Por) const
+{
+    for (const Polozka& p : polozky_) {
+        const TPTPorost& s = *p.porost;
+        if (s.KodPorostu.KodOdd == Odd && s.KodPorostu.KodDil == Dil && s.KodPorostu.KodPor == Por
+            && s.KodKatVl.Vlastnik == Vlastnik && s.KodKatVl.Katastr == Katastr)
+            return p.porost.get();
+    }
+    return nullptr;
+}
+
+TPTPorost* TPTOddeleni::PridejPorost(std::unique_ptr<TPTPorost> porost)
+{
+    QString klic = KlicPorostu(porost->KodPorostu, porost->KodKatVl.Katastr, porost->KodKatVl.Vlastnik);
+    const auto kde = std::upper_bound(polozky_.begin(), polozky_.end(), klic,
+                                      [](const QString& k, const Polozka& p) { return PredKlicem(k, p.klic); });
+    TPTPorost* vysledek = porost.get();
+    polozky_.insert(kde, Polozka{std::move(klic), std::move(porost)});
+    return vysledek;
+}
+
+// ---- sums by category ----
+
+TPTSoucty::TPTSoucty()
+{
+    AKateg.push_back({QStringLiteral(" "), {}, {}, {}, {}});
+}
+
+int TPTSoucty::IndexKateg(const QString& kod) const
+{
+    for (size_t i = 0; i < AKateg.size(); ++i)
+        if (AKateg[i].Kategorie == kod)
+            return int(i);
+    return -1;
+}
+
+void TPTSoucty::SortKateg()
+{
+    if (AKateg.size() > 2)
+        std::stable_sort(AKateg.begin() + 1, AKateg.end(), [](const TPTSouctyKateg& a, const TPTSouctyKateg& b) {
+            return QString::compare(a.Kategorie, b.Kategorie, Qt::CaseSensitive) < 0;
+        });
+}
+
+// ---- sums by territory and owner ----
+
+int TPTSumar::najdiIndex(int32_t vlastnik, int32_t katastr) const
+{
+    for (size_t i = 0; i < polozky_.size(); ++i) {
+        const TPTKodKatVl& k = polozky_[i].soucty->KatVl;
+        if (k.Vlastnik == vlastnik && k.Katastr == katastr)
+            return int(i);
+    }
+    return -1;
+}
+
+int TPTSumar::PridejSoucty(const TPTKodKatVl& katvl)
+{
+    const int i = najdiIndex(katvl.Vlastnik, katvl.Katastr);
+    if (i >= 0)
+        return i;
+    auto s = std::make_unique<TPTSoucty>();
+    s->KatVl = katvl;
+    polozky_.push_back({KlicKatVl(katvl.Katastr, katvl.Vlastnik), std::move(s)});
+    return Count() - 1;
+}
+
+int TPTSumar::AddKateg(int index, const QString& kod)
+{
+    if (index < 0 || index >= Count())
+        return -1;
+    TPTSoucty& s = *Objects(index);
+    const int ik = s.IndexKateg(kod);
+    if (ik >= 0)
+        return ik;
+    s.AKateg.push_back({kod, {}, {}, {}, {}});
+    return int(s.AKateg.size()) - 1;
+}
+
+void TPTSumar::Pricti(int index, int ik, TPloVym TPTSouctyKateg::*pole, double vymera, double plocha)
+{
+    if (index < 0 || index >= Count())
+        return;
+    TPTSoucty& s = *Objects(index);
+    if (ik < 0 || ik >= int(s.AKateg.size()))
+        return;
+    TPloVym& cil = s.AKateg[size_t(ik)].*pole;
+    cil.plocha += plocha;
+    cil.vymera += vymera;
+}
+
+void TPTSumar::SumPlocha(int index, int ik, double vymera, double plocha)
+{
+    Pricti(index, ik, &TPTSouctyKateg::SumPorost, vymera, plocha);
+}
+
+void TPTSumar::SumBezl(int index, int ik, double vymera, double plocha)
+{
+    Pricti(index, ik, &TPTSouctyKateg::SumBezlesi, vymera, plocha);
+}
+
+void TPTSumar::SumOstatni(int index, int ik, double vymera, double plocha)
+{
+    Pricti(index, ik, &TPTSouctyKateg::SumOstatni, vymera, plocha);
+}
+
+void TPTSumar::SumJine(int index, int ik, double vymera, double plocha)
+{
+    Pricti(index, ik, &TPTSouctyKateg::SumJinePoz, vymera, plocha);
+}
+
+void TPTSumar::Sumarizace()
+{
+    if (polozky_.empty())
+        return;
+    // Earlier totals go; the territories and owners of the rest are
+    // remembered with their names, each once, in the order met.
+    struct Jmeno {
+        int32_t kod;
+        QString nazev;
+    };
+    std::vector<Jmeno> katastry, vlastnici;
+    const auto zapamatuj = [](std::vector<Jmeno>& seznam, int32_t kod, const QString& nazev) {
+        if (std::none_of(seznam.begin(), seznam.end(), [kod](const Jmeno& j) { return j.kod == kod; }))
+            seznam.push_back({kod, nazev});
+    };
+    for (int i = Count() - 1; i >= 0; --i) {
+        TPTSoucty& s = *Objects(i);
+        if (s.KatVl.Vlastnik < 0 || s.KatVl.Katastr < 0) {
+            polozky_.erase(polozky_.begin() + i);
+            continue;
+        }
+        s.SortKateg();
+        zapamatuj(katastry, s.KatVl.Katastr, s.KatVl.KatastrJmeno);
+        zapamatuj(vlastnici, s.KatVl.Vlastnik, s.KatVl.VlastnikJmeno);
+    }
+    const int n = Count();
+
+    // A total takes its territory and owner as remembered: a territory
+    // code of ten digits does not fit the key's nine and would not read
+    // back from it.
+    const auto pridejSoucet = [this](int32_t katastr, int32_t vlastnik, const QString& katastrJmeno,
+                                     const QString& vlastnikJmeno) {
+        auto s = std::make_unique<TPTSoucty>();
+        s->KatVl = {vlastnik, vlastnikJmeno, katastr, katastrJmeno};
+        TPTSoucty* vysledek = s.get();
+        polozky_.push_back({KlicKatVl(katastr, vlastnik), std::move(s)});
+        return vysledek;
+    };
+    for (const Jmeno& k : katastry)
+        pridejSoucet(k.kod, -1, k.nazev, QString());
+    for (const Jmeno& v : vlastnici)
+        pridejSoucet(-1, v.kod, QString(), v.nazev);
+    TPTSoucty* celek = pridejSoucet(-1, -1, QString(), QString());
+
+    const auto soucet = [this](int i) { return i >= 0 ? Objects(i) : nullptr; };
+    for (int i = 0; i < n; ++i) {
+        const TPTSoucty& e = *Objects(i);
+        TPTSoucty* cile[] = {soucet(najdiIndex(-1, e.KatVl.Katastr)), soucet(najdiIndex(e.KatVl.Vlastnik, -1)), celek};
+        for (TPTSoucty* cil : cile)
+            for (const TPTSouctyKateg& k : e.AKateg) {
+                if (!cil)
+                    break;
+                int ik = cil->IndexKateg(k.Kategorie);
+                if (ik < 0) {
+                    cil->AKateg.push_back({k.Kategorie, {}, {}, {}, {}});
+                    ik = int(cil->AKateg.size()) - 1;
+                }
+                TPTSouctyKateg& c = cil->AKateg[size_t(ik)];
+                PrictiPloVym(c.SumPorost, k.SumPorost);
+                PrictiPloVym(c.SumBezlesi, k.SumBezlesi);
+                PrictiPloVym(c.SumOstatni, k.SumOstatni);
+                PrictiPloVym(c.SumJinePoz, k.SumJinePoz);
+            }
+    }
+
+    for (Polozka& p : polozky_)
+        p.soucty->SortKateg();
+    std::stable_sort(polozky_.begin(), polozky_.end(),
+                     [](const Polozka& a, const Polozka& b) { return PredKlicem(a.klic, b.klic); });
+}
