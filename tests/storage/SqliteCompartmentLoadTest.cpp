@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <array>
+
 namespace lhp::test {
 
 namespace {
@@ -281,6 +283,84 @@ TEST(SqliteCompartmentLoad, SameDescriptionLoadsAsFromTheDb98Store)
     LiteProstredi lite(d);
     const QString vypisLite = VypisPlanu(PrvniOddeleni(lite).get());
     EXPECT_EQ(vypisLite.toStdString(), vypis98.toStdString());
+    EXPECT_TRUE(lite.Ui().History().empty()) << Zpravy(lite);
+}
+
+// The proposal values and their colour marks of every storey, species row
+// and afforestation row of the stand, as text.
+static QString VypisNavrhu(TOddeleni* odd)
+{
+    static const char* const kEtaz[] = {"PRO_P", "PRO_NAL", "PRO_POC", "TV_P", "TV_NAL", "TV_POC", "TO_P",
+                                        "TO_NAL", "TO_DUVOD", "ZAL_DRUH", "ZAL_P_DEZ", "ZAL_P", "DruhVykonu"};
+    static const char* const kEtazBarvy[] = {"PRO_P", "PRO_NAL", "PRO_POC", "TV_P_DEZ", "TV_NAL",
+                                             "TV_POC", "TO_P_DEZ", "TO_NAL", "ZAL_DRUH", "ZAL_P_DEZ"};
+    static const char* const kDrevina[] = {"DR_TV", "N_ProcentoTV", "N_ObjemHaTV", "DR_TO", "ZpZadTV", "ZpZadTO"};
+    static const char* const kDrevinaBarvy[] = {"DR_TV", "N_ProcentoTV", "N_ObjemHaTV", "DR_TO"};
+    static const char* const kZal[] = {"ZAL_DR", "ZAL_P", "ZAL_DR_P"};
+    QString out;
+    const auto vypis = [&out](TLesniPrvek* p, const auto& vlastnosti, const auto& barvy) {
+        out += p->GetName() + QLatin1Char(':');
+        for (const char* v : vlastnosti)
+            out += QStringLiteral(" %1=%2").arg(QLatin1String(v), p->GetPropertyStringByName(QLatin1String(v)));
+        for (const char* b : barvy)
+            out += QStringLiteral(" %1#%2").arg(QLatin1String(b)).arg(p->GetBarva(QLatin1String(b)));
+        out += QLatin1Char('\n');
+    };
+    TPorostniSkupina* psk = Porost1(odd)->GetIPorostniSkupina(0);
+    for (int e = 0; e < psk->GetEtazMN()->GetPocetPrvku(); ++e) {
+        auto* etaz = dynamic_cast<TEtaz*>(psk->GetEtazMN()->Get(e));
+        vypis(etaz, kEtaz, kEtazBarvy);
+        for (int i = 0; i < etaz->GetDrevinaMN()->GetPocetPrvku(); ++i)
+            vypis(etaz->GetIDrevina(i), kDrevina, kDrevinaBarvy);
+        for (int i = 0; i < etaz->GetZalesneniMN()->GetPocetPrvku(); ++i)
+            vypis(dynamic_cast<TLesniPrvek*>(etaz->GetZalesneniMN()->Get(i)), kZal, std::array<const char*, 0>{});
+    }
+    return out;
+}
+
+TEST(SqliteCompartmentLoad, ProposalsOfTheTwinLoadAsFromTheDb98Store)
+{
+    // The DB98 store keeps proposals as rows, the SQLite twin as columns of
+    // the storey and species rows: cleaning from its first row, thinning and
+    // felling areas from the first row with an area (else the last), a
+    // species' thinning and felling from the first row of its code, the
+    // afforestation kind of the last row and the rows' total area, the kind
+    // "-" of a storey without afforestation.
+    StoreDescription d;
+    d.strom = {Oddeleni(1, {Dilec("a", {Porost("1", {Skupina("1a", {
+        Etaz("1", {
+            Drevina("BK", {}, {{"ZAST", 20}, {"DR_ZAS_HA", 100}, {"DR_ZAS_CELK", 200}}),
+            Drevina("SM", {}, {{"ZAST", 80}, {"DR_ZAS_HA", 300}, {"DR_ZAS_CELK", 600}}),
+            Navrh(12, "000", {{"N_Plocha", 0.25}, {"N_Nalehavost", "1"}, {"Pocet_Zasahu", 2}, {"N_Plocha_br", 5}}),
+            Navrh(11, "SM", {{"N_Plocha", 0}, {"N_Objem", 10}, {"N_Procento", 5}, {"N_ObjemHa", 7},
+                             {"N_Objem_br", 5}}),
+            Navrh(11, "BK", {{"N_Plocha", 2.25}, {"N_Nalehavost", "2"}, {"Pocet_Zasahu", 2}, {"N_Objem", 20},
+                             {"ZpZadTV", "2"}, {"N_Nalehavost_br", 5}}),
+            Navrh(11, "SM", {{"N_Objem", 30}, {"STAV_ZPRAC", "5"}, {"N_Procento_br", 5}}),
+            Navrh(10, "BK", {{"N_Objem", 0}}),
+            Navrh(10, "SM", {{"N_Plocha", 1.5}, {"N_Nalehavost", "3"}, {"Duvod", "5"}, {"N_Objem", 40},
+                             {"ZpZadTV", "1"}, {"N_Objem_br", 5}}),
+            Navrh(3, "BK", {{"N_Plocha", 0.5}, {"N_Procento", 60}, {"N_Druh_vykonu_br", 5}}),
+            Navrh(5, "DB", {{"N_Plocha", 0.25}, {"N_Procento", 40}}),
+        }, {{"ETAZ_PS", 2.5}, {"ETAZ_PP", 2.5}, {"VEK", 60}, {"ZAKM_ET", 8}, {"PODIL_ET", 100}}),
+        Etaz("2", {Drevina("DB", {}, {{"ZAST", 100}}), Navrh(11, "DB", {{"N_Plocha", 0}, {"N_Objem", 5}})},
+             {{"VEK", 20}, {"PODIL_ET", 0}}),
+    }, {{"PSK_P", 2.5}, {"PSK_V", 2.5}, {"PSK_P0", 2.5}})})})})};
+
+    Db98Prostredi db98(d);
+    TOvr98& m98 = db98.Vytvor();
+    m98.TB_ODD->First();
+    Owned<TOddeleni> odd98 = NactiOddeleni_DB98(m98, VcetneBarvy1);
+    LiteProstredi lite(d);
+    Owned<TOddeleni> oddLite = PrvniOddeleni(lite);
+
+    const QString vypis98 = VypisNavrhu(odd98.get());
+    EXPECT_EQ(VypisNavrhu(oddLite.get()).toStdString(), vypis98.toStdString());
+    // Not a comparison of empty values: the proposals reached the storeys.
+    EXPECT_TRUE(vypis98.contains(QStringLiteral("TV_P=2,25"))) << vypis98.toStdString();
+    EXPECT_TRUE(vypis98.contains(QStringLiteral("DR_TO=40"))) << vypis98.toStdString();
+    EXPECT_TRUE(vypis98.contains(QStringLiteral("ZAL_DRUH=5"))) << vypis98.toStdString();
+    EXPECT_EQ(VypisPlanu(oddLite.get()).toStdString(), VypisPlanu(odd98.get()).toStdString());
     EXPECT_TRUE(lite.Ui().History().empty()) << Zpravy(lite);
 }
 
