@@ -224,6 +224,22 @@ private:
                        const QString& skupinaDreviny, double zakmEt, double obnova, double vychVEt);
     std::shared_ptr<TStavPravidel> stavPravidel_;
 
+    // ---- the special report tables (UVypocSestavy.cpp) ----
+    // The texts of the computed unit that every special table repeats.
+    struct TTextySestav {
+        QString kod, nazev, platnost;
+    };
+    TTextySestav TextySestav() const;
+    TOddeleni* OddeleniSestav() const;
+    // Closes the table and adds its primary index; a key that two rows
+    // share is told to the user and leaves the table without the index.
+    void IndexujSestavu(std::unique_ptr<lhp::Dataset>& tab, const QString& soubor, const QString& index,
+                        const QString& pole);
+    // The abbreviation in the report language, the numeric code and the
+    // conifer mark of an afforestation species.
+    void ZkratkaZalesneni(const QString& zalDr, QString& zkratka, int& kod, bool& jehl);
+    QStringList nahlaseneDrevinyZalesneni_;  // species named as missing from the code list
+
     TLesniCelek* lc_ = nullptr;
     QString slozkaLadeni_;  // the folder "prumzakm"; empty when missing
     std::unique_ptr<QTimer> Timer1;

@@ -5,6 +5,7 @@
 
 #include "platform/DbfTable.h"
 #include "platform/Exception.h"
+#include "platform/KeyViolation.h"
 #include "platform/ParadoxTable.h"
 #include "platform/SqliteValues.h"
 
@@ -29,9 +30,10 @@ public:
             std::vector<int> key;
             for (int i = 0; i < keys; ++i)
                 key.push_back(i);
-            if (HasDuplicateKeys(key)) {
+            QStringList shared;
+            if (HasDuplicateKeys(key, &shared)) {
                 Abandon();
-                throw EDatabaseError(QStringLiteral("Porušení klíče: záznam se stejným klíčem už v tabulce je"));
+                throw EKeyViolation(shared);
             }
             // A changed key moves its row to its place; the other rows keep theirs.
             ReorderRows(true);

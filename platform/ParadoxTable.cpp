@@ -1,6 +1,7 @@
 #include "platform/ParadoxTable.h"
 
 #include "platform/Exception.h"
+#include "platform/KeyViolation.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -177,8 +178,9 @@ void ParadoxTable::AddIndex(const QString& name, const QString& fields, IndexOpt
             for (size_t i = 0; i < idx.size(); ++i)
                 if (idx[i] != int(i))
                     throw EDatabaseError(QStringLiteral("Primární klíč musí tvořit první pole tabulky"));
-            if (HasDuplicateKeys(idx))
-                throw EDatabaseError(QStringLiteral("Porušení klíče: záznam se stejným klíčem už v tabulce je"));
+            QStringList shared;
+            if (HasDuplicateKeys(idx, &shared))
+                throw EKeyViolation(shared);
             const int oldKeys = header_.keyFields;
             header_.keyFields = int(idx.size());
             try {

@@ -233,7 +233,15 @@ std::vector<QVariant> RowSetDataset::RowValues(const Row& row) const
     return values;
 }
 
-bool RowSetDataset::HasDuplicateKeys(const std::vector<int>& fields) const
+QStringList RowSetDataset::KeyTexts(const std::vector<QVariant>& values, const std::vector<int>& fields) const
+{
+    QStringList texts;
+    for (int f : fields)
+        texts << (size_t(f) < values.size() ? values[size_t(f)].toString() : QString());
+    return texts;
+}
+
+bool RowSetDataset::HasDuplicateKeys(const std::vector<int>& fields, QStringList* key) const
 {
     std::vector<const Row*> ordered(RowsInTableOrder().begin(), RowsInTableOrder().end());
     const auto compare = [&](const Row* a, const Row* b) {
@@ -244,8 +252,11 @@ bool RowSetDataset::HasDuplicateKeys(const std::vector<int>& fields) const
     };
     std::sort(ordered.begin(), ordered.end(), [&](const Row* a, const Row* b) { return compare(a, b) < 0; });
     for (size_t r = 1; r < ordered.size(); ++r)
-        if (compare(ordered[r - 1], ordered[r]) == 0)
+        if (compare(ordered[r - 1], ordered[r]) == 0) {
+            if (key)
+                *key = KeyTexts(RowValues(*ordered[r - 1]), fields);
             return true;
+        }
     return false;
 }
 

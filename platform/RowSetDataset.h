@@ -140,8 +140,11 @@ protected:
     const std::vector<Row*>& RowsInTableOrder() const { return tableOrder_ ? *tableOrder_ : rows_; }
     std::vector<QVariant> RowValues(const Row& row) const;
     void RowValues(const Row& row, std::vector<QVariant>& values) const { layout_.Unpack(row, values); }
-    // True when two rows agree in all of `fields`.
-    bool HasDuplicateKeys(const std::vector<int>& fields) const;
+    // True when two rows agree in all of `fields`; then `key`, when given,
+    // takes the shared values as texts.
+    bool HasDuplicateKeys(const std::vector<int>& fields, QStringList* key = nullptr) const;
+    // The values of `fields` in the row as texts (the key a violation names).
+    QStringList KeyTexts(const std::vector<QVariant>& values, const std::vector<int>& fields) const;
     bool Dirty() const { return dirty_; }
     void SetDirty(bool dirty) { dirty_ = dirty; }
     void CheckInactive() const;

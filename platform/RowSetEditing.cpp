@@ -4,6 +4,7 @@
 #include "platform/RowSetDataset.h"
 
 #include "platform/Exception.h"
+#include "platform/KeyViolation.h"
 
 #include <algorithm>
 
@@ -138,8 +139,12 @@ void RowSetDataset::Post()
     {
         PackedKey probe;
         probe.row = layout_.Pack(0, editBuf_);
-        if (KeyTaken(*probe.row, old))
-            throw EDatabaseError(QStringLiteral("Porušení klíče: záznam se stejným klíčem už v tabulce je"));
+        if (KeyTaken(*probe.row, old)) {
+            std::vector<int> key;
+            for (int i = 0; i < std::min(PrimaryKeyCount(), layout_.FieldCount()); ++i)
+                key.push_back(i);
+            throw EKeyViolation(KeyTexts(editBuf_, key));
+        }
     }
 
     const bool inserting = old == nullptr;

@@ -119,6 +119,10 @@ TEST(ComputeUnit, DemoStoresGiveTheSameTables)
         }
         EXPECT_TRUE(jmena.contains(QStringLiteral("TabOkresy.DB")));
         EXPECT_EQ(jmena.indexOf(QStringLiteral("TabOblasti.DB")), jmena.indexOf(QStringLiteral("TabOkresy.DB")) + 1);
+        // The special report tables.
+        for (const char* jmeno : {"TABVYCHO.DB", "TBMelDr1.DB", "TBDuvTO.DB", "TBDuvTO_N.DB", "TBHolina.DB",
+                                  "TBZalDre.DB", "TBGenKl.DB"})
+            EXPECT_TRUE(jmena.contains(QLatin1String(jmeno), Qt::CaseInsensitive)) << jmeno;
 
         const lhp::IniFile quib(QDir(b.vystup.last()).filePath(QStringLiteral("Quib.ini")));
         const QString s = QStringLiteral("Vypoctene LHC");

@@ -3,6 +3,7 @@
 #include "platform/DatabaseSession.h"
 #include "platform/DatasetFactory.h"
 #include "platform/Exception.h"
+#include "platform/KeyViolation.h"
 #include "platform/ParadoxFile.h"
 #include "platform/ParadoxTable.h"
 #include "tests/support/ParadoxFixture.h"
@@ -272,6 +273,64 @@ TEST_F(ParadoxTableTest, CreateAddPrimaryIndexEmptyAndDelete)
     EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files).isEmpty());
     EXPECT_THROW(t.DeleteTable(), EDatabaseError);
     EXPECT_THROW(t.Open(), EDatabaseError);
+}
+
+// A repeated key is its own kind of database error and names the key: a
+// post that repeats it, and a primary index added to a filled table whose
+// rows share it (the table then keeps its rows in written order and no key).
+TEST_F(ParadoxTableTest, KeyViolationsNameTheSharedKey)
+{
+    ParadoxTable t(dir.File(QStringLiteral("DVOJI")));
+    t.GetFieldDefs().Clear();
+    t.GetFieldDefs().Add(QStringLiteral("ODD"), FieldType::Integer);
+    t.GetFieldDefs().Add(QStringLiteral("DIL"), FieldType::String, 1);
+    t.GetFieldDefs().Add(QStringLiteral("POPIS"), FieldType::String, 20);
+    t.CreateTable();
+    t.Open();
+    const auto pridej = [&t](int odd, const QString& dil, const QString& popis) {
+        t.Append();
+        t.FieldByName(QStringLiteral("ODD")).SetAsInteger(odd);
+        t.FieldByName(QStringLiteral("DIL")).SetAsString(dil);
+        t.FieldByName(QStringLiteral("POPIS")).SetAsString(popis);
+        t.Post();
+    };
+    pridej(7, QStringLiteral("b"), QStringLiteral("první"));
+    pridej(3, QStringLiteral("a"), QStringLiteral("druhý"));
+    pridej(7, QStringLiteral("bc"), QStringLiteral("třetí"));  // cut to "b"
+    t.Close();
+    try {
+        t.AddIndex(QStringLiteral("IDent"), QStringLiteral("ODD;DIL"), ixPrimary);
+        ADD_FAILURE() << "no key violation";
+    } catch (const EKeyViolation& e) {
+        EXPECT_EQ(e.Key, (QStringList{"7", "b"}));
+        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Porušení klíče")));
+    }
+    EXPECT_FALSE(t.Active());
+    auto raw = ReadParadoxRaw(dir.File(QStringLiteral("DVOJI.DB")), false);
+    EXPECT_EQ(raw.keyFields, 0);
+    ASSERT_EQ(raw.rows.size(), 3u);
+    EXPECT_EQ(raw.rows[2][2].toString(), QStringLiteral("třetí"));
+
+    // Without the third row the index goes on, and a post repeating a key
+    // is refused with it.
+    t.SetExclusive(true);
+    t.Open();
+    t.Last();
+    t.Delete();
+    t.AddIndex(QStringLiteral("IDent"), QStringLiteral("ODD;DIL"), ixPrimary);
+    t.Append();
+    t.FieldByName(QStringLiteral("ODD")).SetAsInteger(3);
+    t.FieldByName(QStringLiteral("DIL")).SetAsString(QStringLiteral("a"));
+    try {
+        t.Post();
+        ADD_FAILURE() << "no key violation";
+    } catch (const EKeyViolation& e) {
+        EXPECT_EQ(e.Key, (QStringList{"3", "a"}));
+    }
+    EXPECT_EQ(t.State(), DataSetState::Insert);
+    t.Cancel();
+    EXPECT_EQ(t.RecordCount(), 2);
+    t.Close();
 }
 
 TEST_F(ParadoxTableTest, ReadOnlyTablesRefuseChangesAndAreNotRewritten)
