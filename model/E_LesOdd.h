@@ -293,6 +293,12 @@ void SetSpoctiProcentoTV(TSpoctiProcentoTV fn);
 using TNavrhHSdleKolvin = QString (*)(TEtaz* etaz, bool stara);
 void SetNavrhHSdleKolvin(TNavrhHSdleKolvin fn);
 
+// The row of the management-set code list whose CISLO_HS is the storey's
+// HS, made the list's current element; the cursor is cleared when no row
+// matches. None without a code-list container.
+class TCisHs;
+TCisHs* RadekHS(TEtaz* etaz);
+
 // The table stock of the forest elements' whole-tree walk: a species row
 // stores its computed yield-table stock into ZAS_TAB_HA (with bark) and
 // answers true; any other element answers false. The model's start-up
@@ -804,6 +810,114 @@ public:
     void DoplnPorSkupBezlJinOSTKdyzNeni(const QString& dil, const QString& por, const QString& kod);
     void doplnTLHPopisyPorostu(TOwPopisTextMN* texty);
     int32_t pocetSkupBzlJpOst();
+
+    // ---- whole-compartment deletions and clean-ups
+    // (E_LesOddDavkyMazani.cpp). A deleted element is destroyed: it leaves
+    // its set, never enters a twin set, and the store keeps its row ----
+    // Clears the urgency and count of a thinning planned as "1" once
+    // without any area or volume.
+    void SmazPrazdneTV();
+    // Thinning volumes of storeys whose harvest removal is "D", with the
+    // stands and storeys each operation spares.
+    void SmazKubikyVProbirkachVcetnePtObl();
+    void SmazKubikyVProbirkachMimoPtObl();
+    void SmazKubikyVProbirkachMimoZvlST7azaroven56();
+    void SmazKubProbKdyzProcTO();
+    void SmazKubikyVProbirkachNad40();
+    void SmazKubikyVTezbeObnovni();
+    void SmazID_TOaID_TV();
+    void SmazTO_NALiTV_NALKdeNeniPlocha();
+    void Smaz0TO_NALi();
+    void SmazTezbyDedukNad80();
+    void SmazMZD();
+    // Placeholder groups ("XXX", "VV") and storeys ("XXX", "XX").
+    void SmazXXXvv();
+    // Storeys without thinning and felling volumes, then empty groups.
+    void SmazEtazeKdeNejsouKubikyTezby();
+    void smazprazdneZalesneni();
+    // Stands that hold nothing but other areas, then empty
+    // sub-compartments.
+    void smazDilceaPorostzKdeJsouJenOstatni();
+    void SmazSedaBezlesiJPaOst();
+    void SmazBezlesiJPaOst();
+    // Merges the non-stocked, other-land and other-area rows of a stand
+    // that share number and cadastral area; the first row keeps the sums.
+    void SectiBezlesiaJP();
+    int32_t pocetBeslesiaJP();
+    // Stocks and thinnings reduced by fixed factors.
+    void UberZasobyvZone2AB();
+    void UberZasobyvZone2C();
+    void UberProbirky();
+    // Leading zeros out of the designations of groups and storeys.
+    void UberNulyVPSK();
+    void Uber0vOznPSK();
+
+    // ---- whole-compartment repairs of texts, codes, designations,
+    // structure and management sets (E_LesOddDavkyOpravy.cpp) ----
+    void NahrazeniTextu(const QString& nahrazovany, const QString& cimNahradit);
+    void MajitelNa9Mist();
+    void UpravORG_UROVEN3NaJednoMisto();
+    // LES_OBL "10" for the compartments of that natural forest region.
+    void opravLesniOblastDleOddeleni();
+    void PorostyDleDilcu();
+    // One sub-compartment per stand of the first sub-compartment, named
+    // after the stand; the first refuses a compartment with several.
+    void vytvorDilceDlePorostu();
+    void doplnDilceKPorostum();
+    void zmen9KUdle3q2002(TMujTFDQueryTTable tb2001ku3q852);
+    // Six-digit cadastral codes and the offices from the conversion table;
+    // OddVPoradku false when a code is not in it.
+    void OpravKU9Na6aDoplnORP(TMujTFDQueryTTable Tb9_6Win, TMujTFDQueryTTable tbKU, TMujTFDQueryTTable tbObce,
+                              bool& OddVPoradku);
+    // Management sets and their values from the management-set code list.
+    void UpravHSdleKolvin();
+    void Uprav_Obm_ObnD_PocObn_Kolvin();
+    void UpravHosp_zp_dleHSKolvin();
+    void OpravDuvodTez0Ml80LetNa4a6();
+    void UpravPOC_OBNOVYna1();
+    // Clean-ups of plans imported for particular customers.
+    void OpravBrusnicu();
+    void OpravTresnaku1();
+    void OpravLipnika();
+    // Shows the largest count of protection print lines when above 0.
+    void maxOCHR_PRIR_pocet_RadkuProTisk();
+
+    // ---- whole-compartment recomputations of areas, stocks, fellings and
+    // thinnings (E_LesOddDavkyPrepocty.cpp) ----
+    void SrovnejDrevinyPodleZastoupeni();
+    void SrovnejZalesneniPodleZastoupeni();
+    void PlVychEtaz();
+    void prepoctiETAZ_PPzPSK_PdleQRD();
+    // Stocks of storeys that do not cover their whole group; a storey of
+    // area 0 is passed where its area would divide.
+    void prepoctiDR_ZAS_HA();
+    void prepoctiDR_ZAS_CEL();
+    void prepoctiPodil_EtAEtaz_PS();
+    void UJednoEtPSKDejPodil100aPlochuEtRovnouPSK_P();
+    void prepoctiPodil_ET_parcPl_ZakmNaPS_ET();
+    void prepoctiPodil_ET_parcPl_ZAS_CEL_NaPS_ET();
+    void NastavPlochyNa1Ha();
+    void OpravBonity();
+    void OpravProbirky100();
+    // Felling and thinning areas close to the group's area take it.
+    void OpravTezbyCele();
+    void OpravTezbyDrBile();
+    void ZasobyZeZastAZakm();
+    void DopTVvsude();
+    void DoplnPocitaneZakmeneniIntVsude();
+    void OpravTVDreviny();
+    void DoplnNoveTabulky();
+    void SrovnejDR_ZAS_HAaN_ObjemHaTVDreviny();
+    // Stocks that look entered with bark take the control values.
+    void OpravOdkorneni();
+    // Sums the stocks by how they compare with the control values; changes
+    // nothing.
+    void Odkorneni(int32_t& chybneZAS_HAnahoru, int32_t& chybneZAS_HAdolu, int32_t& odkorZAS_HA,
+                   int32_t& prikorZAS_HA, int32_t& spravneZAS_HA, int32_t& chybneZAS_CELnahoru,
+                   int32_t& chybneZAS_CELdolu, int32_t& odkorZAS_CEL, int32_t& prikorZAS_CEL,
+                   int32_t& spravneZAS_CEL);
+    void OdkorniPokudJePrikornnene() {}
+    void SnizZakmProPradlu1();
 private:
     TSlabyOdkaz FDilecMN;
     TSlabyOdkaz FSmazanyDilecMN;
