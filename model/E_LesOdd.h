@@ -165,6 +165,17 @@
 //   names is not in the element's mark list, the write changes nothing.
 //   Thinning and tending areas that a felling area larger than the group's
 //   would make negative are held at 0 (with their volumes) and reported.
+// - The deleting operations walk so that none is skipped: the index moves
+//   past kept elements only and the count is read at every step.
+//   Merged non-stocked, other-land and other-area rows add their stored
+//   areas as stored (not their rounded readings). The recomputations that
+//   take stocks or stocking per hectare of a storey pass a storey of area 0
+//   in a group that has an area; other divisions by an area of 0 raise.
+// - Every lookup of a storey's management set in the code list (`RadekHS`)
+//   moves that list's cursor: to the row found, or to none.
+// - Rebuilding sub-compartments from stands puts each stand into its new
+//   sub-compartment before the old one is destroyed, so it survives with
+//   two owners for a moment and one afterwards.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
@@ -193,6 +204,9 @@
 // Whole-compartment completions: PruchodOddeleni.h (the walk they share),
 // E_LesOddDavkyPlosne.cpp (stands and area elements, parcel parts, empty
 // rows), E_LesOddDavkyEtaze.cpp (storeys, species and afforestation rows).
+// Whole-compartment deletions, repairs and recomputations:
+// E_LesOddDavkyMazani.cpp, E_LesOddDavkyOpravy.cpp,
+// E_LesOddDavkyPrepocty.cpp.
 #pragma once
 
 #include "forest_base/ELesObec.h"

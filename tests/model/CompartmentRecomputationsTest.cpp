@@ -107,6 +107,11 @@ TEST_F(CompartmentRecomputations, SharesAndPartialAreasOfStoreys)
     EXPECT_EQ(c.e->FPODIL_ET, 25);
     EXPECT_EQ(c.d->FDR_ZAS_CEL, 100);
 
+    // A group without an area cannot give a share: the error reaches the
+    // caller.
+    Skupina bezPlochy(0, 0.5);
+    EXPECT_THROW(bezPlochy.plan.Oddeleni()->prepoctiPodil_EtAEtaz_PS(), Exception);
+
     Skupina jedna(1.5, 0.7);
     jedna.e->FPODIL_ET = 40;
     jedna.plan.Oddeleni()->UJednoEtPSKDejPodil100aPlochuEtRovnouPSK_P();
