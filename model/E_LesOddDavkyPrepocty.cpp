@@ -6,9 +6,10 @@
 // bark.
 //
 // Volumes are read and written through their properties, so the bark switch
-// applies. A storey of area 0 in a group that has an area is passed by the
-// operations that set stocks and shares of storeys not covering their whole
-// group: their stock per hectare divides by the storey's area.
+// applies. The four operations that set the stock forms (and shares) of
+// storeys not covering their whole group pass a storey of area 0 in a group
+// that has an area: its stock per hectare cannot be had, so neither form is
+// made from the other and both stay as they were.
 #include "model/E_LesOdd.h"
 #include "model/PruchodOddeleni.h"
 
