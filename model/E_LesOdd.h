@@ -165,6 +165,17 @@
 //   names is not in the element's mark list, the write changes nothing.
 //   Thinning and tending areas that a felling area larger than the group's
 //   would make negative are held at 0 (with their volumes) and reported.
+// - The deleting operations walk so that none is skipped: the index moves
+//   past kept elements only and the count is read at every step.
+//   Merged non-stocked, other-land and other-area rows add their stored
+//   areas as stored (not their rounded readings). The recomputations that
+//   take stocks or stocking per hectare of a storey pass a storey of area 0
+//   in a group that has an area; other divisions by an area of 0 raise.
+// - Every lookup of a storey's management set in the code list (`RadekHS`)
+//   moves that list's cursor: to the row found, or to none.
+// - Rebuilding sub-compartments from stands puts each stand into its new
+//   sub-compartment before the old one is destroyed, so it survives with
+//   two owners for a moment and one afterwards.
 //
 // The bodies: E_LesOdd.cpp (elements and their child sets),
 // E_LesOddVlastnosti.cpp (published properties), E_LesOddMnoziny.cpp (the
@@ -193,6 +204,9 @@
 // Whole-compartment completions: PruchodOddeleni.h (the walk they share),
 // E_LesOddDavkyPlosne.cpp (stands and area elements, parcel parts, empty
 // rows), E_LesOddDavkyEtaze.cpp (storeys, species and afforestation rows).
+// Whole-compartment deletions, repairs and recomputations:
+// E_LesOddDavkyMazani.cpp, E_LesOddDavkyOpravy.cpp,
+// E_LesOddDavkyPrepocty.cpp.
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -292,6 +306,12 @@ void SetSpoctiProcentoTV(TSpoctiProcentoTV fn);
 // method when `stara`. Without it the proposal is empty.
 using TNavrhHSdleKolvin = QString (*)(TEtaz* etaz, bool stara);
 void SetNavrhHSdleKolvin(TNavrhHSdleKolvin fn);
+
+// The row of the management-set code list whose CISLO_HS is the storey's
+// HS, made the list's current element; the cursor is cleared when no row
+// matches. None without a code-list container.
+class TCisHs;
+TCisHs* RadekHS(TEtaz* etaz);
 
 // The table stock of the forest elements' whole-tree walk: a species row
 // stores its computed yield-table stock into ZAS_TAB_HA (with bark) and
@@ -804,6 +824,114 @@ public:
     void DoplnPorSkupBezlJinOSTKdyzNeni(const QString& dil, const QString& por, const QString& kod);
     void doplnTLHPopisyPorostu(TOwPopisTextMN* texty);
     int32_t pocetSkupBzlJpOst();
+
+    // ---- whole-compartment deletions and clean-ups
+    // (E_LesOddDavkyMazani.cpp). A deleted element is destroyed: it leaves
+    // its set, never enters a twin set, and the store keeps its row ----
+    // Clears the urgency and count of a thinning planned as "1" once
+    // without any area or volume.
+    void SmazPrazdneTV();
+    // Thinning volumes of storeys whose harvest removal is "D", with the
+    // stands and storeys each operation spares.
+    void SmazKubikyVProbirkachVcetnePtObl();
+    void SmazKubikyVProbirkachMimoPtObl();
+    void SmazKubikyVProbirkachMimoZvlST7azaroven56();
+    void SmazKubProbKdyzProcTO();
+    void SmazKubikyVProbirkachNad40();
+    void SmazKubikyVTezbeObnovni();
+    void SmazID_TOaID_TV();
+    void SmazTO_NALiTV_NALKdeNeniPlocha();
+    void Smaz0TO_NALi();
+    void SmazTezbyDedukNad80();
+    void SmazMZD();
+    // Placeholder groups ("XXX", "VV") and storeys ("XXX", "XX").
+    void SmazXXXvv();
+    // Storeys without thinning and felling volumes, then empty groups.
+    void SmazEtazeKdeNejsouKubikyTezby();
+    void smazprazdneZalesneni();
+    // Stands that hold nothing but other areas, then empty
+    // sub-compartments.
+    void smazDilceaPorostzKdeJsouJenOstatni();
+    void SmazSedaBezlesiJPaOst();
+    void SmazBezlesiJPaOst();
+    // Merges the non-stocked, other-land and other-area rows of a stand
+    // that share number and cadastral area; the first row keeps the sums.
+    void SectiBezlesiaJP();
+    int32_t pocetBeslesiaJP();
+    // Stocks and thinnings reduced by fixed factors.
+    void UberZasobyvZone2AB();
+    void UberZasobyvZone2C();
+    void UberProbirky();
+    // Leading zeros out of the designations of groups and storeys.
+    void UberNulyVPSK();
+    void Uber0vOznPSK();
+
+    // ---- whole-compartment repairs of texts, codes, designations,
+    // structure and management sets (E_LesOddDavkyOpravy.cpp) ----
+    void NahrazeniTextu(const QString& nahrazovany, const QString& cimNahradit);
+    void MajitelNa9Mist();
+    void UpravORG_UROVEN3NaJednoMisto();
+    // LES_OBL "10" for the compartments of that natural forest region.
+    void opravLesniOblastDleOddeleni();
+    void PorostyDleDilcu();
+    // One sub-compartment per stand of the first sub-compartment, named
+    // after the stand; the first refuses a compartment with several.
+    void vytvorDilceDlePorostu();
+    void doplnDilceKPorostum();
+    void zmen9KUdle3q2002(TMujTFDQueryTTable tb2001ku3q852);
+    // Six-digit cadastral codes and the offices from the conversion table;
+    // OddVPoradku false when a code is not in it.
+    void OpravKU9Na6aDoplnORP(TMujTFDQueryTTable Tb9_6Win, TMujTFDQueryTTable tbKU, TMujTFDQueryTTable tbObce,
+                              bool& OddVPoradku);
+    // Management sets and their values from the management-set code list.
+    void UpravHSdleKolvin();
+    void Uprav_Obm_ObnD_PocObn_Kolvin();
+    void UpravHosp_zp_dleHSKolvin();
+    void OpravDuvodTez0Ml80LetNa4a6();
+    void UpravPOC_OBNOVYna1();
+    // Clean-ups of plans imported for particular customers.
+    void OpravBrusnicu();
+    void OpravTresnaku1();
+    void OpravLipnika();
+    // Shows the largest count of protection print lines when above 0.
+    void maxOCHR_PRIR_pocet_RadkuProTisk();
+
+    // ---- whole-compartment recomputations of areas, stocks, fellings and
+    // thinnings (E_LesOddDavkyPrepocty.cpp) ----
+    void SrovnejDrevinyPodleZastoupeni();
+    void SrovnejZalesneniPodleZastoupeni();
+    void PlVychEtaz();
+    void prepoctiETAZ_PPzPSK_PdleQRD();
+    // Stocks of storeys that do not cover their whole group; a storey of
+    // area 0 is passed where its area would divide.
+    void prepoctiDR_ZAS_HA();
+    void prepoctiDR_ZAS_CEL();
+    void prepoctiPodil_EtAEtaz_PS();
+    void UJednoEtPSKDejPodil100aPlochuEtRovnouPSK_P();
+    void prepoctiPodil_ET_parcPl_ZakmNaPS_ET();
+    void prepoctiPodil_ET_parcPl_ZAS_CEL_NaPS_ET();
+    void NastavPlochyNa1Ha();
+    void OpravBonity();
+    void OpravProbirky100();
+    // Felling and thinning areas close to the group's area take it.
+    void OpravTezbyCele();
+    void OpravTezbyDrBile();
+    void ZasobyZeZastAZakm();
+    void DopTVvsude();
+    void DoplnPocitaneZakmeneniIntVsude();
+    void OpravTVDreviny();
+    void DoplnNoveTabulky();
+    void SrovnejDR_ZAS_HAaN_ObjemHaTVDreviny();
+    // Stocks that look entered with bark take the control values.
+    void OpravOdkorneni();
+    // Sums the stocks by how they compare with the control values; changes
+    // nothing.
+    void Odkorneni(int32_t& chybneZAS_HAnahoru, int32_t& chybneZAS_HAdolu, int32_t& odkorZAS_HA,
+                   int32_t& prikorZAS_HA, int32_t& spravneZAS_HA, int32_t& chybneZAS_CELnahoru,
+                   int32_t& chybneZAS_CELdolu, int32_t& odkorZAS_CEL, int32_t& prikorZAS_CEL,
+                   int32_t& spravneZAS_CEL);
+    void OdkorniPokudJePrikornnene() {}
+    void SnizZakmProPradlu1();
 private:
     TSlabyOdkaz FDilecMN;
     TSlabyOdkaz FSmazanyDilecMN;

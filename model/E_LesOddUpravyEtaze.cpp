@@ -53,9 +53,8 @@ void VratZnacky(TObecnyLesniPrvek* prvek, std::initializer_list<const char*> pol
         prvek->SetBarva(QString::fromLatin1(jmeno), BarvaInfoPozadi);
 }
 
-// The management set's row of the code-list container, made the set's
-// current element (the cursor is cleared when none matches); none without
-// a container.
+}  // namespace
+
 TCisHs* RadekHS(TEtaz* etaz)
 {
     TCiselKruvo* kontejner = etaz->GetciselKruvo();
@@ -66,8 +65,6 @@ TCisHs* RadekHS(TEtaz* etaz)
     seznam->SetAktualniPrvek(radek);
     return radek;
 }
-
-}  // namespace
 
 // ---- published properties ----
 
