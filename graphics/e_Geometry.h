@@ -20,6 +20,9 @@
 //   reset, so the object-file writer nests it under the `Holes` property.
 // - `IsDone` lives in the identifier (false exactly when it is -1), which
 //   saves and counting passes overwrite.
+// - A geometry that holds itself, directly or through its parts, is walked
+//   once: a walk of one kind (length, area, hit, coordinate, ...) coming back
+//   to it finds nothing there.
 // - Signed areas follow the trapezoid rule: a ring running counter-clockwise
 //   (Y up) has a negative area. A failure to read a coordinate midway shows
 //   "GetCalculatedArea Error" and gives the sum reached so far.
@@ -67,6 +70,39 @@ public:
     void SetIsDone(bool value) { FID = value ? 0 : -1; }
     double GetAngle() { return FAngle; }
     void SetAngle(double value) { FAngle = value; }
+
+protected:
+    // Guards a walk over the parts against a geometry that holds itself,
+    // directly or through its parts (scripts and object files can make such
+    // loops): a walk that comes back to a geometry already being walked
+    // finds nothing there.
+    enum TWalkKind : uint32_t {
+        wkHit = 1, wkSimple = 2, wkArea = 4, wkFixedArea = 8, wkFixedIndex = 16, wkSameFAI = 32,
+        wkCoordsCount = 64, wkCoord = 128, wkLength = 256, wkInside = 512, wkHoles = 1024,
+    };
+    class TWalk {
+    public:
+        TWalk(TGeometry* g, TWalkKind kind) : g_(g), kind_(kind), entered_(!(g->FWalking & kind))
+        {
+            g_->FWalking |= kind;
+        }
+        ~TWalk()
+        {
+            if (entered_)
+                g_->FWalking &= ~kind_;
+        }
+        TWalk(const TWalk&) = delete;
+        TWalk& operator=(const TWalk&) = delete;
+        explicit operator bool() const { return entered_; }
+
+    private:
+        TGeometry* g_;
+        uint32_t kind_;
+        bool entered_;
+    };
+
+private:
+    uint32_t FWalking = 0;  // the kinds of walks under way over this geometry
 };
 
 // A collection of geometries of one kind; a divided geometry's new part
@@ -123,6 +159,11 @@ public:
     // Appends the line's own coordinate elements (shared), forwards or backwards.
     virtual void AddPolyLine(TPolyElement* line, bool fromBegin);
 
+    // The reference point's X and Y stay reachable beside the coordinates'.
+    using TGeometry::GetX;
+    using TGeometry::GetY;
+    using TGeometry::SetX;
+    using TGeometry::SetY;
     double GetX(int32_t i);
     double GetY(int32_t i);
     void SetX(int32_t i, double value);

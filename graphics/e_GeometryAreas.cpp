@@ -179,6 +179,9 @@ void TMultiPolyLineElement::RemoveElement(TElement* aElement)
 
 bool TMultiPolyLineElement::IsHitByXY(double tolerance, double x, double y)
 {
+    TWalk walk(this, wkHit);
+    if (!walk)
+        return false;
     for (int32_t i = 0; i < GetCount(); ++i)
         if (auto* g = dynamic_cast<TGeometry*>(Get(i)); g && g->IsHitByXY(tolerance, x, y))
             return true;
@@ -192,6 +195,9 @@ void TMultiPolyLineElement::on_tm_DivideGeometry(TKruvoMessage*& aMessage, bool&
 
 TGeometry* TMultiPolyLineElement::GetSimpleGeometryByXY(double tolerance, double x, double y)
 {
+    TWalk walk(this, wkSimple);
+    if (!walk)
+        return nullptr;
     for (int32_t i = 0; i < GetCount(); ++i)
         if (auto* line = dynamic_cast<TPolyLineElement*>(Get(i)))
             if (TGeometry* g = line->GetSimpleGeometryByXY(tolerance, x, y))
@@ -201,16 +207,25 @@ TGeometry* TMultiPolyLineElement::GetSimpleGeometryByXY(double tolerance, double
 
 int32_t TMultiPolyLineElement::GetCoordsCount()
 {
+    TWalk walk(this, wkCoordsCount);
+    if (!walk)
+        return 0;
     return MemberCoordsCount(this);
 }
 
 T2DCoordinate* TMultiPolyLineElement::GetCoord(int32_t i)
 {
+    TWalk walk(this, wkCoord);
+    if (!walk)
+        return nullptr;
     return MemberCoord(this, FLinesOrigines, i);
 }
 
 double TMultiPolyLineElement::GetLength()
 {
+    TWalk walk(this, wkLength);
+    if (!walk)
+        return 0;
     double sum = 0;
     for (int32_t i = 0; i < GetCount(); ++i)
         if (auto* line = dynamic_cast<TPolyLineElement*>(Get(i)))
@@ -262,7 +277,7 @@ void TAreaElement::ReleaseHoles(TElement* aHoles)
     if (auto* holes = dynamic_cast<THolesEntity*>(aHoles))
         holes->FOwnerArea = nullptr;
     // A holes entity that some list also holds stays with that list.
-    if (HandleHolderCount(aHoles) == 0 && aHoles->NoOwners())
+    if (!aHoles->IsDestroying() && HandleHolderCount(aHoles) == 0 && aHoles->NoOwners())
         aHoles->Free();
 }
 
@@ -282,8 +297,8 @@ TEntity* TAreaElement::HolesEntity()
 void TAreaElement::SetHoles(TElement* aHoles)
 {
     TElement* current = FHoles;
-    if (aHoles == current)
-        return;
+    if (aHoles == current || aHoles == this)
+        return;  // an area is never its own holes entity
     auto* taken = dynamic_cast<THolesEntity*>(aHoles);
     // The entity moves from the area that held it.
     if (taken) {
@@ -332,6 +347,9 @@ double TAreaElement::GetWholeArea()
 
 double TAreaElement::GetArea()
 {
+    TWalk walk(this, wkArea);
+    if (!walk)
+        return 0;
     double area = GetWholeArea();
     if (TEntity* holes = HolesEntity())
         for (int32_t i = 0; i < holes->GetCount(); ++i)
@@ -342,6 +360,9 @@ double TAreaElement::GetArea()
 
 double TAreaElement::GetRealArea()
 {
+    TWalk walk(this, wkArea);
+    if (!walk)
+        return 0;
     double area = GetRealWholeArea();
     if (TEntity* holes = HolesEntity())
         for (int32_t i = 0; i < holes->GetCount(); ++i)
@@ -360,6 +381,9 @@ bool TAreaElement::XYIsInsideNoHoles(double x, double y)
 
 TAreaElement* TAreaElement::GetHoleByXY(double x, double y)
 {
+    TWalk walk(this, wkHoles);
+    if (!walk)
+        return nullptr;
     TEntity* holes = HolesEntity();
     if (!holes)
         return nullptr;
@@ -402,6 +426,9 @@ LHP_IMPLEMENT_CLASS(TMultiAreaElement, TAreaElement, "e_Geometry", nullptr)
 
 bool TMultiAreaElement::IsHitByXY(double tolerance, double x, double y)
 {
+    TWalk walk(this, wkHit);
+    if (!walk)
+        return false;
     if (!RegionIsInside(x - tolerance, y - tolerance, x + tolerance, y + tolerance))
         return false;
     for (int32_t i = 0; i < GetCount(); ++i)
@@ -412,6 +439,9 @@ bool TMultiAreaElement::IsHitByXY(double tolerance, double x, double y)
 
 TGeometry* TMultiAreaElement::GetSimpleGeometryByXY(double tolerance, double x, double y)
 {
+    TWalk walk(this, wkSimple);
+    if (!walk)
+        return nullptr;
     for (int32_t i = 0; i < GetCount(); ++i)
         if (auto* g = dynamic_cast<TGeometry*>(Get(i)))
             if (TGeometry* hit = g->GetSimpleGeometryByXY(tolerance, x, y))
@@ -421,6 +451,9 @@ TGeometry* TMultiAreaElement::GetSimpleGeometryByXY(double tolerance, double x, 
 
 double TMultiAreaElement::GetArea()
 {
+    TWalk walk(this, wkArea);
+    if (!walk)
+        return 0;
     double sum = 0;
     for (int32_t i = 0; i < GetCount(); ++i)
         if (auto* member = dynamic_cast<TPolyElement*>(Get(i)))
@@ -430,6 +463,9 @@ double TMultiAreaElement::GetArea()
 
 double TMultiAreaElement::GetFixedArea()
 {
+    TWalk walk(this, wkFixedArea);
+    if (!walk)
+        return 0;
     double sum = 0;
     for (int32_t i = 0; i < GetCount(); ++i)
         if (auto* member = dynamic_cast<TAreaElement*>(Get(i)))
@@ -439,12 +475,18 @@ double TMultiAreaElement::GetFixedArea()
 
 uint8_t TMultiAreaElement::GetFixedAreaIndex()
 {
+    TWalk walk(this, wkFixedIndex);
+    if (!walk)
+        return 0;
     auto* first = GetCount() > 0 ? dynamic_cast<TAreaElement*>(Get(0)) : nullptr;
     return first ? first->GetFixedAreaIndex() : 0;
 }
 
 bool TMultiAreaElement::GetSameFAI()
 {
+    TWalk walk(this, wkSameFAI);
+    if (!walk)
+        return true;
     const uint8_t first = GetFixedAreaIndex();
     for (int32_t i = 0; i < GetCount(); ++i)
         if (auto* member = dynamic_cast<TAreaElement*>(Get(i)); member && member->GetFixedAreaIndex() != first)
@@ -493,11 +535,17 @@ void TPolyLineAreaElement::on_tm_DivideGeometry(TKruvoMessage*& aMessage, bool&)
 
 int32_t TPolyLineAreaElement::GetCoordsCount()
 {
+    TWalk walk(this, wkCoordsCount);
+    if (!walk)
+        return 0;
     return MemberCoordsCount(this);
 }
 
 T2DCoordinate* TPolyLineAreaElement::GetCoord(int32_t i)
 {
+    TWalk walk(this, wkCoord);
+    if (!walk)
+        return nullptr;
     return MemberCoord(this, FLinesOrigines, i);
 }
 
@@ -519,6 +567,9 @@ void TPolyLineAreaElement::SetSwapBorder(bool)
 
 bool TPolyLineAreaElement::XYIsInsideNoHoles(double x, double y)
 {
+    TWalk walk(this, wkInside);
+    if (!walk)
+        return false;
     Owned<TAreaElement> area(CreateAreaElement());
     return area->XYIsInsideNoHoles(x, y);
 }
