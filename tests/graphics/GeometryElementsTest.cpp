@@ -7,6 +7,7 @@
 #include "framework/Messages.h"
 #include "framework/T_loader.h"
 #include "framework/T_saver.h"
+#include "framework/ValueCoding.h"
 #include "graphics/PlaneGeometry.h"
 #include "graphics/e_Geometry.h"
 #include "platform/UserInteraction.h"
@@ -552,4 +553,27 @@ TEST(GeometryElements, EveryClassIsRegisteredButTheBaseCollection)
         EXPECT_NE(GetKruvoClass(name), nullptr) << name;
     EXPECT_EQ(GetKruvoClass("TGeometryString"), nullptr);
     EXPECT_EQ(GetKruvoClass("TTickElement"), nullptr);
+}
+
+TEST(GeometryElements, ADamagedFileWithAnAreaWithHolesIsDiscardedCleanly)
+{
+    // The reader lets go of what it read when the file breaks off: the holes
+    // entity goes with its area and is not freed a second time.
+    TempDir dir;
+    Owned<TOwnerEntity> root(new TOwnerEntity);
+    auto* area = MakeRaw<TAreaElement>({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    area->AddHole(MakeRaw<TAreaElement>({{1, 1}, {2, 1}, {2, 2}}));
+    root->AddElement(area);
+    root->AddElement(MakeRaw<TPolyLineElement>({{0, 0}, {1, 1}}));
+    {
+        Owned<TSave> saver(TSave::CreateAll(dir.File("cela.kru")));
+        saver->SetInput(root.get());
+        saver->DoIt();
+    }
+    const QByteArray whole = dir.Read("cela.kru");
+    for (const qsizetype keep : {whole.size() - 2, whole.size() - 40}) {
+        Owned<TLoad> loader(TLoad::CreateAll(dir.Write("kus.kru", whole.left(keep))));
+        EXPECT_THROW(loader->DoIt(), EReadError) << keep;
+        EXPECT_EQ(loader->FOutput, nullptr);
+    }
 }
