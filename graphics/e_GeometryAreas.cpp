@@ -414,7 +414,9 @@ void TAreaElement::SetSwapBorder(bool)
 void TAreaElement::ResetIDs()
 {
     inherited::ResetIDs();
-    if (TElement* holes = FHoles) {
+    // A holes entity that this pass has reached already (one that the tree
+    // also holds elsewhere) keeps its place in the numbering.
+    if (TElement* holes = FHoles; holes && holes->FID != PassMark) {
         holes->ResetIDs();
         holes->FID = -2;
     }
