@@ -100,9 +100,15 @@ std::unordered_set<TElement*> ChildrenOf(const std::vector<TElement*>& elements)
 void FreeLoadedElements(const std::vector<TElement*>& aCreated)
 {
     const std::unordered_set<TElement*> children = ChildrenOf(aCreated);
-    for (auto it = aCreated.rbegin(); it != aCreated.rend(); ++it) {
-        TElement* e = *it;
-        if (e && !children.contains(e) && e->NoOwners())
+    // An element may free another one that it owns as a field (an area its
+    // holes entity): what has gone by the time its turn comes is passed by.
+    std::vector<uint32_t> handles;
+    handles.reserve(aCreated.size());
+    for (TElement* e : aCreated)
+        handles.push_back(e ? ObjectHandle(e) : 0);
+    for (std::size_t i = aCreated.size(); i-- > 0;) {
+        TElement* e = aCreated[i];
+        if (e && ObjectFromHandle(handles[i]) == e && !children.contains(e) && e->NoOwners())
             e->Free();
     }
 }

@@ -4,7 +4,9 @@
 #include "framework/PropertySweep.h"
 #include "framework/T_saver.h"
 #include "framework/TypedValues.h"
+#include "graphics/E_proje.h"
 #include "graphics/G_elems.h"
+#include "graphics/e_Geometry.h"
 #include "platform/TextCodec.h"
 #include "tests/fixtures/exchange/ExchangeFixture.h"
 #include "tests/support/ParadoxFixture.h"
@@ -120,6 +122,65 @@ QByteArray SavedGeometry(bool oldForm)
     return ReadAndRemove(file);
 }
 
+// Areas with holes (nested under their holes property in the current form),
+// a line-bounded area and a multi-line with their origin bits, a page and a
+// projection onto it (their raw blocks in the older form).
+QByteArray SavedAreasAndPages(bool oldForm)
+{
+    auto polyline = [](std::initializer_list<std::pair<double, double>> points) {
+        auto* line = new TPolyLineElement;
+        for (const auto& [x, y] : points)
+            line->AddXY(x, y);
+        line->ResetAndUpdate();
+        return line;
+    };
+    auto area = [](std::initializer_list<std::pair<double, double>> points) {
+        auto* a = new TAreaElement;
+        for (const auto& [x, y] : points)
+            a->AddXY(x, y);
+        a->ResetAndUpdate();
+        return a;
+    };
+    Owned<TOwnerEntity> root(new TOwnerEntity);
+    root->SetName(QStringLiteral("Mapa"));
+    TAreaElement* plot = area({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    plot->AddHole(area({{1, 1}, {2, 1}, {2, 2}}));
+    plot->AddHole(area({{5, 5}, {8, 5}, {8, 8}, {5, 8}}));
+    plot->FFixedArea = 95.5;
+    plot->FUID = QStringLiteral("P-1");
+    root->AddElement(plot);
+    auto* bounded = new TPolyLineAreaElement;
+    bounded->AddPolyLine(polyline({{0, 0}, {4, 0}, {4, 4}}), true);
+    bounded->AddPolyLine(polyline({{0, 0}, {0, 4}, {4, 4}}), false);
+    root->AddElement(bounded);
+    auto* multi = new TMultiPolyLineElement;
+    multi->AddPolyLine(polyline({{0, 0}, {1, 0}}), true);
+    multi->AddPolyLine(polyline({{3, 3}, {1, 0}}), false);
+    root->AddElement(multi);
+    auto* page = new T_Page;
+    page->SetRect(0, 0, 1000, 800);
+    page->SetClipRegion({100, 100, 900, 700});
+    page->SetResolution(4000, 4000);
+    page->SetColor(0xFFFFFF);
+    root->AddElement(page);
+    auto* projection = new TPageProjection;
+    projection->ChangeProjection({1000, 2000}, 5000, page);
+    projection->SetAngle(0.5);
+    root->AddElement(projection);
+    const QString file = WorkFolder() + QStringLiteral("/seed.kru");
+    if (oldForm) {
+        root->ResetID();
+        Owned<TSaver> saver(TSaver::CreateAll(file));
+        saver->SetInput(root.get());
+        saver->DoIt();
+    } else {
+        Owned<TSave> saver(TSave::CreateAll(file));
+        saver->SetInput(root.get());
+        saver->DoIt();
+    }
+    return ReadAndRemove(file);
+}
+
 std::vector<Seed> ObjectFileSeeds()
 {
     std::vector<Seed> seeds{{QStringLiteral("saved-kru0"), SavedTree(false)},
@@ -174,6 +235,8 @@ std::vector<Seed> ObjectFileSeeds()
         b.End();
         seeds.push_back({QStringLiteral("geometry-by-hand"), b.Bytes()});
     }
+    seeds.push_back({QStringLiteral("areas-pages-kru0"), SavedAreasAndPages(false)});
+    seeds.push_back({QStringLiteral("areas-pages-tpf0"), SavedAreasAndPages(true)});
     return seeds;
 }
 

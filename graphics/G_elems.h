@@ -370,5 +370,9 @@ public:
     void Reset();
 };
 
+// A date-time value (days since 30.12.1899) as the program's text:
+// "d.M.yyyy H:mm:ss", the date alone when hours, minutes and seconds are all 0.
+QString DateTimeValueText(double value);
+
 // Registers the classes of this unit, in their start-up order.
 void RegisterGeometryElementClasses();

@@ -181,8 +181,13 @@ LHP_IMPLEMENT_CLASS(TPathRectInfoElement, TRectEntity, "G_elems", &TPathRectInfo
 
 QString TPathRectInfoElement::GetaTimeString()
 {
+    return DateTimeValueText(FaTime);
+}
+
+QString DateTimeValueText(double value)
+{
     const lhp::FormatSettings& fs = lhp::GlobalFormatSettings();
-    const QDateTime t = ValueToDateTime(FaTime);
+    const QDateTime t = ValueToDateTime(value);
     const QTime time = t.time();
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
         return t.date().toString(fs.ShortDateFormat);

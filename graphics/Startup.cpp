@@ -1,7 +1,11 @@
 #include "graphics/Startup.h"
 
 #include "framework/Recursors.h"
+#include "graphics/E_page.h"
+#include "graphics/E_proje.h"
 #include "graphics/G_elems.h"
+#include "graphics/TMemoryElement.h"
+#include "graphics/e_Geometry.h"
 
 namespace lhp {
 
@@ -23,6 +27,11 @@ void StartupGraphics()
 {
     // Coordinates, rectangles and rectangle entities.
     RegisterGeometryElementClasses();
+    // Geometry elements, pages and projections, time and memory elements.
+    RegisterGeometryClasses();
+    RegisterPageClasses();
+    RegisterProjectionClasses();
+    RegisterTimeAndMemoryClasses();
     SetGroupRectHook(&UpdateGroupRect);
 }
 

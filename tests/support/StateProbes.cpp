@@ -5,6 +5,7 @@
 
 #include "platform/AppMessages.h"
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,9 @@ void InstallStateListener()
     WatchState(QStringLiteral("user-interaction service"), [] { return StateText(&UI()); });
     WatchState(QStringLiteral("program folder"), [] { return ProgramFolder(); });
     WatchState(QStringLiteral("drive table"), DriveTable);
+    WatchState(QStringLiteral("system clock"), [] { return StateText(&Clock()); });
+    WatchState(QStringLiteral("memory status provider"),
+               [] { return MemoryStatusProviderInstalled() ? QStringLiteral("installed") : QStringLiteral("system"); });
     ::testing::UnitTest::GetInstance()->listeners().Append(new StateListener);
 }
 
