@@ -73,6 +73,13 @@ public:
     {
     }
     virtual void ExcelUlozSesitJako(const TExcelVariant& sesit, const QString& soubor) {}
+    // The version the program reports, as its text ("16.0").
+    virtual QString ExcelVerze(const TExcelVariant& aplikace) { return {}; }
+    // The workbook's sheet by its number, from 1.
+    virtual TExcelVariant ExcelList(const TExcelVariant& sesit, int cislo) { return {}; }
+    virtual void ExcelPojmenujList(const TExcelVariant& list, const QString& nazev) {}
+    // The font of all the sheet's cells.
+    virtual void ExcelPismoListu(const TExcelVariant& list, const QString& pismo, int velikost) {}
     // Closes the workbook without saving and empties `sesit`; the program
     // is hidden when no workbook is left open.
     virtual void ExcelZavriSesit(const TExcelVariant& aplikace, TExcelVariant& sesit) { sesit.reset(); }
@@ -147,4 +154,20 @@ inline void ExcelUlozSesitJako(const TExcelVariant& sesit, const QString& soubor
 inline void ExcelZavriSesit(const TExcelVariant& aplikace, TExcelVariant& sesit)
 {
     KancelarskeVystupy().ExcelZavriSesit(aplikace, sesit);
+}
+inline QString ExcelVerze(const TExcelVariant& aplikace)
+{
+    return KancelarskeVystupy().ExcelVerze(aplikace);
+}
+inline TExcelVariant ExcelList(const TExcelVariant& sesit, int cislo)
+{
+    return KancelarskeVystupy().ExcelList(sesit, cislo);
+}
+inline void ExcelPojmenujList(const TExcelVariant& list, const QString& nazev)
+{
+    KancelarskeVystupy().ExcelPojmenujList(list, nazev);
+}
+inline void ExcelPismoListu(const TExcelVariant& list, const QString& pismo, int velikost)
+{
+    KancelarskeVystupy().ExcelPismoListu(list, pismo, velikost);
 }

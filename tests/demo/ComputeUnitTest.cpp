@@ -161,6 +161,17 @@ TEST(ComputeUnit, AuthorityAndRegionTablesOfTheDemo)
               QString::fromUtf8("Kod:A10\tNazev:A80\n99\tUkázková přírodní lesní oblast\n"));
 }
 
+// The recapitulation of the demo: one row per stand (its thirteen) and the
+// sixteen tending rows.
+TEST(ComputeUnit, RecapitulationTablesOfTheDemo)
+{
+    TempDir dir;
+    const Beh b = Spust({"--out", dir.File("vystup")}, dir.Path());
+    ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
+    EXPECT_TRUE(b.vystup.contains(QStringLiteral("TREKAP.DB\t13"))) << b.vystup.join('|').toStdString();
+    EXPECT_TRUE(b.vystup.contains(QStringLiteral("TREKVYCH.DB\t16"))) << b.vystup.join('|').toStdString();
+}
+
 // Failures end the tool with exit code 1, the reason on standard error and
 // nothing on standard output.
 TEST(ComputeUnit, FailuresEndWithExitCodeOne)
