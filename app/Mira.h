@@ -106,8 +106,9 @@ void TextOutRealNaStred(lhp::Canvas& canvas, int x, int y, const QString& mask, 
 void TextOutOtoceny(lhp::Canvas& canvas, int x, int y, const QString& text, int angle);
 void TextOutOtocenyRC(TRCanvas& rc, int x, int y, const QString& text, int angle);
 
-// The base line width in device pixels: the table-1 painter stores the
-// device width of 0.1 inch into it before drawing.
+// The base line width in device pixels: the table-1 painter stores a tenth
+// of a character cell of its device into it before drawing (1 px on the
+// 96-ppi page picture); the other painters' pens read what it left.
 double& ZakladniSirkaCary();
 void NastavPeroTenke(lhp::CanvasPen& pen);
 void NastavPeroZakladni(lhp::CanvasPen& pen);

@@ -2,6 +2,7 @@
 
 #include "app/Formulare.h"
 #include "reports/CtiIni.h"
+#include "reports/Uquib1.h"
 #include "platform/UserInteraction.h"
 
 const char* const kZatimNeniKDispozici = "Tato funkce zatím není k dispozici.";
@@ -26,7 +27,9 @@ void TSluzbySestav::ZavriSestavyCanvas()
     ZavriFormulareTridy(QStringLiteral("TFSestCanvas"));
 }
 
-void TSluzbySestav::ZavriTab1() { Zavri({"TFQuib1", "TFQuib1D"}); }
+void TSluzbySestav::ZobrazTab1() { ::ZobrazTab1(); }
+void TSluzbySestav::ZobrazTab1D() { ::ZobrazTab1D(); }
+void TSluzbySestav::ZavriTab1() { ::ZavriTab1(); }
 void TSluzbySestav::ZavriTab2() { Zavri({"TFQuib2", "TFQuib2D"}); }
 void TSluzbySestav::ZavriTab3() { Zavri({"TFQuib3", "TFQuib3D", "TFQuib3DDet"}); }
 void TSluzbySestav::ZavriTab4() { Zavri({"TFQuib4", "TFQuib4D"}); }
@@ -56,7 +59,7 @@ void Brana(bool (*brana)(), bool& pokracovat)
 }  // namespace
 
 void TSluzbySestav::TiskniTab0(bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
-void TSluzbySestav::TiskniTab1(bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+void TSluzbySestav::TiskniTab1(bool& pokracovat) { ::TiskniTab1(pokracovat); }
 void TSluzbySestav::TiskniTab2(bool& pokracovat) { Brana(CtiIniTab2, pokracovat); }
 void TSluzbySestav::TiskniTab3(bool, bool& pokracovat) { Brana(CtiIniTab3, pokracovat); }
 void TSluzbySestav::TiskniTab4(bool& pokracovat) { Brana(CtiIniTab4, pokracovat); }

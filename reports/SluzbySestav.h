@@ -24,13 +24,13 @@ extern const char* const kZatimNeniKDispozici;
 class TSluzbySestav : public TTiskoveSluzby {
 public:
     void ZobrazTab0() override { Zatim(); }
-    void ZobrazTab1() override { Zatim(); }
+    void ZobrazTab1() override;
     void ZobrazTab2() override { Zatim(); }
     void ZobrazTab3(bool) override { Zatim(); }
     void ZobrazTab4() override { Zatim(); }
     void ZobrazTab5() override { Zatim(); }
 
-    void ZobrazTab1D() override { Zatim(); }
+    void ZobrazTab1D() override;
     void ZobrazTab2D() override { Zatim(); }
     void ZobrazTab3D(bool) override { Zatim(); }
     void ZobrazTab4D() override { Zatim(); }

@@ -93,4 +93,41 @@ TEST(RenderTool, RefusesWhatItCannotDraw)
     }
 }
 
+// Table 1 over the demo unit, computed first: the print form's landscape
+// page, and through the PDF printer landscape from "Tisk" and portrait from
+// the print-all step. A build without the demo unit draws no tables.
+TEST(RenderTool, Table1OverTheDemoUnit)
+{
+    lhp::test::TempDir dir;
+    const QString png = dir.File(QStringLiteral("tab1.png"));
+    const QString demo = dir.File(QStringLiteral("demo"));
+    ToolRun run = RenderPage({QStringLiteral("tab1"), QStringLiteral("--png"), png, QStringLiteral("--out"), demo});
+    if (run.exitCode == 2 && run.error.contains(QStringLiteral("draws no tables")))
+        GTEST_SKIP() << run.error.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(1152, 816));
+    // The frame's left edge is the left margin of 0.9 inch.
+    EXPECT_NEAR(lhp::test::DarkBounds(image).left(), 86, 2);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const struct {
+        bool tiskVse;
+        const char* velikost;
+    } pripady[] = {{false, "842 x 595"}, {true, "595 x 842"}};
+    for (const auto& p : pripady) {
+        const QString pdf = dir.File(p.tiskVse ? QStringLiteral("vse.pdf") : QStringLiteral("tisk.pdf"));
+        QStringList argumenty{QStringLiteral("tab1"), QStringLiteral("--pdf"), pdf, QStringLiteral("--out"), demo};
+        if (p.tiskVse)
+            argumenty << QStringLiteral("--print-all");
+        run = RenderPage(argumenty);
+        ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(60000);
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QLatin1String(p.velikost))) << out.toStdString();
+    }
+}
+
 #endif

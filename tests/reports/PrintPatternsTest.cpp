@@ -10,17 +10,23 @@
 #include "app/HromadnyTisk.h"
 #include "app/TiskoveSluzby.h"
 #include "app/Uquibglo.h"
+#include "forest_unit/TLesniCelek.h"
 #include "platform/Exception.h"
+#include "platform/DatabaseSession.h"
 #include "platform/IniFile.h"
 #include "platform/UserInteraction.h"
 #include "platform/canvas/RecordingCanvas.h"
 
+#include "tests/support/ParadoxFixture.h"
 #include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using lhp::test::AtScopeExit;
+using lhp::test::ScopedProgramFolder;
 using lhp::test::ScopedValue;
 using lhp::test::TempDir;
 
@@ -237,18 +243,36 @@ struct PracovniSlozka {
             ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_OD"), QStringLiteral("2021"));
             ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_DO"), QStringLiteral("2030"));
         }
-        for (const char* t : {"TABULKA1.DB", "TABULKA2.DB", "TABULKA3.DB", "TABDETA3.DB", "TABULKA4.DB", "TABULKA5.DB",
-                              "TABULKA6.DB"})
+        for (const char* t : {"TABULKA2.DB", "TABULKA3.DB", "TABDETA3.DB", "TABULKA4.DB", "TABULKA5.DB", "TABULKA6.DB"})
             dir.Write(QLatin1String(t), QByteArray("x"));
+        // Table 1 is painted: a real work table of zeros, and a unit
+        // header from a folder without a plan.
+        lhp::test::ParadoxFixture t1{QStringLiteral("Ktg:A1, Kateg:A3, Plocha:N, Zasoba:N, Tez_Celk:N, Tez_Mytni:N, "
+                                                    "Tez_Predmyt:N, Plo_Prob:N, Plo_Pro_40_N:N, Plo_Pror:N, Zal_hol:N, "
+                                                    "Zal_tez:N"),
+                                     0, 1250, QString(), {}};
+        for (const char* k : {"  ", "10", "21a", "21b", "21c", "31a", "31b", "31c", "32a", "32b", "32c", "32d", "32e",
+                              "32f", "32g", "32h", "Cel"})
+            t1.rows.push_back({QString(), QLatin1String(k), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+        lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("TABULKA1.DB")), t1);
+        lhp::Session().SetDatabaseFolder(kQuibPracovni, dir.Path());
+        bezPlanu.emplace(glo.AdresarDat, dir.MakeDir(QStringLiteral("BEZPLANU")));
+        dir.Write(QStringLiteral("BEZPLANU/README.TXT"), QByteArray("x"));
     }
+    ScopedProgramFolder program{dir.MakeDir(QStringLiteral("program"))};
+    std::optional<ScopedValue<QString>> bezPlanu;
+    AtScopeExit bezCelku{[this] {
+        lhp::Session().Reset();
+        glo.LesniCelek.reset();
+    }};
 };
 
 }  // namespace
 
 // The print-all run through the reports' service: on a unit never computed
 // the title page's gate stops it, the job is aborted and the notice comes
-// once; after a computation every step runs (the tables not in the program
-// yet leave their page blank) and the job ends.
+// once; after a computation every step runs (table 1 paints its page, the
+// tables not in the program yet leave theirs blank) and the job ends.
 TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
 {
     for (const bool spocteno : {false, true}) {
@@ -264,7 +288,14 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
         for (const auto& item : t.tiskarna->Recorded().Items())
             stran += item.kind == lhp::DrawnItem::Kind::NewPage;
         EXPECT_EQ(stran, spocteno ? 7 : 0);
-        EXPECT_TRUE(t.tiskarna->Recorded().Texts().empty());
+        // Only table 1, on the second page, is in the program yet.
+        QStringList texty;
+        for (const auto& item : t.tiskarna->Recorded().Items())
+            if (item.kind == lhp::DrawnItem::Kind::Text) {
+                EXPECT_EQ(item.page, 2) << item.text.toStdString();
+                texty << item.text;
+            }
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 1")), spocteno);
         EXPECT_EQ(t.tiskarna->Documents(), spocteno ? 1 : 0);
         EXPECT_EQ(t.tiskarna->Aborted(), spocteno ? 0 : 1);
         EXPECT_EQ(ui->Messages(), spocteno ? QStringList() : QStringList({kNevypocteno}));

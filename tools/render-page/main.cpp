@@ -3,8 +3,13 @@
 // at without the program's windows.
 //
 // Usage: render-page --test-page (--png FILE [--ppi N] | --pdf FILE) [--page N]
+//        render-page TABLE (--png FILE | --pdf FILE [--print-all]) [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
+// A TABLE ("tab1") is drawn over the unit of the data folder, or the bundled
+// demo unit written into --out DIR, computed first: with --png as its print
+// form shows it, with --pdf as its "Tisk" button prints it, with --print-all
+// as the print-all run's step draws it on a portrait page.
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
@@ -14,6 +19,9 @@
 #include "platform/Exception.h"
 #include "platform/paint/PainterCanvas.h"
 #include "tools/render-page/TestPage.h"
+#ifdef LHP_RENDER_TABLES
+#include "tools/render-page/Tabulky.h"
+#endif
 
 namespace {
 
@@ -74,13 +82,38 @@ int main(int argc, char** argv)
                                  QStringLiteral("N"), QStringLiteral("96"));
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page to draw (1)."), QStringLiteral("N"),
                                   QStringLiteral("1"));
-    parser.addOptions({testPage, png, pdf, ppi, page});
+    const QCommandLineOption printAll(QStringLiteral("print-all"), QStringLiteral("A table as the print-all run prints it."));
+    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("The unit's data folder (the demo unit)."),
+                                  QStringLiteral("FOLDER"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Where the demo unit is written."),
+                                 QStringLiteral("DIR"));
+    parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out});
+    parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("A computed table to draw (tab1)."));
     parser.process(app);
 
-    if (!parser.isSet(testPage))
-        return Fail(QStringLiteral("nothing to draw: give --test-page"));
     if (parser.isSet(png) == parser.isSet(pdf))
         return Fail(QStringLiteral("give one of --png FILE and --pdf FILE"));
+    if (!parser.isSet(testPage)) {
+        if (parser.positionalArguments().size() != 1)
+            return Fail(QStringLiteral("nothing to draw: give --test-page or a table"));
+#ifdef LHP_RENDER_TABLES
+        const QStringList missingFonts = lhp::MissingMappedFonts();
+        if (!missingFonts.isEmpty())
+            return Fail(QStringLiteral("fonts not installed: %1 (package fonts-liberation)")
+                            .arg(missingFonts.join(QStringLiteral(", "))));
+        TVolbyTabulky volby;
+        volby.png = parser.value(png);
+        volby.pdf = parser.value(pdf);
+        volby.tiskVse = parser.isSet(printAll);
+        volby.slozkaDat = parser.value(data);
+        volby.vystup = parser.value(out);
+        if (!NazvyTabulek().contains(parser.positionalArguments().first()))
+            return Fail(QStringLiteral("tables: %1").arg(NazvyTabulek().join(QStringLiteral(", "))));
+        return KresliTabulku(parser.positionalArguments().first(), volby);
+#else
+        return Fail(QStringLiteral("this build draws no tables (configure with the tests)"));
+#endif
+    }
     bool ok = false;
     const int resolution = parser.value(ppi).toInt(&ok);
     if (!ok || resolution < 24 || resolution > 1200)

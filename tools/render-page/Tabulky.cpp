@@ -1,0 +1,162 @@
+// Drawing a computed table: the unit is loaded and computed as the
+// headless computation tool does, then the table's own routines paint it,
+// on the print form's page picture or through the PDF printer.
+#include "tools/render-page/Tabulky.h"
+
+#include "app/Formulare.h"
+#include "app/VypocetCelku.h"
+#include "forest_base/Startup.h"
+#include "forest_unit/Startup.h"
+#include "framework/Startup.h"
+#include "model/Startup.h"
+#include "platform/Exception.h"
+#include "platform/Paths.h"
+#include "platform/Startup.h"
+#include "platform/UserInteraction.h"
+#include "platform/paint/PainterCanvas.h"
+#include "reports/Uquib1.h"
+#include "rules/Startup.h"
+#include "script/Startup.h"
+#include "sources/Startup.h"
+#include "storage/Startup.h"
+#include "tools/compute-unit/UkazkovyCelek.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+int Chyba(const QString& text)
+{
+    std::fprintf(stderr, "render-page: %s\n", text.toUtf8().constData());
+    return 1;
+}
+
+struct TTabulka {
+    const char* nazev;
+    const char* trida;  // the print form
+    std::function<void()> zobraz;
+    std::function<void(TFormular&)> tiskni;  // the "Tisk" button
+    std::function<void(bool&)> tiskniVse;   // the print-all step
+};
+
+const std::vector<TTabulka>& Tabulky()
+{
+    static const std::vector<TTabulka> t = {
+        {"tab1", "TFQuib1", ZobrazTab1, [](TFormular& f) { dynamic_cast<TFQuib1&>(f).BTiskClick(); }, TiskniTab1},
+    };
+    return t;
+}
+
+// The page picture of a print form: the forms keep it as `Image1`.
+const lhp::ImagePagePicture* Obrazek(TFormular& f)
+{
+    if (auto* t1 = dynamic_cast<TFQuib1*>(&f))
+        return dynamic_cast<const lhp::ImagePagePicture*>(t1->Image1.get());
+    return nullptr;
+}
+
+bool NactiASpocti(const TVolbyTabulky& volby)
+{
+    QString slozkaDat = volby.slozkaDat;
+    if (slozkaDat.isEmpty()) {
+        const QString koren =
+            volby.vystup.isEmpty() ? QDir(QDir::tempPath()).filePath(QStringLiteral("lhp-render-demo")) : volby.vystup;
+        const lhp::fixtures::StoreEnvironment env = lhp::demo::ZapisUkazku(QStringLiteral(":/demo"), koren, false);
+        slozkaDat = env.data;
+        lhp::SetProgramFolder(QFileInfo(env.program).absoluteFilePath());
+    }
+    lhp::StartupFramework();
+    lhp::CreateWorld();
+    lhp::StartupScript();
+    lhp::StartupForestBase();
+    lhp::StartupModel();
+    lhp::StartupRules();
+    lhp::StartupStorage();
+    lhp::StartupSources();
+    lhp::StartupForestUnit();
+    const TNacteniCelku nacteni = NactiCelek(slozkaDat);
+    if (!nacteni.ok) {
+        Chyba(nacteni.chyba.isEmpty() ? QString::fromUtf8("Celek nebyl načten.") : nacteni.chyba);
+        return false;
+    }
+    const TVypocetCelku vypocet = SpoctiCelek();
+    if (!vypocet.ok) {
+        Chyba(vypocet.chyba.isEmpty() ? QString::fromUtf8("Výpočet nebyl dokončen.") : vypocet.chyba);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QStringList NazvyTabulek()
+{
+    QStringList n;
+    for (const TTabulka& t : Tabulky())
+        n << QLatin1String(t.nazev);
+    return n;
+}
+
+int KresliTabulku(const QString& nazev, const TVolbyTabulky& volby)
+{
+    const TTabulka* tabulka = nullptr;
+    for (const TTabulka& t : Tabulky())
+        if (nazev == QLatin1String(t.nazev))
+            tabulka = &t;
+    if (!tabulka)
+        return Chyba(QStringLiteral("no table %1").arg(nazev));
+    lhp::InstallUserInteraction(lhp::NewConsoleUserInteraction());
+    struct Uklid {
+        ~Uklid()
+        {
+            ZavriVsechnyFormulare();
+            lhp::SetPrinter(nullptr);
+            lhp::SetPagePictureFactory(nullptr);
+        }
+    } uklid;
+    try {
+        lhp::StartupPlatform();
+        if (!NactiASpocti(volby))
+            return 1;
+        InstalujRegistrFormularu();
+        lhp::SetPagePictureFactory(std::make_shared<lhp::ImagePagePictureFactory>());
+        if (!volby.png.isEmpty()) {
+            tabulka->zobraz();
+            TFormular* f = NajdiFormular(QLatin1String(tabulka->trida));
+            const lhp::ImagePagePicture* obrazek = f ? Obrazek(*f) : nullptr;
+            if (!obrazek)
+                return Chyba(QStringLiteral("the table was not drawn"));
+            if (!obrazek->Image().save(volby.png, "PNG"))
+                return Chyba(QStringLiteral("cannot write %1").arg(volby.png));
+            return 0;
+        }
+        auto tiskarna = std::make_shared<lhp::PdfPrinter>(volby.pdf);
+        lhp::SetPrinter(tiskarna);
+        tiskarna->SetTitle(nazev);
+        if (volby.tiskVse) {
+            // As the print-all run: portrait, one document, the step on its page.
+            tiskarna->SetOrientation(lhp::PageOrientation::Portrait);
+            tiskarna->BeginDoc();
+            bool pokracovat = true;
+            tabulka->tiskniVse(pokracovat);
+            if (!pokracovat) {
+                tiskarna->Abort();
+                return Chyba(QString::fromUtf8("Dosud nebyl proveden výpočet !!!"));
+            }
+            tiskarna->EndDoc();
+            return 0;
+        }
+        tabulka->zobraz();
+        TFormular* f = NajdiFormular(QLatin1String(tabulka->trida));
+        if (!f)
+            return Chyba(QStringLiteral("the table was not drawn"));
+        tabulka->tiskni(*f);
+        return QFileInfo(volby.pdf).isFile() ? 0 : Chyba(QStringLiteral("no PDF written"));
+    } catch (const Exception& e) {
+        return Chyba(e.Message);
+    }
+}

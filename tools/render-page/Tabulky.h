@@ -1,0 +1,21 @@
+// The computed tables the tool draws: each by a name on the command line
+// ("tab1"), over the work tables of a unit computed just before.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct TVolbyTabulky {
+    QString png;       // a page picture at 96 pixels per inch, as the print form shows it
+    QString pdf;       // through the PDF printer
+    bool tiskVse = false;  // the print-all step's page instead of "Tisk"
+    QString slozkaDat;     // the unit; empty: the bundled demo unit
+    QString vystup;        // where the demo unit is written
+};
+
+// The names of the tables that can be drawn.
+QStringList NazvyTabulek();
+
+// Loads and computes the unit, then draws the table; 0 on success, else
+// the error is on standard error.
+int KresliTabulku(const QString& nazev, const TVolbyTabulky& volby);
