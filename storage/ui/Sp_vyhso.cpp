@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -272,6 +273,7 @@ TS_VyhlSoub1::TS_VyhlSoub1(QWidget* parent) : QDialog(parent)
     connect(ButNovAdr, &QPushButton::clicked, this, [this] { ButNovAdrClick(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     resize(878, 366);
+    Prezobraz();
 }
 
 TS_VyhlSoub1::~TS_VyhlSoub1()
@@ -327,7 +329,9 @@ void TS_VyhlSoub1::FormActivate()
     vybrano = false;
     vybranAlias = false;
     zmacknutNovAdr = false;
-    Prezobraz();
+    // Showing the set lets pending events run: not before the dialog's loop
+    // runs, or an event that ends the dialog would leave it hanging.
+    QTimer::singleShot(0, this, [this] { Prezobraz(); });
 }
 
 void TS_VyhlSoub1::DriveComboBox1Change()

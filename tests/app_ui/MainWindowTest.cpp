@@ -573,15 +573,21 @@ TEST(MainWindow, StartShowsTheSourcePickerWithoutTheList)
     NastavKancelarskeVystupy(std::make_shared<ZaznamVystupu>());
     QString titulek;
     bool seznam = true, alias = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = dynamic_cast<TS_VyhlSoub1*>(w); d && d->isVisible()) {
-                titulek = d->windowTitle();
-                seznam = d->PanelStrGrm->isVisible();
-                alias = d->ButAlias->isVisible();
-                d->CancelBtn->click();
-            }
-    });
+    std::function<void(int)> najdi = [&](int pokusu) {
+        QTimer::singleShot(10, [&, pokusu] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = dynamic_cast<TS_VyhlSoub1*>(w); d && d->isVisible()) {
+                    titulek = d->windowTitle();
+                    seznam = d->PanelStrGrm->isVisible();
+                    alias = d->ButAlias->isVisible();
+                    d->CancelBtn->click();
+                    return;
+                }
+            if (pokusu > 0)
+                najdi(pokusu - 1);
+        });
+    };
+    najdi(500);
     {
         TFQuibMn okno;
         okno.show();

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 using lhp::test::StavOkna;
 using lhp::test::TempDir;
 
@@ -27,6 +29,26 @@ TS_VyhlSoub1* OtevrenyVyber()
         if (auto* d = dynamic_cast<TS_VyhlSoub1*>(w); d && d->isVisible())
             return d;
     return nullptr;
+}
+
+// Runs the script on the picker once it is shown: the on-screen service lets
+// events run while the picker is being made, so it is looked for again every
+// few milliseconds. One the script leaves open is left with "Opustit".
+void PriOtevreni(std::function<void(TS_VyhlSoub1&)> skript, int pokusu = 500)
+{
+    QTimer::singleShot(pokusu == 500 ? 0 : 10, [skript, pokusu] {
+        TS_VyhlSoub1* d = OtevrenyVyber();
+        if (!d) {
+            if (pokusu > 0)
+                PriOtevreni(skript, pokusu - 1);
+            else
+                ADD_FAILURE() << "the picker is not shown";
+            return;
+        }
+        skript(*d);
+        if (d->isVisible())
+            d->CancelBtn->click();
+    });
 }
 
 }  // namespace
@@ -65,9 +87,8 @@ TEST(ProgramService, SourcePickerShowsTheRequestedPicker)
         r.showAlias = p.alias;
         QString startDialogu, titulek, maska;
         bool seznamViditelny = !p.seznamZdroju, aliasViditelny = !p.alias;
-        QTimer::singleShot(0, [&] {
-            TS_VyhlSoub1* d = OtevrenyVyber();
-            ASSERT_NE(d, nullptr);
+        PriOtevreni([&](TS_VyhlSoub1& dialog) {
+            TS_VyhlSoub1* d = &dialog;
             startDialogu = d->DirectoryListBox1->Directory();
             titulek = d->windowTitle();
             maska = d->FileListBox1->Mask();

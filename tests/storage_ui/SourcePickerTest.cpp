@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 using lhp::test::AtScopeExit;
 using lhp::test::ScopedProgramFolder;
 using lhp::test::ScopedValue;
@@ -39,14 +41,19 @@ TS_VyhlSoub1* OtevrenyVyber()
     return nullptr;
 }
 
-// Runs the script on the picker once it is shown; a picker that does not
-// show fails the test, one the script leaves open is left with "Opustit".
-void PriOtevreni(std::function<void(TS_VyhlSoub1&)> skript)
+// Runs the script on the picker once it is shown (looked for again every
+// few milliseconds, since the picker may let events run while it is being
+// made); a picker that does not show fails the test, one the script leaves
+// open is left with "Opustit".
+void PriOtevreni(std::function<void(TS_VyhlSoub1&)> skript, int pokusu = 500)
 {
-    QTimer::singleShot(0, [skript] {
+    QTimer::singleShot(pokusu == 500 ? 0 : 10, [skript, pokusu] {
         TS_VyhlSoub1* d = OtevrenyVyber();
         if (!d) {
-            ADD_FAILURE() << "the picker is not shown";
+            if (pokusu > 0)
+                PriOtevreni(skript, pokusu - 1);
+            else
+                ADD_FAILURE() << "the picker is not shown";
             return;
         }
         skript(*d);
