@@ -55,7 +55,8 @@ void ZkopirujObsahAdresare(const QString& zdroj, const QString& cil)
     const QDir d(lhp::NativePath(zdroj));
     const QString cilova = lhp::NativePath(cil);
     for (const QFileInfo& f : d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        Prepis(f.filePath(), cilova + lhp::kPathSeparator + f.fileName());
+        // A target file of the same name in other letter case is overwritten.
+        Prepis(f.filePath(), lhp::ResolveCase(cilova + lhp::kPathSeparator + f.fileName()));
 }
 
 QString ZkopirujTabulkuDoAdresareProgramu(const QString& tabulka)

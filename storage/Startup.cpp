@@ -3,6 +3,7 @@
 #include "forest_base/LesCiselTBiVCL.h"
 #include "storage/EKursor.h"
 #include "storage/Sp_ovr98.h"
+#include "storage/Sp_vyhso.h"
 
 namespace lhp {
 
@@ -17,6 +18,10 @@ void StartupStorage()
     UpravyDB98().Krok = SpustKrokUpravy;
     UpravyDB98().Vytvor = [](TOvr98& modul, const QString& komponenta) { modul.VytvorTabulku(komponenta); };
     RegisterEKursorClasses();
+    // The known sources of the source picker, read and written from start.
+    RegisterKruvoClass(TZdroje::StaticClass());
+    RegisterKruvoClass(TZdrojeMN::StaticClass());
+    PouzivatSeznamZdroju = true;
 }
 
 }  // namespace lhp

@@ -1,9 +1,8 @@
 #include "app/ui/QuibUserInteraction.h"
 
-#include "platform/Paths.h"
+#include "storage/ui/Sp_vyhso.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,10 +11,10 @@
 
 QString QtQuibUserInteraction::PickSource(const lhp::SourcePickerRequest& request)
 {
-    const QString start = request.startFolder.isEmpty() ? QString() : lhp::NativePath(request.startFolder);
-    const QString slozka = QFileDialog::getExistingDirectory(nullptr, request.caption, start,
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    return slozka.isEmpty() ? lhp::kNicSeNevybralo : slozka;
+    QString vysledek;
+    VyberAdresarZdroje(request.showNewFolder, request.startFolder, request.caption, vysledek,
+                       request.showKnownSources ? ukazZdroje : neukazZdroje, request.showAlias, request.mask);
+    return vysledek;
 }
 
 void QtQuibUserInteraction::RequestEnd()

@@ -1,6 +1,6 @@
 // The program's on-screen user-interaction service: the program's own
-// prompt and progress forms, the source picker served by a plain folder
-// dialog, and the end request, which ends the program's loop once control
+// prompt and progress forms, the source picker `TS_VyhlSoub1`, and the end
+// request, which ends the program's loop once control
 // returns to it (the program's entry asks for it after the start-up).
 #pragma once
 
@@ -17,7 +17,7 @@ public:
     // client 277 × 88, filled by one panel with the caption.
     void ShowPrintNotice() override;
     void ClosePrintNotice() override;
-    // A folder, or kNicSeNevybralo when the dialog was closed without one.
+    // A folder, kAliasZdroje, or kNicSeNevybralo when the picker was left.
     QString PickSource(const lhp::SourcePickerRequest& request) override;
     void RequestEnd() override;
 

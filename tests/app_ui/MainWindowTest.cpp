@@ -7,7 +7,10 @@
 #include "tests/storage/StoreEnvironment.h"
 #include "tests/support/TempDir.h"
 
+#include "app/ui/QuibUserInteraction.h"
 #include "app/ui/UNastVyp.h"
+#include "platform/AppMessages.h"
+#include "storage/ui/Sp_vyhso.h"
 #include "forest_unit/TLesniCelek.h"
 #include "model/E_LesOdd.h"
 #include "platform/IniFile.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -547,4 +551,53 @@ TEST(MainWindow, NothingChosenAtStartRequestsTheEnd)
     EXPECT_EQ(okno.ELHCKod->text(), QString());
     EXPECT_TRUE(okno.Dokumentword1->isEnabled());
     okno.close();
+}
+
+// Every start shows the source picker as "Obecné hledání" with the known
+// sources hidden and the "ALIAS" button shown; leaving it ends the program.
+TEST(MainWindow, StartShowsTheSourcePickerWithoutTheList)
+{
+    TempDir dir;
+    ScopedProgramFolder program(dir.MakeDir(QStringLiteral("program")));
+    StavOkna stav;
+    // Messages are recorded; the picker is the program's own.
+    struct Sluzba : lhp::RecordingUserInteraction {
+        QString PickSource(const lhp::SourcePickerRequest& r) override
+        {
+            lhp::RecordingUserInteraction::PickSource(r);
+            return QtQuibUserInteraction().PickSource(r);
+        }
+    };
+    auto sluzba = std::make_shared<Sluzba>();
+    auto pred = lhp::InstallUserInteraction(sluzba);
+    NastavKancelarskeVystupy(std::make_shared<ZaznamVystupu>());
+    QString titulek;
+    bool seznam = true, alias = false;
+    std::function<void(int)> najdi = [&](int pokusu) {
+        QTimer::singleShot(10, [&, pokusu] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = dynamic_cast<TS_VyhlSoub1*>(w); d && d->isVisible()) {
+                    titulek = d->windowTitle();
+                    seznam = d->PanelStrGrm->isVisible();
+                    alias = d->ButAlias->isVisible();
+                    d->CancelBtn->click();
+                    return;
+                }
+            if (pokusu > 0)
+                najdi(pokusu - 1);
+        });
+    };
+    najdi(500);
+    {
+        TFQuibMn okno;
+        okno.show();
+        okno.close();
+    }
+    lhp::InstallUserInteraction(pred);
+    lhp::AppMessageQueue::Instance().Drain();
+    EXPECT_EQ(titulek, QString::fromUtf8("Obecné hledání"));
+    EXPECT_FALSE(seznam);
+    EXPECT_TRUE(alias);
+    ASSERT_FALSE(sluzba->Messages().isEmpty());
+    EXPECT_EQ(sluzba->Messages().first(), QString::fromUtf8("Nebyla vybrána žádná databáze."));
 }

@@ -2,68 +2,113 @@
 // version box.
 #include "app/ui/QuibUserInteraction.h"
 #include "app/ui/Utabver.h"
+#include "platform/AppMessages.h"
+#include "storage/ui/Sp_vyhso.h"
 
 #include "tests/app_ui/Support.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 using lhp::test::StavOkna;
 using lhp::test::TempDir;
 
 namespace {
 
-QFileDialog* OtevrenyDialog()
+TS_VyhlSoub1* OtevrenyVyber()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+        if (auto* d = dynamic_cast<TS_VyhlSoub1*>(w); d && d->isVisible())
             return d;
     return nullptr;
 }
 
+// Runs the script on the picker once it is shown: the on-screen service lets
+// events run while the picker is being made, so it is looked for again every
+// few milliseconds. One the script leaves open is left with "Opustit".
+void PriOtevreni(std::function<void(TS_VyhlSoub1&)> skript, int pokusu = 500)
+{
+    QTimer::singleShot(pokusu == 500 ? 0 : 10, [skript, pokusu] {
+        TS_VyhlSoub1* d = OtevrenyVyber();
+        if (!d) {
+            if (pokusu > 0)
+                PriOtevreni(skript, pokusu - 1);
+            else
+                ADD_FAILURE() << "the picker is not shown";
+            return;
+        }
+        skript(*d);
+        if (d->isVisible())
+            d->CancelBtn->click();
+    });
+}
+
 }  // namespace
 
-// The source picker is a folder dialog that starts in the folder asked for;
-// closing it without a folder answers "nothing chosen".
-TEST(ProgramService, SourcePickerIsAFolderDialog)
+// The service's source picker is `TS_VyhlSoub1` as the request sets it up:
+// the start-up's request ("Obecné hledání", the known sources hidden, the
+// "ALIAS" button) and a data module's (the list shown, "*.DB"). "Vybrat"
+// answers the folder list's folder, leaving it "nothing chosen".
+TEST(ProgramService, SourcePickerShowsTheRequestedPicker)
 {
     TempDir dir;
+    lhp::test::ScopedProgramFolder program(dir.MakeDir(QStringLiteral("program")));
+    lhp::test::ScopedValue<bool> seznam(PouzivatSeznamZdroju, true);
     const QString start = dir.MakeDir(QStringLiteral("data"));
     const QString jina = dir.MakeDir(QStringLiteral("jina"));
     const struct {
         const char* nazev;
+        const char* titulek;
+        bool seznamZdroju, alias;
+        const char* maska;
         bool potvrdit;
         QString odpoved;
-    } pripady[] = {{"chosen", true, jina}, {"closed", false, lhp::kNicSeNevybralo}};
+    } pripady[] = {
+        {"start-up, chosen", "Obecné hledání", false, true, "*.*", true, jina},
+        {"start-up, left", "Obecné hledání", false, true, "*.*", false, lhp::kNicSeNevybralo},
+        {"data module, chosen", "Vyhledej adresář dat roda.", true, false, "*.DB", true, jina},
+    };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         QtQuibUserInteraction ui;
         lhp::SourcePickerRequest r;
-        r.caption = QStringLiteral("Vyber zdroj dat");
+        r.caption = QString::fromUtf8(p.titulek);
         r.startFolder = start;
-        QString startDialogu, titulek;
-        QTimer::singleShot(0, [&] {
-            QFileDialog* d = OtevrenyDialog();
-            ASSERT_NE(d, nullptr);
-            startDialogu = d->directory().absolutePath();
+        r.mask = QString::fromUtf8(p.maska);
+        r.showKnownSources = p.seznamZdroju;
+        r.showAlias = p.alias;
+        QString startDialogu, titulek, maska;
+        bool seznamViditelny = !p.seznamZdroju, aliasViditelny = !p.alias;
+        PriOtevreni([&](TS_VyhlSoub1& dialog) {
+            TS_VyhlSoub1* d = &dialog;
+            startDialogu = d->DirectoryListBox1->Directory();
             titulek = d->windowTitle();
+            maska = d->FileListBox1->Mask();
+            seznamViditelny = d->PanelStrGrm->isVisible();
+            aliasViditelny = d->ButAlias->isVisible();
             if (p.potvrdit) {
-                d->setDirectory(jina);
-                QMetaObject::invokeMethod(d, "accept");
+                d->DirectoryListBox1->SetDirectory(jina);
+                d->OKBtn->click();
             } else {
-                d->reject();
+                d->CancelBtn->click();
             }
         });
         EXPECT_EQ(ui.PickSource(r), p.odpoved);
         EXPECT_EQ(startDialogu, start);
         EXPECT_EQ(titulek, r.caption);
+        EXPECT_EQ(maska, r.mask);
+        EXPECT_EQ(seznamViditelny, p.seznamZdroju);
+        EXPECT_EQ(aliasViditelny, p.alias);
     }
+    lhp::AppMessageQueue::Instance().Drain();
 }
 
 // An end request inside the loop ends it when control gets back there.

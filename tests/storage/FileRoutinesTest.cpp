@@ -50,6 +50,18 @@ TEST(FileRoutines, FolderContentsCopyOnlyTopLevelFilesOverwriting)
     ZkopirujObsahAdresare(dir.File(QStringLiteral("nic")), dir.File(QStringLiteral("c")));
 }
 
+// Folders come from Windows: a target file in other letter case is the same
+// file and is overwritten, not doubled.
+TEST(FileRoutines, FolderContentsOverwriteATargetInOtherCase)
+{
+    TempDir dir;
+    dir.Write(QStringLiteral("z/oddeleni.db"), "new");
+    dir.Write(QStringLiteral("c/ODDELENI.DB"), "old");
+    ZkopirujObsahAdresare(dir.File(QStringLiteral("z")), dir.File(QStringLiteral("c")));
+    EXPECT_EQ(QDir(dir.File(QStringLiteral("c"))).entryList(QDir::Files), QStringList{QStringLiteral("ODDELENI.DB")});
+    EXPECT_EQ(dir.Read(QStringLiteral("c/ODDELENI.DB")), QByteArray("new"));
+}
+
 TEST(FileRoutines, WorkingCopyTravelsWithItsPrimaryIndexAndComesBack)
 {
     TempDir dir;
