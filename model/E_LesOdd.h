@@ -963,7 +963,8 @@ public:
     // Area elements of all four kinds, kept when the test holds.
     void smazJineLES_URADy(int32_t kodUradu);
     void smazJineKatastry(int32_t kodKatastru);
-    // By the "REVIR" of the cadastral code in the table (column "KOD_KU").
+    // By the "REVIR" of the cadastral code in the table (column "KOD_KU");
+    // without a table nothing is removed (after a message).
     void smazJineKURevir(TMujTFDQueryTTable tabulka, const QString& revir);
     // Empty keeps only elements without owner numbers.
     void smazDleCislo_TEL(const QString& cislaTel);

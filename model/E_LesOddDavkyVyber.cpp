@@ -146,6 +146,11 @@ void TOddeleni::smazJineKURevir(TMujTFDQueryTTable tabulka, const QString& revir
 {
     if (NicNevybira(revir, false))
         return;
+    // Without the table no element would find its district.
+    if (!tabulka) {
+        lhp::UI().ShowMessage(QStringLiteral("Chybí tabulka katastrů s revíry, nic se nemaže."));
+        return;
+    }
     PonechejPlosnePrvky(this, [&](TLesniPlosnyPrvek* e) {
         return DejNazevZCiselniku(tabulka, QStringLiteral("KOD_KU"), QString::number(e->FKU_KOD),
                                   QStringLiteral("REVIR"), false)

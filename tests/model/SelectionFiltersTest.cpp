@@ -206,6 +206,34 @@ TEST_F(SelectionFilters, AreaElementsOfAllKindsGoAndAreDestroyed)
     EXPECT_EQ(p->GetSmazanyOstatniMN()->GetCount(), 0);
 }
 
+TEST_F(SelectionFilters, DistrictOfTheCadastralArea)
+{
+    auto t = lhp::NewMemoryDataset(lhp::DatasetKind::Table);
+    t->GetFieldDefs().Add(QStringLiteral("KOD_KU"), lhp::FieldType::String, 10);
+    t->GetFieldDefs().Add(QStringLiteral("REVIR"), lhp::FieldType::String, 20);
+    t->CreateTable();
+    for (const auto& [ku, revir] : {std::pair{"600", "Horní"}, std::pair{"601", "Dolní"}, std::pair{"602", "Horní"}}) {
+        t->Append();
+        t->Fields(0).SetValue(QString::fromUtf8(ku));
+        t->Fields(1).SetValue(QString::fromUtf8(revir));
+        t->Post();
+    }
+    PlanFixture plan(kPlan);
+    Naplnit(plan);  // cadastres 600 to 608 in walk order
+    plan.Oddeleni()->smazJineKURevir(TMujTFDQueryTTable(t.get()), QStringLiteral("Horní"));
+    TPorost* p = plan.Oddeleni()->GetIDilec(0)->GetIPorost(0);
+    EXPECT_EQ(Skupiny(plan.Oddeleni()), QStringList{QStringLiteral("1/1")});
+    EXPECT_EQ(p->GetBezlesiMN()->GetCount(), 1);
+    EXPECT_EQ(PocetOstatnichRadku(plan.Oddeleni()), 1);
+
+    // Without the table nothing goes.
+    lhp::ScopedRecordingUI ui;
+    const QStringList pred = Strom(plan.Oddeleni());
+    plan.Oddeleni()->smazJineKURevir(TMujTFDQueryTTable(), QStringLiteral("Horní"));
+    EXPECT_EQ(Strom(plan.Oddeleni()), pred);
+    EXPECT_EQ(Zpravy(*ui).size(), 1);
+}
+
 TEST_F(SelectionFilters, WholeNumberParameterIsCheckedBeforeAnythingGoes)
 {
     PlanFixture plan(kPlan);
