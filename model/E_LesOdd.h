@@ -206,7 +206,9 @@
 // rows), E_LesOddDavkyEtaze.cpp (storeys, species and afforestation rows).
 // Whole-compartment deletions, repairs and recomputations:
 // E_LesOddDavkyMazani.cpp, E_LesOddDavkyOpravy.cpp,
-// E_LesOddDavkyPrepocty.cpp.
+// E_LesOddDavkyPrepocty.cpp. Ageing: E_LesOddDavkyStarnuti.cpp. Selection
+// filters: E_LesOddDavkyVyber.cpp, with the regulation's shares and species
+// by target management set in MzdDleCilovehoHS.h.
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -221,6 +223,7 @@ class TCiselKruvo;
 class TRadekLHEvidenceMN;
 class TVelanRSH;
 class TMujTFDQueryTTable;
+class TKodPlochaMN;
 enum class TSeznamFasady : int;
 class Tmajetky;
 class TTransforDleMajiteleMN;
@@ -932,6 +935,91 @@ public:
                    int32_t& spravneZAS_CEL);
     void OdkorniPokudJePrikornnene() {}
     void SnizZakmProPradlu1();
+
+    // ---- ageing (E_LesOddDavkyStarnuti.cpp): every species row of every
+    // storey grows along the growth curves of its species by the number of
+    // years, its table stock and stocks follow, then the storey's VEK. A
+    // storey's rows are grown from its age before the run. A row whose
+    // growth fails is reported ("  Chyba : " and its designation) and kept
+    // as far as it got; a row whose species has no growth model keeps its
+    // values. The colour marks of the rows, storeys, groups and stands turn
+    // white, also after a failure ----
+    // Young storeys (up to 25 years) by the site-index curve, all others by
+    // the dynamic growth function.
+    void PostarsiDyn(int32_t OKolikPostarsitVEK);
+    // As PostarsiDyn up to 79 years, older storeys by the site-index curve
+    // through their present height; diameters below 7 cm become 0. With
+    // `menitOznSkupin` the storeys take the designation of their new age
+    // class and the groups the designation joined from their storeys
+    // (stored as it is, without renaming or duplicate check).
+    void PostarsiDynStat(int32_t OKolikPostarsitVEK, bool menitOznSkupin);
+
+    // ---- selection filters (E_LesOddDavkyVyber.cpp): each removes what
+    // does not match the selection; what it removes is destroyed (the store
+    // keeps its rows). A text parameter "*" selects nothing and changes
+    // nothing; where noted, an empty text does the same. "Clears the other
+    // rows" means every non-stocked, other-land and other-area row of the
+    // compartment goes after the filter's own test ----
+    // Area elements of all four kinds, kept when the test holds.
+    void smazJineLES_URADy(int32_t kodUradu);
+    void smazJineKatastry(int32_t kodKatastru);
+    // By the "REVIR" of the cadastral code in the table (column "KOD_KU");
+    // without a table nothing is removed (after a message).
+    void smazJineKURevir(TMujTFDQueryTTable tabulka, const QString& revir);
+    // Empty keeps only elements without owner numbers.
+    void smazDleCislo_TEL(const QString& cislaTel);
+    void smazDleKraje(const QString& kraj);  // empty too
+    void smazJinouOchrPrir(const QString& druh, const QString& kod);  // kind empty too
+    void smazJinouZonu(const QString& druh, const QString& zona);     // kind empty too
+    // EConvertError for a text that is no whole number, before anything
+    // is removed; empty too.
+    void smazJineKAT_PAR_KOD(const QString& kategorie);
+    void SmazPskBzlJpOstSNulovouVymerou();
+    void SmazProKornetu();
+    // Stand groups, kept when the test holds.
+    // EConvertError as smazJineKAT_PAR_KOD; empty too; no clearing.
+    void smazJineUzivatel(const QString& uzivatel);
+    // "induktivní" or "deduktivní" by ODVOZ_TEZ of the first storey; a
+    // group without storeys stays; any other text keeps every group. Clears.
+    void smazvybIndDedukt(const QString& zpusob);
+    // Empty too; clears when it selects.
+    void SmazPodleDruhehoZnakuVPsk(const QString& znak);
+    // By the digits of the text; none: nothing happens. Clears.
+    void SmazPodleCil_HS(const QString& cilHS);
+    // Groups with nature protection and their storeys of a protective set
+    // that cover half the group and reach the regeneration age within the
+    // plan's age. Clears.
+    void Smaz_PonechJenEVL_PO_Zvlst55_56(int32_t vekPlanu);
+    // Groups with a young storey whose share of soil-improving species by
+    // the regulation lies in the band of the condition (1 to 4). Clears.
+    void SmazPodleMZDDleVladNariz(int32_t podminka, int32_t vekPlanu);
+    // Groups with a storey of few (1) or many (2) conifers. Clears.
+    void SmazPodleMZDDleDrevin(int32_t podminka);
+    // Storeys and species rows; emptied storeys and groups go. Clear.
+    void SmazPodleHS(const QString& hs);
+    void VyberJenJehicnanyNeboJenListnace(int32_t podminka);
+    // Whole stands.
+    void smazDleMAJ_KOD(const QString& majKod);  // digits; none: nothing
+    void smazDleMaj_Druh(const QString& majDruh);  // number; 0: nothing
+    void smazJineRevir_usek(const QString& revirUsek);
+    void smazJineOLH(const QString& olh);
+    void smazJineKategorie(const QString& kategorie);
+    void smazJineZVL_STATUT(const QString& statuty);
+    void smazJineZVL_STATUTbezPrekryvu(const QString& statut);
+    // Each level whose text is not "*" must equal its text exactly.
+    void SmazJineORG_UROVne(const QString& uroven1, const QString& uroven2, const QString& uroven3);
+    // "Nad3ha" keeps the stands of owners above 3.0001 ha in the sums,
+    // "Pod3ha" the others; empty too. A stand whose owner has no row is
+    // reported and kept.
+    void smazDlePlochyMajitelu(const QString& rezim, TKodPlochaMN* plochyMajitelu);
+    // Adds each stand's PlochaPUPFL to the row of its owner code.
+    void DoplnPlochyMajitelu(TKodPlochaMN* plochyMajitelu);
+    // Stands without any area row, then sub-compartments without stands.
+    void smazPrazdnePorostyaDilce();
+    // Area elements missing from the map of old to new designations go; a
+    // kept group takes the new designation as StareOzn. Without a query
+    // nothing is removed (after a message).
+    void smazCoNejsouVQuery(TMujTFDQueryTTable query);
 private:
     TSlabyOdkaz FDilecMN;
     TSlabyOdkaz FSmazanyDilecMN;
@@ -1352,6 +1440,9 @@ public:
     // ("*": any code); the zone of CHKO or NP ("*" or empty: any zone).
     bool KodVybraneOchrPrirOdpovida(const QString& VybOchr, const QString& VSpecOchr);
     bool KodVybraneZonyOdpovida(const QString& VybOchr, const QString& VZona);
+    // The owning stand has the special status "55" or "56", or the element
+    // has EVL codes or a PO code (E_LesOddDavkyVyber.cpp).
+    bool MaEVL_PO_Zvlst55_56();
 
     // Names of the simple protection codes, as their code-list name
     // properties read them (E_LesOddNazvy.cpp).
@@ -1939,6 +2030,12 @@ public:
     // The regulation's minimum share of soil-improving species; -1 without a
     // row of the regulation.
     int32_t GetMZDDleHS();
+    // The regulation's base share of soil-improving species for the odd
+    // target set of HS (the storey's MZDDleHS where the table says -1), and
+    // the share of the listed species of that set above it: a prevailing
+    // row counts with at most base + 10 (E_LesOddDavkyVyber.cpp).
+    int32_t ZakladniMZDDleCilHS();
+    int32_t procentoMZDProVladNariz();
 
 
     double GetTV_P() { return FTV_P; }
