@@ -22,6 +22,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/paint/PainterCanvas.h"
 #include "reports/SluzbySestav.h"
+#include "reports/ui/OknoSestavy.h"
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     // windows; the views and print runs go through the reports' service.
     InstalujRegistrFormularu();
     NastavTiskoveSluzby(std::make_shared<TSluzbySestav>());
+    InstalujOknoSestavy();
 
     int vysledek = 0;
     {
