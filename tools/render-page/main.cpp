@@ -3,8 +3,13 @@
 // at without the program's windows.
 //
 // Usage: render-page --test-page (--png FILE [--ppi N] | --pdf FILE) [--page N]
+//        render-page report:KEY (--png FILE | --pdf FILE [--print-all]) [--page N] [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
+// A report ("report:SCQuib6") is drawn over the unit of the data folder, or
+// the bundled demo unit written into --out DIR, computed first: with --png
+// as its preview shows page N, with --pdf as its "Tisk" prints page N, with
+// --print-all as the print-all run's step prints all its pages.
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
@@ -14,6 +19,9 @@
 #include "platform/Exception.h"
 #include "platform/paint/PainterCanvas.h"
 #include "tools/render-page/TestPage.h"
+#ifdef LHP_RENDER_REPORTS
+#include "tools/render-page/Sestavy.h"
+#endif
 
 namespace {
 
@@ -74,13 +82,45 @@ int main(int argc, char** argv)
                                  QStringLiteral("N"), QStringLiteral("96"));
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page to draw (1)."), QStringLiteral("N"),
                                   QStringLiteral("1"));
-    parser.addOptions({testPage, png, pdf, ppi, page});
+    const QCommandLineOption printAll(QStringLiteral("print-all"), QStringLiteral("A report as the print-all run prints it."));
+    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("The unit's data folder (the demo unit)."),
+                                  QStringLiteral("FOLDER"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Where the demo unit is written."),
+                                 QStringLiteral("DIR"));
+    parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out});
+    parser.addPositionalArgument(QStringLiteral("report"), QStringLiteral("A report to draw (report:SCQuib6)."));
     parser.process(app);
 
-    if (!parser.isSet(testPage))
-        return Fail(QStringLiteral("nothing to draw: give --test-page"));
     if (parser.isSet(png) == parser.isSet(pdf))
         return Fail(QStringLiteral("give one of --png FILE and --pdf FILE"));
+    if (!parser.isSet(testPage)) {
+        const QStringList args = parser.positionalArguments();
+        const QString prefix = QStringLiteral("report:");
+        if (args.size() != 1 || !args.first().startsWith(prefix))
+            return Fail(QStringLiteral("nothing to draw: give --test-page or report:KEY"));
+#ifdef LHP_RENDER_REPORTS
+        const QStringList missingFonts = lhp::MissingMappedFonts();
+        if (!missingFonts.isEmpty())
+            return Fail(QStringLiteral("fonts not installed: %1 (package fonts-liberation)")
+                            .arg(missingFonts.join(QStringLiteral(", "))));
+        const QString key = args.first().mid(prefix.size());
+        if (!KliceSestav().contains(key))
+            return Fail(QStringLiteral("reports: %1").arg(KliceSestav().join(QStringLiteral(", "))));
+        TVolbySestavy volby;
+        volby.png = parser.value(png);
+        volby.pdf = parser.value(pdf);
+        bool pageOk = false;
+        volby.stranka = parser.value(page).toInt(&pageOk);
+        if (!pageOk)
+            return Fail(QStringLiteral("--page must be a whole number"));
+        volby.tiskVse = parser.isSet(printAll);
+        volby.slozkaDat = parser.value(data);
+        volby.vystup = parser.value(out);
+        return KresliSestavu(key, volby);
+#else
+        return Fail(QStringLiteral("this build draws no reports (configure with the tests)"));
+#endif
+    }
     bool ok = false;
     const int resolution = parser.value(ppi).toInt(&ok);
     if (!ok || resolution < 24 || resolution > 1200)
