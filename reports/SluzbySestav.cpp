@@ -3,6 +3,7 @@
 #include "app/Formulare.h"
 #include "reports/CtiIni.h"
 #include "reports/Uquib1.h"
+#include "reports/USestCanvas.h"
 #include "platform/UserInteraction.h"
 
 const char* const kZatimNeniKDispozici = "Tato funkce zatím není k dispozici.";
@@ -66,8 +67,5 @@ void TSluzbySestav::TiskniTab4(bool& pokracovat) { Brana(CtiIniTab4, pokracovat)
 void TSluzbySestav::TiskniTab5(bool& pokracovat) { Brana(CtiIniTab5, pokracovat); }
 void TSluzbySestav::TiskniEtat(bool, bool, bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
 
-void TSluzbySestav::TiskniSestavuTab6(bool& pokracovat)
-{
-    if (!ExistujeSouborPracovni(QStringLiteral("TABULKA6.DB")))
-        pokracovat = false;
-}
+void TSluzbySestav::ZobrazSestavuTab6() { ::ZobrazSestavuTab6(); }
+void TSluzbySestav::TiskniSestavuTab6(bool& pokracovat) { ::TiskniSestavuTab6(pokracovat); }

@@ -44,7 +44,7 @@ public:
     void ZobrazGenKlas() override { Zatim(); }
     void ZobrazTVychod() override { Zatim(); }
 
-    void ZobrazSestavuTab6() override { Zatim(); }
+    void ZobrazSestavuTab6() override;
     void ZobrazSestavuPloTab(bool, TSpecOfArea) override { Zatim(); }
     void ZobrazSestavuPloTabSum(TSpecOfArea) override { Zatim(); }
     void ZobrazSestavuPloTabVerzeA(TSpecOfArea) override { Zatim(); }

@@ -271,8 +271,9 @@ struct PracovniSlozka {
 
 // The print-all run through the reports' service: on a unit never computed
 // the title page's gate stops it, the job is aborted and the notice comes
-// once; after a computation every step runs (table 1 paints its page, the
-// tables not in the program yet leave theirs blank) and the job ends.
+// once; after a computation every step runs (tables 1 and 6 print their
+// pages, the tables not in the program yet leave theirs blank) and the job
+// ends.
 TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
 {
     for (const bool spocteno : {false, true}) {
@@ -280,6 +281,16 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
         PracovniSlozka slozka;
         if (spocteno)
             slozka.Spocti();
+        // Table 6 is printed: a real work table without rows.
+        AtScopeExit bezSlozky{[] { lhp::Session().Reset(); }};
+        if (spocteno) {
+            lhp::test::WriteParadoxFixture(
+                slozka.dir.File(QStringLiteral("TABULKA6.DB")),
+                lhp::test::ParadoxFixture{QStringLiteral("Nazev:A20, Kod:I, Porostni:N, Bezlesi:N, Jine_poz:N, "
+                                                         "Porostni_v:N, Bezlesi_v:N, Jine_poz_v:N"),
+                                          0, 1250, QString(), {}});
+            lhp::Session().SetDatabaseFolder(kQuibPracovni, slozka.dir.Path());
+        }
         Tiskarna t;
         lhp::ScopedRecordingUI ui;
         ui->QueueAnswer(lhp::Answer::Ok);
@@ -288,14 +299,16 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
         for (const auto& item : t.tiskarna->Recorded().Items())
             stran += item.kind == lhp::DrawnItem::Kind::NewPage;
         EXPECT_EQ(stran, spocteno ? 7 : 0);
-        // Only table 1, on the second page, is in the program yet.
+        // Only tables 1 and 6, on the second and seventh pages, are in the
+        // program yet.
         QStringList texty;
         for (const auto& item : t.tiskarna->Recorded().Items())
             if (item.kind == lhp::DrawnItem::Kind::Text) {
-                EXPECT_EQ(item.page, 2) << item.text.toStdString();
+                EXPECT_TRUE(item.page == 2 || item.page == 7) << item.text.toStdString();
                 texty << item.text;
             }
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 1")), spocteno);
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka 6")), spocteno);
         EXPECT_EQ(t.tiskarna->Documents(), spocteno ? 1 : 0);
         EXPECT_EQ(t.tiskarna->Aborted(), spocteno ? 0 : 1);
         EXPECT_EQ(ui->Messages(), spocteno ? QStringList() : QStringList({kNevypocteno}));

@@ -4,12 +4,16 @@
 //
 // Usage: render-page --test-page (--png FILE [--ppi N] | --pdf FILE) [--page N]
 //        render-page TABLE (--png FILE | --pdf FILE [--print-all]) [--data FOLDER] [--out DIR]
+//        render-page report:KEY (--png FILE | --pdf FILE [--print-all]) [--page N] [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
 // A TABLE ("tab1") is drawn over the unit of the data folder, or the bundled
 // demo unit written into --out DIR, computed first: with --png as its print
 // form shows it, with --pdf as its "Tisk" button prints it, with --print-all
 // as the print-all run's step draws it on a portrait page.
+// A report ("report:SCQuib6") is drawn likewise: with --png as its preview
+// shows page N, with --pdf as its "Tisk" prints page N, with --print-all as
+// the print-all run's step prints all its pages.
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
@@ -20,6 +24,7 @@
 #include "platform/paint/PainterCanvas.h"
 #include "tools/render-page/TestPage.h"
 #ifdef LHP_RENDER_TABLES
+#include "tools/render-page/Sestavy.h"
 #include "tools/render-page/Tabulky.h"
 #endif
 
@@ -82,36 +87,56 @@ int main(int argc, char** argv)
                                  QStringLiteral("N"), QStringLiteral("96"));
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page to draw (1)."), QStringLiteral("N"),
                                   QStringLiteral("1"));
-    const QCommandLineOption printAll(QStringLiteral("print-all"), QStringLiteral("A table as the print-all run prints it."));
+    const QCommandLineOption printAll(QStringLiteral("print-all"),
+                                      QStringLiteral("A table or report as the print-all run prints it."));
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("The unit's data folder (the demo unit)."),
                                   QStringLiteral("FOLDER"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Where the demo unit is written."),
                                  QStringLiteral("DIR"));
     parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out});
-    parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("A computed table to draw (tab1)."));
+    parser.addPositionalArgument(QStringLiteral("what"),
+                                 QStringLiteral("A computed table (tab1) or a report (report:SCQuib6) to draw."));
     parser.process(app);
 
     if (parser.isSet(png) == parser.isSet(pdf))
         return Fail(QStringLiteral("give one of --png FILE and --pdf FILE"));
     if (!parser.isSet(testPage)) {
-        if (parser.positionalArguments().size() != 1)
-            return Fail(QStringLiteral("nothing to draw: give --test-page or a table"));
+        const QStringList args = parser.positionalArguments();
+        if (args.size() != 1)
+            return Fail(QStringLiteral("nothing to draw: give --test-page, a table or report:KEY"));
 #ifdef LHP_RENDER_TABLES
+        const QString prefix = QStringLiteral("report:");
         const QStringList missingFonts = lhp::MissingMappedFonts();
         if (!missingFonts.isEmpty())
             return Fail(QStringLiteral("fonts not installed: %1 (package fonts-liberation)")
                             .arg(missingFonts.join(QStringLiteral(", "))));
+        if (args.first().startsWith(prefix)) {
+            const QString key = args.first().mid(prefix.size());
+            if (!KliceSestav().contains(key))
+                return Fail(QStringLiteral("reports: %1").arg(KliceSestav().join(QStringLiteral(", "))));
+            TVolbySestavy volby;
+            volby.png = parser.value(png);
+            volby.pdf = parser.value(pdf);
+            bool pageOk = false;
+            volby.stranka = parser.value(page).toInt(&pageOk);
+            if (!pageOk)
+                return Fail(QStringLiteral("--page must be a whole number"));
+            volby.tiskVse = parser.isSet(printAll);
+            volby.slozkaDat = parser.value(data);
+            volby.vystup = parser.value(out);
+            return KresliSestavu(key, volby);
+        }
         TVolbyTabulky volby;
         volby.png = parser.value(png);
         volby.pdf = parser.value(pdf);
         volby.tiskVse = parser.isSet(printAll);
         volby.slozkaDat = parser.value(data);
         volby.vystup = parser.value(out);
-        if (!NazvyTabulek().contains(parser.positionalArguments().first()))
+        if (!NazvyTabulek().contains(args.first()))
             return Fail(QStringLiteral("tables: %1").arg(NazvyTabulek().join(QStringLiteral(", "))));
-        return KresliTabulku(parser.positionalArguments().first(), volby);
+        return KresliTabulku(args.first(), volby);
 #else
-        return Fail(QStringLiteral("this build draws no tables (configure with the tests)"));
+        return Fail(QStringLiteral("this build draws no tables or reports (configure with the tests)"));
 #endif
     }
     bool ok = false;
