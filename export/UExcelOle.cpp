@@ -63,7 +63,8 @@ TExcelVariant NovyList(const TExcelVariant& sesit, std::shared_ptr<lhp::office::
 lhp::office::XlsxSheet& Bunky(const TExcelVariant& list)
 {
     TExcelList& l = List(list);
-    if (!l.List || !l.Parent)
+    // A sheet of a closed workbook is gone with it.
+    if (!l.List || !l.Parent || !l.Parent->Kniha)
         NeplatnaOperace();
     return *l.List;
 }

@@ -176,6 +176,9 @@ TEST(UExcelOleTest, CellsAsTheWorkbooksWriteThem)
 
     UExcelOle::ExcelVymazList(l);
     UExcelOle::ExcelUlozSesit(znovu);
+    // A sheet of a closed workbook raises like an empty reference.
+    UExcelOle::ExcelZavriSesit(x.app, znovu);
+    EXPECT_THROW(UExcelOle::ExcelZapisInt(l, 1, 1, 1), EVariantInvalidOpError);
     XlsxWorkbook prazdny(soubor);
     EXPECT_EQ(prazdny.Sheet(1)->Cell(1, 1).kind, XlsxCellKind::Empty);
 }
