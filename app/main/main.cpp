@@ -12,6 +12,7 @@
 #include "app/ui/UNastVyp.h"
 #include "app/ui/Uquibmn.h"
 #include "app/ui/Utabver.h"
+#include "export/ExcelVystupy.h"
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
 #include "framework/Startup.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
     NastavTiskoveSluzby(std::make_shared<TSluzbySestav>());
     InstalujOknaTab1();
     InstalujOknoSestavy();
+    // The spreadsheet workbooks of the run (the recapitulation's "TRekap.xlsx").
+    NastavKancelarskeVystupy(std::make_shared<TExcelVystupy>());
 
     int vysledek = 0;
     {

@@ -5,6 +5,8 @@
 #include "tools/table-dump/TableDump.h"
 
 #include "platform/IniFile.h"
+#include "platform/office/XlsxWorkbook.h"
+#include "tests/support/LibreOffice.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,31 @@ TEST(ComputeUnit, RecapitulationTablesOfTheDemo)
     ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
     EXPECT_TRUE(b.vystup.contains(QStringLiteral("TREKAP.DB\t13"))) << b.vystup.join('|').toStdString();
     EXPECT_TRUE(b.vystup.contains(QStringLiteral("TREKVYCH.DB\t16"))) << b.vystup.join('|').toStdString();
+}
+
+// With --excel the run writes the recapitulation's workbook into the work
+// folder; without it no workbook is written, and the lines stay the same.
+TEST(ComputeUnit, ExcelOptionWritesTheRecapitulationWorkbook)
+{
+    TempDir dir;
+    const Beh bez = Spust({"--out", dir.File("bez")}, dir.Path());
+    ASSERT_EQ(bez.kod, 0) << bez.chyby.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(bez.vystup.last()).filePath(QStringLiteral("TRekap.xlsx"))));
+    const Beh s = Spust({"--out", dir.File("s"), "--excel"}, dir.Path());
+    ASSERT_EQ(s.kod, 0) << s.chyby.toStdString();
+    ASSERT_EQ(s.vystup.size(), bez.vystup.size());
+    for (qsizetype i = 1; i + 1 < s.vystup.size(); ++i)  // the table lines; the first and last name folders
+        EXPECT_EQ(s.vystup[i], bez.vystup[i]);
+    const QString soubor = QDir(s.vystup.last()).filePath(QStringLiteral("TRekap.xlsx"));
+    ASSERT_TRUE(QFileInfo::exists(soubor)) << s.chyby.toStdString();
+    const lhp::office::XlsxWorkbook kniha(soubor);
+    ASSERT_EQ(kniha.SheetCount(), 2);
+    EXPECT_EQ(kniha.Sheet(1)->Name(), QStringLiteral("Rekapitulace"));
+    EXPECT_EQ(kniha.Sheet(2)->Name(), QString::fromUtf8("Výchova"));
+    EXPECT_EQ(kniha.Sheet(1)->Cell(1, 1).number, 990001);
+    if (lhp::test::LibreOfficeAvailable()) {
+        EXPECT_TRUE(lhp::test::ConvertsToPdf(soubor, dir.Path()));
+    }
 }
 
 // Failures end the tool with exit code 1, the reason on standard error and

@@ -91,4 +91,20 @@ bool LibreOfficeAvailable()
     return ::testing::AssertionSuccess();
 }
 
+QString ConvertByLibreOffice(const QString& file, const QString& scratch, const QString& format)
+{
+    static int conversions = 0;
+    const QString folder = QDir(scratch).filePath(QStringLiteral("libreoffice-to-%1").arg(++conversions));
+    const QString profile = QDir(folder).filePath(QStringLiteral("profile"));
+    const QString out = QDir(folder).filePath(QStringLiteral("out"));
+    QDir().mkpath(profile);
+    QDir().mkpath(out);
+    RunProgram(QStringLiteral("soffice"),
+               {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), out, file});
+    const QString result = QDir(out).filePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + format);
+    return QFileInfo(result).isFile() && QFileInfo(result).size() > 0 ? result : QString();
+}
+
 }  // namespace lhp::test

@@ -26,6 +26,10 @@ bool LibreOfficeAvailable();
 ::testing::AssertionResult ConvertsToPdf(const QString& file, const QString& scratch,
                                          QStringList* pageSizes = nullptr);
 
+// Converts `file` by LibreOffice into `format` ("xlsx") in a new folder below
+// `scratch`; the converted file's path, or empty when none came out.
+QString ConvertByLibreOffice(const QString& file, const QString& scratch, const QString& format);
+
 }  // namespace lhp::test
 
 // Skips the rest of the test where LibreOffice is not installed (see above).

@@ -1,6 +1,6 @@
 // Loads a forest unit from its data folder and computes its work tables
 // without a display:
-//   compute-unit [--program-folder DIR] [--out DIR] [--sqlite] [--stats] [DATA-FOLDER]
+//   compute-unit [--program-folder DIR] [--out DIR] [--sqlite] [--stats] [--excel] [DATA-FOLDER]
 // Without a data folder the bundled demo unit (its DB98 store, or with
 // --sqlite its SQLite twin) is written into --out DIR (default "lhp-demo" in
 // the system's temporary folder) and computed there.
@@ -11,10 +11,12 @@
 // their defaults) and the progress go to standard error in Czech; a failure
 // or an end request ends the tool with exit code 1 and nothing on standard
 // output. --stats adds the wall times of load and computation and the peak
-// resident memory to standard error.
+// resident memory to standard error. --excel turns the run's Excel option on:
+// the run writes its workbooks ("TRekap.xlsx") into the work folder.
 #include "tools/compute-unit/UkazkovyCelek.h"
 
 #include "app/VypocetCelku.h"
+#include "export/ExcelVystupy.h"
 
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
@@ -56,6 +58,7 @@ struct Argumenty {
     QString vystup;
     bool sqlite = false;
     bool statistika = false;
+    bool excel = false;
     QString slozkaDat;
 };
 
@@ -69,6 +72,8 @@ bool Rozeber(const QStringList& a, Argumenty& out)
             out.sqlite = true;
         else if (x == QLatin1String("--stats"))
             out.statistika = true;
+        else if (x == QLatin1String("--excel"))
+            out.excel = true;
         else if (!x.startsWith(QLatin1String("--")) && out.slozkaDat.isEmpty())
             out.slozkaDat = x;
         else
@@ -100,7 +105,7 @@ int main(int argc, char** argv)
     Argumenty a;
     if (!Rozeber(aplikace.arguments(), a)) {
         Chyba(QString::fromUtf8(
-            "Použití: compute-unit [--program-folder SLOŽKA] [--out SLOŽKA] [--sqlite] [--stats] [SLOŽKA-DAT]"));
+            "Použití: compute-unit [--program-folder SLOŽKA] [--out SLOŽKA] [--sqlite] [--stats] [--excel] [SLOŽKA-DAT]"));
         return 2;
     }
     lhp::InstallUserInteraction(lhp::NewConsoleUserInteraction());
@@ -146,7 +151,13 @@ int main(int argc, char** argv)
         return 1;
     }
     hodiny.restart();
-    const TVypocetCelku vypocet = SpoctiCelek();
+    TVolbyVypoctu volby = VolbyBezKancelare();
+    if (a.excel) {
+        NastavKancelarskeVystupy(std::make_shared<TExcelVystupy>());
+        volby.CBDoExceku = true;
+        volby.DoExcelu = true;
+    }
+    const TVypocetCelku vypocet = SpoctiCelek(volby);
     const double casVypoctu = double(hodiny.nsecsElapsed()) / 1e9;
     if (a.statistika) {
         Chyba(QStringLiteral("Načtení: %1 s").arg(casNacteni, 0, 'f', 3));

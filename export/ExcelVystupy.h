@@ -1,0 +1,24 @@
+// The office outputs' spreadsheet helpers over the automation routines: the
+// recapitulation's workbook ("TRekap.xlsx") is written through them. The
+// other office outputs keep the interface's do-nothing defaults here.
+#pragma once
+
+#include "app/KancelarskeVystupy.h"
+
+class TExcelVystupy : public TKancelarskeVystupy {
+public:
+    void ExcelVytvor(TExcelVariant& aplikace) override;
+    TExcelVariant ExcelPridejSesit(const TExcelVariant& aplikace) override;
+    TExcelVariant ExcelPridejListNaKonec(const TExcelVariant& sesit, const QString& nazev) override;
+    void ExcelZapisText(const TExcelVariant& list, int radek, int sloupec, const QString& text) override;
+    void ExcelZapisInt(const TExcelVariant& list, int radek, int sloupec, int hodnota) override;
+    void ExcelZapisReal(const TExcelVariant& list, int radek, int sloupec, double hodnota) override;
+    void ExcelZapisRealFormat(const TExcelVariant& list, int radek, int sloupec, double hodnota,
+                              const QString& format) override;
+    void ExcelUlozSesitJako(const TExcelVariant& sesit, const QString& soubor) override;
+    QString ExcelVerze(const TExcelVariant& aplikace) override;
+    TExcelVariant ExcelList(const TExcelVariant& sesit, int cislo) override;
+    void ExcelPojmenujList(const TExcelVariant& list, const QString& nazev) override;
+    void ExcelPismoListu(const TExcelVariant& list, const QString& pismo, int velikost) override;
+    void ExcelZavriSesit(const TExcelVariant& aplikace, TExcelVariant& sesit) override;
+};

@@ -1,0 +1,2 @@
+#include "tests/support/TestMain.h"
+LHP_TEST_MAIN()
