@@ -11,6 +11,7 @@
 #include "app/Uquibglo.h"
 #include "app/VolbyVypoctu.h"
 
+#include "forest_base/TKSekvenFind.h"
 #include "forest_unit/TLesniCelek.h"
 #include "model/E_LesOdd.h"
 #include "platform/DatabaseSession.h"
@@ -328,6 +329,21 @@ void TFVypoc::MeziFazemi()
     TabCisDrev = lhp::NewTable(QStringLiteral("Cis_drev.DB"), kQuibCiselnik);
     TabCisDrev->SetIndexFieldNames(QStringLiteral("CKOD"));
     TabCisDrev->Open();
+}
+
+bool TFVypoc::NaDrevinuVCiselniku(const QString& zkratka)
+{
+    if (!TabCisDrev || !TabCisDrev->Active())
+        return false;
+    if (TabCisDrev->FindKey({zkratka}))
+        return true;
+    // A list written with keys padded to the field's width ("SM ").
+    lhp::DataSource zdroj(TabCisDrev.get());
+    TKSekvenFind hledac;
+    hledac.SetFindStyle(FromTop);
+    hledac.SetDataSource(&zdroj);
+    hledac.SetDataField(QStringLiteral("CKOD"));
+    return hledac.FindTextBezKoncovychMezer(zkratka, true);
 }
 
 // ---- phase 2: the accumulators and the per-compartment tables ----

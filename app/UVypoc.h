@@ -88,6 +88,10 @@ public:
     // ---- fields ----
     std::unique_ptr<lhp::Dataset> PracTab;     // tables 1 to 4
     std::unique_ptr<lhp::Dataset> TabCisDrev;  // "Cis_drev.DB" of the code lists, phase 2
+    // Moves TabCisDrev to the row of a species abbreviation, the key found
+    // whether the list stores it padded with blanks or not; false when the
+    // list is not open or has no such row.
+    bool NaDrevinuVCiselniku(const QString& zkratka);
     std::unique_ptr<lhp::Dataset> TabPloch, TabSumLHC, TabVych, TabMelDr, TabDuvTO, TabZalDrev, TabHolina, TabGenKl,
         TabPlocha, TabDuvTO_N;
     std::unique_ptr<lhp::Dataset> TabPHSMelDr;  // "MEL_DREV.DB" of the management sets

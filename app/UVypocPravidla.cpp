@@ -410,7 +410,7 @@ int TFVypoc::RadekSLHP(TDrevina* drevina, int kod, QString& popis)
     bool nalezena = false;
     int radek = 0;
     popis.clear();
-    if (TabCisDrev && TabCisDrev->Active() && TabCisDrev->FindKey({zkr})) {
+    if (NaDrevinuVCiselniku(zkr)) {
         nalezena = true;
         radek = TabCisDrev->FieldByName(QStringLiteral("CISLO_SLHP")).AsInteger();
         popis = TabCisDrev->FieldByName(QStringLiteral("POPIS_CS")).AsString();

@@ -506,7 +506,7 @@ void TFVypoc::ZkratkaZalesneni(const QString& zalDr, QString& zkratka, int& kod,
     kod = 0;
     jehl = false;
     zkratka = zalDr;
-    if (!TabCisDrev || !TabCisDrev->Active() || !TabCisDrev->FindKey({zalDr})) {
+    if (!NaDrevinuVCiselniku(zalDr)) {
         if (!nahlaseneDrevinyZalesneni_.contains(zalDr)) {
             nahlaseneDrevinyZalesneni_ << zalDr;
             lhp::UI().ShowMessage(QString::fromUtf8("Dřevina \"") + zalDr

@@ -40,6 +40,12 @@ private:
     TMujTFDQueryTTable t_;
 };
 
+bool Najdi(TKSekvenFind& hledac, const QString& kod, bool rozlisovat, TPorovnaniKodu porovnani)
+{
+    return porovnani == TPorovnaniKodu::BezKoncovychMezer ? hledac.FindTextBezKoncovychMezer(kod, rozlisovat)
+                                                          : hledac.FindText(kod, rozlisovat);
+}
+
 // Whether `cast` occurs in `text`; an empty text is contained in nothing.
 bool Obsahuje(const QString& text, const QString& cast)
 {
@@ -49,7 +55,7 @@ bool Obsahuje(const QString& text, const QString& cast)
 }  // namespace
 
 QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, const QString& kod,
-                           const QString& vyslednePole, bool rozlisovat)
+                           const QString& vyslednePole, bool rozlisovat, TPorovnaniKodu porovnani)
 {
     if (!ds)
         return QStringLiteral("*zz1*") + kod;
@@ -64,7 +70,7 @@ QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, co
     hledac.SetDataField(klicovePole);
     QString znacka = QStringLiteral("i1");
     try {
-        if (hledac.FindText(kod, rozlisovat)) {
+        if (Najdi(hledac, kod, rozlisovat, porovnani)) {
             znacka = QStringLiteral("i2");
             vysledek = ds->FieldByName(vyslednePole).AsString();
             znacka = QStringLiteral("i3");
@@ -82,7 +88,7 @@ QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, co
 }
 
 bool JeKodVCiselniku(TMujTFDQueryTTable ds, const QString& pole, const QString& kod, bool rozlisovat,
-                     bool vychozi)
+                     bool vychozi, TPorovnaniKodu porovnani)
 {
     // Without a list the code can be neither confirmed nor refused.
     if (kod.isEmpty() || !ds)
@@ -93,7 +99,7 @@ bool JeKodVCiselniku(TMujTFDQueryTTable ds, const QString& pole, const QString& 
     hledac.SetFindStyle(FromTop);
     hledac.SetDataSource(&zdroj);
     hledac.SetDataField(pole);
-    return hledac.FindText(kod, rozlisovat);
+    return Najdi(hledac, kod, rozlisovat, porovnani);
 }
 
 int32_t KategorieNaCislo(const QString& kod)

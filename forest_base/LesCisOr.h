@@ -19,17 +19,23 @@
 
 #include <cstdint>
 
+// How a code meets a list's key. Abbreviation codes (species) are padded to
+// the field's width in the plan and in some lists and kept short in others:
+// their trailing blanks carry nothing. Elsewhere a blank is part of the code.
+enum class TPorovnaniKodu { Presne, BezKoncovychMezer };
+
 // The result field of the first record whose key field equals the code
 // (case-insensitive unless `rozlisovat`). Failures answer in the text: "*zz1*"
 // + code without a dataset, "*zz2*" + code when no record holds it, a step
-// mark + "*zz3*" + code when reading raised. A dataset that cannot be opened
-// raises to the caller.
+// mark + "*zz3*" + code when reading raised; the code stands as it was given.
+// A dataset that cannot be opened raises to the caller.
 QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, const QString& kod,
-                           const QString& vyslednePole, bool rozlisovat);
+                           const QString& vyslednePole, bool rozlisovat,
+                           TPorovnaniKodu porovnani = TPorovnaniKodu::Presne);
 // Whether a record's field equals the code; `vychozi` for an empty code (the
 // dataset is not touched) and when there is no dataset.
 bool JeKodVCiselniku(TMujTFDQueryTTable ds, const QString& pole, const QString& kod, bool rozlisovat,
-                     bool vychozi);
+                     bool vychozi, TPorovnaniKodu porovnani = TPorovnaniKodu::Presne);
 // "10" -> 100, "10a" -> 101, "32B" -> 322, "2" -> 20.
 int32_t KategorieNaCislo(const QString& kod);
 

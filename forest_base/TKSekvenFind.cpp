@@ -1,5 +1,6 @@
 #include "forest_base/TKSekvenFind.h"
 
+#include "framework/TextRoutines.h"
 #include "platform/Exception.h"
 
 namespace {
@@ -68,6 +69,15 @@ bool TKSekvenFind::FindText(const QString& What, bool Rozlisovat)
     const QString what = Rozlisovat ? What : What.toUpper();
     return Find([&](lhp::Field& f) {
         return (Rozlisovat ? f.AsString() : f.AsString().toUpper()) == what;
+    });
+}
+
+bool TKSekvenFind::FindTextBezKoncovychMezer(const QString& What, bool Rozlisovat)
+{
+    const QChar mezera(QLatin1Char(' '));
+    const QString what = OdstranKoncoveZnaky(Rozlisovat ? What : What.toUpper(), mezera);
+    return Find([&](lhp::Field& f) {
+        return OdstranKoncoveZnaky(Rozlisovat ? f.AsString() : f.AsString().toUpper(), mezera) == what;
     });
 }
 

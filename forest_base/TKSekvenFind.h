@@ -23,6 +23,9 @@ public:
     // Moves to the next row whose field text equals What; Rozlisovat false
     // compares both upper-cased. Not found: back where the walk started.
     bool FindText(const QString& What, bool Rozlisovat);
+    // The same with trailing blanks of both texts left out: for codes that one
+    // store pads to the field's width and another keeps short.
+    bool FindTextBezKoncovychMezer(const QString& What, bool Rozlisovat);
     // The same with the field's numeric value.
     bool FindNumber(double What);
     // Rows whose field text equals What exactly; the current row stays.

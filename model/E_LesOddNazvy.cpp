@@ -66,11 +66,20 @@ TMujTFDQueryTTable Seznam(TObecnyLesniPrvek* prvek, TSeznamFasady seznam)
     return c ? c->Seznam(seznam) : TMujTFDQueryTTable();
 }
 
+// The species list is keyed by abbreviations, which the plan holds padded to
+// three characters ("SM ") and lists write either way: there trailing blanks
+// do not count. In the other lists a blank belongs to the code.
+TPorovnaniKodu PorovnaniKodu(TSeznamFasady seznam)
+{
+    return seznam == S::TB_DrevCis ? TPorovnaniKodu::BezKoncovychMezer : TPorovnaniKodu::Presne;
+}
+
 // The code's name in one list of the element's facade, letter case ignored.
 QString Nazev(TObecnyLesniPrvek* prvek, TSeznamFasady seznam, const char* klic, const QString& kod,
               const char* vysledek = "POPIS")
 {
-    return DejNazevZCiselniku(Seznam(prvek, seznam), QLatin1String(klic), kod, QLatin1String(vysledek), false);
+    return DejNazevZCiselniku(Seznam(prvek, seznam), QLatin1String(klic), kod, QLatin1String(vysledek), false,
+                              PorovnaniKodu(seznam));
 }
 
 TCiselKruvo* Kontejner(TObecnyLesniPrvek* prvek)
@@ -724,7 +733,8 @@ QString ZkratkaNeboNazevNemecky(TObecnyLesniPrvek* prvek, const QString& drevina
 
 bool DrevinaVCiselniku(TObecnyLesniPrvek* prvek, const QString& drevina)
 {
-    return JeKodVCiselniku(Seznam(prvek, S::TB_DrevCis), QStringLiteral("CKOD"), drevina, true, false);
+    return JeKodVCiselniku(Seznam(prvek, S::TB_DrevCis), QStringLiteral("CKOD"), drevina, true, false,
+                           PorovnaniKodu(S::TB_DrevCis));
 }
 
 }  // namespace

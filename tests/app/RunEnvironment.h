@@ -190,8 +190,10 @@ public:
 // progress window, a recording office output; everything put back after.
 class Prostredi {
 public:
+    // `klicSMezerami`: the code list stores its abbreviations padded with
+    // blanks to the key's three characters ("SM "), as some lists do.
     explicit Prostredi(std::function<void(TOddeleni*)> hodnoty, const QStringList& oddeleni = {kPlanA},
-                       QList<QVariantList> druhy = {})
+                       QList<QVariantList> druhy = {}, bool klicSMezerami = false)
         : program_(dir_.MakeDir(QStringLiteral("program")))
     {
         dir_.MakeDir(QStringLiteral("program/prumzakm"));
@@ -205,6 +207,9 @@ public:
                                            {"TX", "zvláštní", 30, 28}};
         for (const QVariantList& r : druhy)
             radky.push_back(r);
+        if (klicSMezerami)
+            for (QVariantList& r : radky)
+                r[0] = r[0].toString().leftJustified(3);
         const QString soubor = lhp::test::WriteParadoxFixture(
             QDir(cis).filePath(QStringLiteral("CIS_DREV.DB")),
             {QStringLiteral("CKOD:A3, POPIS_CS:A30, NKOD:S, CISLO_SLHP:S"), 0, 1250, QString(), radky});

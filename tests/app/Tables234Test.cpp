@@ -76,8 +76,8 @@ const QList<QVariantList> kDalsiDruhy = {{"J39", "jehl. 39", 39, 9},  {"L40", "l
 // given).
 class Jednotka : public Prostredi {
 public:
-    explicit Jednotka(std::vector<Et> etaze)
-        : Prostredi([etaze](TOddeleni* odd) { Hodnoty(odd, etaze); }, {Literal(etaze)}, kDalsiDruhy)
+    explicit Jednotka(std::vector<Et> etaze, bool klicSMezerami = false)
+        : Prostredi([etaze](TOddeleni* odd) { Hodnoty(odd, etaze); }, {Literal(etaze)}, kDalsiDruhy, klicSMezerami)
     {
         PocitatOdkorneneZasoby = false;
     }
@@ -483,6 +483,39 @@ TEST(Table4, RowsByCategoryGroupAndRotation)
         for (const QStringList& r : t.radky)
             radky << r.join(QLatin1Char('|'));
         EXPECT_EQ(radky, c.radky);
+    }
+}
+
+// The plan holds two-letter abbreviations padded to three characters and
+// code lists key them either way: every form finds the species' code and
+// group, so spruce stays a conifer and beech a broadleaf, each in its own
+// group and detail row.
+TEST(Tables234, SpeciesAbbreviationsPaddedOrNot)
+{
+    const struct {
+        const char* nazev;
+        const char *sm, *bk;
+        bool klicSMezerami;
+    } pripady[] = {
+        {"short in the plan and the list", "SM", "BK", false},
+        {"padded in the plan", "SM ", "BK ", false},
+        {"padded in the list", "SM", "BK", true},
+        {"padded in both", "SM ", "BK ", true},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Jednotka p({{"10", 1, 1, 45, 9, 100, 20, {{c.sm, 60, 300}, {c.bk, 40, 100}}}}, c.klicSMezerami);
+        p.Spust();
+        EXPECT_TRUE(p.Zpravy().isEmpty()) << p.Zpravy().join(QLatin1Char('|')).toStdString();
+        const Tabulka t4 = p.Prac(QStringLiteral("TABULKA4.DB"));
+        ASSERT_EQ(t4.Pocet(), 2);
+        EXPECT_EQ(t4.radky[0].join(QLatin1Char('|')), QStringLiteral("1|100|1|1|300|100|400"));
+        EXPECT_EQ(Sloupec(p.Prac(QStringLiteral("TABULKA3.DB")), "CDr"), (QStringList{"0", "1", "13", "27", "99"}));
+        EXPECT_EQ(Sloupec(p.Prac(QStringLiteral("TABDETA3.DB")), "CDr"), (QStringList{"0", "1", "41", "100", "99"}));
+        const Tabulka t2 = p.Prac(QStringLiteral("TABULKA2.DB"));
+        const int r = RadekTab2(QStringLiteral("1"), QStringLiteral("5"));
+        EXPECT_EQ(Cislo(t2.Bunka(r, "Zas_Jehl")), 300);
+        EXPECT_EQ(Cislo(t2.Bunka(r, "Zas_List")), 100);
     }
 }
 

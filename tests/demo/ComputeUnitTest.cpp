@@ -227,3 +227,53 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
         EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
     }
 }
+
+// The demo's species find their codes in its species code list, though the
+// plan holds two-letter abbreviations padded to three characters: each of
+// its six species has its detail row in table 3, and the beech and oak stock
+// stands in the broadleaf columns of tables 2 and 4.
+TEST(ComputeUnit, DemoSpeciesGetTheirCodes)
+{
+    TempDir dir;
+    const Beh b = Spust({"--out", dir.File("vystup")}, dir.Path());
+    ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
+    const QString prac = b.vystup.last();
+    // A work table's rows, cells by column name.
+    const auto radky = [&prac](const char* tabulka) {
+        const QStringList r =
+            lhp::VypisTabulky(QDir(prac).filePath(QLatin1String(tabulka))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList sloupce;
+        for (const QString& s : r.value(0).split(QLatin1Char('\t')))
+            sloupce << s.section(QLatin1Char(':'), 0, 0);
+        std::vector<std::map<QString, QString>> v;
+        for (qsizetype i = 1; i < r.size(); ++i) {
+            const QStringList bunky = r[i].split(QLatin1Char('\t'));
+            std::map<QString, QString> radek;
+            for (qsizetype k = 0; k < sloupce.size(); ++k)
+                radek[sloupce[k]] = bunky.value(k);
+            v.push_back(radek);
+        }
+        return v;
+    };
+
+    QStringList detail;
+    for (auto& r : radky("TABDETA3.DB"))
+        detail << r["Drevina"];
+    for (const char* nazev : {"smrk ztepilý", "jedle bělokorá", "borovice lesní", "modřín opadavý", "dub letní",
+                              "buk lesní"})
+        EXPECT_TRUE(detail.contains(QString::fromUtf8(nazev))) << nazev << ": " << detail.join('|').toStdString();
+
+    const auto t4 = radky("TABULKA4.DB");
+    ASSERT_FALSE(t4.empty());
+    auto celkem = t4.back();
+    EXPECT_EQ(celkem["Obmyti"], "Cel");
+    EXPECT_GT(celkem["Zas_Jehl"].toDouble(), 0);
+    EXPECT_GT(celkem["Zas_List"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(celkem["Zas_Jehl"].toDouble() + celkem["Zas_List"].toDouble(), celkem["Zas_Cel"].toDouble());
+
+    double listnace = 0;
+    for (auto& r : radky("TABULKA2.DB"))
+        if (r["Kateg"] == QLatin1String("C") && r["Vek_st"] == QLatin1String("Cel"))
+            listnace = r["Zas_List"].toDouble();
+    EXPECT_DOUBLE_EQ(listnace, celkem["Zas_List"].toDouble());
+}

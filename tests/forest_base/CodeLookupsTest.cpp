@@ -108,6 +108,42 @@ TEST(CodeLookup, NameOfACodeAndItsFailureMarkers)
     EXPECT_THROW(DejNazevZCiselniku(chybi.get(), "KOD", "3K1", "POPIS", false), Exception);
 }
 
+// Abbreviation codes leave out trailing blanks of the code and of the key,
+// in the Paradox and the SQLite form of a list; a leading or inner blank
+// still counts, and so does letter case where asked.
+TEST(CodeLookup, AbbreviationCodesWithoutTrailingBlanks)
+{
+    ObeFormy f(ParadoxFixture{QStringLiteral("CKOD:A3, POPIS_CS:A30"), 1, 1250, QString(),
+                              {{"BK ", "buk"}, {"S M", "zkouška"}, {"SM", "smrk"}}});
+    struct Case {
+        const char* kod;
+        bool rozlisovat;
+        const char* presne;  // the name where every blank counts
+        const char* bezMezer;
+    } cases[] = {
+        {"SM", true, "smrk", "smrk"},
+        {"SM ", true, "*zz2*SM ", "smrk"},
+        {"BK", true, "*zz2*BK", "buk"},
+        {"BK   ", true, "*zz2*BK   ", "buk"},
+        {"bk", false, "*zz2*bk", "buk"},
+        {"bk ", true, "*zz2*bk ", "*zz2*bk "},
+        {" SM", true, "*zz2* SM", "*zz2* SM"},
+        {"S M ", true, "*zz2*S M ", "zkouška"},
+    };
+    for (const auto& [forma, ds] : f.Formy())
+        for (const Case& c : cases) {
+            const std::string pripad = std::string(forma) + " '" + c.kod + "'";
+            EXPECT_EQ(DejNazevZCiselniku(ds, "CKOD", c.kod, "POPIS_CS", c.rozlisovat), QString::fromUtf8(c.presne))
+                << pripad;
+            EXPECT_EQ(DejNazevZCiselniku(ds, "CKOD", c.kod, "POPIS_CS", c.rozlisovat, TPorovnaniKodu::BezKoncovychMezer),
+                      QString::fromUtf8(c.bezMezer))
+                << pripad;
+            EXPECT_EQ(JeKodVCiselniku(ds, "CKOD", c.kod, c.rozlisovat, false, TPorovnaniKodu::BezKoncovychMezer),
+                      !QString::fromUtf8(c.bezMezer).startsWith(QStringLiteral("*zz2*")))
+                << pripad;
+        }
+}
+
 TEST(CodeLookup, WhetherACodeIsListed)
 {
     Tabulka t(LesniTypy().obsah);

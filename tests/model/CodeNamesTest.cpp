@@ -400,6 +400,44 @@ TEST_F(CodeNames, SpeciesChecksCountLetterCaseWhileNamesIgnoreIt)
     }
 }
 
+TEST_F(CodeNames, SpeciesAbbreviationsMatchTheirListKeyWhetherPaddedOrNot)
+{
+    // The plan holds two-letter abbreviations padded to three characters;
+    // lists key them either way. A blank inside a code still counts.
+    struct Case {
+        const char* klic;  // the list's key
+        const char* kod;   // the plan's abbreviation
+        bool nalezena;
+    } cases[] = {
+        {"SM", "SM ", true}, {"SM ", "SM ", true}, {"SM ", "SM", true}, {"SM", "SM", true},
+        {"SM", "SMC", false}, {"SM", " SM", false}, {"S M", "SM ", false},
+    };
+    PlanFixture plan(QString::fromLatin1("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1; DR SM; ZAL SM"));
+    TDrevina* d = plan.Drevina();
+    TZalesneni* z = plan.Zalesneni();
+    for (const Case& c : cases) {
+        Predej(S::TB_DrevCis, QStringLiteral("CKOD:A3, POPIS_CS:A30, NKOD:S, CISLO_SLHP:S, KOD_NEM:A4, POP_NEMEC:A30"),
+               {{QLatin1String(c.klic), QStringLiteral("smrk ztepilý"), 21, 3, QVariant(), QStringLiteral("Fichte")}});
+        d->FDR_ZKR = QLatin1String(c.kod);
+        z->FZAL_DR = QLatin1String(c.kod);
+        const std::string pripad = std::string("key '") + c.klic + "', code '" + c.kod + "'";
+        EXPECT_EQ(d->GetDR_KOD(), c.nalezena ? 21 : -1) << pripad;
+        EXPECT_EQ(d->GetCislo_SLHP(), c.nalezena ? 3 : 0) << pripad;
+        EXPECT_EQ(Cti(d, "DR_NAZ"), c.nalezena ? QStringLiteral("smrk ztepilý") : QStringLiteral("*zz2*") + d->FDR_ZKR)
+            << pripad;
+        EXPECT_EQ(d->GetDR_ZKRvPoradku(), c.nalezena) << pripad;
+        EXPECT_EQ(z->GetZAL_DRvPoradku(), c.nalezena) << pripad;
+        for (const QString& nemecky :
+             {Cti(d, "Zkratka_nebo_Nazev_nemecky"), Cti(z, "ZAL_DR_zkratka_nebo_nazev_nemecky")}) {
+            if (c.nalezena)
+                EXPECT_EQ(nemecky, QStringLiteral("Fichte")) << pripad;
+            else
+                EXPECT_TRUE(nemecky.startsWith(QStringLiteral("*zz2*"))) << pripad;
+        }
+    }
+    EXPECT_TRUE(ui->Messages().isEmpty());
+}
+
 TEST_F(CodeNames, LandKindChecksRefuseFailureTexts)
 {
     Predej(S::TB_Cis_Bezl, "Kod", "POPIS", QStringLiteral("7"), QStringLiteral("průsek"));
