@@ -3,6 +3,7 @@
 #include "app/Formulare.h"
 #include "reports/CtiIni.h"
 #include "reports/Uquib1.h"
+#include "reports/Uquibet.h"
 #include "platform/UserInteraction.h"
 
 const char* const kZatimNeniKDispozici = "Tato funkce zatím není k dispozici.";
@@ -64,7 +65,11 @@ void TSluzbySestav::TiskniTab2(bool& pokracovat) { Brana(CtiIniTab2, pokracovat)
 void TSluzbySestav::TiskniTab3(bool, bool& pokracovat) { Brana(CtiIniTab3, pokracovat); }
 void TSluzbySestav::TiskniTab4(bool& pokracovat) { Brana(CtiIniTab4, pokracovat); }
 void TSluzbySestav::TiskniTab5(bool& pokracovat) { Brana(CtiIniTab5, pokracovat); }
-void TSluzbySestav::TiskniEtat(bool, bool, bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+void TSluzbySestav::TiskniEtat(bool vyclenitRezervace, bool vyclenitNPR, bool& pokracovat)
+{
+    ::TiskniEtat(vyclenitRezervace, vyclenitNPR, pokracovat);
+}
+void TSluzbySestav::ZobrazEtat(bool vyclenitRezervace, bool vyclenitNPR) { ::ZobrazEtat(vyclenitRezervace, vyclenitNPR); }
 
 void TSluzbySestav::TiskniSestavuTab6(bool& pokracovat)
 {

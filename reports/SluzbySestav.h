@@ -36,7 +36,7 @@ public:
     void ZobrazTab4D() override { Zatim(); }
     void ZobrazTab5D() override { Zatim(); }
     void ZobrazTab6D() override { Zatim(); }
-    void ZobrazEtat(bool, bool) override { Zatim(); }
+    void ZobrazEtat(bool vyclenitRezervace, bool vyclenitNPR) override;
     void ZobrazMelDrevD() override { Zatim(); }
     void ZobrazDuvTez() override { Zatim(); }
     void ZobrazDuvTezN() override { Zatim(); }
