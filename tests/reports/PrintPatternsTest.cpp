@@ -255,6 +255,14 @@ struct PracovniSlozka {
                               "32f", "32g", "32h", "Cel"})
             t1.rows.push_back({QString(), QLatin1String(k), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
         lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("TABULKA1.DB")), t1);
+        // Table 7 is painted too: its work table of zeros.
+        lhp::test::ParadoxFixture te{QStringLiteral("Kateg:A12, Plocha:N, PrumObm:N, PrumObnD:N, PloMyt:N, ZasMyt:N, "
+                                                    "PloMytV:N, ZasMytV:N, TVzProcEt:N, TVzProcVEt:N, TVUmis:N, "
+                                                    "TOZProc:N, TOUmis:N, NPasHa:N, NPasHaV:N"),
+                                     0, 1250, QString(), {}};
+        for (int i = 0; i < 11; ++i)
+            te.rows.push_back({QString::number(i), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+        lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("TabulkaE.DB")), te);
         lhp::Session().SetDatabaseFolder(kQuibPracovni, dir.Path());
         bezPlanu.emplace(glo.AdresarDat, dir.MakeDir(QStringLiteral("BEZPLANU")));
         dir.Write(QStringLiteral("BEZPLANU/README.TXT"), QByteArray("x"));
@@ -288,14 +296,19 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
         for (const auto& item : t.tiskarna->Recorded().Items())
             stran += item.kind == lhp::DrawnItem::Kind::NewPage;
         EXPECT_EQ(stran, spocteno ? 7 : 0);
-        // Only table 1, on the second page, is in the program yet.
+        // Tables 1 and 7, on the second and the last page, are in the
+        // program yet.
         QStringList texty;
         for (const auto& item : t.tiskarna->Recorded().Items())
             if (item.kind == lhp::DrawnItem::Kind::Text) {
-                EXPECT_EQ(item.page, 2) << item.text.toStdString();
+                EXPECT_TRUE(item.page == 2 || item.page == 8) << item.text.toStdString();
+                if (item.text == QStringLiteral("Tabulka: 7")) {
+                    EXPECT_EQ(item.page, 8);
+                }
                 texty << item.text;
             }
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 1")), spocteno);
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 7")), spocteno);
         EXPECT_EQ(t.tiskarna->Documents(), spocteno ? 1 : 0);
         EXPECT_EQ(t.tiskarna->Aborted(), spocteno ? 0 : 1);
         EXPECT_EQ(ui->Messages(), spocteno ? QStringList() : QStringList({kNevypocteno}));
