@@ -2,6 +2,7 @@
 
 #include "app/Formulare.h"
 #include "reports/CtiIni.h"
+#include "reports/UQuib0.h"
 #include "reports/Uquib1.h"
 #include "reports/Uquibet.h"
 #include "platform/UserInteraction.h"
@@ -28,6 +29,7 @@ void TSluzbySestav::ZavriSestavyCanvas()
     ZavriFormulareTridy(QStringLiteral("TFSestCanvas"));
 }
 
+void TSluzbySestav::ZobrazTab0() { ::ZobrazTab0(); }
 void TSluzbySestav::ZobrazTab1() { ::ZobrazTab1(); }
 void TSluzbySestav::ZobrazTab1D() { ::ZobrazTab1D(); }
 void TSluzbySestav::ZavriTab1() { ::ZavriTab1(); }
@@ -59,7 +61,7 @@ void Brana(bool (*brana)(), bool& pokracovat)
 
 }  // namespace
 
-void TSluzbySestav::TiskniTab0(bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+void TSluzbySestav::TiskniTab0(bool& pokracovat) { ::TiskniTab0(pokracovat); }
 void TSluzbySestav::TiskniTab1(bool& pokracovat) { ::TiskniTab1(pokracovat); }
 void TSluzbySestav::TiskniTab2(bool& pokracovat) { Brana(CtiIniTab2, pokracovat); }
 void TSluzbySestav::TiskniTab3(bool, bool& pokracovat) { Brana(CtiIniTab3, pokracovat); }

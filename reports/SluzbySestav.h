@@ -23,7 +23,7 @@ extern const char* const kZatimNeniKDispozici;
 
 class TSluzbySestav : public TTiskoveSluzby {
 public:
-    void ZobrazTab0() override { Zatim(); }
+    void ZobrazTab0() override;
     void ZobrazTab1() override;
     void ZobrazTab2() override { Zatim(); }
     void ZobrazTab3(bool) override { Zatim(); }
