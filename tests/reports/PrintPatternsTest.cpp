@@ -307,6 +307,7 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
                 EXPECT_TRUE(item.page == 1 || item.page == 2 || item.page == 8) << item.text.toStdString();
                 if (item.text == QStringLiteral("Tabulka: 7")) {
                     EXPECT_EQ(item.page, 8);
+                    EXPECT_EQ(item.angle, 900);  // turned on the portrait page
                 }
                 if (item.text == QStringLiteral("Tabulka: 0")) {
                     EXPECT_EQ(item.page, 1);

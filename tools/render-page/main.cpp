@@ -6,7 +6,7 @@
 //        render-page TABLE (--png FILE | --pdf FILE [--print-all]) [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
-// A TABLE ("tab1") is drawn over the unit of the data folder, or the bundled
+// A TABLE ("tab0", "tab1", "tab7", "tab7rz", "tab7npr") is drawn over the unit of the data folder, or the bundled
 // demo unit written into --out DIR, computed first: with --png as its print
 // form shows it, with --pdf as its "Tisk" button prints it, with --print-all
 // as the print-all run's step draws it on a portrait page.
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Where the demo unit is written."),
                                  QStringLiteral("DIR"));
     parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out});
-    parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("A computed table to draw (tab1)."));
+    parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("A computed table to draw (tab0, tab1, tab7, tab7rz, tab7npr)."));
     parser.process(app);
 
     if (parser.isSet(png) == parser.isSet(pdf))
