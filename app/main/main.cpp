@@ -23,6 +23,7 @@
 #include "platform/paint/PainterCanvas.h"
 #include "reports/SluzbySestav.h"
 #include "reports/ui/OknaTab1.h"
+#include "reports/ui/OknaTab7.h"
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     InstalujRegistrFormularu();
     NastavTiskoveSluzby(std::make_shared<TSluzbySestav>());
     InstalujOknaTab1();
+    InstalujOknaTab7();
 
     int vysledek = 0;
     {
