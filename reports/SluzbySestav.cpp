@@ -2,8 +2,10 @@
 
 #include "app/Formulare.h"
 #include "reports/CtiIni.h"
+#include "reports/UQuib0.h"
 #include "reports/Uquib1.h"
 #include "reports/USestCanvas.h"
+#include "reports/Uquibet.h"
 #include "platform/UserInteraction.h"
 
 const char* const kZatimNeniKDispozici = "Tato funkce zatím není k dispozici.";
@@ -28,6 +30,7 @@ void TSluzbySestav::ZavriSestavyCanvas()
     ZavriFormulareTridy(QStringLiteral("TFSestCanvas"));
 }
 
+void TSluzbySestav::ZobrazTab0() { ::ZobrazTab0(); }
 void TSluzbySestav::ZobrazTab1() { ::ZobrazTab1(); }
 void TSluzbySestav::ZobrazTab1D() { ::ZobrazTab1D(); }
 void TSluzbySestav::ZavriTab1() { ::ZavriTab1(); }
@@ -59,13 +62,17 @@ void Brana(bool (*brana)(), bool& pokracovat)
 
 }  // namespace
 
-void TSluzbySestav::TiskniTab0(bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+void TSluzbySestav::TiskniTab0(bool& pokracovat) { ::TiskniTab0(pokracovat); }
 void TSluzbySestav::TiskniTab1(bool& pokracovat) { ::TiskniTab1(pokracovat); }
 void TSluzbySestav::TiskniTab2(bool& pokracovat) { Brana(CtiIniTab2, pokracovat); }
 void TSluzbySestav::TiskniTab3(bool, bool& pokracovat) { Brana(CtiIniTab3, pokracovat); }
 void TSluzbySestav::TiskniTab4(bool& pokracovat) { Brana(CtiIniTab4, pokracovat); }
 void TSluzbySestav::TiskniTab5(bool& pokracovat) { Brana(CtiIniTab5, pokracovat); }
-void TSluzbySestav::TiskniEtat(bool, bool, bool& pokracovat) { Brana(CtiIniTab1, pokracovat); }
+void TSluzbySestav::TiskniEtat(bool vyclenitRezervace, bool vyclenitNPR, bool& pokracovat)
+{
+    ::TiskniEtat(vyclenitRezervace, vyclenitNPR, pokracovat);
+}
+void TSluzbySestav::ZobrazEtat(bool vyclenitRezervace, bool vyclenitNPR) { ::ZobrazEtat(vyclenitRezervace, vyclenitNPR); }
 
 void TSluzbySestav::ZobrazSestavuTab6() { ::ZobrazSestavuTab6(); }
 void TSluzbySestav::TiskniSestavuTab6(bool& pokracovat) { ::TiskniSestavuTab6(pokracovat); }

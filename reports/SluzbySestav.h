@@ -23,7 +23,7 @@ extern const char* const kZatimNeniKDispozici;
 
 class TSluzbySestav : public TTiskoveSluzby {
 public:
-    void ZobrazTab0() override { Zatim(); }
+    void ZobrazTab0() override;
     void ZobrazTab1() override;
     void ZobrazTab2() override { Zatim(); }
     void ZobrazTab3(bool) override { Zatim(); }
@@ -36,7 +36,7 @@ public:
     void ZobrazTab4D() override { Zatim(); }
     void ZobrazTab5D() override { Zatim(); }
     void ZobrazTab6D() override { Zatim(); }
-    void ZobrazEtat(bool, bool) override { Zatim(); }
+    void ZobrazEtat(bool vyclenitRezervace, bool vyclenitNPR) override;
     void ZobrazMelDrevD() override { Zatim(); }
     void ZobrazDuvTez() override { Zatim(); }
     void ZobrazDuvTezN() override { Zatim(); }

@@ -25,6 +25,7 @@
 #include "reports/SluzbySestav.h"
 #include "reports/ui/OknaTab1.h"
 #include "reports/ui/OknoSestavy.h"
+#include "reports/ui/OknaTab7.h"
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     InstalujOknoSestavy();
     // The spreadsheet workbooks of the run (the recapitulation's "TRekap.xlsx").
     NastavKancelarskeVystupy(std::make_shared<TExcelVystupy>());
+    InstalujOknaTab7();
 
     int vysledek = 0;
     {

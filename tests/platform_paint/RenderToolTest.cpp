@@ -130,4 +130,53 @@ TEST(RenderTool, Table1OverTheDemoUnit)
     }
 }
 
+// The title page (portrait) and table 7 (landscape) over the demo unit: the
+// print form's page and the "Tisk" print through the PDF printer, whose
+// text carries the table's heading.
+TEST(RenderTool, TitlePageAndTable7OverTheDemoUnit)
+{
+    lhp::test::TempDir dir;
+    const QString demo = dir.File(QStringLiteral("demo"));
+    const struct {
+        const char* tabulka;
+        QSize obrazek;
+        const char* velikost;
+        const char* nadpis;
+    } pripady[] = {
+        {"tab0", QSize(816, 1152), "595 x 842", "Tabulka: 0"},
+        {"tab7", QSize(1152, 816), "842 x 595", "Tabulka: 7"},
+        {"tab7npr", QSize(1152, 816), "842 x 595", "Tabulka: 7"},
+    };
+    const bool poppler = !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+                         && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.tabulka);
+        const QString nazev = QLatin1String(p.tabulka);
+        const QString png = dir.File(nazev + QStringLiteral(".png"));
+        ToolRun run = RenderPage({nazev, QStringLiteral("--png"), png, QStringLiteral("--out"), demo});
+        if (run.exitCode == 2 && run.error.contains(QStringLiteral("draws no tables")))
+            GTEST_SKIP() << run.error.toStdString();
+        ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+        EXPECT_EQ(QImage(png).size(), p.obrazek);
+        if (!poppler)
+            continue;
+        const QString pdf = dir.File(nazev + QStringLiteral(".pdf"));
+        run = RenderPage({nazev, QStringLiteral("--pdf"), pdf, QStringLiteral("--out"), demo});
+        ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(60000);
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QLatin1String(p.velikost))) << out.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                 QStringLiteral("1"), pdf, QStringLiteral("-")});
+        text.waitForFinished(60000);
+        const QString obsah = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(obsah.contains(QLatin1String(p.nadpis))) << obsah.toStdString();
+    }
+    if (!poppler)
+        GTEST_SKIP() << "poppler-utils is not installed";
+}
+
 #endif

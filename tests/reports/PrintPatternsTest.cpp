@@ -249,12 +249,23 @@ struct PracovniSlozka {
         // header from a folder without a plan.
         lhp::test::ParadoxFixture t1{QStringLiteral("Ktg:A1, Kateg:A3, Plocha:N, Zasoba:N, Tez_Celk:N, Tez_Mytni:N, "
                                                     "Tez_Predmyt:N, Plo_Prob:N, Plo_Pro_40_N:N, Plo_Pror:N, Zal_hol:N, "
-                                                    "Zal_tez:N"),
+                                                    "Zal_tez:N, Stat:N, Obec:N, Prav_os:N, Fyz_os:N, LesniP:N, "
+                                                    "Plo_Pro_40:N, Plo_Prob_N:N, Plo_Sku_Pro_40N:N, Plo_Pror_N:N, "
+                                                    "Plo_Sku_Pror_N:N"),
                                      0, 1250, QString(), {}};
         for (const char* k : {"  ", "10", "21a", "21b", "21c", "31a", "31b", "31c", "32a", "32b", "32c", "32d", "32e",
                               "32f", "32g", "32h", "Cel"})
-            t1.rows.push_back({QString(), QLatin1String(k), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+            t1.rows.push_back({QString(), QLatin1String(k), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                               0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
         lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("TABULKA1.DB")), t1);
+        // Table 7 is painted too: its work table of zeros.
+        lhp::test::ParadoxFixture te{QStringLiteral("Kateg:A12, Plocha:N, PrumObm:N, PrumObnD:N, PloMyt:N, ZasMyt:N, "
+                                                    "PloMytV:N, ZasMytV:N, TVzProcEt:N, TVzProcVEt:N, TVUmis:N, "
+                                                    "TOZProc:N, TOUmis:N, NPasHa:N, NPasHaV:N"),
+                                     0, 1250, QString(), {}};
+        for (int i = 0; i < 11; ++i)
+            te.rows.push_back({QString::number(i), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+        lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("TabulkaE.DB")), te);
         lhp::Session().SetDatabaseFolder(kQuibPracovni, dir.Path());
         bezPlanu.emplace(glo.AdresarDat, dir.MakeDir(QStringLiteral("BEZPLANU")));
         dir.Write(QStringLiteral("BEZPLANU/README.TXT"), QByteArray("x"));
@@ -271,9 +282,9 @@ struct PracovniSlozka {
 
 // The print-all run through the reports' service: on a unit never computed
 // the title page's gate stops it, the job is aborted and the notice comes
-// once; after a computation every step runs (tables 1 and 6 print their
-// pages, the tables not in the program yet leave theirs blank) and the job
-// ends.
+// once; after a computation every step runs (the title page and tables 1, 6
+// and 7 print their pages, the tables not in the program yet leave theirs
+// blank) and the job ends.
 TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
 {
     for (const bool spocteno : {false, true}) {
@@ -299,16 +310,26 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
         for (const auto& item : t.tiskarna->Recorded().Items())
             stran += item.kind == lhp::DrawnItem::Kind::NewPage;
         EXPECT_EQ(stran, spocteno ? 7 : 0);
-        // Only tables 1 and 6, on the second and seventh pages, are in the
-        // program yet.
+        // The title page and tables 1, 6 and 7, on the first, second,
+        // seventh and last page, are in the program yet.
         QStringList texty;
         for (const auto& item : t.tiskarna->Recorded().Items())
             if (item.kind == lhp::DrawnItem::Kind::Text) {
-                EXPECT_TRUE(item.page == 2 || item.page == 7) << item.text.toStdString();
+                EXPECT_TRUE(item.page == 1 || item.page == 2 || item.page == 7 || item.page == 8)
+                    << item.text.toStdString();
+                if (item.text == QStringLiteral("Tabulka: 7")) {
+                    EXPECT_EQ(item.page, 8);
+                    EXPECT_EQ(item.angle, 900);  // turned on the portrait page
+                }
+                if (item.text == QStringLiteral("Tabulka: 0")) {
+                    EXPECT_EQ(item.page, 1);
+                }
                 texty << item.text;
             }
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 1")), spocteno);
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka 6")), spocteno);
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 7")), spocteno);
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 0")), spocteno);
         EXPECT_EQ(t.tiskarna->Documents(), spocteno ? 1 : 0);
         EXPECT_EQ(t.tiskarna->Aborted(), spocteno ? 0 : 1);
         EXPECT_EQ(ui->Messages(), spocteno ? QStringList() : QStringList({kNevypocteno}));

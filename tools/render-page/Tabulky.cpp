@@ -14,7 +14,9 @@
 #include "platform/Startup.h"
 #include "platform/UserInteraction.h"
 #include "platform/paint/PainterCanvas.h"
+#include "reports/UQuib0.h"
 #include "reports/Uquib1.h"
+#include "reports/Uquibet.h"
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
@@ -43,10 +45,23 @@ struct TTabulka {
     std::function<void(bool&)> tiskniVse;   // the print-all step
 };
 
+TTabulka Tab7(const char* nazev, bool bezRezervaci, bool bezNpr)
+{
+    return {nazev, "TFQuibEt", [=] { ZobrazEtat(bezRezervaci, bezNpr); },
+            [](TFormular& f) { dynamic_cast<TFQuibEt&>(f).TiskClick(); },
+            [=](bool& pokracovat) { TiskniEtat(bezRezervaci, bezNpr, pokracovat); }};
+}
+
 const std::vector<TTabulka>& Tabulky()
 {
     static const std::vector<TTabulka> t = {
+        {"tab0", "TFQuib0", ZobrazTab0, [](TFormular& f) { dynamic_cast<TFQuib0&>(f).BBTiskClick(); }, TiskniTab0},
         {"tab1", "TFQuib1", ZobrazTab1, [](TFormular& f) { dynamic_cast<TFQuib1&>(f).BTiskClick(); }, TiskniTab1},
+        // Table 7 in its three variants: basic, without reserves and first
+        // zones, without national nature reserves.
+        Tab7("tab7", false, false),
+        Tab7("tab7rz", true, false),
+        Tab7("tab7npr", false, true),
     };
     return t;
 }
@@ -56,6 +71,10 @@ const lhp::ImagePagePicture* Obrazek(TFormular& f)
 {
     if (auto* t1 = dynamic_cast<TFQuib1*>(&f))
         return dynamic_cast<const lhp::ImagePagePicture*>(t1->Image1.get());
+    if (auto* t0 = dynamic_cast<TFQuib0*>(&f))
+        return dynamic_cast<const lhp::ImagePagePicture*>(t0->Image1.get());
+    if (auto* t7 = dynamic_cast<TFQuibEt*>(&f))
+        return dynamic_cast<const lhp::ImagePagePicture*>(t7->Image1.get());
     return nullptr;
 }
 

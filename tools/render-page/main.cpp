@@ -7,8 +7,9 @@
 //        render-page report:KEY (--png FILE | --pdf FILE [--print-all]) [--page N] [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
-// A TABLE ("tab1") is drawn over the unit of the data folder, or the bundled
-// demo unit written into --out DIR, computed first: with --png as its print
+// A TABLE ("tab0", "tab1", "tab7", "tab7rz", "tab7npr") is drawn over the
+// unit of the data folder, or the bundled demo unit written into --out DIR,
+// computed first: with --png as its print
 // form shows it, with --pdf as its "Tisk" button prints it, with --print-all
 // as the print-all run's step draws it on a portrait page.
 // A report ("report:SCQuib6") is drawn likewise: with --png as its preview
@@ -94,8 +95,9 @@ int main(int argc, char** argv)
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Where the demo unit is written."),
                                  QStringLiteral("DIR"));
     parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out});
-    parser.addPositionalArgument(QStringLiteral("what"),
-                                 QStringLiteral("A computed table (tab1) or a report (report:SCQuib6) to draw."));
+    parser.addPositionalArgument(
+        QStringLiteral("what"),
+        QStringLiteral("A computed table (tab0, tab1, tab7, tab7rz, tab7npr) or a report (report:SCQuib6) to draw."));
     parser.process(app);
 
     if (parser.isSet(png) == parser.isSet(pdf))
