@@ -500,8 +500,9 @@ void RowSetDataset::SetMasterFields(const QString& fields)
 {
     masterFields_ = fields;
     masterNames_.clear();
-    for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        masterNames_ << name.trimmed();
+    if (!fields.trimmed().isEmpty())  // blanks alone link nothing
+        for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            masterNames_ << name.trimmed();
     boundsFresh_ = false;
     MasterChanged();
 }
