@@ -8,7 +8,9 @@
 #include "framework/ValueLists.h"
 #include "platform/UserInteraction.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -138,24 +140,37 @@ void TObecnyLesniPrvek::NastavNebylEditovanVytvorRekurz()
 // other in a loop (a class-typed property can make one an owner of its own
 // owner). Each kind of walk keeps the elements it is passing through; an
 // element met again answers "not found", so every walk ends.
+// The elements passed are few (the depth of the tree), so a plain list
+// holds them: no allocation on every step up.
 template <int Walk>
 class OwnerWalk {
 public:
-    explicit OwnerWalk(const TElement* e) : e_(e), entered_(Visiting().insert(e).second) {}
+    explicit OwnerWalk(const TElement* e) : e_(e), entered_(Enter(e)) {}
     ~OwnerWalk()
     {
-        if (entered_)
-            Visiting().erase(e_);
+        if (!entered_)
+            return;
+        std::vector<const TElement*>& v = Visiting();
+        if (const auto it = std::find(v.rbegin(), v.rend(), e_); it != v.rend())
+            v.erase(std::next(it).base());
     }
     OwnerWalk(const OwnerWalk&) = delete;
     OwnerWalk& operator=(const OwnerWalk&) = delete;
     bool Looped() const { return !entered_; }
 
 private:
-    static std::unordered_set<const TElement*>& Visiting()
+    static std::vector<const TElement*>& Visiting()
     {
-        thread_local std::unordered_set<const TElement*> visiting;
+        thread_local std::vector<const TElement*> visiting;
         return visiting;
+    }
+    static bool Enter(const TElement* e)
+    {
+        std::vector<const TElement*>& v = Visiting();
+        if (std::find(v.begin(), v.end(), e) != v.end())
+            return false;
+        v.push_back(e);
+        return true;
     }
     const TElement* e_;
     bool entered_;
@@ -169,9 +184,13 @@ tciselnik* TObecnyLesniPrvek::GetCiselnik()
     if (walk.Looped())
         return GlobCiselnik;
     tciselnik* result = nullptr;
-    for (TElement* e : Deti(this))
-        if (auto* c = dynamic_cast<tciselnik*>(e))
-            result = c;
+    // Nothing runs while the children are looked at, so the list itself is
+    // walked (this is asked for every species code of a computation).
+    // The class chain rules most children out before the cast.
+    for (TElement* e : Elements().Items())
+        if (e && e->ClassType()->InheritsFrom(tciselnik::StaticClass()))
+            if (auto* c = dynamic_cast<tciselnik*>(e))
+                result = c;
     if (!result)
         for (TObecnyLesniPrvek* o : LesniVlastnici(this))
             if ((result = o->GetCiselnik()))

@@ -12,11 +12,13 @@ QString Text(const char16_t* s)
     return QString::fromUtf16(s);
 }
 
+// The tables' codes are compared in place (the species of every stand
+// passes here several times in a run).
 QString Preloz(const QString& kod)
 {
     const QString k = OdstranMezery(kod.toUpper());
     for (const auto& p : kPrekladKodu)
-        if (k == Text(p.kod))
+        if (k == QStringView(p.kod))
             return Text(p.prevod);
     return QString();
 }
@@ -24,7 +26,7 @@ QString Preloz(const QString& kod)
 const RadekDreviny* NajdiDrevinu(const QString& kod)
 {
     for (const auto& r : kDreviny)
-        if (kod == Text(r.kod))
+        if (kod == QStringView(r.kod))
             return &r;
     return nullptr;
 }

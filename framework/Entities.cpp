@@ -45,6 +45,31 @@ struct EmptyingGuard {
     EmptyingGuard& operator=(const EmptyingGuard&) = delete;
 };
 
+// `name.toUpper() == upper`, without making the upper-case copy for a name
+// of ASCII characters (where only a-z change); names are compared for
+// every element added to a set.
+bool SameUpperCase(const QString& name, const QString& upper)
+{
+    const qsizetype n = name.size();
+    const QChar* a = name.constData();
+    bool ascii = true;
+    for (qsizetype i = 0; i < n && ascii; ++i)
+        ascii = a[i].unicode() < 0x80;
+    if (!ascii)
+        return name.toUpper() == upper;
+    if (upper.size() != n)
+        return false;
+    const QChar* b = upper.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = a[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - 32);
+        if (c != b[i].unicode())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace lhp {
@@ -523,7 +548,7 @@ TElement* TEntity::FindElementName(const QString& aName)
 {
     const QString wanted = aName.toUpper();
     for (TElement* e : Elements().Items())
-        if (e && e->GetName().toUpper() == wanted)
+        if (e && SameUpperCase(e->GetName(), wanted))
             return e;
     return nullptr;
 }
@@ -855,14 +880,16 @@ TEntity* TOwnerEntity::GetOwnerEntity(int32_t Index)
 {
     if (!FOwners || Index < 0 || Index >= FOwners->Count())
         return nullptr;
-    const QString prefix = QStringLiteral("TOwnerEntity(") + GetName() + QStringLiteral(").GetOwner: ");
+    // The message's prefix is made only for a message (owners are asked
+    // for on every walk up the tree).
+    const auto prefix = [this] { return QStringLiteral("TOwnerEntity(") + GetName() + QStringLiteral(").GetOwner: "); };
     if (FOwners->IsEmpty(Index)) {
-        lhp::UI().ShowMessage(prefix + QStringLiteral("Objekt vlastníka je prázdný"));
+        lhp::UI().ShowMessage(prefix() + QStringLiteral("Objekt vlastníka je prázdný"));
         return nullptr;
     }
     TEntity* owner = FOwners->Live(Index);
     if (!owner)
-        lhp::UI().ShowMessage(prefix + QStringLiteral("Chybný objekt vlastníka"));
+        lhp::UI().ShowMessage(prefix() + QStringLiteral("Chybný objekt vlastníka"));
     return owner;
 }
 

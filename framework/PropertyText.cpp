@@ -17,24 +17,6 @@ const PropertyDescriptor* DescriptorAt(TObject* obj, int32_t i)
     return table[static_cast<std::size_t>(i)];
 }
 
-char16_t AsciiUpper(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
-}
-
-// Equality after upper-casing ASCII letters only.
-bool SameAsciiUpper(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    const char16_t* pa = reinterpret_cast<const char16_t*>(a.utf16());
-    const char16_t* pb = reinterpret_cast<const char16_t*>(b.utf16());
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (AsciiUpper(pa[i]) != AsciiUpper(pb[i]))
-            return false;
-    return true;
-}
-
 // An integer in the syntax of TextNaInteger that takes the whole text and
 // fits `bits` (hexadecimal values may fill all of them).
 bool WholeInteger(const QString& text, int bits, int64_t& value)
@@ -72,13 +54,7 @@ QString PropertyNameAt(TObject* obj, int32_t i)
 
 int32_t PropertyIndexOf(TObject* obj, const QString& aName)
 {
-    if (!obj)
-        return -1;
-    const auto& table = obj->ClassType()->Properties();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (SameAsciiUpper(table[i]->Name, aName))
-            return static_cast<int32_t>(i);
-    return -1;
+    return obj ? obj->ClassType()->PropertyIndex(aName) : -1;
 }
 
 TTypeKind PropertyTypeKindAt(TObject* obj, int32_t i)

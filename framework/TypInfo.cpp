@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <unordered_map>
+
 namespace {
 
 bool SameAsciiText(const QString& a, const QString& b)
@@ -164,6 +166,41 @@ bool HandleFreeWanted(const TObject* obj)
 
 // ---- TClass ----
 
+namespace {
+
+char16_t AsciiUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
+
+struct AsciiUpperHash {
+    std::size_t operator()(const QString& s) const noexcept
+    {
+        std::size_t h = 14695981039346656037ull;
+        for (const QChar c : s)
+            h = (h ^ AsciiUpper(c.unicode())) * 1099511628211ull;
+        return h;
+    }
+};
+
+struct AsciiUpperEqual {
+    bool operator()(const QString& a, const QString& b) const noexcept
+    {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (AsciiUpper(a[i].unicode()) != AsciiUpper(b[i].unicode()))
+                return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+struct TClass::NameIndex {
+    std::unordered_map<QString, int32_t, AsciiUpperHash, AsciiUpperEqual> positions;
+};
+
 TClass::TClass(const char* name, const TClass* parent, const char* unitName, std::size_t instanceSize,
                Factory create, DeclareFn declare)
     : name_(QString::fromLatin1(name)), parent_(parent), unitName_(QString::fromLatin1(unitName)),
@@ -218,9 +255,28 @@ void TClass::Build() const
         PropertyTableBuilder builder(this, table, own);
         declare_(builder);
     }
+    auto byName = std::make_unique<NameIndex>();
+    byName->positions.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        byName->positions.emplace(table[i]->Name, static_cast<int32_t>(i));  // the first of a name stays
     table_ = std::move(table);
     own_ = std::move(own);
+    byName_ = std::move(byName);
     built_ = true;
+}
+
+int32_t TClass::PropertyIndex(const QString& name) const
+{
+    const auto& table = Properties();
+    if (!built_) {
+        // Asked from its own declaration: the table is not there yet.
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (AsciiUpperEqual{}(table[i]->Name, name))
+                return static_cast<int32_t>(i);
+        return -1;
+    }
+    const auto it = byName_->positions.find(name);
+    return it == byName_->positions.end() ? -1 : it->second;
 }
 
 // ---- descriptors and the builder ----

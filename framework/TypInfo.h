@@ -261,8 +261,14 @@ public:
     // The whole property table (own and inherited), in table order.
     const std::vector<const PropertyDescriptor*>& Properties() const;
     int32_t PropertyCount() const { return static_cast<int32_t>(Properties().size()); }
+    // Position in the table of the first property whose name equals `name`
+    // after upper-casing ASCII letters; -1 for none. Found through a table
+    // of the names made with the property table (loaders set thousands of
+    // properties by name).
+    int32_t PropertyIndex(const QString& name) const;
 
 private:
+    struct NameIndex;
     void Build() const;
 
     QString name_;
@@ -276,6 +282,7 @@ private:
     mutable bool building_ = false;
     mutable std::vector<std::unique_ptr<PropertyDescriptor>> own_;
     mutable std::vector<const PropertyDescriptor*> table_;
+    mutable std::unique_ptr<NameIndex> byName_;
 };
 
 // A raw property value; which member is used follows the type kind:

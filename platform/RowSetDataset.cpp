@@ -74,6 +74,7 @@ void RowSetDataset::Close()
     state_ = DataSetState::Inactive;
     rangeActive_ = false;
     lo_ = hi_ = cur_ = 0;
+    boundsFresh_ = false;
     bof_ = eof_ = true;
     NotifyObservers();
 }
@@ -120,6 +121,7 @@ void RowSetDataset::BuildFields()
 {
     std::vector<std::unique_ptr<Field>> old = std::move(fields_);
     fields_.clear();
+    fieldByName_.clear();
     types_.clear();
     for (int i = 0; i < fieldDefs_.Count(); ++i) {
         const FieldDef& def = fieldDefs_[i];
@@ -143,10 +145,20 @@ void RowSetDataset::BuildFields()
 
 Field* RowSetDataset::FindField(const QString& name)
 {
+    if (const auto it = fieldByName_.find(name); it != fieldByName_.end())
+        return it->second;
+    Field* found = nullptr;
     for (auto& f : fields_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) {
+            found = f.get();
+            break;
+        }
+    // Names come from a program's text, so the table stays small; a caller
+    // that makes up names keeps it bounded all the same.
+    if (fieldByName_.size() >= 1024)
+        fieldByName_.clear();
+    fieldByName_.emplace(name, found);
+    return found;
 }
 
 // ---------------------------------------------------------------- back-end helpers
@@ -164,6 +176,7 @@ void RowSetDataset::ClearRows()
     tableSorted_ = true;
     layoutStale_ = true;
     lo_ = hi_ = cur_ = 0;
+    boundsFresh_ = false;
 }
 
 void RowSetDataset::EnsureLayout()
@@ -208,6 +221,7 @@ quint64 RowSetDataset::AddPackedRow(Row* row)
     }
     bySeq_.push_back(row);
     rows_.push_back(row);
+    boundsFresh_ = false;
     if (tableOrder_)
         tableOrder_->push_back(row);
     return seq;

@@ -19,10 +19,19 @@
 //
 // A back end only loads the rows on open and writes them back when asked
 // (FlushBuffers, Close); the cursor, key and event rules live here once.
+//
+// Loaders walk chains of master/detail views and read every value by the
+// column's name, so both are cheap here: a column name resolves through a
+// table of the names asked so far (rebuilt with the field objects on open),
+// and a detail whose master moved to a row of the same key keeps its slice
+// instead of searching for it again. The slice is searched again whenever
+// the rows, their order or the applied range changed since (boundsFresh_).
 #pragma once
 
 #include "platform/Dataset.h"
 #include "platform/RowStore.h"
+
+#include <unordered_map>
 
 namespace lhp {
 
@@ -215,6 +224,9 @@ private:
     size_t InsertPosition(const Row* row) const;
     void SortView();
     void RecomputeBounds();
+    // lo_ and hi_ from the applied range and boundsMasterKey_.
+    void CutBounds();
+    // The master's key for the slice (false without a linked, open master).
     bool MasterKey(std::vector<QVariant>& key) const;
     const Row* CurrentRow() const;
     Row* FindRow(quint64 seq) const;
@@ -239,6 +251,19 @@ private:
     bool modified_ = false;
 
     std::vector<std::unique_ptr<Field>> fields_;
+    // Field lookups by the names callers spelled them in (a miss included);
+    // emptied whenever fields_ is rebuilt. A plain hash of the code units:
+    // names are short and looked up for nearly every value read.
+    struct NameHash {
+        size_t operator()(const QString& s) const noexcept
+        {
+            size_t h = 14695981039346656037ull;
+            for (const QChar c : s)
+                h = (h ^ c.unicode()) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_map<QString, Field*, NameHash> fieldByName_;
     RowLayout layout_;
     bool layoutStale_ = true;  // fieldDefs_ changed since the layout was built
     TextOrder textOrder_;
@@ -271,6 +296,15 @@ private:
 
     Dataset* master_ = nullptr;
     QString masterFields_;
+    QStringList masterNames_;  // masterFields_ split and trimmed
+    // The master key lo_ and hi_ were cut by (none: boundsHadMaster_ false);
+    // boundsFresh_ while rows, order and range are as they were then.
+    std::vector<QVariant> boundsMasterKey_;
+    bool boundsHadMaster_ = false;
+    bool boundsFresh_ = false;
+    // Scratch for packing a key (no allocation per master move).
+    mutable RowBuilder keyBuilder_;
+    std::vector<QVariant> masterKey_;
 };
 
 }  // namespace lhp

@@ -131,11 +131,12 @@ bool RowSetDataset::Less(const Row* a, const Row* b) const
 
 RowSetDataset::PackedKey RowSetDataset::Pack(const std::vector<QVariant>& key, int count) const
 {
-    std::vector<QVariant> values(fields_.size());
+    // Only the key's fields are set; the others stay null.
+    keyBuilder_.Reset(layout_);
     for (size_t i = 0; i < key.size() && i < indexFields_.size(); ++i)
-        values[size_t(indexFields_[i])] = key[i];
+        keyBuilder_.SetVariant(indexFields_[i], key[i]);
     PackedKey packed;
-    packed.row = layout_.Pack(0, values);
+    packed.row = layout_.Pack(0, keyBuilder_);
     packed.count = count;
     return packed;
 }
@@ -189,6 +190,7 @@ size_t RowSetDataset::PositionOf(const Row* row) const
 // another index as a stable sort of it, skipped when already in order.
 void RowSetDataset::SortView()
 {
+    boundsFresh_ = false;
     if (CurrentOrderIsTableOrder()) {
         if (tableOrder_) {
             rows_ = std::move(*tableOrder_);
@@ -273,27 +275,51 @@ void RowSetDataset::ReorderRows(bool primaryChanged)
 
 // ---------------------------------------------------------------- the view
 
+namespace {
+
+// The same value of the same type (a key that compares equal in every
+// order, so that the slice it cut stays right).
+bool SameKey(const std::vector<QVariant>& a, const std::vector<QVariant>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].typeId() != b[i].typeId() || a[i].isNull() != b[i].isNull())
+            return false;
+        if (!a[i].isNull() && a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool RowSetDataset::MasterKey(std::vector<QVariant>& key) const
 {
-    if (!master_ || !master_->Active() || masterFields_.trimmed().isEmpty())
+    if (!master_ || !master_->Active() || masterNames_.isEmpty())
         return false;
-    const QStringList names = masterFields_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     key.clear();
-    for (int i = 0; i < names.size() && i < int(indexFields_.size()); ++i) {
+    for (int i = 0; i < masterNames_.size() && i < int(indexFields_.size()); ++i) {
         QVariant v;
-        if (Field* mf = master_->FindField(names[i].trimmed())) {
+        if (Field* mf = master_->FindField(masterNames_[i])) {
             try {
                 v = fields_[size_t(indexFields_[size_t(i)])]->Convert(mf->Value());
             } catch (const Exception&) {
                 v = QVariant();
             }
         }
-        key.push_back(v);
+        key.push_back(std::move(v));
     }
     return !key.empty();
 }
 
 void RowSetDataset::RecomputeBounds()
+{
+    boundsHadMaster_ = MasterKey(boundsMasterKey_);
+    CutBounds();
+}
+
+void RowSetDataset::CutBounds()
 {
     size_t lo = 0, hi = rows_.size();
     const auto lower = [this](const PackedKey& key) {
@@ -312,9 +338,8 @@ void RowSetDataset::RecomputeBounds()
         if (appliedEnd_.count > 0)
             hi = std::min(hi, upper(appliedEnd_));
     }
-    std::vector<QVariant> mk;
-    if (MasterKey(mk)) {
-        const PackedKey key = Pack(mk, int(mk.size()));
+    if (boundsHadMaster_) {
+        const PackedKey key = Pack(boundsMasterKey_, int(boundsMasterKey_.size()));
         lo = std::max(lo, lower(key));
         hi = std::min(hi, upper(key));
     }
@@ -322,6 +347,7 @@ void RowSetDataset::RecomputeBounds()
         hi = lo;
     lo_ = lo;
     hi_ = hi;
+    boundsFresh_ = true;
 }
 
 // ---------------------------------------------------------------- keys
@@ -332,7 +358,10 @@ void RowSetDataset::EnterKeyState(KeyKind kind, bool clear)
     CheckBrowseMode();
     keyKind_ = kind;
     KeyBuffer& b = kind == KeyKind::Lookup ? lookup_ : (kind == KeyKind::RangeStart ? rangeStart_ : rangeEnd_);
-    savedKey_ = b;
+    if (clear)
+        std::swap(savedKey_, b);  // b is emptied below, in the room the old saved key had
+    else
+        savedKey_ = b;
     if (clear || b.values.size() != fields_.size()) {
         b.values.assign(fields_.size(), QVariant());
         b.assigned.assign(fields_.size(), false);
@@ -463,12 +492,18 @@ void RowSetDataset::SetMasterSource(Dataset* master)
     master_ = master;
     if (master_)
         master_->AddObserver(this);
+    boundsFresh_ = false;
     MasterChanged();
 }
 
 void RowSetDataset::SetMasterFields(const QString& fields)
 {
     masterFields_ = fields;
+    masterNames_.clear();
+    if (!fields.trimmed().isEmpty())  // blanks alone link nothing
+        for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            masterNames_ << name.trimmed();
+    boundsFresh_ = false;
     MasterChanged();
 }
 
@@ -477,7 +512,18 @@ void RowSetDataset::MasterChanged()
     if (!active_)
         return;
     CheckBrowseMode();
-    RecomputeBounds();
+    if (!boundsFresh_) {
+        RecomputeBounds();
+    } else {
+        // A master that moved to a row of the same key leaves the slice as
+        // it is (the cursor still goes to its first row).
+        const bool hasMaster = MasterKey(masterKey_);
+        if (hasMaster != boundsHadMaster_ || (hasMaster && !SameKey(masterKey_, boundsMasterKey_))) {
+            std::swap(boundsMasterKey_, masterKey_);
+            boundsHadMaster_ = hasMaster;
+            CutBounds();
+        }
+    }
     cur_ = lo_;
     bof_ = true;
     eof_ = lo_ == hi_;
@@ -489,6 +535,7 @@ void RowSetDataset::MasterGone(Dataset* master)
     if (master_ != master)
         return;
     master_ = nullptr;
+    boundsFresh_ = false;
     MasterChanged();
 }
 

@@ -16,17 +16,34 @@
 #include "storage/UDtb_LesSloupce.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace lhp::db98cteni {
 
+namespace {
+
+// The column name as text, made once per name: the loaders read nearly
+// every value by a name from their column tables. A name is found by its
+// address and used only while its text is still the same.
+const QString& Jmeno(const char* jmeno)
+{
+    thread_local std::unordered_map<const char*, QString> jmena;
+    QString& text = jmena[jmeno];
+    if (text != QLatin1String(jmeno))
+        text = QString::fromLatin1(jmeno);
+    return text;
+}
+
+}  // namespace
+
 lhp::Field& Sloupec(lhp::Dataset& t, const char* jmeno)
 {
-    return t.FieldByName(QLatin1String(jmeno));
+    return t.FieldByName(Jmeno(jmeno));
 }
 
 bool MaSloupec(lhp::Dataset& t, const char* jmeno)
 {
-    return t.FindField(QLatin1String(jmeno)) != nullptr;
+    return t.FindField(Jmeno(jmeno)) != nullptr;
 }
 
 namespace {
@@ -54,7 +71,23 @@ void NastavText(TObecnyLesniPrvek* p, const QString& vlastnost, const QString& h
 
 void NastavCele(TObecnyLesniPrvek* p, const QString& vlastnost, int hodnota)
 {
-    NastavText(p, vlastnost, QString::number(hodnota));
+    const PropertyDescriptor* d = Vlastnost(p, vlastnost);
+    if (!d)
+        ChybiVlastnost(p, vlastnost);
+    if (d->Kind() != tkInteger) {
+        SetPropertyStringByInfo(p, d, QString::number(hodnota));
+        return;
+    }
+    // An integer property reads the number's text back to the number
+    // itself: set it straight, with the text writer's report of a failure.
+    if (!d->HasWriter() || !d->SetOrd)
+        return;
+    try {
+        d->SetOrd(p, d->Index, hodnota);
+    } catch (const std::exception&) {
+        lhp::UI().ShowMessage(QStringLiteral("Error filling property ") + d->Name + QStringLiteral(" by string ")
+                              + QString::number(hodnota));
+    }
 }
 
 void NastavRealne(TObecnyLesniPrvek* p, const QString& vlastnost, double hodnota)
@@ -73,7 +106,7 @@ void CtiPole(TObecnyLesniPrvek* p, lhp::Dataset& t, std::span<const Pole> pole)
         if (x.jenKdyzJe && !MaSloupec(t, x.sloupec))
             continue;
         const lhp::Field& f = Sloupec(t, x.sloupec);
-        const QString v = QLatin1String(x.vlastnost);
+        const QString& v = Jmeno(x.vlastnost);
         switch (x.druh) {
         case Druh::Cele: NastavCele(p, v, f.AsInteger()); break;
         case Druh::Text: NastavText(p, v, f.AsString()); break;

@@ -686,6 +686,53 @@ TEST_P(DatasetMasterDetail, ANewDetailRowTakesItsLinkAndAMovedOneDropsOut)
     EXPECT_EQ(detail.RecordCount(), 7);
 }
 
+// A master that moves between rows of one key (here two compartments in
+// one unit) leaves the detail on the same rows, back on the first; rows the
+// detail gained or lost meanwhile show at the next move.
+TEST_P(DatasetMasterDetail, AMasterMovingWithinOneKeyKeepsTheDetailRight)
+{
+    MasterDetail md;
+    md.master = Make(QStringLiteral("ODDELENI"), {{"ID", FieldType::Float, 0}, {"VAZBA", FieldType::Float, 0}},
+                     {{1.0, 7.0}, {2.0, 7.0}, {3.0, 8.0}});
+    md.detail = Make(QStringLiteral("DILEC"),
+                     {{"VAZBA", FieldType::Float, 0}, {"ID", FieldType::Float, 0}, {"DIL", FieldType::String, 2}},
+                     {{7.0, 10.0, "a"}, {7.0, 11.0, "b"}, {8.0, 20.0, "a"}});
+    Dataset& master = *md.master;
+    Dataset& detail = *md.detail;
+    master.SetIndexFieldNames(QStringLiteral("ID"));
+    detail.SetIndexFieldNames(QStringLiteral("VAZBA;ID"));
+    detail.SetMasterSource(&master);
+    detail.SetMasterFields(QStringLiteral("VAZBA"));
+    master.First();
+    EXPECT_EQ(md.Dilce(), (QStringList{"7a", "7b"}));
+    detail.Last();
+    master.Next();  // the same unit
+    EXPECT_TRUE(detail.Bof());
+    EXPECT_EQ(detail.FieldByName(QStringLiteral("DIL")).AsString(), QStringLiteral("a"));
+    EXPECT_EQ(md.Dilce(), (QStringList{"7a", "7b"}));
+    if (!Editable())
+        return;
+    detail.First();
+    detail.Edit();
+    detail.FieldByName(QStringLiteral("VAZBA")).SetAsInteger(8);
+    detail.Post();
+    master.Prior();
+    EXPECT_EQ(md.Dilce(), (QStringList{"7b"}));
+    detail.Append();
+    detail.FieldByName(QStringLiteral("ID")).SetAsInteger(12);
+    detail.FieldByName(QStringLiteral("DIL")).SetAsString(QStringLiteral("c"));
+    detail.Post();
+    master.Next();
+    EXPECT_EQ(md.Dilce(), (QStringList{"7b", "7c"}));
+    master.Last();
+    EXPECT_EQ(md.Dilce(), (QStringList{"8a", "8a"}));
+    detail.Last();
+    detail.Delete();
+    master.First();
+    master.Last();
+    EXPECT_EQ(md.Dilce(), (QStringList{"8a"}));
+}
+
 TEST_P(DatasetMasterDetail, ADetailOutlivesItsMaster)
 {
     MasterDetail md = Linked();
