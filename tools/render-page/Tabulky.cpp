@@ -4,24 +4,15 @@
 #include "tools/render-page/Tabulky.h"
 
 #include "app/Formulare.h"
-#include "app/VypocetCelku.h"
-#include "forest_base/Startup.h"
-#include "forest_unit/Startup.h"
-#include "framework/Startup.h"
-#include "model/Startup.h"
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/Startup.h"
 #include "platform/UserInteraction.h"
 #include "platform/paint/PainterCanvas.h"
+#include "tools/render-page/Jednotka.h"
 #include "reports/UQuib0.h"
 #include "reports/Uquib1.h"
 #include "reports/Uquibet.h"
-#include "rules/Startup.h"
-#include "script/Startup.h"
-#include "sources/Startup.h"
-#include "storage/Startup.h"
-#include "tools/compute-unit/UkazkovyCelek.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,34 +71,7 @@ const lhp::ImagePagePicture* Obrazek(TFormular& f)
 
 bool NactiASpocti(const TVolbyTabulky& volby)
 {
-    QString slozkaDat = volby.slozkaDat;
-    if (slozkaDat.isEmpty()) {
-        const QString koren =
-            volby.vystup.isEmpty() ? QDir(QDir::tempPath()).filePath(QStringLiteral("lhp-render-demo")) : volby.vystup;
-        const lhp::fixtures::StoreEnvironment env = lhp::demo::ZapisUkazku(QStringLiteral(":/demo"), koren, false);
-        slozkaDat = env.data;
-        lhp::SetProgramFolder(QFileInfo(env.program).absoluteFilePath());
-    }
-    lhp::StartupFramework();
-    lhp::CreateWorld();
-    lhp::StartupScript();
-    lhp::StartupForestBase();
-    lhp::StartupModel();
-    lhp::StartupRules();
-    lhp::StartupStorage();
-    lhp::StartupSources();
-    lhp::StartupForestUnit();
-    const TNacteniCelku nacteni = NactiCelek(slozkaDat);
-    if (!nacteni.ok) {
-        Chyba(nacteni.chyba.isEmpty() ? QString::fromUtf8("Celek nebyl načten.") : nacteni.chyba);
-        return false;
-    }
-    const TVypocetCelku vypocet = SpoctiCelek();
-    if (!vypocet.ok) {
-        Chyba(vypocet.chyba.isEmpty() ? QString::fromUtf8("Výpočet nebyl dokončen.") : vypocet.chyba);
-        return false;
-    }
-    return true;
+    return NactiASpoctiJednotku(volby.slozkaDat, volby.vystup);
 }
 
 }  // namespace
