@@ -1,11 +1,16 @@
 #include "tools/render-page/Jednotka.h"
 
+#include "app/Formulare.h"
 #include "app/VypocetCelku.h"
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
 #include "framework/Startup.h"
 #include "model/Startup.h"
 #include "platform/Paths.h"
+#include "platform/Startup.h"
+#include "platform/UserInteraction.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/paint/PainterCanvas.h"
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
@@ -16,18 +21,25 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 
-namespace {
-
-void Chyba(const QString& text)
+TUklidKresleni::~TUklidKresleni()
 {
-    std::fprintf(stderr, "render-page: %s\n", text.toUtf8().constData());
+    ZavriVsechnyFormulare();
+    lhp::SetPrinter(nullptr);
+    lhp::SetPagePictureFactory(nullptr);
 }
 
-}  // namespace
-
-bool NactiASpoctiJednotku(QString slozkaDat, const QString& vystup)
+int ChybaKresleni(const QString& text)
 {
+    std::fprintf(stderr, "render-page: %s\n", text.toUtf8().constData());
+    return 1;
+}
+
+bool PripravKresleni(QString slozkaDat, const QString& vystup)
+{
+    lhp::InstallUserInteraction(lhp::NewConsoleUserInteraction());
+    lhp::StartupPlatform();
     if (slozkaDat.isEmpty()) {
         const QString koren = vystup.isEmpty() ? QDir(QDir::tempPath()).filePath(QStringLiteral("lhp-render-demo")) : vystup;
         const lhp::fixtures::StoreEnvironment env = lhp::demo::ZapisUkazku(QStringLiteral(":/demo"), koren, false);
@@ -45,13 +57,29 @@ bool NactiASpoctiJednotku(QString slozkaDat, const QString& vystup)
     lhp::StartupForestUnit();
     const TNacteniCelku nacteni = NactiCelek(slozkaDat);
     if (!nacteni.ok) {
-        Chyba(nacteni.chyba.isEmpty() ? QString::fromUtf8("Celek nebyl načten.") : nacteni.chyba);
+        ChybaKresleni(nacteni.chyba.isEmpty() ? QString::fromUtf8("Celek nebyl načten.") : nacteni.chyba);
         return false;
     }
     const TVypocetCelku vypocet = SpoctiCelek();
     if (!vypocet.ok) {
-        Chyba(vypocet.chyba.isEmpty() ? QString::fromUtf8("Výpočet nebyl dokončen.") : vypocet.chyba);
+        ChybaKresleni(vypocet.chyba.isEmpty() ? QString::fromUtf8("Výpočet nebyl dokončen.") : vypocet.chyba);
         return false;
     }
+    InstalujRegistrFormularu();
+    lhp::SetPagePictureFactory(std::make_shared<lhp::ImagePagePictureFactory>());
     return true;
+}
+
+int TiskniJakoTiskVse(lhp::PdfPrinter& tiskarna, const std::function<void(bool&)>& krok)
+{
+    tiskarna.SetOrientation(lhp::PageOrientation::Portrait);
+    tiskarna.BeginDoc();
+    bool pokracovat = true;
+    krok(pokracovat);
+    if (!pokracovat) {
+        tiskarna.Abort();
+        return ChybaKresleni(QString::fromUtf8("Dosud nebyl proveden výpočet !!!"));
+    }
+    tiskarna.EndDoc();
+    return 0;
 }

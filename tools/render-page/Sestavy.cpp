@@ -22,12 +22,6 @@
 
 namespace {
 
-int Chyba(const QString& text)
-{
-    std::fprintf(stderr, "render-page: %s\n", text.toUtf8().constData());
-    return 1;
-}
-
 struct TSestava {
     const char* klic;
     std::function<void()> zobraz;          // the opener of the preview
@@ -40,11 +34,6 @@ const std::vector<TSestava>& Sestavy()
         {kSCQuib6, ZobrazSestavuTab6, TiskniSestavuTab6},
     };
     return s;
-}
-
-bool NactiASpocti(const TVolbySestavy& volby)
-{
-    return NactiASpoctiJednotku(volby.slozkaDat, volby.vystup);
 }
 
 }  // namespace
@@ -64,22 +53,11 @@ int KresliSestavu(const QString& klic, const TVolbySestavy& volby)
         if (klic == QLatin1String(s.klic))
             sestava = &s;
     if (!sestava)
-        return Chyba(QStringLiteral("no report %1").arg(klic));
-    lhp::InstallUserInteraction(lhp::NewConsoleUserInteraction());
-    struct Uklid {
-        ~Uklid()
-        {
-            ZavriVsechnyFormulare();
-            lhp::SetPrinter(nullptr);
-            lhp::SetPagePictureFactory(nullptr);
-        }
-    } uklid;
+        return ChybaKresleni(QStringLiteral("no report %1").arg(klic));
+    TUklidKresleni uklid;
     try {
-        lhp::StartupPlatform();
-        if (!NactiASpocti(volby))
+        if (!PripravKresleni(volby.slozkaDat, volby.vystup))
             return 1;
-        InstalujRegistrFormularu();
-        lhp::SetPagePictureFactory(std::make_shared<lhp::ImagePagePictureFactory>());
         std::shared_ptr<lhp::PdfPrinter> tiskarna;
         if (!volby.pdf.isEmpty()) {
             tiskarna = std::make_shared<lhp::PdfPrinter>(volby.pdf);
@@ -88,18 +66,8 @@ int KresliSestavu(const QString& klic, const TVolbySestavy& volby)
         }
         if (volby.tiskVse) {
             if (!tiskarna)
-                return Chyba(QStringLiteral("--print-all prints through --pdf"));
-            // As the print-all run: portrait, one document, the step on its page.
-            tiskarna->SetOrientation(lhp::PageOrientation::Portrait);
-            tiskarna->BeginDoc();
-            bool pokracovat = true;
-            sestava->tiskniVse(pokracovat);
-            if (!pokracovat) {
-                tiskarna->Abort();
-                return Chyba(QString::fromUtf8("Dosud nebyl proveden výpočet !!!"));
-            }
-            tiskarna->EndDoc();
-            return 0;
+                return ChybaKresleni(QStringLiteral("--print-all prints through --pdf"));
+            return TiskniJakoTiskVse(*tiskarna, sestava->tiskniVse);
         }
         sestava->zobraz();
         TFSestCanvas* f = nullptr;
@@ -107,10 +75,10 @@ int KresliSestavu(const QString& klic, const TVolbySestavy& volby)
             if (o->JmenoSestavy() == klic)
                 f = dynamic_cast<TFSestCanvas*>(o);
         if (!f)
-            return Chyba(QStringLiteral("the report was not opened"));
+            return ChybaKresleni(QStringLiteral("the report was not opened"));
         const int pocet = int(f->CBStranka.Items.size());
         if (volby.stranka < 1 || volby.stranka > std::max(pocet, 1))
-            return Chyba(QStringLiteral("the report has %1 page(s)").arg(std::max(pocet, 1)));
+            return ChybaKresleni(QStringLiteral("the report has %1 page(s)").arg(std::max(pocet, 1)));
         if (pocet > 0) {
             f->CBStranka.ItemIndex = volby.stranka - 1;
             f->CBStrankaChange();
@@ -118,17 +86,17 @@ int KresliSestavu(const QString& klic, const TVolbySestavy& volby)
         if (!volby.png.isEmpty()) {
             const auto* obrazek = dynamic_cast<const lhp::ImagePagePicture*>(f->Image1.get());
             if (!obrazek)
-                return Chyba(QStringLiteral("the report was not drawn"));
+                return ChybaKresleni(QStringLiteral("the report was not drawn"));
             if (!obrazek->Image().save(volby.png, "PNG"))
-                return Chyba(QStringLiteral("cannot write %1").arg(volby.png));
+                return ChybaKresleni(QStringLiteral("cannot write %1").arg(volby.png));
             return 0;
         }
         // "Tisk" with the page as the range.
         f->CBTiskOd.ItemIndex = volby.stranka - 1;
         f->CBTiskDo.ItemIndex = volby.stranka - 1;
         f->Tiskni();
-        return QFileInfo(volby.pdf).isFile() ? 0 : Chyba(QStringLiteral("no PDF written"));
+        return QFileInfo(volby.pdf).isFile() ? 0 : ChybaKresleni(QStringLiteral("no PDF written"));
     } catch (const Exception& e) {
-        return Chyba(e.Message);
+        return ChybaKresleni(e.Message);
     }
 }

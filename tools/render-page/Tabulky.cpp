@@ -22,12 +22,6 @@
 
 namespace {
 
-int Chyba(const QString& text)
-{
-    std::fprintf(stderr, "render-page: %s\n", text.toUtf8().constData());
-    return 1;
-}
-
 struct TTabulka {
     const char* nazev;
     const char* trida;  // the print form
@@ -69,11 +63,6 @@ const lhp::ImagePagePicture* Obrazek(TFormular& f)
     return nullptr;
 }
 
-bool NactiASpocti(const TVolbyTabulky& volby)
-{
-    return NactiASpoctiJednotku(volby.slozkaDat, volby.vystup);
-}
-
 }  // namespace
 
 QStringList NazvyTabulek()
@@ -91,55 +80,34 @@ int KresliTabulku(const QString& nazev, const TVolbyTabulky& volby)
         if (nazev == QLatin1String(t.nazev))
             tabulka = &t;
     if (!tabulka)
-        return Chyba(QStringLiteral("no table %1").arg(nazev));
-    lhp::InstallUserInteraction(lhp::NewConsoleUserInteraction());
-    struct Uklid {
-        ~Uklid()
-        {
-            ZavriVsechnyFormulare();
-            lhp::SetPrinter(nullptr);
-            lhp::SetPagePictureFactory(nullptr);
-        }
-    } uklid;
+        return ChybaKresleni(QStringLiteral("no table %1").arg(nazev));
+    TUklidKresleni uklid;
     try {
-        lhp::StartupPlatform();
-        if (!NactiASpocti(volby))
+        if (!PripravKresleni(volby.slozkaDat, volby.vystup))
             return 1;
-        InstalujRegistrFormularu();
-        lhp::SetPagePictureFactory(std::make_shared<lhp::ImagePagePictureFactory>());
         if (!volby.png.isEmpty()) {
             tabulka->zobraz();
             TFormular* f = NajdiFormular(QLatin1String(tabulka->trida));
             const lhp::ImagePagePicture* obrazek = f ? Obrazek(*f) : nullptr;
             if (!obrazek)
-                return Chyba(QStringLiteral("the table was not drawn"));
+                return ChybaKresleni(QStringLiteral("the table was not drawn"));
             if (!obrazek->Image().save(volby.png, "PNG"))
-                return Chyba(QStringLiteral("cannot write %1").arg(volby.png));
+                return ChybaKresleni(QStringLiteral("cannot write %1").arg(volby.png));
             return 0;
         }
         auto tiskarna = std::make_shared<lhp::PdfPrinter>(volby.pdf);
         lhp::SetPrinter(tiskarna);
         tiskarna->SetTitle(nazev);
         if (volby.tiskVse) {
-            // As the print-all run: portrait, one document, the step on its page.
-            tiskarna->SetOrientation(lhp::PageOrientation::Portrait);
-            tiskarna->BeginDoc();
-            bool pokracovat = true;
-            tabulka->tiskniVse(pokracovat);
-            if (!pokracovat) {
-                tiskarna->Abort();
-                return Chyba(QString::fromUtf8("Dosud nebyl proveden výpočet !!!"));
-            }
-            tiskarna->EndDoc();
-            return 0;
+            return TiskniJakoTiskVse(*tiskarna, tabulka->tiskniVse);
         }
         tabulka->zobraz();
         TFormular* f = NajdiFormular(QLatin1String(tabulka->trida));
         if (!f)
-            return Chyba(QStringLiteral("the table was not drawn"));
+            return ChybaKresleni(QStringLiteral("the table was not drawn"));
         tabulka->tiskni(*f);
-        return QFileInfo(volby.pdf).isFile() ? 0 : Chyba(QStringLiteral("no PDF written"));
+        return QFileInfo(volby.pdf).isFile() ? 0 : ChybaKresleni(QStringLiteral("no PDF written"));
     } catch (const Exception& e) {
-        return Chyba(e.Message);
+        return ChybaKresleni(e.Message);
     }
 }
