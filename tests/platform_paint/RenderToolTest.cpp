@@ -180,3 +180,41 @@ TEST(RenderTool, TitlePageAndTable7OverTheDemoUnit)
 }
 
 #endif
+
+// The main window's print-all run over the demo unit through the PDF
+// printer: one document of eight pages, the title page first with the
+// unit's name, table 7 turned onto the last portrait page.
+TEST(RenderTool, PrintAllRunOverTheDemoUnit)
+{
+    lhp::test::TempDir dir;
+    const QString pdf = dir.File(QStringLiteral("vse.pdf"));
+    const ToolRun run = RenderPage({QStringLiteral("all"), QStringLiteral("--pdf"), pdf, QStringLiteral("--out"),
+                                    dir.File(QStringLiteral("demo"))});
+    if (run.exitCode == 2 && run.error.contains(QStringLiteral("draws no tables")))
+        GTEST_SKIP() << run.error.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            ADD_FAILURE() << "poppler-utils is not installed, and CI=true asks for the PDF check";
+        GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(60000);
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("^Pages:\\s+8$"), QRegularExpression::MultilineOption)))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QLatin1String("595 x 842"))) << out.toStdString();
+    const auto strana = [&](int n) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
+                                                 QString::number(n), pdf, QStringLiteral("-")});
+        text.waitForFinished(60000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    const QString prvni = strana(1);
+    EXPECT_TRUE(prvni.contains(QStringLiteral("Tabulka: 0"))) << prvni.toStdString();
+    EXPECT_TRUE(prvni.contains(QString::fromUtf8("Ukázkový lesní celek"))) << prvni.toStdString();
+    EXPECT_TRUE(strana(8).contains(QStringLiteral("Tabulka: 7")));
+}

@@ -5,6 +5,7 @@
 #include "reports/MrizkaDat.h"
 #include "reports/Uquib1.h"
 #include "reports/Uquib1d.h"
+#include "reports/Uquibtez.h"
 
 #include "app/Formulare.h"
 #include "app/TiskoveSluzby.h"
@@ -226,6 +227,26 @@ TEST_F(Table1, TurnedInThePrintAllStepUnturnedFromTheButton)
     ASSERT_EQ(n.size(), 1u);
     EXPECT_EQ(std::tuple(n[0].x, n[0].y, n[0].uhel), std::tuple(89, 96, 0));
     EXPECT_EQ(f->RAngle, 0.0);
+}
+
+// The maximum-felling dialog changes the unit header in memory; the next
+// paint of the table shows the new figures in its box (this store cannot
+// take the header back, so the painter keeps the header it has).
+TEST_F(Table1, NextPaintShowsTheFiguresOfTheMaximumFellingDialog)
+{
+    ZobrazTab1();
+    EXPECT_EQ(Na(Stranka(), 329, 699), QStringList{QStringLiteral("     1700")});
+    TFQuibTez d;
+    d.FormShow();
+    d.Edit1 = QStringLiteral("1200");
+    d.Edit2 = QStringLiteral("600");
+    ASSERT_TRUE(d.OKBtnClick());
+    EXPECT_EQ(ui->Messages(), QStringList{QString::fromUtf8("Údaje nelze uložit do tohoto typu dat.")});
+    ZobrazTab1();
+    const lhp::RecordingCanvas& c = Stranka();
+    EXPECT_EQ(Na(c, 329, 699), QStringList{QStringLiteral("     1800")});
+    EXPECT_EQ(Na(c, 389, 699), QStringList{QStringLiteral("     1200")});
+    EXPECT_EQ(Na(c, 449, 699), QStringList{QStringLiteral("      600")});
 }
 
 // A failed gate: the menu entries say so and open nothing; the print-all

@@ -4,6 +4,8 @@
 #include "tools/render-page/Tabulky.h"
 
 #include "app/Formulare.h"
+#include "app/HromadnyTisk.h"
+#include "app/TiskoveSluzby.h"
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/Startup.h"
@@ -12,6 +14,7 @@
 #include "tools/render-page/Jednotka.h"
 #include "reports/UQuib0.h"
 #include "reports/Uquib1.h"
+#include "reports/SluzbySestav.h"
 #include "reports/Uquibet.h"
 
 #include <QDir>
@@ -108,6 +111,27 @@ int KresliTabulku(const QString& nazev, const TVolbyTabulky& volby)
         tabulka->tiskni(*f);
         return QFileInfo(volby.pdf).isFile() ? 0 : ChybaKresleni(QStringLiteral("no PDF written"));
     } catch (const Exception& e) {
+        return ChybaKresleni(e.Message);
+    }
+}
+
+int TiskniVsechnyTabulky(const TVolbyTabulky& volby)
+{
+    TUklidKresleni uklid;
+    std::shared_ptr<TTiskoveSluzby> predtim;
+    try {
+        if (!PripravKresleni(volby.slozkaDat, volby.vystup))
+            return 1;
+        predtim = NastavTiskoveSluzby(std::make_shared<TSluzbySestav>());
+        auto tiskarna = std::make_shared<lhp::PdfPrinter>(volby.pdf);
+        lhp::SetPrinter(tiskarna);
+        tiskarna->SetTitle(QString::fromUtf8("Tisk všech sestav"));
+        TiskVsechSestav(false);
+        NastavTiskoveSluzby(predtim);
+        // An aborted job leaves no file; the run has said why.
+        return QFileInfo(volby.pdf).isFile() ? 0 : ChybaKresleni(QStringLiteral("no PDF written"));
+    } catch (const Exception& e) {
+        NastavTiskoveSluzby(predtim);
         return ChybaKresleni(e.Message);
     }
 }

@@ -19,3 +19,8 @@ QStringList NazvyTabulek();
 // Loads and computes the unit, then draws the table; 0 on success, else
 // the error is on standard error.
 int KresliTabulku(const QString& nazev, const TVolbyTabulky& volby);
+
+// The print-all run of the main window ("all"), tables 0 to 7 of the
+// computed unit on one portrait print job through the PDF printer. Answers
+// the tool's exit code: 1 when the run stopped and the job was aborted.
+int TiskniVsechnyTabulky(const TVolbyTabulky& volby);

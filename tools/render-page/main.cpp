@@ -5,6 +5,7 @@
 // Usage: render-page --test-page (--png FILE [--ppi N] | --pdf FILE) [--page N]
 //        render-page TABLE (--png FILE | --pdf FILE [--print-all]) [--data FOLDER] [--out DIR]
 //        render-page report:KEY (--png FILE | --pdf FILE [--print-all]) [--page N] [--data FOLDER] [--out DIR]
+//        render-page all --pdf FILE [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
 // A TABLE ("tab0", "tab1", "tab7", "tab7rz", "tab7npr") is drawn over the
@@ -15,6 +16,8 @@
 // A report ("report:SCQuib6") is drawn likewise: with --png as its preview
 // shows page N, with --pdf as its "Tisk" prints page N, with --print-all as
 // the print-all run's step prints all its pages.
+// "all" prints tables 0 to 7 as the main window's print-all run does, on one
+// print job through the PDF printer.
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
@@ -97,7 +100,8 @@ int main(int argc, char** argv)
     parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out});
     parser.addPositionalArgument(
         QStringLiteral("what"),
-        QStringLiteral("A computed table (tab0, tab1, tab7, tab7rz, tab7npr) or a report (report:SCQuib6) to draw."));
+        QStringLiteral("A computed table (tab0, tab1, tab7, tab7rz, tab7npr), all of them (all) or a report "
+                       "(report:SCQuib6) to draw."));
     parser.process(app);
 
     if (parser.isSet(png) == parser.isSet(pdf))
@@ -134,6 +138,11 @@ int main(int argc, char** argv)
         volby.tiskVse = parser.isSet(printAll);
         volby.slozkaDat = parser.value(data);
         volby.vystup = parser.value(out);
+        if (args.first() == QLatin1String("all")) {
+            if (volby.pdf.isEmpty())
+                return Fail(QStringLiteral("all prints through the PDF printer: give --pdf FILE"));
+            return TiskniVsechnyTabulky(volby);
+        }
         if (!NazvyTabulek().contains(args.first()))
             return Fail(QStringLiteral("tables: %1").arg(NazvyTabulek().join(QStringLiteral(", "))));
         return KresliTabulku(args.first(), volby);
