@@ -22,6 +22,10 @@
 #include <map>
 
 class ComputedUnit : public ::testing::Test {
+public:
+    // A row of a work table by field name (unnamed fields are 0 or blank).
+    using Radek = std::map<QString, QVariant>;
+
 protected:
     TFQuibGlo& glo = QuibGlo();
     lhp::test::TempDir dir;
@@ -69,9 +73,7 @@ protected:
         lhp::IniFile(glo.AdresarPracovni + QStringLiteral("Quib.ini")).WriteString(sekce, klic, hodnota);
     }
 
-    // A work table: `sloupce` in the fixture notation, rows given by field
-    // name (unnamed fields are 0 or blank).
-    using Radek = std::map<QString, QVariant>;
+    // A work table: `sloupce` in the fixture notation.
     void Tabulka(const QString& jmeno, const QString& sloupce, const std::vector<Radek>& radky)
     {
         lhp::test::ParadoxFixture t{sloupce, 0, 1250, QString(), {}};
