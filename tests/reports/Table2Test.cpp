@@ -242,3 +242,19 @@ TEST_F(Table2, GridViewerEditsAndTheFormPaintsOver)
     ZavriTab2();
     EXPECT_TRUE(OtevreneFormulare().empty());
 }
+
+// A damaged work table: its message is shown and no form is left open;
+// the print-all step's error reaches the run.
+TEST_F(Table2, DamagedWorkTable)
+{
+    dir.Write(QStringLiteral("Tabulky/TABULKA2.DB"), QByteArray("x"));
+    ZobrazTab2();
+    ASSERT_EQ(ui->Messages().size(), 1);
+    EXPECT_TRUE(ui->Messages()[0].contains(QStringLiteral("TABULKA2.DB"))) << ui->Messages()[0].toStdString();
+    EXPECT_TRUE(OtevreneFormulare().empty());
+    auto tiskarna = std::make_shared<Tiskarna96>();
+    lhp::SetPrinter(tiskarna);
+    bool pokracovat = true;
+    EXPECT_ANY_THROW(TiskniTab2(pokracovat));
+    EXPECT_TRUE(OtevreneFormulare().empty());
+}
