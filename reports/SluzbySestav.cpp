@@ -4,6 +4,8 @@
 #include "reports/CtiIni.h"
 #include "reports/UQuib0.h"
 #include "reports/Uquib1.h"
+#include "reports/Uquib2.h"
+#include "reports/Uquib3.h"
 #include "reports/USestCanvas.h"
 #include "reports/Uquibet.h"
 #include "platform/UserInteraction.h"
@@ -34,13 +36,19 @@ void TSluzbySestav::ZobrazTab0() { ::ZobrazTab0(); }
 void TSluzbySestav::ZobrazTab1() { ::ZobrazTab1(); }
 void TSluzbySestav::ZobrazTab1D() { ::ZobrazTab1D(); }
 void TSluzbySestav::ZavriTab1() { ::ZavriTab1(); }
-void TSluzbySestav::ZavriTab2() { Zavri({"TFQuib2", "TFQuib2D"}); }
-void TSluzbySestav::ZavriTab3() { Zavri({"TFQuib3", "TFQuib3D", "TFQuib3DDet"}); }
+void TSluzbySestav::ZavriTab2() { ::ZavriTab2(); }
+void TSluzbySestav::ZavriTab3() { ::ZavriTab3(); }
 void TSluzbySestav::ZavriTab4() { Zavri({"TFQuib4", "TFQuib4D"}); }
 void TSluzbySestav::ZavriTab5() { Zavri({"TFQuib5", "TFQuib5D"}); }
 void TSluzbySestav::ZavriTab6() { Zavri({"TFQuib6", "TFQuib6D"}); }
 void TSluzbySestav::ZavriTVychod() { Zavri({"TFTVychod"}); }
 void TSluzbySestav::ZavriTab1D() { Zavri({"TFQuib1D"}); }
+
+// Tables 2 and 3.
+void TSluzbySestav::ZobrazTab2() { ::ZobrazTab2(); }
+void TSluzbySestav::ZobrazTab2D() { ::ZobrazTab2D(); }
+void TSluzbySestav::ZobrazTab3(bool detail) { ::ZobrazTab3(detail); }
+void TSluzbySestav::ZobrazTab3D(bool detail) { ::ZobrazTab3D(detail); }
 
 void TSluzbySestav::ZobrazHlTisk()
 {
@@ -64,8 +72,8 @@ void Brana(bool (*brana)(), bool& pokracovat)
 
 void TSluzbySestav::TiskniTab0(bool& pokracovat) { ::TiskniTab0(pokracovat); }
 void TSluzbySestav::TiskniTab1(bool& pokracovat) { ::TiskniTab1(pokracovat); }
-void TSluzbySestav::TiskniTab2(bool& pokracovat) { Brana(CtiIniTab2, pokracovat); }
-void TSluzbySestav::TiskniTab3(bool, bool& pokracovat) { Brana(CtiIniTab3, pokracovat); }
+void TSluzbySestav::TiskniTab2(bool& pokracovat) { ::TiskniTab2(pokracovat); }
+void TSluzbySestav::TiskniTab3(bool detail, bool& pokracovat) { ::TiskniTab3(detail, pokracovat); }
 void TSluzbySestav::TiskniTab4(bool& pokracovat) { Brana(CtiIniTab4, pokracovat); }
 void TSluzbySestav::TiskniTab5(bool& pokracovat) { Brana(CtiIniTab5, pokracovat); }
 void TSluzbySestav::TiskniEtat(bool vyclenitRezervace, bool vyclenitNPR, bool& pokracovat)

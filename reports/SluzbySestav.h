@@ -25,14 +25,14 @@ class TSluzbySestav : public TTiskoveSluzby {
 public:
     void ZobrazTab0() override;
     void ZobrazTab1() override;
-    void ZobrazTab2() override { Zatim(); }
-    void ZobrazTab3(bool) override { Zatim(); }
+    void ZobrazTab2() override;
+    void ZobrazTab3(bool detail) override;
     void ZobrazTab4() override { Zatim(); }
     void ZobrazTab5() override { Zatim(); }
 
     void ZobrazTab1D() override;
-    void ZobrazTab2D() override { Zatim(); }
-    void ZobrazTab3D(bool) override { Zatim(); }
+    void ZobrazTab2D() override;
+    void ZobrazTab3D(bool detail) override;
     void ZobrazTab4D() override { Zatim(); }
     void ZobrazTab5D() override { Zatim(); }
     void ZobrazTab6D() override { Zatim(); }

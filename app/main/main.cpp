@@ -24,6 +24,7 @@
 #include "platform/paint/PainterCanvas.h"
 #include "reports/SluzbySestav.h"
 #include "reports/ui/OknaTab1.h"
+#include "reports/ui/OknaTab23.h"
 #include "reports/ui/OknoSestavy.h"
 #include "reports/ui/OknaTab7.h"
 #include "rules/Startup.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
     InstalujRegistrFormularu();
     NastavTiskoveSluzby(std::make_shared<TSluzbySestav>());
     InstalujOknaTab1();
+    InstalujOknaTab2();
+    InstalujOknaTab3();
     InstalujOknoSestavy();
     // The spreadsheet workbooks of the run (the recapitulation's "TRekap.xlsx").
     NastavKancelarskeVystupy(std::make_shared<TExcelVystupy>());

@@ -179,6 +179,53 @@ TEST(RenderTool, TitlePageAndTable7OverTheDemoUnit)
         GTEST_SKIP() << "poppler-utils is not installed";
 }
 
+// Tables 2 and 3 over the demo unit: a notebook page of each print form
+// (table 3 as tall as its rows), and the print-all steps' pages through the
+// PDF printer: four for table 2, three for table 3.
+TEST(RenderTool, Tables2And3OverTheDemoUnit)
+{
+    lhp::test::TempDir dir;
+    const QString demo = dir.File(QStringLiteral("demo"));
+    const struct {
+        QStringList argumenty;
+        int sirka;
+    } obrazky[] = {
+        {{"tab2", "--page", "4"}, 792},
+        {{"tab3", "--page", "3"}, 792},
+        {{"tab3", "--detail", "--page", "1"}, 792},
+    };
+    for (const auto& o : obrazky) {
+        SCOPED_TRACE(o.argumenty.join(QLatin1Char(' ')).toStdString());
+        const QString png = dir.File(QStringLiteral("t.png"));
+        ToolRun run = RenderPage(o.argumenty + QStringList{"--png", png, "--out", demo});
+        if (run.exitCode == 2 && run.error.contains(QStringLiteral("draws no tables")))
+            GTEST_SKIP() << run.error.toStdString();
+        ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+        const QImage image(png);
+        EXPECT_EQ(image.width(), o.sirka);
+        // The frame's left edge is the left margin of 1 inch.
+        EXPECT_NEAR(lhp::test::DarkBounds(image).left(), 96, 2);
+    }
+    EXPECT_EQ(RenderPage({"tab2", "--page", "5", "--png", dir.File(QStringLiteral("x.png"))}).exitCode, 2);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const struct {
+        QStringList argumenty;
+        const char* stran;
+    } tisky[] = {{{"tab2"}, "Pages:           4"}, {{"tab3", "--detail"}, "Pages:           3"}};
+    for (const auto& t : tisky) {
+        SCOPED_TRACE(t.argumenty.join(QLatin1Char(' ')).toStdString());
+        const QString pdf = dir.File(QStringLiteral("t.pdf"));
+        const ToolRun run = RenderPage(t.argumenty + QStringList{"--pdf", pdf, "--print-all", "--out", demo});
+        ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(60000);
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QLatin1String(t.stran))) << out.toStdString();
+    }
+}
+
 #endif
 
 // The main window's print-all run over the demo unit through the PDF

@@ -243,8 +243,16 @@ struct PracovniSlozka {
             ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_OD"), QStringLiteral("2021"));
             ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_DO"), QStringLiteral("2030"));
         }
-        for (const char* t : {"TABULKA2.DB", "TABULKA3.DB", "TABDETA3.DB", "TABULKA4.DB", "TABULKA5.DB", "TABULKA6.DB"})
+        for (const char* t : {"TABULKA4.DB", "TABULKA5.DB", "TABULKA6.DB"})
             dir.Write(QLatin1String(t), QByteArray("x"));
+        // Tables 2 and 3 are painted: real work tables without rows.
+        lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("TABULKA2.DB")),
+                                       lhp::test::ParadoxFixture{QStringLiteral("Kateg:A1, Vek_st:A3, Zas_Jehl:N"),
+                                                                 0, 1250, QString(), {}});
+        for (const char* t : {"TABULKA3.DB", "TABDETA3.DB"})
+            lhp::test::WriteParadoxFixture(
+                dir.File(QLatin1String(t)),
+                lhp::test::ParadoxFixture{QStringLiteral("CDr:S, Drevina:A30, Holina:N, Celk:N"), 0, 1250, QString(), {}});
         // Table 1 is painted: a real work table of zeros, and a unit
         // header from a folder without a plan.
         lhp::test::ParadoxFixture t1{QStringLiteral("Ktg:A1, Kateg:A3, Plocha:N, Zasoba:N, Tez_Celk:N, Tez_Mytni:N, "
@@ -282,9 +290,9 @@ struct PracovniSlozka {
 
 // The print-all run through the reports' service: on a unit never computed
 // the title page's gate stops it, the job is aborted and the notice comes
-// once; after a computation every step runs (the title page and tables 1, 6
-// and 7 print their pages, the tables not in the program yet leave theirs
-// blank) and the job ends.
+// once; after a computation every step runs (the title page and tables 1,
+// 2, 3, 6 and 7 print their pages, the tables not in the program yet leave
+// theirs blank) and the job ends.
 TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
 {
     for (const bool spocteno : {false, true}) {
@@ -309,16 +317,16 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
         int stran = 0;
         for (const auto& item : t.tiskarna->Recorded().Items())
             stran += item.kind == lhp::DrawnItem::Kind::NewPage;
-        EXPECT_EQ(stran, spocteno ? 7 : 0);
-        // The title page and tables 1, 6 and 7, on the first, second,
-        // seventh and last page, are in the program yet.
+        // Table 2 prints four pages and table 3 three.
+        EXPECT_EQ(stran, spocteno ? 12 : 0);
+        // The title page, tables 1, 2, 3, 6 and 7, on pages 1, 2, 3 to 6,
+        // 7 to 9, 12 and the last, are in the program yet.
         QStringList texty;
         for (const auto& item : t.tiskarna->Recorded().Items())
             if (item.kind == lhp::DrawnItem::Kind::Text) {
-                EXPECT_TRUE(item.page == 1 || item.page == 2 || item.page == 7 || item.page == 8)
-                    << item.text.toStdString();
+                EXPECT_TRUE(item.page <= 9 || item.page == 12 || item.page == 13) << item.text.toStdString();
                 if (item.text == QStringLiteral("Tabulka: 7")) {
-                    EXPECT_EQ(item.page, 8);
+                    EXPECT_EQ(item.page, 13);
                     EXPECT_EQ(item.angle, 900);  // turned on the portrait page
                 }
                 if (item.text == QStringLiteral("Tabulka: 0")) {
@@ -330,6 +338,8 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka 6")), spocteno);
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 7")), spocteno);
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 0")), spocteno);
+        EXPECT_EQ(texty.count(QStringLiteral("Tabulka: 2")), spocteno ? 4 : 0);
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 3c")), spocteno);
         EXPECT_EQ(t.tiskarna->Documents(), spocteno ? 1 : 0);
         EXPECT_EQ(t.tiskarna->Aborted(), spocteno ? 0 : 1);
         EXPECT_EQ(ui->Messages(), spocteno ? QStringList() : QStringList({kNevypocteno}));
@@ -366,6 +376,6 @@ TEST(PrintPatterns, CloseRoutinesAndViewsNotYetThere)
     EXPECT_EQ(zbyle, QStringList({"TFQuib0", "TFQuibEt"}));
     EXPECT_TRUE(ui->History().empty());
 
-    sluzby.ZobrazTab2D();
+    sluzby.ZobrazSestavuRekap();
     EXPECT_EQ(ui->Messages(), QStringList({QString::fromUtf8(kZatimNeniKDispozici)}));
 }

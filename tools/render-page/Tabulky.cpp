@@ -15,6 +15,8 @@
 #include "reports/UQuib0.h"
 #include "reports/Uquib1.h"
 #include "reports/SluzbySestav.h"
+#include "reports/Uquib2.h"
+#include "reports/Uquib3.h"
 #include "reports/Uquibet.h"
 
 #include <QDir>
@@ -33,6 +35,10 @@ struct TTabulka {
     std::function<void(bool&)> tiskniVse;   // the print-all step
 };
 
+// Table 3's species list (--detail) and the notebook page of tables 2
+// and 3 (--page), as the command line asks.
+TVolbyTabulky gVolby;
+
 TTabulka Tab7(const char* nazev, bool bezRezervaci, bool bezNpr)
 {
     return {nazev, "TFQuibEt", [=] { ZobrazEtat(bezRezervaci, bezNpr); },
@@ -47,6 +53,22 @@ const std::vector<TTabulka>& Tabulky()
         {"tab1", "TFQuib1", ZobrazTab1, [](TFormular& f) { dynamic_cast<TFQuib1&>(f).BTiskClick(); }, TiskniTab1},
         // Table 7 in its three variants: basic, without reserves and first
         // zones, without national nature reserves.
+        // Tables 2 and 3: the notebook page --page, shown or printed by
+        // "Tisk"; the print-all step prints all of them.
+        {"tab2", "TFQuib2", ZobrazTab2,
+         [](TFormular& f) {
+             auto& t = dynamic_cast<TFQuib2&>(f);
+             t.PageIndex = gVolby.stranka - 1;
+             t.Button4Click();
+         },
+         TiskniTab2},
+        {"tab3", "TFQuib3", [] { ZobrazTab3(gVolby.detail); },
+         [](TFormular& f) {
+             auto& t = dynamic_cast<TFQuib3&>(f);
+             t.PageIndex = gVolby.stranka - 1;
+             t.TiskClick();
+         },
+         [](bool& pokracovat) { TiskniTab3(gVolby.detail, pokracovat); }},
         Tab7("tab7", false, false),
         Tab7("tab7rz", true, false),
         Tab7("tab7npr", false, true),
@@ -57,6 +79,15 @@ const std::vector<TTabulka>& Tabulky()
 // The page picture of a print form: the forms keep it as `Image1`.
 const lhp::ImagePagePicture* Obrazek(TFormular& f)
 {
+    const int stranka = gVolby.stranka - 1;
+    if (auto* t2 = dynamic_cast<TFQuib2*>(&f))
+        return stranka >= 0 && stranka < 4 ? dynamic_cast<const lhp::ImagePagePicture*>(t2->Obrazek(stranka).get())
+                                           : nullptr;
+    if (auto* t3 = dynamic_cast<TFQuib3*>(&f)) {
+        const lhp::PagePicture* const obrazky[4] = {t3->Image1.get(), t3->Image2.get(), t3->Image3.get(),
+                                                    t3->ImageVyb.get()};
+        return stranka >= 0 && stranka < 4 ? dynamic_cast<const lhp::ImagePagePicture*>(obrazky[stranka]) : nullptr;
+    }
     if (auto* t1 = dynamic_cast<TFQuib1*>(&f))
         return dynamic_cast<const lhp::ImagePagePicture*>(t1->Image1.get());
     if (auto* t0 = dynamic_cast<TFQuib0*>(&f))
@@ -85,6 +116,7 @@ int KresliTabulku(const QString& nazev, const TVolbyTabulky& volby)
     if (!tabulka)
         return ChybaKresleni(QStringLiteral("no table %1").arg(nazev));
     TUklidKresleni uklid;
+    gVolby = volby;
     try {
         if (!PripravKresleni(volby.slozkaDat, volby.vystup))
             return 1;

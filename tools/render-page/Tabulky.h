@@ -11,6 +11,8 @@ struct TVolbyTabulky {
     bool tiskVse = false;  // the print-all step's page instead of "Tisk"
     QString slozkaDat;     // the unit; empty: the bundled demo unit
     QString vystup;        // where the demo unit is written
+    int stranka = 1;       // the notebook page of tables 2 and 3 (1 to 4)
+    bool detail = false;   // table 3 over the detailed species list
 };
 
 // The names of the tables that can be drawn.

@@ -3,16 +3,18 @@
 // at without the program's windows.
 //
 // Usage: render-page --test-page (--png FILE [--ppi N] | --pdf FILE) [--page N]
-//        render-page TABLE (--png FILE | --pdf FILE [--print-all]) [--data FOLDER] [--out DIR]
+//        render-page TABLE (--png FILE | --pdf FILE [--print-all]) [--page N] [--detail] [--data FOLDER] [--out DIR]
 //        render-page report:KEY (--png FILE | --pdf FILE [--print-all]) [--page N] [--data FOLDER] [--out DIR]
 //        render-page all --pdf FILE [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
-// A TABLE ("tab0", "tab1", "tab7", "tab7rz", "tab7npr") is drawn over the
+// A TABLE ("tab0", "tab1", "tab2", "tab3", "tab7", "tab7rz", "tab7npr") is drawn over the
 // unit of the data folder, or the bundled demo unit written into --out DIR,
 // computed first: with --png as its print
 // form shows it, with --pdf as its "Tisk" button prints it, with --print-all
-// as the print-all run's step draws it on a portrait page.
+// as the print-all run's step draws it on a portrait page. Tables 2 and 3
+// draw the page N of their notebook (table 3 over the detailed species
+// list with --detail).
 // A report ("report:SCQuib6") is drawn likewise: with --png as its preview
 // shows page N, with --pdf as its "Tisk" prints page N, with --print-all as
 // the print-all run's step prints all its pages.
@@ -97,11 +99,13 @@ int main(int argc, char** argv)
                                   QStringLiteral("FOLDER"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Where the demo unit is written."),
                                  QStringLiteral("DIR"));
-    parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out});
+    const QCommandLineOption detail(QStringLiteral("detail"),
+                                    QStringLiteral("Table 3 over the detailed species list."));
+    parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out, detail});
     parser.addPositionalArgument(
         QStringLiteral("what"),
-        QStringLiteral("A computed table (tab0, tab1, tab7, tab7rz, tab7npr), all of them (all) or a report "
-                       "(report:SCQuib6) to draw."));
+        QStringLiteral("A computed table (tab0, tab1, tab2, tab3, tab7, tab7rz, tab7npr), all of them (all) or a "
+                       "report (report:SCQuib6) to draw."));
     parser.process(app);
 
     if (parser.isSet(png) == parser.isSet(pdf))
@@ -143,6 +147,11 @@ int main(int argc, char** argv)
                 return Fail(QStringLiteral("all prints through the PDF printer: give --pdf FILE"));
             return TiskniVsechnyTabulky(volby);
         }
+        volby.detail = parser.isSet(detail);
+        bool stranaOk = false;
+        volby.stranka = parser.value(page).toInt(&stranaOk);
+        if (!stranaOk || volby.stranka < 1 || volby.stranka > 4)
+            return Fail(QStringLiteral("--page of a table must be 1 to 4"));
         if (!NazvyTabulek().contains(args.first()))
             return Fail(QStringLiteral("tables: %1").arg(NazvyTabulek().join(QStringLiteral(", "))));
         return KresliTabulku(args.first(), volby);

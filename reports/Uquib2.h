@@ -1,0 +1,67 @@
+// Table 2, "Základní údaje podle kategorií a věkových stupňů": the print
+// form with its four page pictures (categories 1, 2, 3 and the total), its
+// painter, the routines that show, print and close it, and the print-all
+// step.
+//
+// Rules the callers rely on:
+// - The painter lays a portrait page out in character cells and text rows
+//   of Courier New 10 on the canvas it is given (margins 1 inch left and
+//   0.75 inch top): three blocks of six age classes, 22 rows each, the last
+//   ending with the total, and the bare-land row 31.
+// - It adds nothing up and clears nothing: every row of TABULKA2.DB whose
+//   `Kateg` read as a number ("C", no number, reads 0) is the category is
+//   drawn into its cell, zero figures included; a cell without a row stays
+//   as the canvas had it. A `Vek_st` that is no number (and not "Cel",
+//   which is 18) lands in the bare-land cell.
+// - The category caption printed on a page is the caption of its notebook
+//   page, German ("Wirtschaftswald" … "gesamt") when the form was made with
+//   German captions.
+// - `ZobrazTab2`, `ZobrazTab2D` and `TiskniTab2` pass the table-2 gate
+//   first; a failed gate shows "Dosud nebyl proveden výpočet !!!" (the
+//   print-all step clears the go-on flag instead). `ZobrazTab2` paints over
+//   the pictures an open form already shows.
+#pragma once
+
+#include "app/Formulare.h"
+#include "reports/MeritkoFormulare.h"
+
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+namespace lhp {
+class Canvas;
+class Dataset;
+class PagePicture;
+}
+
+class TFQuib2 : public TFormular, public TMeritkoFormulare {
+public:
+    TFQuib2();
+    ~TFQuib2() override;
+
+    // Paints one page: category 1, 2 or 3, or 0 for the total.
+    void SestTab2(lhp::Canvas& canvas, int kategorie);
+    // "Tisk": the page of the active tab as a print job of its own.
+    void Button4Click();
+
+    // The notebook: its page captions (German when the form was made with
+    // German captions) and the active page.
+    QStringList TabbedNotebook1;
+    int PageIndex = 0;
+
+    // The page pictures, one per notebook page.
+    std::unique_ptr<lhp::PagePicture> Image1, Image2, Image3, ImageC;
+    std::unique_ptr<lhp::PagePicture>& Obrazek(int stranka);
+
+    std::unique_ptr<lhp::Dataset> Pracovni;  // TABULKA2.DB, open only while painting
+
+protected:
+    void FormShow() override;
+};
+
+void ZobrazTab2();
+void ZobrazTab2D();
+void TiskniTab2(bool& pokracovat);
+void ZavriTab2();
