@@ -229,8 +229,10 @@ TEST(RenderTool, Tables2And3OverTheDemoUnit)
 #endif
 
 // The main window's print-all run over the demo unit through the PDF
-// printer: one document of eight pages, the title page first with the
-// unit's name, table 7 turned onto the last portrait page.
+// printer: one document (the title page, table 1, four pages of table 2,
+// three of table 3, tables 4 and 5, the report of table 6 and table 7), the
+// title page first with the unit's name, table 7 turned onto the last
+// portrait page.
 TEST(RenderTool, PrintAllRunOverTheDemoUnit)
 {
     lhp::test::TempDir dir;
@@ -250,7 +252,7 @@ TEST(RenderTool, PrintAllRunOverTheDemoUnit)
     info.start(QStringLiteral("pdfinfo"), {pdf});
     info.waitForFinished(60000);
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("^Pages:\\s+8$"), QRegularExpression::MultilineOption)))
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("^Pages:\\s+13$"), QRegularExpression::MultilineOption)))
         << out.toStdString();
     EXPECT_TRUE(out.contains(QLatin1String("595 x 842"))) << out.toStdString();
     const auto strana = [&](int n) {
@@ -263,5 +265,5 @@ TEST(RenderTool, PrintAllRunOverTheDemoUnit)
     const QString prvni = strana(1);
     EXPECT_TRUE(prvni.contains(QStringLiteral("Tabulka: 0"))) << prvni.toStdString();
     EXPECT_TRUE(prvni.contains(QString::fromUtf8("Ukázkový lesní celek"))) << prvni.toStdString();
-    EXPECT_TRUE(strana(8).contains(QStringLiteral("Tabulka: 7")));
+    EXPECT_TRUE(strana(13).contains(QStringLiteral("Tabulka: 7")));
 }
