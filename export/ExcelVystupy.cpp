@@ -1,6 +1,47 @@
 #include "export/ExcelVystupy.h"
 
 #include "export/UExcelOle.h"
+#include "export/UTabExc.h"
+
+void TExcelVystupy::ExcelTab1(const TSeznamKategorii& seznamKategorii)
+{
+    UTabExc::ExcelTab1(seznamKategorii);
+}
+
+void TExcelVystupy::ExcelEtat(const TZaznEtat& zaznEtat)
+{
+    UTabExc::ExcelEtat(zaznEtat);
+}
+
+void TExcelVystupy::ExcelTab2(const TSumTab2& sumTab2)
+{
+    UTabExc::ExcelTab2(sumTab2);
+}
+
+void TExcelVystupy::ExcelTab3(const TUdaje& udaje)
+{
+    UTabExc::ExcelTab3(udaje);
+}
+
+void TExcelVystupy::ExcelTab4(const TSezKatU& sezKatU)
+{
+    UTabExc::ExcelTab4(sezKatU);
+}
+
+void TExcelVystupy::ExcelTab5(TSumTab5 sumTab)
+{
+    UTabExc::ExcelTab5(sumTab);
+}
+
+void TExcelVystupy::ExcelTab6(const TSeznamKatastru& sezKat)
+{
+    UTabExc::ExcelTab6(sezKat);
+}
+
+void TExcelVystupy::ExcelPripravSesity()
+{
+    UTabExc::ExcelPripravSesity();
+}
 
 void TExcelVystupy::ExcelVytvor(TExcelVariant& aplikace)
 {

@@ -1,12 +1,23 @@
-// The office outputs' spreadsheet helpers over the automation routines: the
-// recapitulation's workbook ("TRekap.xlsx") is written through them. The
-// other office outputs keep the interface's do-nothing defaults here.
+// The office outputs' spreadsheet side: the workbooks of the computed tables
+// ("Tabulky.xlsx", "Tabulky_skutp.xlsx", UTabExc.h) and the helpers over the
+// automation routines through which the recapitulation's workbook
+// ("TRekap.xlsx") is written. The other office outputs keep the interface's
+// do-nothing defaults here.
 #pragma once
 
 #include "app/KancelarskeVystupy.h"
 
 class TExcelVystupy : public TKancelarskeVystupy {
 public:
+    void ExcelTab1(const TSeznamKategorii& seznamKategorii) override;
+    void ExcelEtat(const TZaznEtat& zaznEtat) override;
+    void ExcelTab2(const TSumTab2& sumTab2) override;
+    void ExcelTab3(const TUdaje& udaje) override;
+    void ExcelTab4(const TSezKatU& sezKatU) override;
+    void ExcelTab5(TSumTab5 sumTab) override;
+    void ExcelTab6(const TSeznamKatastru& sezKat) override;
+    void ExcelPripravSesity() override;
+
     void ExcelVytvor(TExcelVariant& aplikace) override;
     TExcelVariant ExcelPridejSesit(const TExcelVariant& aplikace) override;
     TExcelVariant ExcelPridejListNaKonec(const TExcelVariant& sesit, const QString& nazev) override;

@@ -174,8 +174,9 @@ TEST(ComputeUnit, RecapitulationTablesOfTheDemo)
     EXPECT_TRUE(b.vystup.contains(QStringLiteral("TREKVYCH.DB\t16"))) << b.vystup.join('|').toStdString();
 }
 
-// With --excel the run writes the recapitulation's workbook into the work
-// folder; without it no workbook is written, and the lines stay the same.
+// With --excel the run writes the recapitulation's workbook and the two
+// workbooks of the tables into the work folder; without it no workbook is
+// written, and the lines stay the same.
 TEST(ComputeUnit, ExcelOptionWritesTheRecapitulationWorkbook)
 {
     TempDir dir;
@@ -196,6 +197,25 @@ TEST(ComputeUnit, ExcelOptionWritesTheRecapitulationWorkbook)
     EXPECT_EQ(kniha.Sheet(1)->Cell(1, 1).number, 990001);
     if (lhp::test::LibreOfficeAvailable()) {
         EXPECT_TRUE(lhp::test::ConvertsToPdf(soubor, dir.Path()));
+    }
+
+    const QStringList listy = {"Tezebni ukazatele", "Tabulka_1", "Tabulka_2", "Tabulka_3",
+                               "Tabulka_4",         "Tabulka_5", "Tabulka_6"};
+    for (const char* nazev : {"Tabulky.xlsx", "Tabulky_skutp.xlsx"}) {
+        SCOPED_TRACE(nazev);
+        EXPECT_FALSE(QFileInfo::exists(QDir(bez.vystup.last()).filePath(QLatin1String(nazev))));
+        const QString tabulky = QDir(s.vystup.last()).filePath(QLatin1String(nazev));
+        ASSERT_TRUE(QFileInfo::exists(tabulky));
+        const lhp::office::XlsxWorkbook k(tabulky);
+        QStringList nazvy;
+        for (int i = 1; i <= k.SheetCount(); ++i) {
+            nazvy << k.Sheet(i)->Name();
+            EXPECT_EQ(k.Sheet(i)->Cell(1, 1).number, 990001);
+        }
+        EXPECT_EQ(nazvy, listy);
+        if (lhp::test::LibreOfficeAvailable()) {
+            EXPECT_TRUE(lhp::test::ConvertsToPdf(tabulky, dir.Path()));
+        }
     }
 }
 
