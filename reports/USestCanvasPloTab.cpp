@@ -4,7 +4,6 @@
 #include "platform/IniFile.h"
 #include "platform/UserInteraction.h"
 #include "reports/CtiIni.h"
-#include "reports/USestCanvasRekap.h"
 
 namespace {
 
@@ -403,7 +402,7 @@ void VypisPloTab(TFSestCanvas& f, lhp::Canvas& Cv, bool leva)
             if (!q.Eof())
                 StrankujPloTab(f);
         } else {
-            const size_t p = size_t(JePlatnoTiskarny(Cv) ? f.cisloStr - 1 : f.indexStr);
+            const size_t p = size_t(Cv.IsPrinter() ? f.cisloStr - 1 : f.indexStr);
             if (p < f.AStranky.size())
                 KresliPloTab(f, Cv, leva, p);
         }

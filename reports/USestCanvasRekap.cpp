@@ -289,19 +289,13 @@ void KresliRekap(TFSestCanvas& f, lhp::Canvas& Cv, size_t p)
         RadekCelkem(f, Cv, y);
 }
 
-// The page of the preview, or of the printer the page being printed.
+// The page of the preview, or on the printer the page being printed.
 size_t StrankaKresleni(const TFSestCanvas& f, const lhp::Canvas& Cv)
 {
-    return size_t(JePlatnoTiskarny(Cv) ? f.cisloStr - 1 : f.indexStr);
+    return size_t(Cv.IsPrinter() ? f.cisloStr - 1 : f.indexStr);
 }
 
 }  // namespace
-
-bool JePlatnoTiskarny(const lhp::Canvas& Cv)
-{
-    lhp::Printer* tiskarna = lhp::CurrentPrinter();
-    return tiskarna && &tiskarna->PrinterCanvas() == &Cv;
-}
 
 void HlavickaRekap(TFSestCanvas& f, lhp::Canvas& Cv)
 {

@@ -33,7 +33,3 @@ void VypisRekVych(TFSestCanvas& f, lhp::Canvas& Cv);
 // nothing when the report's window is open.
 void ZobrazSestavuRekap();
 void ZobrazSestavuRekVych();
-
-// The canvas is the printer's: a positioned body then paints the page being
-// printed, not the previewed one.
-bool JePlatnoTiskarny(const lhp::Canvas& Cv);
