@@ -7,6 +7,8 @@
 #include "reports/Uquib2.h"
 #include "reports/Uquib3.h"
 #include "reports/USestCanvas.h"
+#include "reports/USestCanvasPloTab.h"
+#include "reports/USestCanvasRekap.h"
 #include "reports/Uquibet.h"
 #include "platform/UserInteraction.h"
 
@@ -84,3 +86,10 @@ void TSluzbySestav::ZobrazEtat(bool vyclenitRezervace, bool vyclenitNPR) { ::Zob
 
 void TSluzbySestav::ZobrazSestavuTab6() { ::ZobrazSestavuTab6(); }
 void TSluzbySestav::TiskniSestavuTab6(bool& pokracovat) { ::TiskniSestavuTab6(pokracovat); }
+
+void TSluzbySestav::ZobrazSestavuRekap() { ::ZobrazSestavuRekap(); }
+void TSluzbySestav::ZobrazSestavuRekVych() { ::ZobrazSestavuRekVych(); }
+void TSluzbySestav::ZobrazSestavuPloTab(bool levaStrana, TSpecOfArea druhPlochy)
+{
+    ::ZobrazSestavuPloTab(levaStrana, druhPlochy);
+}

@@ -45,11 +45,11 @@ public:
     void ZobrazTVychod() override { Zatim(); }
 
     void ZobrazSestavuTab6() override;
-    void ZobrazSestavuPloTab(bool, TSpecOfArea) override { Zatim(); }
+    void ZobrazSestavuPloTab(bool levaStrana, TSpecOfArea druhPlochy) override;
     void ZobrazSestavuPloTabSum(TSpecOfArea) override { Zatim(); }
     void ZobrazSestavuPloTabVerzeA(TSpecOfArea) override { Zatim(); }
-    void ZobrazSestavuRekap() override { Zatim(); }
-    void ZobrazSestavuRekVych() override { Zatim(); }
+    void ZobrazSestavuRekap() override;
+    void ZobrazSestavuRekVych() override;
     void ZobrazSestavuMelDr(bool) override { Zatim(); }
     void ZobrazSestavuDuvTO(bool) override { Zatim(); }
     void ZobrazSestavuZales(TDruhZal) override { Zatim(); }

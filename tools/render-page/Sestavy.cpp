@@ -12,6 +12,8 @@
 #include "platform/paint/PainterCanvas.h"
 #include "tools/render-page/Jednotka.h"
 #include "reports/USestCanvas.h"
+#include "reports/USestCanvasPloTab.h"
+#include "reports/USestCanvasRekap.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,12 +28,17 @@ struct TSestava {
     const char* klic;
     std::function<void()> zobraz;          // the opener of the preview
     std::function<void(bool&)> tiskniVse;  // the print-all step, if any
+    std::function<void(TSpecOfArea)> zobrazDruh;  // instead of zobraz: by the area kind
 };
 
 const std::vector<TSestava>& Sestavy()
 {
     static const std::vector<TSestava> s = {
-        {kSCQuib6, ZobrazSestavuTab6, TiskniSestavuTab6},
+        {kSCQuib6, ZobrazSestavuTab6, TiskniSestavuTab6, {}},
+        {kSCRekap, ZobrazSestavuRekap, {}, {}},
+        {kSCRekVych, ZobrazSestavuRekVych, {}, {}},
+        {kSCPloTabLeva, {}, {}, [](TSpecOfArea druh) { ZobrazSestavuPloTab(true, druh); }},
+        {kSCPloTabPrava, {}, {}, [](TSpecOfArea druh) { ZobrazSestavuPloTab(false, druh); }},
     };
     return s;
 }
@@ -65,11 +72,16 @@ int KresliSestavu(const QString& klic, const TVolbySestavy& volby)
             lhp::SetPrinter(tiskarna);
         }
         if (volby.tiskVse) {
+            if (!sestava->tiskniVse)
+                return ChybaKresleni(QStringLiteral("%1 has no print-all step").arg(klic));
             if (!tiskarna)
                 return ChybaKresleni(QStringLiteral("--print-all prints through --pdf"));
             return TiskniJakoTiskVse(*tiskarna, sestava->tiskniVse);
         }
-        sestava->zobraz();
+        if (sestava->zobrazDruh)
+            sestava->zobrazDruh(volby.vymery ? soaVymera : soaPlocha);
+        else
+            sestava->zobraz();
         TFSestCanvas* f = nullptr;
         for (TFormular* o : OtevreneFormulare())
             if (o->JmenoSestavy() == klic)

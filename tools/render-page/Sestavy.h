@@ -13,6 +13,7 @@ struct TVolbySestavy {
     bool tiskVse = false;   // the print-all step's pages instead of "Tisk"
     QString slozkaDat;      // the unit; empty: the bundled demo unit
     QString vystup;         // where the demo unit is written
+    bool vymery = false;    // the area table of measured areas ("--kind vymera")
 };
 
 // The keys of the reports that can be drawn.

@@ -5,6 +5,7 @@
 // Usage: render-page --test-page (--png FILE [--ppi N] | --pdf FILE) [--page N]
 //        render-page TABLE (--png FILE | --pdf FILE [--print-all]) [--page N] [--detail] [--data FOLDER] [--out DIR]
 //        render-page report:KEY (--png FILE | --pdf FILE [--print-all]) [--page N] [--data FOLDER] [--out DIR]
+//                    [--kind plocha|vymera]
 //        render-page all --pdf FILE [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
@@ -17,7 +18,9 @@
 // list with --detail).
 // A report ("report:SCQuib6") is drawn likewise: with --png as its preview
 // shows page N, with --pdf as its "Tisk" prints page N, with --print-all as
-// the print-all run's step prints all its pages.
+// the print-all run's step prints all its pages. The area-table pages
+// ("report:SCPloTabLeva", "report:SCPloTabPrava") show areas, or measured
+// areas with --kind vymera.
 // "all" prints tables 0 to 7 as the main window's print-all run does, on one
 // print job through the PDF printer.
 #include <QCommandLineParser>
@@ -101,11 +104,15 @@ int main(int argc, char** argv)
                                  QStringLiteral("DIR"));
     const QCommandLineOption detail(QStringLiteral("detail"),
                                     QStringLiteral("Table 3 over the detailed species list."));
-    parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out, detail});
+    const QCommandLineOption kind(QStringLiteral("kind"),
+                                  QStringLiteral("The area table's areas: plocha (areas) or vymera (measured areas)."),
+                                  QStringLiteral("KIND"), QStringLiteral("plocha"));
+    parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out, detail, kind});
     parser.addPositionalArgument(
         QStringLiteral("what"),
         QStringLiteral("A computed table (tab0, tab1, tab2, tab3, tab7, tab7rz, tab7npr), all of them (all) or a "
-                       "report (report:SCQuib6) to draw."));
+                       "report (report:SCQuib6, report:SCRekap, report:SCRekVych, report:SCPloTabLeva, "
+                       "report:SCPloTabPrava) to draw."));
     parser.process(app);
 
     if (parser.isSet(png) == parser.isSet(pdf))
@@ -134,6 +141,10 @@ int main(int argc, char** argv)
             volby.tiskVse = parser.isSet(printAll);
             volby.slozkaDat = parser.value(data);
             volby.vystup = parser.value(out);
+            const QString druh = parser.value(kind);
+            if (druh != QLatin1String("plocha") && druh != QLatin1String("vymera"))
+                return Fail(QStringLiteral("--kind must be plocha or vymera"));
+            volby.vymery = druh == QLatin1String("vymera");
             return KresliSestavu(key, volby);
         }
         TVolbyTabulky volby;
