@@ -376,6 +376,6 @@ TEST(PrintPatterns, CloseRoutinesAndViewsNotYetThere)
     EXPECT_EQ(zbyle, QStringList({"TFQuib0", "TFQuibEt"}));
     EXPECT_TRUE(ui->History().empty());
 
-    sluzby.ZobrazSestavuRekap();
+    sluzby.ZobrazSestavuPloTabVerzeA(soaPlocha);
     EXPECT_EQ(ui->Messages(), QStringList({QString::fromUtf8(kZatimNeniKDispozici)}));
 }
