@@ -1,9 +1,11 @@
 // The office outputs' spreadsheet helpers over the automation routines: the
 // recapitulation's workbook ("TRekap.xlsx") is written through them. The
-// other office outputs keep the interface's do-nothing defaults here.
+// other office outputs keep the interface's do-nothing defaults here, but
+// the RTF reports, which its report object `FSestRTF` composes and saves.
 #pragma once
 
 #include "app/KancelarskeVystupy.h"
+#include "export/USestRTF.h"
 
 class TExcelVystupy : public TKancelarskeVystupy {
 public:
@@ -21,4 +23,14 @@ public:
     void ExcelPojmenujList(const TExcelVariant& list, const QString& nazev) override;
     void ExcelPismoListu(const TExcelVariant& list, const QString& pismo, int velikost) override;
     void ExcelZavriSesit(const TExcelVariant& aplikace, TExcelVariant& sesit) override;
+
+    // The RTF reports (ExcelVystupyRtf.cpp).
+    void MelDRTF() override;
+    void DuvTORTF(bool vcetneNeumistene) override;
+    void Zalesneni(TDruhZal druh) override;
+    void ZalDrevin() override;
+    void GenKl() override;
+    void vychova() override;
+    void UlozRTF(const QString& slozka) override;
+    TFSestRTF FSestRTF;
 };
