@@ -48,7 +48,7 @@ TEST(RunRtfReports, UnwritableReportEndsTheRunUnrecorded)
     const QDir prac(p.PracovniSlozka());
     ASSERT_TRUE(prac.mkdir(QStringLiteral("SZalDr.rtf")));  // a folder where the file should go
     p.Spust();
-    ASSERT_EQ(p.Zpravy().size(), 1);
+    ASSERT_EQ(p.Zpravy().size(), 1) << p.Zpravy().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(p.Zpravy()[0].contains(QStringLiteral("SZalDr.rtf"))) << p.Zpravy()[0].toStdString();
     for (const QString& z : kZpravy.mid(0, 7))
         EXPECT_TRUE(QFileInfo::exists(prac.filePath(z))) << z.toStdString();
