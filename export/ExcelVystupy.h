@@ -1,7 +1,6 @@
 // The office outputs' spreadsheet helpers over the automation routines: the
 // recapitulation's workbook ("TRekap.xlsx") is written through them. The
-// other office outputs keep the interface's do-nothing defaults here, but
-// the RTF reports, which its report object `FSestRTF` composes and saves.
+// other office outputs keep the interface's do-nothing defaults here.
 #pragma once
 
 #include "app/KancelarskeVystupy.h"
@@ -24,7 +23,8 @@ public:
     void ExcelPismoListu(const TExcelVariant& list, const QString& pismo, int velikost) override;
     void ExcelZavriSesit(const TExcelVariant& aplikace, TExcelVariant& sesit) override;
 
-    // The RTF reports (ExcelVystupyRtf.cpp).
+    // The RTF reports of the special tables, composed and saved by the report
+    // object `FSestRTF` (ExcelVystupyRtf.cpp).
     void MelDRTF() override;
     void DuvTORTF(bool vcetneNeumistene) override;
     void Zalesneni(TDruhZal druh) override;
