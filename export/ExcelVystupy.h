@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/KancelarskeVystupy.h"
+#include "export/USestRTF.h"
 
 class TExcelVystupy : public TKancelarskeVystupy {
 public:
@@ -32,4 +33,15 @@ public:
     void ExcelPojmenujList(const TExcelVariant& list, const QString& nazev) override;
     void ExcelPismoListu(const TExcelVariant& list, const QString& pismo, int velikost) override;
     void ExcelZavriSesit(const TExcelVariant& aplikace, TExcelVariant& sesit) override;
+
+    // The RTF reports of the special tables, composed and saved by the report
+    // object `FSestRTF` (ExcelVystupyRtf.cpp).
+    void MelDRTF() override;
+    void DuvTORTF(bool vcetneNeumistene) override;
+    void Zalesneni(TDruhZal druh) override;
+    void ZalDrevin() override;
+    void GenKl() override;
+    void vychova() override;
+    void UlozRTF(const QString& slozka) override;
+    TFSestRTF FSestRTF;
 };

@@ -219,6 +219,34 @@ TEST(ComputeUnit, ExcelOptionWritesTheRecapitulationWorkbook)
     }
 }
 
+// With --rtf the run writes its ten RTF reports into the work folder, each
+// of which LibreOffice converts; without it none is written, and the lines
+// stay the same.
+TEST(ComputeUnit, RtfOptionWritesTheTenReports)
+{
+    const QStringList zpravy = {"SMelDr.rtf",  "SDuvTO.rtf",  "SDuvTO_N.rtf", "SZales.rtf", "SHolina.rtf",
+                                "SVyleps.rtf", "SZTezby.rtf", "SZalDr.rtf",   "SGenKl.rtf", "SVychova.rtf"};
+    TempDir dir;
+    const Beh bez = Spust({"--out", dir.File("bez")}, dir.Path());
+    ASSERT_EQ(bez.kod, 0) << bez.chyby.toStdString();
+    EXPECT_TRUE(QDir(bez.vystup.last()).entryList({QStringLiteral("*.rtf")}, QDir::Files).isEmpty());
+    const Beh s = Spust({"--out", dir.File("s"), "--rtf"}, dir.Path());
+    ASSERT_EQ(s.kod, 0) << s.chyby.toStdString();
+    ASSERT_EQ(s.vystup.size(), bez.vystup.size());
+    for (qsizetype i = 1; i + 1 < s.vystup.size(); ++i)
+        EXPECT_EQ(s.vystup[i], bez.vystup[i]);
+    const QDir prac(s.vystup.last());
+    QStringList nalezene = prac.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+    QStringList cekane = zpravy;
+    nalezene.sort();
+    cekane.sort();
+    EXPECT_EQ(nalezene, cekane);
+    if (lhp::test::LibreOfficeAvailable()) {
+        for (const QString& z : zpravy)
+            EXPECT_TRUE(lhp::test::ConvertsToPdf(prac.filePath(z), dir.Path())) << z.toStdString();
+    }
+}
+
 // Failures end the tool with exit code 1, the reason on standard error and
 // nothing on standard output.
 TEST(ComputeUnit, FailuresEndWithExitCodeOne)

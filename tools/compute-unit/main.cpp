@@ -1,6 +1,6 @@
 // Loads a forest unit from its data folder and computes its work tables
 // without a display:
-//   compute-unit [--program-folder DIR] [--out DIR] [--sqlite] [--stats] [--excel] [DATA-FOLDER]
+//   compute-unit [--program-folder DIR] [--out DIR] [--sqlite] [--stats] [--excel] [--rtf] [DATA-FOLDER]
 // Without a data folder the bundled demo unit (its DB98 store, or with
 // --sqlite its SQLite twin) is written into --out DIR (default "lhp-demo" in
 // the system's temporary folder) and computed there.
@@ -12,7 +12,8 @@
 // or an end request ends the tool with exit code 1 and nothing on standard
 // output. --stats adds the wall times of load and computation and the peak
 // resident memory to standard error. --excel turns the run's Excel option on:
-// the run writes its workbooks ("TRekap.xlsx") into the work folder.
+// the run writes its workbooks ("TRekap.xlsx") into the work folder. --rtf
+// turns the run's RTF option on: the run writes its ten RTF reports there.
 #include "tools/compute-unit/UkazkovyCelek.h"
 
 #include "app/VypocetCelku.h"
@@ -59,6 +60,7 @@ struct Argumenty {
     bool sqlite = false;
     bool statistika = false;
     bool excel = false;
+    bool rtf = false;
     QString slozkaDat;
 };
 
@@ -74,6 +76,8 @@ bool Rozeber(const QStringList& a, Argumenty& out)
             out.statistika = true;
         else if (x == QLatin1String("--excel"))
             out.excel = true;
+        else if (x == QLatin1String("--rtf"))
+            out.rtf = true;
         else if (!x.startsWith(QLatin1String("--")) && out.slozkaDat.isEmpty())
             out.slozkaDat = x;
         else
@@ -105,7 +109,7 @@ int main(int argc, char** argv)
     Argumenty a;
     if (!Rozeber(aplikace.arguments(), a)) {
         Chyba(QString::fromUtf8(
-            "Použití: compute-unit [--program-folder SLOŽKA] [--out SLOŽKA] [--sqlite] [--stats] [--excel] [SLOŽKA-DAT]"));
+            "Použití: compute-unit [--program-folder SLOŽKA] [--out SLOŽKA] [--sqlite] [--stats] [--excel] [--rtf] [SLOŽKA-DAT]"));
         return 2;
     }
     lhp::InstallUserInteraction(lhp::NewConsoleUserInteraction());
@@ -156,6 +160,12 @@ int main(int argc, char** argv)
         NastavKancelarskeVystupy(std::make_shared<TExcelVystupy>());
         volby.CBDoExceku = true;
         volby.DoExcelu = true;
+    }
+    if (a.rtf) {
+        if (!a.excel)
+            NastavKancelarskeVystupy(std::make_shared<TExcelVystupy>());
+        volby.CBDoRTF = true;
+        volby.DoRTF = true;
     }
     const TVypocetCelku vypocet = SpoctiCelek(volby);
     const double casVypoctu = double(hodiny.nsecsElapsed()) / 1e9;

@@ -1,0 +1,80 @@
+// Rich-text documents written as RTF: tab-aligned report lines in Arial.
+//
+// Rules the callers rely on:
+// - A document is a sequence of paragraphs appended in order. Text goes into
+//   the open paragraph as runs; `EndParagraph` closes it (an empty one is an
+//   empty line).
+// - A setting holds until it is changed: character settings (size, bold,
+//   underline) for every run added after them, paragraph settings
+//   (alignment, tab stops) for every paragraph closed after them. Nothing is
+//   reset between paragraphs, and the file repeats the settings in force for
+//   every paragraph and run, so a reader needs no state across them.
+// - Sizes and tab stops are given in points; the file holds half-points
+//   (`\fs20` is 10 pt) and twips (`\tx4000` is 200 pt).
+// - The one font is Arial in the Central European character set
+//   (`\fcharset238`, code page 1250). Text outside ASCII is written as
+//   `\'hh` of Windows-1250, or as `\uN?` where that code page has no such
+//   character; backslash and braces are escaped, a tab is `\tab`.
+// - `Save` replaces the file whole or leaves it as it was; a file that
+//   cannot be written raises EInOutError with a Czech message.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace lhp::office {
+
+enum class RtfAlignment { Left, Centre };
+
+struct RtfRun {
+    QString text;
+    double size = 10;  // points
+    bool bold = false;
+    bool underline = false;
+};
+
+struct RtfParagraph {
+    RtfAlignment alignment = RtfAlignment::Left;
+    std::vector<double> tabStops;  // points
+    std::vector<RtfRun> runs;
+    RtfRun end;  // the character settings in force when it closed (an empty line's height)
+};
+
+class RtfDocument {
+public:
+    // Empties the document; the settings in force stay.
+    void Clear();
+
+    void SetSize(double points) { run_.size = points; }
+    void SetBold(bool on) { run_.bold = on; }
+    void SetUnderline(bool on) { run_.underline = on; }
+    void SetAlignment(RtfAlignment a) { alignment_ = a; }
+    void SetTabStops(std::vector<double> points) { tabStops_ = std::move(points); }
+
+    double Size() const { return run_.size; }
+    const std::vector<double>& TabStops() const { return tabStops_; }
+
+    // Appends text to the open paragraph with the character settings in force.
+    void AddText(const QString& text);
+    // Closes the open paragraph with the paragraph settings in force.
+    void EndParagraph();
+    // AddText and EndParagraph.
+    void AddLine(const QString& text);
+
+    const std::vector<RtfParagraph>& Paragraphs() const { return paragraphs_; }
+
+    // The document as an RTF file's bytes; an open paragraph is closed in it.
+    QByteArray ToRtf() const;
+    void Save(const QString& path) const;
+
+private:
+    RtfRun run_;
+    RtfAlignment alignment_ = RtfAlignment::Left;
+    std::vector<double> tabStops_;
+    std::vector<RtfRun> open_;
+    std::vector<RtfParagraph> paragraphs_;
+};
+
+}  // namespace lhp::office
