@@ -26,6 +26,8 @@
 #include "reports/ui/OknaTab1.h"
 #include "reports/ui/OknoSestavy.h"
 #include "reports/ui/OknaTab7.h"
+#include "reports/ui/OknaTab45.h"
+#include "reports/ui/OknaProhlizecu.h"
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
@@ -64,6 +66,8 @@ int main(int argc, char** argv)
     InstalujRegistrFormularu();
     NastavTiskoveSluzby(std::make_shared<TSluzbySestav>());
     InstalujOknaTab1();
+    InstalujOknaTab45();
+    InstalujOknaProhlizecu();
     InstalujOknoSestavy();
     // The spreadsheet workbooks of the run (the recapitulation's "TRekap.xlsx").
     NastavKancelarskeVystupy(std::make_shared<TExcelVystupy>());

@@ -7,7 +7,7 @@
 //        render-page report:KEY (--png FILE | --pdf FILE [--print-all]) [--page N] [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
-// A TABLE ("tab0", "tab1", "tab7", "tab7rz", "tab7npr") is drawn over the
+// A TABLE ("tab0", "tab1", "tab4", "tab5", "tab7", "tab7rz", "tab7npr") is drawn over the
 // unit of the data folder, or the bundled demo unit written into --out DIR,
 // computed first: with --png as its print
 // form shows it, with --pdf as its "Tisk" button prints it, with --print-all
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out});
     parser.addPositionalArgument(
         QStringLiteral("what"),
-        QStringLiteral("A computed table (tab0, tab1, tab7, tab7rz, tab7npr) or a report (report:SCQuib6) to draw."));
+        QStringLiteral("A computed table (tab0, tab1, tab4, tab5, tab7, tab7rz, tab7npr) or a report (report:SCQuib6) to draw."));
     parser.process(app);
 
     if (parser.isSet(png) == parser.isSet(pdf))
