@@ -243,8 +243,15 @@ struct PracovniSlozka {
             ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_OD"), QStringLiteral("2021"));
             ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_DO"), QStringLiteral("2030"));
         }
-        for (const char* t : {"TABULKA2.DB", "TABULKA3.DB", "TABDETA3.DB", "TABULKA4.DB", "TABULKA5.DB", "TABULKA6.DB"})
+        for (const char* t : {"TABULKA2.DB", "TABULKA3.DB", "TABDETA3.DB", "TABULKA6.DB"})
             dir.Write(QLatin1String(t), QByteArray("x"));
+        // Tables 4 and 5 are painted: their work tables without rows.
+        for (const char* t : {"TABULKA4.DB", "TABULKA5.DB"})
+            lhp::test::WriteParadoxFixture(
+                dir.File(QLatin1String(t)),
+                {QStringLiteral("Kategorie:A1, Obmyti:A3, Tvar_Zp:A3, Por_Plo:N, Skut_Plo:N, Zas_Jehl:N, Zas_List:N, "
+                                "Zas_Cel:N"),
+                 0, 1250, QString(), {}});
         // Table 1 is painted: a real work table of zeros, and a unit
         // header from a folder without a plan.
         lhp::test::ParadoxFixture t1{QStringLiteral("Ktg:A1, Kateg:A3, Plocha:N, Zasoba:N, Tez_Celk:N, Tez_Mytni:N, "
@@ -282,7 +289,7 @@ struct PracovniSlozka {
 
 // The print-all run through the reports' service: on a unit never computed
 // the title page's gate stops it, the job is aborted and the notice comes
-// once; after a computation every step runs (the title page and tables 1, 6
+// once; after a computation every step runs (the title page and tables 1, 4, 5, 6
 // and 7 print their pages, the tables not in the program yet leave theirs
 // blank) and the job ends.
 TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
@@ -310,12 +317,12 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
         for (const auto& item : t.tiskarna->Recorded().Items())
             stran += item.kind == lhp::DrawnItem::Kind::NewPage;
         EXPECT_EQ(stran, spocteno ? 7 : 0);
-        // The title page and tables 1, 6 and 7, on the first, second,
-        // seventh and last page, are in the program yet.
+        // The title page and tables 1, 4, 5, 6 and 7, on the first,
+        // second, fifth to seventh and last page, are in the program yet.
         QStringList texty;
         for (const auto& item : t.tiskarna->Recorded().Items())
             if (item.kind == lhp::DrawnItem::Kind::Text) {
-                EXPECT_TRUE(item.page == 1 || item.page == 2 || item.page == 7 || item.page == 8)
+                EXPECT_TRUE(item.page == 1 || item.page == 2 || (item.page >= 5 && item.page <= 7) || item.page == 8)
                     << item.text.toStdString();
                 if (item.text == QStringLiteral("Tabulka: 7")) {
                     EXPECT_EQ(item.page, 8);
@@ -328,6 +335,8 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
             }
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 1")), spocteno);
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka 6")), spocteno);
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 4")), spocteno);
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 5")), spocteno);
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 7")), spocteno);
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 0")), spocteno);
         EXPECT_EQ(t.tiskarna->Documents(), spocteno ? 1 : 0);
