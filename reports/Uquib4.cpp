@@ -170,7 +170,11 @@ void TFQuib4::SestTab4(lhp::Canvas& canvas)
         m.Text(5, y, FormatMaskD(QStringLiteral("2"), p));
         m.Pismo("Arial", 10, true);
 
-        const QString kategorie = Pracovni->FieldByName(QStringLiteral("Kategorie")).AsString().left(1);
+        // The totals row is written with one blank: a category of blanks
+        // is the empty one.
+        QString kategorie = Pracovni->FieldByName(QStringLiteral("Kategorie")).AsString().left(1);
+        if (kategorie.trimmed().isEmpty())
+            kategorie.clear();
         if (kategorie != predchozi) {
             predchozi = kategorie;
             if (m.Nemecky() && kategorie == QLatin1String("3")) {

@@ -11,7 +11,9 @@
 //   (1 px on the screen, 5 px at 600 ppi), the thick pen 0.4 of a cell.
 // - A category label is written only where the first character of
 //   `Kategorie` changes; the first previous category is empty, so a first
-//   row without a category (a table of the totals row only) gets none.
+//   row without a category (a table of the totals row only) gets none. A
+//   blank category (the totals row as the computation writes it) is the
+//   empty one, labelled "  Celkem".
 // - The last row (the totals) is the one after which a step forward finds
 //   the end: its outer verticals take the base pen, and a thick rule runs
 //   above it.

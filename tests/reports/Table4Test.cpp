@@ -108,6 +108,8 @@ TEST_F(Table4, CategoryLabels)
         {"one label per category", false,
          {Radek("1", " 80"), Radek("1", "100"), Radek("2", "120"), Radek("", "Cel")},
          {"Les hospodářský", "Les ochranný", "  Celkem"}},
+        {"the totals row as the computation writes it", false, {Radek("1", "100"), Radek(" ", "Cel")},
+         {"Les hospodářský", "  Celkem"}},
         {"an unknown code as it stands", false, {Radek("7", "100"), Radek("", "Cel")}, {"7", "  Celkem"}},
         {"German, category 3 on two lines", true, {Radek("3", "100"), Radek("", "Cel")},
          {"Wald mit der", "Wohlfahrtswirkungen", "  Gesamt"}},
