@@ -10,6 +10,11 @@
 #include "reports/USestCanvasPloTab.h"
 #include "reports/USestCanvasRekap.h"
 #include "reports/Uquibet.h"
+#include "reports/Umeldrev.h"
+#include "reports/Uquib4.h"
+#include "reports/Uquib5.h"
+#include "reports/Uquib6d.h"
+#include "reports/Utvychod.h"
 #include "platform/UserInteraction.h"
 
 const char* const kZatimNeniKDispozici = "Tato funkce zatím není k dispozici.";
@@ -40,10 +45,6 @@ void TSluzbySestav::ZobrazTab1D() { ::ZobrazTab1D(); }
 void TSluzbySestav::ZavriTab1() { ::ZavriTab1(); }
 void TSluzbySestav::ZavriTab2() { ::ZavriTab2(); }
 void TSluzbySestav::ZavriTab3() { ::ZavriTab3(); }
-void TSluzbySestav::ZavriTab4() { Zavri({"TFQuib4", "TFQuib4D"}); }
-void TSluzbySestav::ZavriTab5() { Zavri({"TFQuib5", "TFQuib5D"}); }
-void TSluzbySestav::ZavriTab6() { Zavri({"TFQuib6", "TFQuib6D"}); }
-void TSluzbySestav::ZavriTVychod() { Zavri({"TFTVychod"}); }
 void TSluzbySestav::ZavriTab1D() { Zavri({"TFQuib1D"}); }
 
 // Tables 2 and 3.
@@ -62,22 +63,10 @@ void TSluzbySestav::ZavriHlTisk()
     lhp::UI().ClosePrintNotice();
 }
 
-namespace {
-
-void Brana(bool (*brana)(), bool& pokracovat)
-{
-    if (!brana())
-        pokracovat = false;
-}
-
-}  // namespace
-
 void TSluzbySestav::TiskniTab0(bool& pokracovat) { ::TiskniTab0(pokracovat); }
 void TSluzbySestav::TiskniTab1(bool& pokracovat) { ::TiskniTab1(pokracovat); }
 void TSluzbySestav::TiskniTab2(bool& pokracovat) { ::TiskniTab2(pokracovat); }
 void TSluzbySestav::TiskniTab3(bool detail, bool& pokracovat) { ::TiskniTab3(detail, pokracovat); }
-void TSluzbySestav::TiskniTab4(bool& pokracovat) { Brana(CtiIniTab4, pokracovat); }
-void TSluzbySestav::TiskniTab5(bool& pokracovat) { Brana(CtiIniTab5, pokracovat); }
 void TSluzbySestav::TiskniEtat(bool vyclenitRezervace, bool vyclenitNPR, bool& pokracovat)
 {
     ::TiskniEtat(vyclenitRezervace, vyclenitNPR, pokracovat);
@@ -93,3 +82,23 @@ void TSluzbySestav::ZobrazSestavuPloTab(bool levaStrana, TSpecOfArea druhPlochy)
 {
     ::ZobrazSestavuPloTab(levaStrana, druhPlochy);
 }
+
+// Tables 4 and 5, the viewer of table 6 and the viewers of the special
+// reports.
+void TSluzbySestav::ZobrazTab4() { ::ZobrazTab4(); }
+void TSluzbySestav::ZobrazTab5() { ::ZobrazTab5(); }
+void TSluzbySestav::ZobrazTab4D() { ::ZobrazTab4D(); }
+void TSluzbySestav::ZobrazTab5D() { ::ZobrazTab5D(); }
+void TSluzbySestav::ZobrazTab6D() { ::ZobrazTab6D(); }
+void TSluzbySestav::ZobrazTVychod() { ::ZobrazTVychod(); }
+void TSluzbySestav::ZobrazMelDrevD() { ::ZobrazMelDrevD(); }
+void TSluzbySestav::ZobrazDuvTez() { ::ZobrazDuvTez(); }
+void TSluzbySestav::ZobrazDuvTezN() { ::ZobrazDuvTezN(); }
+void TSluzbySestav::ZobrazHolina() { ::ZobrazHolina(); }
+void TSluzbySestav::ZobrazGenKlas() { ::ZobrazGenKlas(); }
+void TSluzbySestav::ZavriTab4() { ::ZavriTab4(); }
+void TSluzbySestav::ZavriTab5() { ::ZavriTab5(); }
+void TSluzbySestav::ZavriTab6() { ::ZavriTab6(); }
+void TSluzbySestav::ZavriTVychod() { ::ZavriTVychod(); }
+void TSluzbySestav::TiskniTab4(bool& pokracovat) { ::TiskniTab4(pokracovat); }
+void TSluzbySestav::TiskniTab5(bool& pokracovat) { ::TiskniTab5(pokracovat); }

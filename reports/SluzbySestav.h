@@ -27,22 +27,22 @@ public:
     void ZobrazTab1() override;
     void ZobrazTab2() override;
     void ZobrazTab3(bool detail) override;
-    void ZobrazTab4() override { Zatim(); }
-    void ZobrazTab5() override { Zatim(); }
+    void ZobrazTab4() override;
+    void ZobrazTab5() override;
 
     void ZobrazTab1D() override;
     void ZobrazTab2D() override;
     void ZobrazTab3D(bool detail) override;
-    void ZobrazTab4D() override { Zatim(); }
-    void ZobrazTab5D() override { Zatim(); }
-    void ZobrazTab6D() override { Zatim(); }
+    void ZobrazTab4D() override;
+    void ZobrazTab5D() override;
+    void ZobrazTab6D() override;
     void ZobrazEtat(bool vyclenitRezervace, bool vyclenitNPR) override;
-    void ZobrazMelDrevD() override { Zatim(); }
-    void ZobrazDuvTez() override { Zatim(); }
-    void ZobrazDuvTezN() override { Zatim(); }
-    void ZobrazHolina() override { Zatim(); }
-    void ZobrazGenKlas() override { Zatim(); }
-    void ZobrazTVychod() override { Zatim(); }
+    void ZobrazMelDrevD() override;
+    void ZobrazDuvTez() override;
+    void ZobrazDuvTezN() override;
+    void ZobrazHolina() override;
+    void ZobrazGenKlas() override;
+    void ZobrazTVychod() override;
 
     void ZobrazSestavuTab6() override;
     void ZobrazSestavuPloTab(bool levaStrana, TSpecOfArea druhPlochy) override;

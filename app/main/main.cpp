@@ -27,6 +27,8 @@
 #include "reports/ui/OknaTab23.h"
 #include "reports/ui/OknoSestavy.h"
 #include "reports/ui/OknaTab7.h"
+#include "reports/ui/OknaTab45.h"
+#include "reports/ui/OknaProhlizecu.h"
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
     InstalujOknaTab1();
     InstalujOknaTab2();
     InstalujOknaTab3();
+    InstalujOknaTab45();
+    InstalujOknaProhlizecu();
     InstalujOknoSestavy();
     // The spreadsheet workbooks of the run (the recapitulation's "TRekap.xlsx").
     NastavKancelarskeVystupy(std::make_shared<TExcelVystupy>());

@@ -243,8 +243,7 @@ struct PracovniSlozka {
             ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_OD"), QStringLiteral("2021"));
             ini.WriteString(s, QLatin1String(p) + QStringLiteral("LHC_DO"), QStringLiteral("2030"));
         }
-        for (const char* t : {"TABULKA4.DB", "TABULKA5.DB", "TABULKA6.DB"})
-            dir.Write(QLatin1String(t), QByteArray("x"));
+        dir.Write(QStringLiteral("TABULKA6.DB"), QByteArray("x"));
         // Tables 2 and 3 are painted: real work tables without rows.
         lhp::test::WriteParadoxFixture(dir.File(QStringLiteral("TABULKA2.DB")),
                                        lhp::test::ParadoxFixture{QStringLiteral("Kateg:A1, Vek_st:A3, Zas_Jehl:N"),
@@ -253,6 +252,13 @@ struct PracovniSlozka {
             lhp::test::WriteParadoxFixture(
                 dir.File(QLatin1String(t)),
                 lhp::test::ParadoxFixture{QStringLiteral("CDr:S, Drevina:A30, Holina:N, Celk:N"), 0, 1250, QString(), {}});
+        // Tables 4 and 5 are painted: their work tables without rows.
+        for (const char* t : {"TABULKA4.DB", "TABULKA5.DB"})
+            lhp::test::WriteParadoxFixture(
+                dir.File(QLatin1String(t)),
+                {QStringLiteral("Kategorie:A1, Obmyti:A3, Tvar_Zp:A3, Por_Plo:N, Skut_Plo:N, Zas_Jehl:N, Zas_List:N, "
+                                "Zas_Cel:N"),
+                 0, 1250, QString(), {}});
         // Table 1 is painted: a real work table of zeros, and a unit
         // header from a folder without a plan.
         lhp::test::ParadoxFixture t1{QStringLiteral("Ktg:A1, Kateg:A3, Plocha:N, Zasoba:N, Tez_Celk:N, Tez_Mytni:N, "
@@ -290,9 +296,8 @@ struct PracovniSlozka {
 
 // The print-all run through the reports' service: on a unit never computed
 // the title page's gate stops it, the job is aborted and the notice comes
-// once; after a computation every step runs (the title page and tables 1,
-// 2, 3, 6 and 7 print their pages, the tables not in the program yet leave
-// theirs blank) and the job ends.
+// once; after a computation every step runs (the title page and tables 1
+// to 7 print their pages) and the job ends.
 TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
 {
     for (const bool spocteno : {false, true}) {
@@ -319,12 +324,16 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
             stran += item.kind == lhp::DrawnItem::Kind::NewPage;
         // Table 2 prints four pages and table 3 three.
         EXPECT_EQ(stran, spocteno ? 12 : 0);
-        // The title page, tables 1, 2, 3, 6 and 7, on pages 1, 2, 3 to 6,
-        // 7 to 9, 12 and the last, are in the program yet.
+        // The title page, tables 1, 2, 3, 4, 5, 6 and 7 on pages 1, 2, 3 to
+        // 6, 7 to 9, 10, 11, 12 and 13.
         QStringList texty;
         for (const auto& item : t.tiskarna->Recorded().Items())
             if (item.kind == lhp::DrawnItem::Kind::Text) {
-                EXPECT_TRUE(item.page <= 9 || item.page == 12 || item.page == 13) << item.text.toStdString();
+                EXPECT_TRUE(item.page >= 1 && item.page <= 13) << item.text.toStdString();
+                if (item.text == QStringLiteral("Tabulka: 4"))
+                    EXPECT_EQ(item.page, 10);
+                if (item.text == QStringLiteral("Tabulka: 5"))
+                    EXPECT_EQ(item.page, 11);
                 if (item.text == QStringLiteral("Tabulka: 7")) {
                     EXPECT_EQ(item.page, 13);
                     EXPECT_EQ(item.angle, 900);  // turned on the portrait page
@@ -336,6 +345,8 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
             }
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 1")), spocteno);
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka 6")), spocteno);
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 4")), spocteno);
+        EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 5")), spocteno);
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 7")), spocteno);
         EXPECT_EQ(texty.contains(QStringLiteral("Tabulka: 0")), spocteno);
         EXPECT_EQ(texty.count(QStringLiteral("Tabulka: 2")), spocteno ? 4 : 0);

@@ -18,6 +18,8 @@
 #include "reports/Uquib2.h"
 #include "reports/Uquib3.h"
 #include "reports/Uquibet.h"
+#include "reports/Uquib4.h"
+#include "reports/Uquib5.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +53,8 @@ const std::vector<TTabulka>& Tabulky()
     static const std::vector<TTabulka> t = {
         {"tab0", "TFQuib0", ZobrazTab0, [](TFormular& f) { dynamic_cast<TFQuib0&>(f).BBTiskClick(); }, TiskniTab0},
         {"tab1", "TFQuib1", ZobrazTab1, [](TFormular& f) { dynamic_cast<TFQuib1&>(f).BTiskClick(); }, TiskniTab1},
+        {"tab4", "TFQuib4", ZobrazTab4, [](TFormular& f) { dynamic_cast<TFQuib4&>(f).TiskClick(); }, TiskniTab4},
+        {"tab5", "TFQuib5", ZobrazTab5, [](TFormular& f) { dynamic_cast<TFQuib5&>(f).BitBtn1Click(); }, TiskniTab5},
         // Table 7 in its three variants: basic, without reserves and first
         // zones, without national nature reserves.
         // Tables 2 and 3: the notebook page --page, shown or printed by
@@ -94,6 +98,10 @@ const lhp::ImagePagePicture* Obrazek(TFormular& f)
         return dynamic_cast<const lhp::ImagePagePicture*>(t0->Image1.get());
     if (auto* t7 = dynamic_cast<TFQuibEt*>(&f))
         return dynamic_cast<const lhp::ImagePagePicture*>(t7->Image1.get());
+    if (auto* t4 = dynamic_cast<TFQuib4*>(&f))
+        return dynamic_cast<const lhp::ImagePagePicture*>(t4->Image1.get());
+    if (auto* t5 = dynamic_cast<TFQuib5*>(&f))
+        return dynamic_cast<const lhp::ImagePagePicture*>(t5->Image1.get());
     return nullptr;
 }
 

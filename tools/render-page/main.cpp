@@ -9,7 +9,7 @@
 //        render-page all --pdf FILE [--data FOLDER] [--out DIR]
 // The page picture is 8.5 × 12 inches at 96 pixels per inch unless --ppi
 // says otherwise; the PDF printer prints A4 at 600 pixels per inch.
-// A TABLE ("tab0", "tab1", "tab2", "tab3", "tab7", "tab7rz", "tab7npr") is drawn over the
+// A TABLE ("tab0" to "tab5", "tab7", "tab7rz", "tab7npr") is drawn over the
 // unit of the data folder, or the bundled demo unit written into --out DIR,
 // computed first: with --png as its print
 // form shows it, with --pdf as its "Tisk" button prints it, with --print-all
@@ -110,8 +110,8 @@ int main(int argc, char** argv)
     parser.addOptions({testPage, png, pdf, ppi, page, printAll, data, out, detail, kind});
     parser.addPositionalArgument(
         QStringLiteral("what"),
-        QStringLiteral("A computed table (tab0, tab1, tab2, tab3, tab7, tab7rz, tab7npr), all of them (all) or a "
-                       "report (report:SCQuib6, report:SCRekap, report:SCRekVych, report:SCPloTabLeva, "
+        QStringLiteral("A computed table (tab0, tab1, tab2, tab3, tab4, tab5, tab7, tab7rz, tab7npr), all of them "
+                       "(all) or a report (report:SCQuib6, report:SCRekap, report:SCRekVych, report:SCPloTabLeva, "
                        "report:SCPloTabPrava) to draw."));
     parser.process(app);
 

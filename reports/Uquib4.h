@@ -1,0 +1,62 @@
+// Table 4, "Základní údaje dle kategorií lesa a obmýtí": the print form
+// with its painter, the routines that show, print and close it, and the
+// print-all step.
+//
+// Rules the callers rely on:
+// - One page, laid out in character cells and text rows of Courier New 10
+//   on the canvas it is given, margins 0.75 inch left and 1 inch top. Rows
+//   that fall below the picture or the sheet are cut off, not carried.
+// - Every paint reads TABULKA4.DB afresh in its stored order; figures of 0
+//   are printed. The base pen is the device's pixels per inch ÷ 125
+//   (1 px on the screen, 5 px at 600 ppi), the thick pen 0.4 of a cell.
+// - A category label is written only where the first character of
+//   `Kategorie` changes; the first previous category is empty, so a first
+//   row without a category (a table of the totals row only) gets none. A
+//   blank category (the totals row as the computation writes it) is the
+//   empty one, labelled "  Celkem".
+// - The last row (the totals) is the one after which a step forward finds
+//   the end: its outer verticals take the base pen, and a thick rule runs
+//   above it.
+// - The picture is 52 text heights of "A" in the form font high and √2
+//   times as wide. The gate of table 4 runs first; a failed one shows
+//   "Dosud nebyl proveden výpočet !!!" (the print-all step clears the
+//   go-on flag instead).
+#pragma once
+
+#include "app/Formulare.h"
+#include "reports/MeritkoFormulare.h"
+
+#include <memory>
+
+namespace lhp {
+class Canvas;
+class Dataset;
+class PagePicture;
+}
+
+class TFQuib4 : public TFormular, public TMeritkoFormulare {
+public:
+    TFQuib4();
+    ~TFQuib4() override;
+
+    // Paints the whole table on the canvas.
+    void SestTab4(lhp::Canvas& canvas);
+    // The column header: rules, captions, column numbers.
+    void HlavickaTab4(lhp::Canvas& canvas);
+    // "Tisk": the table as a print job of its own on portrait paper.
+    void TiskClick();
+
+    // The painted page of the window; none before the first paint.
+    std::unique_ptr<lhp::PagePicture> Image1;
+    // TABULKA4.DB; open only while painting.
+    std::unique_ptr<lhp::Dataset> Pracovni;
+};
+
+// The picture of a one-page table form: `vysek` text heights of "A" in
+// Courier New 10 high and √2 times as wide (none without a picture maker).
+void NovyObrazekTabulky(std::unique_ptr<lhp::PagePicture>& obrazek, int vysek);
+
+void ZobrazTab4();
+void ZobrazTab4D();
+void TiskniTab4(bool& pokracovat);
+void ZavriTab4();
