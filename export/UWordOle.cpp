@@ -183,16 +183,19 @@ void TFWordOle::NaplnWord()
     NazevLHC = glo.VypLHC_NAZ;
     PlatnostLHP = glo.VypLHC_OD + QLatin1Char('-') + glo.VypLHC_DO;
     bezi_ = true;
+    Chyba.clear();
     try {
         Spust();
     } catch (const Exception& e) {
         FInfo = nullptr;
         ZahodDokumenty();
+        Chyba = e.Message;
         lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
     } catch (const std::exception& e) {
         FInfo = nullptr;
         ZahodDokumenty();
-        lhp::UI().ShowMessage(QString::fromUtf8(e.what()), lhp::MessageKind::Error);
+        Chyba = QString::fromUtf8(e.what());
+        lhp::UI().ShowMessage(Chyba, lhp::MessageKind::Error);
     }
     bezi_ = false;
 }

@@ -81,6 +81,9 @@ public:
     // "Tabulky" + DatetimeName + ".docx".
     static QString JmenoSpojeneho(const QString& datetimeName);
     bool Bezi() const { return bezi_; }
+    // The message of the error that ended the last run; empty when it ended
+    // normally.
+    QString Chyba;
 
     // ---- the writers ----
     TZapisovaceWord Zapisovace;

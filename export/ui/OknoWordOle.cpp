@@ -84,15 +84,18 @@ TFWordOleOkno::TFWordOleOkno(TFWordOle& wordOle, QWidget* parent) : QDialog(pare
         if (i >= 0 && i < kPocetDokumentuWord)
             wordOle_.CheckListBox1[size_t(i)] = polozka->checkState() == Qt::Checked;
     });
-    const auto akce = [this](void (TFWordOle::*f)()) {
-        return [this, f] {
-            (wordOle_.*f)();
-            Obnov();
-        };
-    };
-    connect(BitBtn1, &QPushButton::clicked, this, akce(&TFWordOle::BitBtn1Click));
-    connect(BBTabulky, &QPushButton::clicked, this, akce(&TFWordOle::BBTabulkyClick));
-    connect(BitBtn2, &QPushButton::clicked, this, akce(&TFWordOle::BitBtn2Click));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        wordOle_.BitBtn1Click();
+        Obnov();
+    });
+    connect(BBTabulky, &QPushButton::clicked, this, [this] {
+        wordOle_.BBTabulkyClick();
+        Obnov();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        wordOle_.BitBtn2Click();
+        Obnov();
+    });
     connect(BBSave, &QPushButton::clicked, this, [this] { wordOle_.BBSaveClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::accept);
     Obnov();
