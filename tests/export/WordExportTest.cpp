@@ -558,3 +558,14 @@ TEST_F(WordExport, CellsProgressAndUnfinishedReport)
     auto sablona = Documents::Open(glo.AdresarProgramu + QStringLiteral("fZales.docx"));
     EXPECT_EQ(sablona->Tables().Item(1).Cell(1, 1).Text(), QStringLiteral("x\r\a"));
 }
+
+// Settings that cannot be stored are not reported as stored.
+TEST_F(WordExport, SettingsThatCannotBeStored)
+{
+    ScopedValue<QString> chybi{glo.AdresarPracovni, dir.File(QStringLiteral("chybi/"))};
+    TFWordOle w;
+    w.BBSaveClick();
+    ASSERT_EQ(ui->Messages().size(), 1);
+    EXPECT_TRUE(ui->Messages()[0].startsWith(QString::fromUtf8("Nastavení výstupů do Wordu se nepodařilo uložit")));
+    EXPECT_FALSE(QDir(dir.File(QStringLiteral("chybi"))).exists());
+}
