@@ -60,6 +60,11 @@ public:
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     }
     void ProgressEnd() override { posledni_.clear(); }
+    // The wait window as lines: its activity and step lines and the abort
+    // line, each new text once.
+    void WaitWindowOpen(const WaitWindowRequest&) override { posledni_.clear(); }
+    void WaitWindowSetLine(WaitLine, const QString& text) override { ProgressStep(0, text); }
+    void WaitWindowClose() override { posledni_.clear(); }
 
 private:
     QString posledni_;
@@ -253,6 +258,40 @@ bool RecordingUserInteraction::AskPrinterSetup()
     history_.push_back({QStringLiteral("printer"), QString(), QString()});
     const Answer a = NextAnswer();
     return a == Answer::Ok || a == Answer::Yes;
+}
+
+void RecordingUserInteraction::WaitWindowOpen(const WaitWindowRequest& request)
+{
+    history_.push_back({QStringLiteral("wait"), request.warning, request.caption});
+    wait_ = WaitWindowState{};
+    wait_.open = true;
+    waitAbort_ = request.onAbort;
+}
+
+void RecordingUserInteraction::WaitWindowSetLine(WaitLine line, const QString& text)
+{
+    switch (line) {
+    case WaitLine::Activity: wait_.activity = text; break;
+    case WaitLine::Step:
+        wait_.step = text;
+        wait_.steps << text;
+        break;
+    case WaitLine::Abort: wait_.abort = text; break;
+    }
+}
+
+void RecordingUserInteraction::WaitWindowClose()
+{
+    if (wait_.open)
+        history_.push_back({QStringLiteral("wait closed"), QString(), QString()});
+    wait_.open = false;
+    waitAbort_ = nullptr;
+}
+
+void RecordingUserInteraction::PressWaitWindowButton()
+{
+    if (wait_.open && waitAbort_)
+        waitAbort_();
 }
 
 void RecordingUserInteraction::ShowPrintNotice()

@@ -78,6 +78,20 @@ struct PromptAnswer {
     bool checked = false;
 };
 
+// The wait window of a long run in another program's documents: a caption,
+// a warning line, an activity line, a step line, an abort line and one
+// button. It stays on top of the other windows but is not modal; the
+// button calls `onAbort` and does not close the window. The caller fills
+// the lines and closes the window; a window opened while another is open
+// replaces it.
+struct WaitWindowRequest {
+    QString caption;
+    QString warning;
+    QString button;
+    std::function<void()> onAbort;
+};
+enum class WaitLine { Activity, Step, Abort };
+
 class Dataset;
 
 class UserInteraction {
@@ -134,6 +148,11 @@ public:
     // lets nothing run; a caller that wants it drawn processes messages.
     virtual void ShowPrintNotice() {}
     virtual void ClosePrintNotice() {}
+    // The wait window (see WaitWindowRequest). Without a window nothing is
+    // shown and the button is never pressed.
+    virtual void WaitWindowOpen(const WaitWindowRequest& request) {}
+    virtual void WaitWindowSetLine(WaitLine line, const QString& text) {}
+    virtual void WaitWindowClose() {}
     // Asks the program to end; honoured when control returns to the
     // program's loop, so the caller goes on unless it returns itself.
     virtual void RequestEnd() { endRequested_ = true; }
@@ -169,7 +188,8 @@ public:
         // "message", "yesno", "yesnoall", "question", "input", "prompt"
         // (text: label1), "okcancel", "progress", "source" (picker), "table"
         // (table window), "end" (end request), "notice" (the print notice
-        // shown; text: its caption), "notice closed"
+        // shown; text: its caption), "notice closed", "wait" (the wait window opened;
+        // text: its warning), "wait closed"
         QString kind;
         QString text;
         QString caption;
@@ -199,6 +219,19 @@ public:
     void ClosePrintNotice() override;
     // The print notice is shown now.
     bool PrintNoticeShown() const { return notice_; }
+    void WaitWindowOpen(const WaitWindowRequest& request) override;
+    void WaitWindowSetLine(WaitLine line, const QString& text) override;
+    void WaitWindowClose() override;
+    // The wait window as the caller left it; every text each line was given,
+    // in order; the button pressed as a user presses it (nothing when no
+    // window is open).
+    struct WaitWindowState {
+        bool open = false;
+        QString activity, step, abort;
+        QStringList steps;
+    };
+    const WaitWindowState& WaitWindow() const { return wait_; }
+    void PressWaitWindowButton();
     void RequestEnd() override;
     int Beeps() const { return beeps_; }
     // The source picker's answers, in order; kNicSeNevybralo when none is left.
@@ -241,6 +274,8 @@ private:
     std::deque<PromptAnswer> prompts_;
     std::vector<PromptRequest> promptRequests_;
     ProgressState progress_;
+    WaitWindowState wait_;
+    std::function<void()> waitAbort_;
     int endRequests_ = 0;
     Answer defaultAnswer_ = Answer::No;
     bool abort_ = false;

@@ -12,7 +12,7 @@
 #include "app/ui/UNastVyp.h"
 #include "app/ui/Uquibmn.h"
 #include "app/ui/Utabver.h"
-#include "export/ExcelVystupy.h"
+#include "export/ui/OknoWordOle.h"
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
 #include "framework/Startup.h"
@@ -72,8 +72,9 @@ int main(int argc, char** argv)
     InstalujOknaTab45();
     InstalujOknaProhlizecu();
     InstalujOknoSestavy();
-    // The spreadsheet workbooks of the run (the recapitulation's "TRekap.xlsx").
-    NastavKancelarskeVystupy(std::make_shared<TExcelVystupy>());
+    // The spreadsheet workbooks of the run (the recapitulation's "TRekap.xlsx")
+    // and the Word export with its settings dialog.
+    NastavKancelarskeVystupy(std::make_shared<TKancelarskeVystupyOkna>());
     InstalujOknaTab7();
 
     int vysledek = 0;

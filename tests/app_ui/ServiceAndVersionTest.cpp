@@ -170,3 +170,48 @@ TEST(ProgramService, PrintNotice)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(notice(), nullptr);
 }
+
+// The wait window of the Word export: on top, not modal, its lines as set;
+// the button calls the handler and leaves the window open; a new window
+// replaces the open one.
+TEST(ProgramService, WaitWindow)
+{
+    const auto okna = [] {
+        QList<QWidget*> v;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FInfo") && w->isVisible())
+                v << w;
+        return v;
+    };
+    const auto text = [](QWidget* okno, const char* jmeno) {
+        auto* l = okno->findChild<QLabel*>(QLatin1String(jmeno));
+        return l ? l->text() : QStringLiteral("<none>");
+    };
+    QtQuibUserInteraction ui;
+    int stisky = 0;
+    const lhp::WaitWindowRequest request{QStringLiteral("MS Word"), QStringLiteral("Varování"),
+                                         QString::fromUtf8("Přeruš"), [&stisky] { ++stisky; }};
+    ui.WaitWindowOpen(request);
+    ui.WaitWindowOpen(request);
+    ASSERT_EQ(okna().size(), 1);
+    QWidget* okno = okna()[0];
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("MS Word"));
+    EXPECT_EQ(okno->size(), QSize(431, 123));
+    EXPECT_TRUE(okno->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(okno->isModal());
+    ui.WaitWindowSetLine(lhp::WaitLine::Activity, QStringLiteral("A"));
+    ui.WaitWindowSetLine(lhp::WaitLine::Step, QStringLiteral("B"));
+    EXPECT_EQ(text(okno, "Label3"), QStringLiteral("Varování"));
+    EXPECT_EQ(text(okno, "Label1"), QStringLiteral("A"));
+    EXPECT_EQ(text(okno, "Label2"), QStringLiteral("B"));
+    auto* tlacitko = okno->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    ASSERT_NE(tlacitko, nullptr);
+    EXPECT_EQ(tlacitko->text(), QString::fromUtf8("Přeruš"));
+    tlacitko->click();
+    EXPECT_EQ(stisky, 1);
+    EXPECT_TRUE(okno->isVisible());
+    ui.WaitWindowClose();
+    ui.WaitWindowClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(okna().isEmpty());
+}

@@ -247,6 +247,32 @@ TEST(ComputeUnit, RtfOptionWritesTheTenReports)
     }
 }
 
+// With --word the run goes on into the Word documents of every item whose
+// writer exists: the same lines and work tables as without it, and every
+// document it leaves in the work folder opens as a user opens it.
+TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
+{
+    TempDir dir;
+    const Beh bez = Spust({"--out", dir.File("bez")}, dir.Path());
+    ASSERT_EQ(bez.kod, 0) << bez.chyby.toStdString();
+    const Beh s = Spust({"--out", dir.File("s"), "--word"}, dir.Path());
+    ASSERT_EQ(s.kod, 0) << s.chyby.toStdString();
+    ASSERT_EQ(s.vystup.size(), bez.vystup.size());
+    for (qsizetype i = 1; i + 1 < s.vystup.size(); ++i)
+        EXPECT_EQ(s.vystup[i], bez.vystup[i]);
+    const auto vypisyBez = Vypisy(bez);
+    const auto vypisyS = Vypisy(s);
+    for (const auto& [soubor, vypis] : vypisyBez)
+        EXPECT_EQ(vypisyS.at(soubor), vypis) << soubor.toStdString();
+    const QStringList dokumenty =
+        QDir(s.vystup.last()).entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name);
+    EXPECT_TRUE(QDir(bez.vystup.last()).entryList({QStringLiteral("*.docx")}, QDir::Files).isEmpty());
+    if (!dokumenty.isEmpty() && lhp::test::LibreOfficeAvailable()) {
+        for (const QString& d : dokumenty)
+            EXPECT_TRUE(lhp::test::ConvertsToPdf(QDir(s.vystup.last()).filePath(d), dir.Path())) << d.toStdString();
+    }
+}
+
 // Failures end the tool with exit code 1, the reason on standard error and
 // nothing on standard output.
 TEST(ComputeUnit, FailuresEndWithExitCodeOne)

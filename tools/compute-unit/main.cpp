@@ -1,6 +1,6 @@
 // Loads a forest unit from its data folder and computes its work tables
 // without a display:
-//   compute-unit [--program-folder DIR] [--out DIR] [--sqlite] [--stats] [--excel] [--rtf] [DATA-FOLDER]
+//   compute-unit [--program-folder DIR] [--out DIR] [--sqlite] [--stats] [--excel] [--rtf] [--word] [DATA-FOLDER]
 // Without a data folder the bundled demo unit (its DB98 store, or with
 // --sqlite its SQLite twin) is written into --out DIR (default "lhp-demo" in
 // the system's temporary folder) and computed there.
@@ -14,10 +14,16 @@
 // resident memory to standard error. --excel turns the run's Excel option on:
 // the run writes its workbooks ("TRekap.xlsx") into the work folder. --rtf
 // turns the run's RTF option on: the run writes its ten RTF reports there.
+// --word then writes the Word documents as "Dokumenty Word" does, joined
+// into one, every item whose writer exists, without reading or storing the
+// Word settings; the templates are compiled in and written into the bundled
+// demo's program folder (with --program-folder they must lie there). A
+// failed export ends the tool with exit code 1.
 #include "tools/compute-unit/UkazkovyCelek.h"
 
 #include "app/VypocetCelku.h"
 #include "export/ExcelVystupy.h"
+#include "export/UWordOle.h"
 
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
@@ -61,6 +67,7 @@ struct Argumenty {
     bool statistika = false;
     bool excel = false;
     bool rtf = false;
+    bool word = false;
     QString slozkaDat;
 };
 
@@ -78,6 +85,8 @@ bool Rozeber(const QStringList& a, Argumenty& out)
             out.excel = true;
         else if (x == QLatin1String("--rtf"))
             out.rtf = true;
+        else if (x == QLatin1String("--word"))
+            out.word = true;
         else if (!x.startsWith(QLatin1String("--")) && out.slozkaDat.isEmpty())
             out.slozkaDat = x;
         else
@@ -101,6 +110,30 @@ double PametMiB()
     return double(u.ru_maxrss) / 1024.0;
 }
 
+// The compiled-in Word templates (":/templates/<name>/document.xml") packed
+// into "<name>.docx" of the program folder.
+void ZapisSablonyWord(const QString& program)
+{
+    for (const QString& jmeno : QDir(QStringLiteral(":/templates")).entryList(QDir::Dirs)) {
+        QFile telo(QStringLiteral(":/templates/%1/document.xml").arg(jmeno));
+        if (telo.open(QIODevice::ReadOnly))
+            lhp::office::PackWordTemplate(telo.readAll(), QDir(program).filePath(jmeno + QStringLiteral(".docx")));
+    }
+}
+
+// The Word export of the computed unit as the menu item runs it; false with
+// the error shown when it failed.
+bool ExportWord()
+{
+    TFWordOle word;
+    word.BitBtn2Click();
+    for (int i = 0; i < kPocetDokumentuWord; ++i)
+        word.CheckListBox1[size_t(i)] = word.MaZapisovac(i);
+    word.CheckBox1 = true;
+    word.NaplnWord();
+    return word.Chyba.isEmpty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -109,7 +142,8 @@ int main(int argc, char** argv)
     Argumenty a;
     if (!Rozeber(aplikace.arguments(), a)) {
         Chyba(QString::fromUtf8(
-            "Použití: compute-unit [--program-folder SLOŽKA] [--out SLOŽKA] [--sqlite] [--stats] [--excel] [--rtf] [SLOŽKA-DAT]"));
+            "Použití: compute-unit [--program-folder SLOŽKA] [--out SLOŽKA] [--sqlite] [--stats] [--excel] [--rtf] "
+            "[--word] [SLOŽKA-DAT]"));
         return 2;
     }
     lhp::InstallUserInteraction(lhp::NewConsoleUserInteraction());
@@ -122,8 +156,11 @@ int main(int argc, char** argv)
         try {
             const lhp::fixtures::StoreEnvironment env = lhp::demo::ZapisUkazku(QStringLiteral(":/demo"), koren, a.sqlite);
             slozkaDat = env.data;
-            if (program.isEmpty())
+            if (program.isEmpty()) {
                 program = env.program;
+                if (a.word)
+                    ZapisSablonyWord(program);
+            }
         } catch (const Exception& e) {
             Chyba(e.Message);
             return 1;
@@ -178,6 +215,8 @@ int main(int argc, char** argv)
         Chyba(vypocet.chyba.isEmpty() ? QString::fromUtf8("Výpočet nebyl dokončen.") : vypocet.chyba);
         return 1;
     }
+    if (a.word && !ExportWord())
+        return 1;
     Vypis(nacteni.Radek());
     for (const QString& r : vypocet.Radky())
         Vypis(r);

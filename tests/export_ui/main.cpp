@@ -1,0 +1,12 @@
+#include "tests/support/TestMain.h"
+#include "tests/support/ForestBaseState.h"
+#include "tests/support/FrameworkState.h"
+#include "framework/Startup.h"
+#include "forest_base/Startup.h"
+#include "forest_unit/Startup.h"
+#include "model/Startup.h"
+#include "sources/Startup.h"
+#include "storage/Startup.h"
+LHP_GUI_TEST_MAIN(lhp::StartupFramework, lhp::StartupForestBase, lhp::StartupModel, lhp::StartupStorage,
+              lhp::StartupSources, lhp::StartupForestUnit, lhp::test::WatchFrameworkState,
+              lhp::test::WatchForestBaseState)
