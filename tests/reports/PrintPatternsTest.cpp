@@ -330,10 +330,12 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
         for (const auto& item : t.tiskarna->Recorded().Items())
             if (item.kind == lhp::DrawnItem::Kind::Text) {
                 EXPECT_TRUE(item.page >= 1 && item.page <= 13) << item.text.toStdString();
-                if (item.text == QStringLiteral("Tabulka: 4"))
+                if (item.text == QStringLiteral("Tabulka: 4")) {
                     EXPECT_EQ(item.page, 10);
-                if (item.text == QStringLiteral("Tabulka: 5"))
+                }
+                if (item.text == QStringLiteral("Tabulka: 5")) {
                     EXPECT_EQ(item.page, 11);
+                }
                 if (item.text == QStringLiteral("Tabulka: 7")) {
                     EXPECT_EQ(item.page, 13);
                     EXPECT_EQ(item.angle, 900);  // turned on the portrait page

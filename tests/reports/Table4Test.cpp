@@ -20,11 +20,11 @@ QVariantList Radek(const char* kategorie, const char* obmyti, double plocha = 2.
     return {QString::fromUtf8(kategorie), QString::fromUtf8(obmyti), plocha, plocha * 0.9, jehl, list, jehl + list};
 }
 
-class Table4 : public ComputedUnit {
+class Table4 : public Tables45Unit {
 protected:
     void SetUp() override
     {
-        ComputedUnit::SetUp();
+        Tables45Unit::SetUp();
         Tabulka("TABULKA4.DB", kPole, {Radek("1", "100"), Radek("", "Cel")});
     }
 

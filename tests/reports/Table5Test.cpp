@@ -28,11 +28,11 @@ std::map<int, QString> NaRadku(const lhp::RecordingCanvas& c, int y)
     return out;
 }
 
-class Table5 : public ComputedUnit {
+class Table5 : public Tables45Unit {
 protected:
     void SetUp() override
     {
-        ComputedUnit::SetUp();
+        Tables45Unit::SetUp();
         Tabulka("TABULKA5.DB", kPole, {Radek("1", "Vys", 2.0, 500, 0), Radek("C", "Vyb", 1.0, 0, 300)});
     }
 };

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-class ComputedUnit : public ::testing::Test {
+class Tables45Unit : public ::testing::Test {
 protected:
     TFQuibGlo& glo = QuibGlo();
     lhp::test::TempDir dir;

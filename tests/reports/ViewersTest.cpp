@@ -51,7 +51,7 @@ QStringList Sloupec(const TProhlizecZalozek::TStranka& s, const QString& pole)
     return out;
 }
 
-class Viewers : public ComputedUnit {};
+class Viewers : public Tables45Unit {};
 
 }  // namespace
 
