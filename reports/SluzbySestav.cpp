@@ -84,3 +84,9 @@ void TSluzbySestav::ZobrazEtat(bool vyclenitRezervace, bool vyclenitNPR) { ::Zob
 
 void TSluzbySestav::ZobrazSestavuTab6() { ::ZobrazSestavuTab6(); }
 void TSluzbySestav::TiskniSestavuTab6(bool& pokracovat) { ::TiskniSestavuTab6(pokracovat); }
+
+// The special reports of single storeys, phenotype classes and tending.
+void TSluzbySestav::ZobrazSestavuMelDr(bool prekrocen) { ::ZobrazSestavuMelDr(prekrocen); }
+void TSluzbySestav::ZobrazSestavuDuvTO(bool neumistene) { ::ZobrazSestavuDuvTO(neumistene); }
+void TSluzbySestav::ZobrazSestavuGenKl() { ::ZobrazSestavuGenKl(); }
+void TSluzbySestav::ZobrazSestavuVychova() { ::ZobrazSestavuVychova(); }

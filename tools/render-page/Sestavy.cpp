@@ -32,6 +32,14 @@ const std::vector<TSestava>& Sestavy()
 {
     static const std::vector<TSestava> s = {
         {kSCQuib6, ZobrazSestavuTab6, TiskniSestavuTab6},
+        // The special reports of single storeys, phenotype classes and
+        // tending (no print-all step).
+        {kSCMelDrN, [] { ZobrazSestavuMelDr(false); }, {}},
+        {kSCMelDrP, [] { ZobrazSestavuMelDr(true); }, {}},
+        {kSCDuvTO, [] { ZobrazSestavuDuvTO(false); }, {}},
+        {kSCDuvTON, [] { ZobrazSestavuDuvTO(true); }, {}},
+        {kSCGenKl, ZobrazSestavuGenKl, {}},
+        {kSCVych, ZobrazSestavuVychova, {}},
     };
     return s;
 }
@@ -67,6 +75,8 @@ int KresliSestavu(const QString& klic, const TVolbySestavy& volby)
         if (volby.tiskVse) {
             if (!tiskarna)
                 return ChybaKresleni(QStringLiteral("--print-all prints through --pdf"));
+            if (!sestava->tiskniVse)
+                return ChybaKresleni(QStringLiteral("%1 has no print-all step").arg(klic));
             return TiskniJakoTiskVse(*tiskarna, sestava->tiskniVse);
         }
         sestava->zobraz();
