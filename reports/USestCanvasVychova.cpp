@@ -217,11 +217,15 @@ void TFSestCanvas::VypisVychova(lhp::Canvas& Cv)
                 QString t[5];
                 for (int i = 0; i < 5; ++i)
                     t[i] = prvni ? Oznaceni(VychPamet, i) : vlastni[i];
-                TextOutVpravo(Cv, c(0) + w(0), m.Ry(y), t[0]);
-                Cv.TextOut(c(1) + w(1) / 2, m.Ry(y), t[1]);
-                Cv.TextOut(c(2) + w(2) / 2, m.Ry(y), t[2]);
-                Cv.TextOut(c(3), m.Ry(y), t[3]);
-                Cv.TextOut(c(4), m.Ry(y), t[4]);
+                const int x[5] = {c(0) + w(0), c(1) + w(1) / 2, c(2) + w(2) / 2, c(3), c(4)};
+                for (int i = 0; i < 5; ++i) {
+                    if (t[i].isEmpty())
+                        continue;
+                    if (i == 0)
+                        TextOutVpravo(Cv, x[0], m.Ry(y), t[0]);
+                    else
+                        Cv.TextOut(x[i], m.Ry(y), t[i]);
+                }
                 castky(y, psk_p, tv_p, pror);
                 TextOutCeleNaStred(Cv, c(8) + w(8) / 2, m.Ry(y), QStringLiteral("1"),
                                    q.FieldByName(QStringLiteral("Naleh")).AsInteger());
