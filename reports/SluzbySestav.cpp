@@ -102,3 +102,9 @@ void TSluzbySestav::ZavriTab6() { ::ZavriTab6(); }
 void TSluzbySestav::ZavriTVychod() { ::ZavriTVychod(); }
 void TSluzbySestav::TiskniTab4(bool& pokracovat) { ::TiskniTab4(pokracovat); }
 void TSluzbySestav::TiskniTab5(bool& pokracovat) { ::TiskniTab5(pokracovat); }
+
+// The special reports of single storeys, phenotype classes and tending.
+void TSluzbySestav::ZobrazSestavuMelDr(bool prekrocen) { ::ZobrazSestavuMelDr(prekrocen); }
+void TSluzbySestav::ZobrazSestavuDuvTO(bool neumistene) { ::ZobrazSestavuDuvTO(neumistene); }
+void TSluzbySestav::ZobrazSestavuGenKl() { ::ZobrazSestavuGenKl(); }
+void TSluzbySestav::ZobrazSestavuVychova() { ::ZobrazSestavuVychova(); }

@@ -50,12 +50,12 @@ public:
     void ZobrazSestavuPloTabVerzeA(TSpecOfArea) override { Zatim(); }
     void ZobrazSestavuRekap() override;
     void ZobrazSestavuRekVych() override;
-    void ZobrazSestavuMelDr(bool) override { Zatim(); }
-    void ZobrazSestavuDuvTO(bool) override { Zatim(); }
+    void ZobrazSestavuMelDr(bool prekrocen) override;
+    void ZobrazSestavuDuvTO(bool neumistene) override;
     void ZobrazSestavuZales(TDruhZal) override { Zatim(); }
     void ZobrazSestavuZalDre() override { Zatim(); }
-    void ZobrazSestavuGenKl() override { Zatim(); }
-    void ZobrazSestavuVychova() override { Zatim(); }
+    void ZobrazSestavuGenKl() override;
+    void ZobrazSestavuVychova() override;
 
     void ZavriSestavyCanvas() override;
     void ZavriTab1() override;

@@ -170,6 +170,25 @@ public:
     void HlavickaTab6(lhp::Canvas& Cv);
     void VypisTab6(lhp::Canvas& Cv);
 
+    // ---- ameliorating species and felling deviations ----
+    // Whether the ameliorating-species pages print the reason line: the
+    // state of "Vypisovat důvod" when the window was opened. Pagination and
+    // every later painting use this one value, so the preview and the print
+    // always agree with the page table.
+    bool MelDrDuvod = true;
+    void HlavickaMelDr(lhp::Canvas& Cv);
+    void VypisMelDr(lhp::Canvas& Cv);
+    void HlavickaDuvTO(lhp::Canvas& Cv);
+    void VypisDuvTO(lhp::Canvas& Cv);
+
+    // ---- phenotype classes ----
+    void HlavickaGenKl(lhp::Canvas& Cv);
+    void VypisGenKl(lhp::Canvas& Cv);
+
+    // ---- tending up to 40 years ----
+    void HlavickaVychova(lhp::Canvas& Cv);
+    void VypisVychova(lhp::Canvas& Cv);
+
     // What the window does when it is made (lets pending messages run):
     // the scale, the query on the work folder, the page picture.
     void FormCreate();
@@ -224,3 +243,12 @@ void ZobrazSestavuTab6();
 // printer, from a window of its own that is never shown and always closed.
 // A missing "TABULKA6.DB" clears the go-on flag.
 void TiskniSestavuTab6(bool& pokracovat);
+
+// ---- the special reports ----
+// Ameliorating species: `prekrocen` lists the exceeded shares, else the
+// shares not met.
+void ZobrazSestavuMelDr(bool prekrocen);
+// Felling deviations: `neumistene` includes the fellings not yet located.
+void ZobrazSestavuDuvTO(bool neumistene);
+void ZobrazSestavuGenKl();
+void ZobrazSestavuVychova();

@@ -39,6 +39,14 @@ const std::vector<TSestava>& Sestavy()
         {kSCRekVych, ZobrazSestavuRekVych, {}, {}},
         {kSCPloTabLeva, {}, {}, [](TSpecOfArea druh) { ZobrazSestavuPloTab(true, druh); }},
         {kSCPloTabPrava, {}, {}, [](TSpecOfArea druh) { ZobrazSestavuPloTab(false, druh); }},
+        // The special reports of single storeys, phenotype classes and
+        // tending (no print-all step).
+        {kSCMelDrN, [] { ZobrazSestavuMelDr(false); }, {}, {}},
+        {kSCMelDrP, [] { ZobrazSestavuMelDr(true); }, {}, {}},
+        {kSCDuvTO, [] { ZobrazSestavuDuvTO(false); }, {}, {}},
+        {kSCDuvTON, [] { ZobrazSestavuDuvTO(true); }, {}, {}},
+        {kSCGenKl, ZobrazSestavuGenKl, {}, {}},
+        {kSCVych, ZobrazSestavuVychova, {}, {}},
     };
     return s;
 }

@@ -112,7 +112,8 @@ int main(int argc, char** argv)
         QStringLiteral("what"),
         QStringLiteral("A computed table (tab0, tab1, tab2, tab3, tab4, tab5, tab7, tab7rz, tab7npr), all of them "
                        "(all) or a report (report:SCQuib6, report:SCRekap, report:SCRekVych, report:SCPloTabLeva, "
-                       "report:SCPloTabPrava) to draw."));
+                       "report:SCPloTabPrava, report:SCMelDrN, report:SCMelDrP, report:SCDuvTO, report:SCDuvTON, "
+                       "report:SCGenKl, report:SCVych) to draw."));
     parser.process(app);
 
     if (parser.isSet(png) == parser.isSet(pdf))
