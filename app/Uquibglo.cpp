@@ -16,6 +16,8 @@
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"
+#include "storage/Dtb_les.h"
+#include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
 
@@ -127,12 +129,19 @@ void TFQuibGlo::NactiLesniCelek()
     }
 
     // The code lists. A DB98 unit hands its module's tables to the Paradox
-    // code-list holder and fills the container from them. An SQLite unit
-    // reads its code lists through its own module, made here so that the
-    // container's object files come from the unit's folder; every other
-    // kind has no module for the code lists yet.
+    // code-list holder and fills the container from them. A unit of the
+    // older layout hands over its own module's tables and reads only the
+    // container's object files: a DB98 module made over its tables would
+    // upgrade them to the DB98 layout. An SQLite unit reads its code lists
+    // through its own module, made here so that the container's object
+    // files come from the unit's folder; every other kind has no module for
+    // the code lists yet.
     TCiselKruvo* kontejner = LesniCelek->GetCiselKruvo();
-    if (typ == dir98) {
+    if (typ == rid97) {
+        GlobTypDatLHP = NeniLHP;
+        NaplnTciselnikTBzOvr(LesniCelek->GetCiselnik_TB(), *LesniCelek->GetLOvr());
+        kontejner->nactiSeZKruu(LesniCelek->GetPHSNazev(), true);
+    } else if (typ == dir98) {
         GlobTypDatLHP = NeniLHP;
         TOvr98* modul = LesniCelek->GetLOvr98();
         if (modul)

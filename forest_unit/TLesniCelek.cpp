@@ -13,6 +13,7 @@
 #include "model/E_LesOdd.h"
 #include "platform/UserInteraction.h"
 #include "storage/OVR98VCL.h"
+#include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 
 #include <QDir>
@@ -31,6 +32,11 @@ const QString kDir98 = QStringLiteral("Dir98-Paradox");
 const QString kLite = QStringLiteral("LITE");
 
 }  // namespace
+
+void TZrusModul::operator()(TOvr* m) const
+{
+    delete m;
+}
 
 void TZrusModul::operator()(TOvr98* m) const
 {
@@ -84,6 +90,7 @@ TLesniCelek::TLesniCelek()
 
 void TLesniCelek::Destroy()
 {
+    FLOvr.reset();
     FLOvr98.reset();
     FLOvr98VCL.reset();
     FLU_DTB_LES = nullptr;
@@ -153,6 +160,24 @@ TPoznNmdDto* TLesniCelek::GetPoznNmdDto()
 
 // ---- data modules ----
 
+TOvr* TLesniCelek::GetLOvr()
+{
+    if (!FLOvr) {
+        std::unique_ptr<TOvr, TZrusModul> modul(new TOvr);
+        modul->FormCreate();
+        FLOvr = std::move(modul);
+        FJakBylNacten = kRid97;
+    }
+    return FLOvr.get();
+}
+
+void TLesniCelek::SetLOvr(TOvr* v)
+{
+    if (FLOvr.get() != v)
+        FLOvr.reset(v);
+    FJakBylNacten = kRid97;
+}
+
 TOvr98* TLesniCelek::GetLOvr98()
 {
     if (GetTypDatLHP() == DBlite) {
@@ -218,9 +243,9 @@ void TLesniCelek::SetLOvr98VCL(TFOVR98VCL* v)
 QString TLesniCelek::GetZdrojNazev()
 {
     QString result = QStringLiteral("Pěkná blbost");
-    // The older layout's module does not exist here, so "Rid97-Paradox"
-    // keeps the text as well.
-    if (FJakBylNacten == kDir98 && FLOvr98)
+    if (FJakBylNacten == kRid97 && FLOvr)
+        result = SlozkaDatabaze(FLOvr->DB_zr);
+    else if (FJakBylNacten == kDir98 && FLOvr98)
         result = SlozkaDatabaze(FLOvr98->DB_zr98);
     return result;
 }
@@ -230,6 +255,8 @@ QString TLesniCelek::GetPHSNazev()
     QString result;
     if (FJakBylNacten == kLite)
         result = FAdresarObecnychDatLHP;
+    else if (FJakBylNacten == kRid97 && FLOvr)
+        result = SlozkaDatabaze(FLOvr->DB_ph);
     else if (FJakBylNacten == kDir98 && FLOvr98)
         result = SlozkaDatabaze(FLOvr98->DB_ph98);
     return result;

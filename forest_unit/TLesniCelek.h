@@ -8,7 +8,8 @@
 //   "CiselKruvo", the selectable texts "PoznNmdDto") is added to it as a
 //   child element and goes with it. The plan root is held unnamed, so plan
 //   elements find it by its class name; `LHC` never answers none.
-// - The data modules (DB98 `TOvr98`, SQLite `TFOVR98VCL`) are plain objects
+// - The data modules (older layout `TOvr`, DB98 `TOvr98`, SQLite
+//   `TFOVR98VCL`) are plain objects
 //   owned by the unit and freed with it or when another module replaces
 //   them. `JakBylNacten` records which module loaded the unit; the folder
 //   getters decide by it, not by the data kind. A module whose creation
@@ -150,6 +151,7 @@ inline constexpr const char* kNazvyTypuDatLHP[] = {
 // Frees a data module (the modules' classes are not needed where the unit
 // is only used).
 struct TZrusModul {
+    void operator()(TOvr* m) const;
     void operator()(TOvr98* m) const;
     void operator()(TFOVR98VCL* m) const;
 };
@@ -185,7 +187,7 @@ public:
     QString FAdrStandardIniFile;
     QString FAdresarMapy;
     TpolozkaSeznamuCelku* FPolozkaSeznamuCelkuOdkudPochazi = nullptr;
-    TOvr* FLOvr = nullptr;  // the older Paradox layout has no data module yet
+    std::unique_ptr<TOvr, TZrusModul> FLOvr;
     std::unique_ptr<TOvr98, TZrusModul> FLOvr98;
     std::unique_ptr<TFOVR98VCL, TZrusModul> FLOvr98VCL;
     TLHC* FLhc = nullptr;
@@ -227,7 +229,8 @@ public:
     TPoznNmdDto* GetPoznNmdDto();
 
     // Data modules.
-    TOvr* GetLOvr() { return FLOvr; }
+    // The module of the older layout, created on first use.
+    TOvr* GetLOvr();
     TOvr98* GetLOvr98();
     TOvr98* GetFLOvr98SManagerem();
     TFOVR98VCL* GetLOvr98VCL();
@@ -243,7 +246,8 @@ public:
     // unit's (a different old one is freed).
     TOvr98* GetFFOvr98() { return FLOvr98.get(); }
     void SetFFOvr98(TOvr98* v);
-    TOvr* GetFFOvr() { return FLOvr; }
+    TOvr* GetFFOvr() { return FLOvr.get(); }
+    void SetLOvr(TOvr* v);
     TFU_DTB_LES* GetFFU_DTB_LES() { return FLU_DTB_LES; }
     void SetFFU_DTB_LES(TFU_DTB_LES* v) { FLU_DTB_LES = v; }
 
@@ -317,12 +321,13 @@ public:
     // `vyrobitNovyZdroj`); `pouzecteni` is accepted and not used.
     void NajdiTypDatLHP(bool vyrobitNovyZdroj, const QString& VadresarObecny, bool mazatMANAGER, bool pouzecteni,
                         bool VMoznoNacitatData2010aStarsi);
-    // Re-opening the older Paradox layout on a folder: nothing until that
-    // layout has its data module.
+    // Re-opens the older layout's module on a folder: DATA "path=<folder>"
+    // and MANAGER "NE" while it is made, then MANAGER "ANO".
     void vytvor_OVR_dle_adresare(const QString& AdrO);
 
     // Loading and saving by data kind (TLesniCelekNacteni.cpp).
     void nactiSE();
+    void NactiSe_DB();
     void NactiSe_DB98();
     void NactiSe_DB98VCL();
     void ulozSe();
@@ -331,6 +336,7 @@ public:
     bool SmazODD_dleObjektu(TOddeleni* VOdd);
     void NactiCiselKruvoKvuliKatastru(bool hlasitKdyzNeni);
     // The header and the first compartment of the store, added to `LHC`.
+    void nactiZRid97JenJednoOddeleni();
     void nactiZDir98JenJednoOddeleni();
     void nactiZDir98JenJednoOddeleniVCL();
     // The progress routine: the line to `infoEdit` when there is one, then

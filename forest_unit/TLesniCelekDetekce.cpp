@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 #include "sources/PrenasecZeStandardu.h"
+#include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/Sp_vyhso.h"
 
@@ -228,7 +229,19 @@ void TLesniCelek::NajdiTypDatLHP(bool vyrobitNovyZdroj, const QString& VadresarO
         qmv.WriteString(kSekce, QStringLiteral("DATA"), QStringLiteral("PATH=") + slozka);
 }
 
-void TLesniCelek::vytvor_OVR_dle_adresare(const QString& /*AdrO*/)
+void TLesniCelek::vytvor_OVR_dle_adresare(const QString& AdrO)
 {
-    // The older Paradox layout has no data module yet to re-open.
+    const QString qmvCesta = lhp::ProgramFolder() + QStringLiteral("/qmv.ini");
+    const QString sekce = QStringLiteral("DATABASE");
+    {
+        lhp::IniFile qmv(qmvCesta);
+        qmv.WriteString(sekce, QStringLiteral("DATA"), QStringLiteral("path=") + AdrO);
+        qmv.WriteString(sekce, QStringLiteral("MANAGER"), QStringLiteral("NE"));
+    }
+    // The module's creation reads DATA and, MANAGER being "NE", opens that
+    // folder without asking.
+    FLOvr.reset();
+    GetLOvr();
+    lhp::IniFile qmv(qmvCesta);
+    qmv.WriteString(sekce, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
 }

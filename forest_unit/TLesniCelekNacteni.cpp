@@ -9,7 +9,9 @@
 #include "platform/Dataset.h"
 #include "platform/UserInteraction.h"
 #include "storage/DTBLesVCL.h"
+#include "storage/Dtb_les.h"
 #include "storage/OVR98VCL.h"
+#include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
 
@@ -48,6 +50,9 @@ void TLesniCelek::nactiSE()
     // own readers; the server kinds load the header with the first
     // compartment.
     switch (GetTypDatLHP()) {
+    case rid97:
+        NactiSe_DB();
+        break;
     case dir98:
         NactiSe_DB98();
         break;
@@ -57,6 +62,20 @@ void TLesniCelek::nactiSE()
     default:
         break;
     }
+}
+
+void TLesniCelek::NactiSe_DB()
+{
+    FJakBylNacten = QStringLiteral("Rid97-Paradox");
+    TOvr* modul = GetLOvr();
+    NactiLHC_db(GetLHC(), *modul);
+    NaplnTciselnikTBzOvr(GetCiselnik_TB(), *modul);
+    FAdresarStandardu = GetZdrojNazev();
+    TLHC* lhc = GetLHC();
+    lhc->FVerzeProPark1 = false;
+    lhc->FVerzeProSLPSmrkovin = false;
+    lhc->FVerzeProVelan = false;
+    lhc->FVerzeProSkalovec = false;
 }
 
 void TLesniCelek::NactiSe_DB98()
@@ -152,6 +171,21 @@ void TLesniCelek::nactiZDir98JenJednoOddeleni()
     TOddeleni* odd = oddeleni.release();
     GetLHC()->GetOddeleniMN()->AddElement(odd);
     ZobrazPostup(QString::fromUtf8("Z roda 98 načteno oddělení ") + QString::number(odd->FODD));
+}
+
+void TLesniCelek::nactiZRid97JenJednoOddeleni()
+{
+    NactiSe_DB();
+    TOvr* modul = GetLOvr();
+    modul->TB_ODD->First();
+    if (modul->TB_ODD->Eof())
+        return;
+    Owned<TOddeleni> oddeleni = NactiOddeleni_db(*modul, [this](const QString& t) { ZobrazPostup(t); });
+    // This loader leaves the compartment table where it is: the walk moves it.
+    modul->TB_ODD->Next();
+    TOddeleni* odd = oddeleni.release();
+    GetLHC()->GetOddeleniMN()->AddElement(odd);
+    ZobrazPostup(QString::fromUtf8("Z roda 97 načteno oddělení ") + QString::number(odd->FODD));
 }
 
 void TLesniCelek::nactiZDir98JenJednoOddeleniVCL()

@@ -5,6 +5,8 @@
 #include "framework/ForestRecursors.h"
 #include "model/E_LesOdd.h"
 #include "platform/Dataset.h"
+#include "storage/Dtb_les.h"
+#include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
 
@@ -47,16 +49,22 @@ QLatin1String kBezHodnoty("___");
 
 int32_t TLesniCelek::Spocitej(const std::vector<TRecursor*>& nastroje)
 {
-    // Only the DB98 store has a data module here; the older layout's walk
-    // comes with its module.
+    // A unit with a DB98 module walks it; else the older layout's module.
     TOvr98* modul = FLOvr98.get();
-    if (!modul || !modul->TB_ODD)
+    TOvr* modul97 = modul ? nullptr : FLOvr.get();
+    if ((!modul || !modul->TB_ODD) && !modul97)
         return 0;
-    lhp::Dataset& odd = *modul->TB_ODD;
+    lhp::Dataset& odd = modul ? *modul->TB_ODD : *modul97->TB_ODD;
     odd.First();
     while (!odd.Eof()) {
-        // The loader moves the table to the next compartment itself.
-        Owned<TOddeleni> oddeleni = NactiOddeleni_DB98(*modul, VcetneBarev);
+        // The DB98 loader moves the table to the next compartment itself.
+        Owned<TOddeleni> oddeleni;
+        if (modul) {
+            oddeleni = NactiOddeleni_DB98(*modul, VcetneBarev);
+        } else {
+            oddeleni = NactiOddeleni_db(*modul97);
+            odd.Next();
+        }
         if (!oddeleni)
             break;
         TOddeleni* o = oddeleni.release();

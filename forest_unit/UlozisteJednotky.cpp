@@ -8,7 +8,9 @@
 #include "platform/Dataset.h"
 #include "platform/UserInteraction.h"
 #include "storage/DTBLesVCL.h"
+#include "storage/Dtb_les.h"
 #include "storage/OVR98VCL.h"
+#include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
 
@@ -119,6 +121,37 @@ public:
     void UlozHlavicku(TLesniCelek& c) override { c.ulozSE_DB98(); }
 };
 
+// Paradox tables of the older layout: the walk moves the compartment table
+// after each load, the loader does not.
+class TUlozisteRid97 : public TUlozisteJednotky {
+public:
+    bool CislaOddeleni(TLesniCelek& c, QList<int32_t>& cisla) override
+    {
+        CislaZTabulky(*c.GetLOvr()->TB_ODD, QString::fromUtf8("Načítám  seznam oddělení z roda97"), cisla);
+        return true;
+    }
+    void NactiPrvniOddeleni(TLesniCelek& c) override { c.nactiZRid97JenJednoOddeleni(); }
+    bool KonecOddeleni(TLesniCelek& c) override { return c.GetLOvr()->TB_ODD->Eof(); }
+    Owned<TOddeleni> NactiDalsiOddeleni(TLesniCelek& c, bool /*GaugeVisible*/) override
+    {
+        if (KonecOddeleni(c))
+            return nullptr;
+        TOvr* modul = c.GetLOvr();
+        Owned<TOddeleni> odd = NactiOddeleni_db(*modul, [&c](const QString& t) { c.ZobrazPostup(t); });
+        c.ZobrazPostup(QString::fromUtf8("Z roda 97 načteno oddělení ") + QString::number(odd->FODD));
+        modul->TB_ODD->Next();
+        return odd;
+    }
+    Owned<TOddeleni> OddeleniDleCisla(TLesniCelek& c, int32_t cislo) override
+    {
+        return OddeleniDleCisla_db(QString::number(cislo), *c.GetLOvr(),
+                                   [&c](const QString& t) { c.ZobrazPostup(t); });
+    }
+    void NactiHlavicku(TLesniCelek& c) override { c.NactiSe_DB(); }
+    // Nothing writes the older layout.
+    void UlozHlavicku(TLesniCelek& /*c*/) override {}
+};
+
 // The SQLite store: its loader leaves the query on the loaded row, so the
 // reading goes on along the list.
 class TUlozisteDBlite : public TUlozistePodleSeznamu {
@@ -148,9 +181,12 @@ public:
 TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
 {
     // The stores hold no state of their own: one of each serves every unit.
+    static TUlozisteRid97 rid97Uloziste;
     static TUlozisteDir98 dir98Uloziste;
     static TUlozisteDBlite liteUloziste;
     switch (typ) {
+    case rid97:
+        return &rid97Uloziste;
     case dir98:
         return &dir98Uloziste;
     case DBlite:

@@ -1,6 +1,7 @@
 #include "fuzz/Seeds.h"
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/Rid97Vzor.h"
 #include "framework/PropertySweep.h"
 #include "framework/T_saver.h"
 #include "framework/TypedValues.h"
@@ -430,6 +431,17 @@ std::vector<Seed> ScriptFileSeeds()
     };
 }
 
+// The tables of the small older-layout store, each behind the byte that
+// picks it.
+std::vector<Seed> Rid97Seeds()
+{
+    std::vector<Seed> seeds;
+    const Rid97Vzor& v = Rid97();
+    for (size_t i = 0; i < v.tabulky.size(); ++i)
+        seeds.push_back({v.tabulky[i].first, QByteArray(1, static_cast<char>(i)) + v.tabulky[i].second});
+    return seeds;
+}
+
 const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
 {
     static const std::map<QString, std::function<std::vector<Seed>()>> builders{
@@ -443,6 +455,7 @@ const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
         {QStringLiteral("property_text"), PropertyTextSeeds},
         {QStringLiteral("script_file"), ScriptFileSeeds},
         {QStringLiteral("exchange_file"), ExchangeSeeds},
+        {QStringLiteral("rid97_unit"), Rid97Seeds},
     };
     return builders;
 }

@@ -14,6 +14,8 @@
 #include "forest_unit/TLesniCelek.h"
 #include "model/E_LesOdd.h"
 #include "platform/IniFile.h"
+#include "platform/SqlLog.h"
+#include "storage/Sp_ovr.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 
@@ -178,4 +180,40 @@ TEST(StartupLoad, OutlineFlagIntoTheHeader)
         glo.FSetOsnova();
         EXPECT_EQ(glo.LesniCelek->GetLHC()->FLHO, osnova ? QStringLiteral("A") : QStringLiteral("N"));
     }
+}
+
+// A unit of the older Paradox layout takes its code lists from its own
+// module: no DB98 module is made over its tables and no statement runs. Its
+// storeys have no PODIL_ET, so the unit is detected as the catalogue
+// detects it, admitting data of 2010 and older.
+TEST(StartupLoad, OlderLayoutUnitUsesItsOwnModule)
+{
+    Rid97Description d;
+    d.lhc = {{"LHC_KOD", 305}, {"LHC_NAZ", QString::fromUtf8("Bor")}, {"LHP_OD", "1997"}, {"LHP_DO", "2006"}};
+    d.strom = {Oddeleni(1, {Dilec("a", {Porost("1")})})};
+    TempDir dir;
+    const StoreEnvironment env = WriteRid97Store(dir.Path(), d);
+    ScopedProgramFolder program(env.program);
+    ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
+    lhp::ScopedRecordingUI ui;
+    lhp::StatementLog().Clear();
+    lhp::StatementLog().SetEnabled(true);
+    TFQuibGlo glo;
+    glo.LesniCelek.reset(new TLesniCelek);
+    glo.LesniCelek->NajdiTypDatLHP(false, env.data, false, false, true);
+
+    glo.NactiLesniCelek();
+    lhp::StatementLog().SetEnabled(false);
+    ASSERT_TRUE(glo.LesniCelek);
+    TLesniCelek& c = *glo.LesniCelek;
+    EXPECT_EQ(c.GetTypDatLHP(), rid97);
+    EXPECT_EQ(c.GetFFOvr98(), nullptr);
+    ASSERT_NE(c.GetFFOvr(), nullptr);
+    EXPECT_TRUE(lhp::StatementLog().Texts().isEmpty());
+    EXPECT_EQ(c.GetCiselnik_TB()->GetTb_HS(), c.GetFFOvr()->Komponenta(QStringLiteral("TB_HS")));
+    EXPECT_EQ(c.GetJakBylNacten(), QStringLiteral("Rid97-Paradox"));
+    EXPECT_EQ(glo.KodLHC, QStringLiteral("305"));
+    EXPECT_EQ(glo.RokDo, QStringLiteral("2006"));
+    EXPECT_EQ(ui->EndRequests(), 0);
+    lhp::StatementLog().Clear();
 }
