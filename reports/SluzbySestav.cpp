@@ -8,7 +8,10 @@
 #include "reports/Uquib3.h"
 #include "reports/USestCanvas.h"
 #include "reports/USestCanvasPloTab.h"
+#include "reports/USestCanvasPloTabA.h"
+#include "reports/USestCanvasPloTabSum.h"
 #include "reports/USestCanvasRekap.h"
+#include "reports/USestCanvasZales.h"
 #include "reports/Uquibet.h"
 #include "platform/UserInteraction.h"
 
@@ -93,3 +96,11 @@ void TSluzbySestav::ZobrazSestavuPloTab(bool levaStrana, TSpecOfArea druhPlochy)
 {
     ::ZobrazSestavuPloTab(levaStrana, druhPlochy);
 }
+
+// The area table's summary and version A.
+void TSluzbySestav::ZobrazSestavuPloTabSum(TSpecOfArea druhPlochy) { ::ZobrazSestavuPloTabSum(druhPlochy); }
+void TSluzbySestav::ZobrazSestavuPloTabVerzeA(TSpecOfArea druhPlochy) { ::ZobrazSestavuPloTabVerzeA(druhPlochy); }
+
+// The afforestation reports.
+void TSluzbySestav::ZobrazSestavuZales(TDruhZal druh) { ::ZobrazSestavuZales(druh); }
+void TSluzbySestav::ZobrazSestavuZalDre() { ::ZobrazSestavuZalDre(); }

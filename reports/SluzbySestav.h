@@ -46,14 +46,14 @@ public:
 
     void ZobrazSestavuTab6() override;
     void ZobrazSestavuPloTab(bool levaStrana, TSpecOfArea druhPlochy) override;
-    void ZobrazSestavuPloTabSum(TSpecOfArea) override { Zatim(); }
-    void ZobrazSestavuPloTabVerzeA(TSpecOfArea) override { Zatim(); }
+    void ZobrazSestavuPloTabSum(TSpecOfArea druhPlochy) override;
+    void ZobrazSestavuPloTabVerzeA(TSpecOfArea druhPlochy) override;
     void ZobrazSestavuRekap() override;
     void ZobrazSestavuRekVych() override;
     void ZobrazSestavuMelDr(bool) override { Zatim(); }
     void ZobrazSestavuDuvTO(bool) override { Zatim(); }
-    void ZobrazSestavuZales(TDruhZal) override { Zatim(); }
-    void ZobrazSestavuZalDre() override { Zatim(); }
+    void ZobrazSestavuZales(TDruhZal druh) override;
+    void ZobrazSestavuZalDre() override;
     void ZobrazSestavuGenKl() override { Zatim(); }
     void ZobrazSestavuVychova() override { Zatim(); }
 

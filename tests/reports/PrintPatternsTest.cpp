@@ -376,6 +376,6 @@ TEST(PrintPatterns, CloseRoutinesAndViewsNotYetThere)
     EXPECT_EQ(zbyle, QStringList({"TFQuib0", "TFQuibEt"}));
     EXPECT_TRUE(ui->History().empty());
 
-    sluzby.ZobrazSestavuPloTabVerzeA(soaPlocha);
+    sluzby.ZobrazTab4();
     EXPECT_EQ(ui->Messages(), QStringList({QString::fromUtf8(kZatimNeniKDispozici)}));
 }
