@@ -8,7 +8,10 @@
 #include "reports/Uquib3.h"
 #include "reports/USestCanvas.h"
 #include "reports/USestCanvasPloTab.h"
+#include "reports/USestCanvasPloTabA.h"
+#include "reports/USestCanvasPloTabSum.h"
 #include "reports/USestCanvasRekap.h"
+#include "reports/USestCanvasZales.h"
 #include "reports/Uquibet.h"
 #include "reports/Umeldrev.h"
 #include "reports/Uquib4.h"
@@ -16,13 +19,6 @@
 #include "reports/Uquib6d.h"
 #include "reports/Utvychod.h"
 #include "platform/UserInteraction.h"
-
-const char* const kZatimNeniKDispozici = "Tato funkce zatím není k dispozici.";
-
-void TSluzbySestav::Zatim()
-{
-    lhp::UI().ShowMessage(QString::fromUtf8(kZatimNeniKDispozici));
-}
 
 namespace {
 
@@ -108,3 +104,11 @@ void TSluzbySestav::ZobrazSestavuMelDr(bool prekrocen) { ::ZobrazSestavuMelDr(pr
 void TSluzbySestav::ZobrazSestavuDuvTO(bool neumistene) { ::ZobrazSestavuDuvTO(neumistene); }
 void TSluzbySestav::ZobrazSestavuGenKl() { ::ZobrazSestavuGenKl(); }
 void TSluzbySestav::ZobrazSestavuVychova() { ::ZobrazSestavuVychova(); }
+
+// The area table's summary and version A.
+void TSluzbySestav::ZobrazSestavuPloTabSum(TSpecOfArea druhPlochy) { ::ZobrazSestavuPloTabSum(druhPlochy); }
+void TSluzbySestav::ZobrazSestavuPloTabVerzeA(TSpecOfArea druhPlochy) { ::ZobrazSestavuPloTabVerzeA(druhPlochy); }
+
+// The afforestation reports.
+void TSluzbySestav::ZobrazSestavuZales(TDruhZal druh) { ::ZobrazSestavuZales(druh); }
+void TSluzbySestav::ZobrazSestavuZalDre() { ::ZobrazSestavuZalDre(); }

@@ -3,11 +3,8 @@
 // installs in place of the do-nothing one.
 //
 // Rules the callers rely on:
-// - A view or report whose own part is not in the program yet says
-//   "Tato funkce zatím není k dispozici." and does nothing more; its
-//   print-all step runs its gate like every step (a failed one clears the
-//   go-on flag silently) and otherwise prints nothing, shows nothing and
-//   leaves the flag, so the run goes on (a blank page).
+// - Every view, report and print-all step is its table's or report's own
+//   routine; the service only passes the call on.
 // - The close routines close the forms of their table that are open (by
 //   class name); every report window is closed by its exact class name
 //   "TFSestCanvas", the last opened first.
@@ -17,9 +14,6 @@
 #include "app/TiskoveSluzby.h"
 
 #include <QString>
-
-// The answer of a view that is not in the program yet.
-extern const char* const kZatimNeniKDispozici;
 
 class TSluzbySestav : public TTiskoveSluzby {
 public:
@@ -46,14 +40,14 @@ public:
 
     void ZobrazSestavuTab6() override;
     void ZobrazSestavuPloTab(bool levaStrana, TSpecOfArea druhPlochy) override;
-    void ZobrazSestavuPloTabSum(TSpecOfArea) override { Zatim(); }
-    void ZobrazSestavuPloTabVerzeA(TSpecOfArea) override { Zatim(); }
+    void ZobrazSestavuPloTabSum(TSpecOfArea druhPlochy) override;
+    void ZobrazSestavuPloTabVerzeA(TSpecOfArea druhPlochy) override;
     void ZobrazSestavuRekap() override;
     void ZobrazSestavuRekVych() override;
     void ZobrazSestavuMelDr(bool prekrocen) override;
     void ZobrazSestavuDuvTO(bool neumistene) override;
-    void ZobrazSestavuZales(TDruhZal) override { Zatim(); }
-    void ZobrazSestavuZalDre() override { Zatim(); }
+    void ZobrazSestavuZales(TDruhZal druh) override;
+    void ZobrazSestavuZalDre() override;
     void ZobrazSestavuGenKl() override;
     void ZobrazSestavuVychova() override;
 
@@ -68,7 +62,7 @@ public:
     void ZavriTab1D() override;
 
     // The print-all steps run their table's gate (a failed one clears the
-    // go-on flag); a table not in the program yet then prints nothing.
+    // go-on flag).
     void TiskniTab0(bool& pokracovat) override;
     void TiskniTab1(bool& pokracovat) override;
     void TiskniTab2(bool& pokracovat) override;
@@ -81,7 +75,4 @@ public:
 
     void ZobrazHlTisk() override;
     void ZavriHlTisk() override;
-
-protected:
-    static void Zatim();
 };

@@ -364,8 +364,8 @@ TEST(PrintPatterns, PrintAllRunThroughTheReportsService)
 
 // Before a computation the close routines close the forms of their tables
 // and every report window of the exact class; the title page and table 7
-// stay. A view not in the program yet says so.
-TEST(PrintPatterns, CloseRoutinesAndViewsNotYetThere)
+// stay.
+TEST(PrintPatterns, CloseRoutines)
 {
     Registr r;
     lhp::ScopedRecordingUI ui;
@@ -388,7 +388,4 @@ TEST(PrintPatterns, CloseRoutinesAndViewsNotYetThere)
         zbyle << f->ClassName();
     EXPECT_EQ(zbyle, QStringList({"TFQuib0", "TFQuibEt"}));
     EXPECT_TRUE(ui->History().empty());
-
-    sluzby.ZobrazSestavuPloTabVerzeA(soaPlocha);
-    EXPECT_EQ(ui->Messages(), QStringList({QString::fromUtf8(kZatimNeniKDispozici)}));
 }

@@ -13,7 +13,10 @@
 #include "tools/render-page/Jednotka.h"
 #include "reports/USestCanvas.h"
 #include "reports/USestCanvasPloTab.h"
+#include "reports/USestCanvasPloTabA.h"
+#include "reports/USestCanvasPloTabSum.h"
 #include "reports/USestCanvasRekap.h"
+#include "reports/USestCanvasZales.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,8 +50,18 @@ const std::vector<TSestava>& Sestavy()
         {kSCDuvTON, [] { ZobrazSestavuDuvTO(true); }, {}, {}},
         {kSCGenKl, ZobrazSestavuGenKl, {}, {}},
         {kSCVych, ZobrazSestavuVychova, {}, {}},
+        {kSCPloTabSum, {}, {}, ZobrazSestavuPloTabSum},
+        {kSCPloTabSirka, {}, {}, ZobrazSestavuPloTabVerzeA},
+        {kSCZalDre, ZobrazSestavuZalDre, {}, {}},
     };
-    return s;
+    static const std::vector<TSestava> sZales = [] {
+        // The ten variants of planned afforestation, by their keys.
+        std::vector<TSestava> v = s;
+        for (TDruhZal druh : {cel, hol, vyl, tez, zal1, zal2, zal3, zal4, zal5, zal6})
+            v.push_back({VariantaZales(druh).klic, [druh] { ZobrazSestavuZales(druh); }, {}, {}});
+        return v;
+    }();
+    return sZales;
 }
 
 }  // namespace

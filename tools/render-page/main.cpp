@@ -19,7 +19,8 @@
 // A report ("report:SCQuib6") is drawn likewise: with --png as its preview
 // shows page N, with --pdf as its "Tisk" prints page N, with --print-all as
 // the print-all run's step prints all its pages. The area-table pages
-// ("report:SCPloTabLeva", "report:SCPloTabPrava") show areas, or measured
+// ("report:SCPloTabLeva", "report:SCPloTabPrava", the summary
+// "report:SCPloTabSum" and version A "report:SCPloTabSirka") show areas, or measured
 // areas with --kind vymera.
 // "all" prints tables 0 to 7 as the main window's print-all run does, on one
 // print job through the PDF printer.
@@ -113,7 +114,9 @@ int main(int argc, char** argv)
         QStringLiteral("A computed table (tab0, tab1, tab2, tab3, tab4, tab5, tab7, tab7rz, tab7npr), all of them "
                        "(all) or a report (report:SCQuib6, report:SCRekap, report:SCRekVych, report:SCPloTabLeva, "
                        "report:SCPloTabPrava, report:SCMelDrN, report:SCMelDrP, report:SCDuvTO, report:SCDuvTON, "
-                       "report:SCGenKl, report:SCVych) to draw."));
+                       "report:SCGenKl, report:SCVych, report:SCPloTabSum, report:SCPloTabSirka, report:SCZalDre, "
+                       "report:SCZales, report:SCZalesHol, report:SCZalesVyl, report:SCZalesTez, report:SCZales1 ... "
+                       "report:SCZales6) to draw."));
     parser.process(app);
 
     if (parser.isSet(png) == parser.isSet(pdf))
