@@ -1,11 +1,13 @@
 #include "graphics/Startup.h"
 
 #include "framework/Recursors.h"
+#include "graphics/E_device.h"
 #include "graphics/E_page.h"
 #include "graphics/E_proje.h"
 #include "graphics/G_elems.h"
 #include "graphics/TMemoryElement.h"
 #include "graphics/e_Geometry.h"
+#include "graphics/t_Device.h"
 
 namespace lhp {
 
@@ -32,6 +34,9 @@ void StartupGraphics()
     RegisterPageClasses();
     RegisterProjectionClasses();
     RegisterTimeAndMemoryClasses();
+    // Output devices and the device tool.
+    RegisterDeviceClasses();
+    RegisterDeviceToolClasses();
     SetGroupRectHook(&UpdateGroupRect);
 }
 

@@ -62,6 +62,8 @@ int main(int argc, char** argv)
     // on the system's printer.
     lhp::SetPagePictureFactory(std::make_shared<lhp::ImagePagePictureFactory>());
     lhp::SetPrinter(std::make_shared<lhp::PaperPrinter>());
+    // The map devices' tile bitmaps.
+    lhp::SetBitmapMaker(&lhp::ImageBitmap::Make);
     // The forms of the views answer the settings' questions about open
     // windows; the views and print runs go through the reports' service.
     InstalujRegistrFormularu();
@@ -101,6 +103,7 @@ int main(int argc, char** argv)
         FTabVer = nullptr;
     }
     NastavTiskoveSluzby(nullptr);
+    lhp::SetBitmapMaker(nullptr);
     lhp::SetPrinter(nullptr);
     lhp::SetPagePictureFactory(nullptr);
     lhp::InstallUserInteraction(nullptr);

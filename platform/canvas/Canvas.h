@@ -13,6 +13,14 @@
 // - The recording canvas has fixed metrics, so what is drawn can be checked
 //   without fonts: s = round(points × PPI / 72) pixels per character cell
 //   height, every UTF-16 unit s div 2 wide, `TextHeight` s + s div 4.
+// - A font's `escapement` (tenths of a degree, counter-clockwise) turns every
+//   `TextOut` until the font is replaced; `TextOutTurned` overrides it once.
+// - Polygons and poly-polygons are filled by the even-odd rule: a ring inside
+//   another is a hole. Colours are 0xRRGGBB; `GetPixel` outside the surface
+//   answers kInvalidColor.
+// - Bitmaps are 24 bits per pixel (3 bytes a pixel, no padding read); their
+//   rows are reached only between `BeginRowAccess` and `EndRowAccess`, while
+//   nothing draws on the bitmap.
 //
 // Back ends on a real painter live in a library of their own that only the
 // program and the report windows link.
@@ -23,6 +31,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +45,8 @@ struct CanvasFont {
     bool underline = false;
     bool strikeOut = false;
     int charset = 1;  // recorded only (238: Central European)
+    int escapement = 0;  // tenths of a degree, counter-clockwise
+    uint32_t color = 0x000000;  // of the text, 0xRRGGBB
     bool operator==(const CanvasFont&) const = default;
 };
 
@@ -53,6 +64,10 @@ struct CanvasBrush {
     bool clear = false;  // no fill
     bool operator==(const CanvasBrush&) const = default;
 };
+
+class CanvasBitmap;
+
+inline constexpr uint32_t kInvalidColor = 0xFFFFFFFF;
 
 class Canvas {
 public:
@@ -84,11 +99,45 @@ public:
     virtual QRect ClipRect() const = 0;
     virtual bool IsPrinter() const { return false; }
 
+    // Outline with the pen, inside filled with the brush (even-odd).
+    // (The surfaces of the tables need none of these: by default they draw
+    // nothing and read no pixel.)
+    virtual void Polygon(const std::vector<QPoint>&) {}
+    // Rings one after the other, `counts` points each, filled together by
+    // the even-odd rule and outlined with the pen.
+    virtual void PolyPolygon(const std::vector<QPoint>&, const std::vector<int>&) {}
+    virtual uint32_t GetPixel(int, int) { return kInvalidColor; }
+    virtual void SetPixel(int, int, uint32_t) {}
+    // The bitmap unscaled with its top-left corner at (x, y).
+    virtual void DrawBitmap(int, int, CanvasBitmap&) {}
+    // The whole bitmap stretched into the rectangle.
+    virtual void StretchDrawBitmap(const QRect&, CanvasBitmap&) {}
+
     QPoint PenPos() const { return penPos_; }
 
 protected:
     QPoint penPos_;
 };
+
+// A 24-bit memory bitmap with a canvas of its own.
+class CanvasBitmap {
+public:
+    virtual ~CanvasBitmap() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual Canvas& BitmapCanvas() = 0;
+    // Raw rows: Width() × 3 bytes each, valid until EndRowAccess.
+    virtual void BeginRowAccess() = 0;
+    virtual uint8_t* ScanLine(int row) = 0;
+    virtual void EndRowAccess() = 0;
+};
+
+// Makes a bitmap of the given size; null when it cannot be made.
+using BitmapMaker = std::function<std::unique_ptr<CanvasBitmap>(int width, int height)>;
+// The maker the devices use; empty until the program or a test sets one.
+const BitmapMaker& CurrentBitmapMaker();
+// Installs a maker; returns the previous one.
+BitmapMaker SetBitmapMaker(BitmapMaker maker);
 
 enum class PageOrientation { Portrait, Landscape };
 

@@ -21,11 +21,27 @@ std::shared_ptr<Printer>& PrinterSlot()
     return printer;
 }
 
+BitmapMaker& BitmapMakerSlot()
+{
+    static BitmapMaker maker;
+    return maker;
+}
+
 // An A4 sheet at 600 pixels per inch.
 constexpr int kA4Width = 4960;
 constexpr int kA4Height = 7016;
 
 }  // namespace
+
+const BitmapMaker& CurrentBitmapMaker()
+{
+    return BitmapMakerSlot();
+}
+
+BitmapMaker SetBitmapMaker(BitmapMaker maker)
+{
+    return std::exchange(BitmapMakerSlot(), std::move(maker));
+}
 
 PagePictureFactory* CurrentPagePictureFactory()
 {
@@ -87,7 +103,7 @@ DrawnItem RecordingCanvas::Item(DrawnItem::Kind kind) const
 
 void RecordingCanvas::TextOut(int x, int y, const QString& text)
 {
-    TextOutTurned(x, y, text, 0);
+    TextOutTurned(x, y, text, font.escapement);
 }
 
 void RecordingCanvas::TextOutTurned(int x, int y, const QString& text, int escapement)
@@ -219,6 +235,53 @@ std::unique_ptr<PagePicture> RecordingPagePictureFactory::NewPicture(int width, 
     auto picture = std::make_unique<RecordingPagePicture>(width, height);
     made_.push_back(Made{width, height, picture->Recorded()});
     return picture;
+}
+
+void RecordingCanvas::Polygon(const std::vector<QPoint>& points)
+{
+    DrawnItem item = Item(DrawnItem::Kind::Polygon);
+    item.points = points;
+    items_.push_back(std::move(item));
+}
+
+void RecordingCanvas::PolyPolygon(const std::vector<QPoint>& points, const std::vector<int>& counts)
+{
+    DrawnItem item = Item(DrawnItem::Kind::PolyPolygon);
+    item.points = points;
+    item.counts = counts;
+    items_.push_back(std::move(item));
+}
+
+uint32_t RecordingCanvas::GetPixel(int x, int y)
+{
+    if (!clip_.contains(x, y))
+        return kInvalidColor;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if (it->kind == DrawnItem::Kind::Pixel && it->x == x && it->y == y)
+            return it->color;
+    }
+    return 0xFFFFFF;
+}
+
+void RecordingCanvas::SetPixel(int x, int y, uint32_t color)
+{
+    DrawnItem item = Item(DrawnItem::Kind::Pixel);
+    item.x = x;
+    item.y = y;
+    item.color = color & 0xFFFFFF;
+    items_.push_back(std::move(item));
+}
+
+void RecordingCanvas::DrawBitmap(int x, int y, CanvasBitmap& bitmap)
+{
+    StretchDrawBitmap(QRect(x, y, bitmap.Width(), bitmap.Height()), bitmap);
+}
+
+void RecordingCanvas::StretchDrawBitmap(const QRect& target, CanvasBitmap&)
+{
+    DrawnItem item = Item(DrawnItem::Kind::Bitmap);
+    item.rect = target;
+    items_.push_back(std::move(item));
 }
 
 }  // namespace lhp

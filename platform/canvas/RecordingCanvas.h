@@ -9,7 +9,7 @@
 namespace lhp {
 
 struct DrawnItem {
-    enum class Kind { Text, Line, Polyline, Fill, Rectangle, NewPage };
+    enum class Kind { Text, Line, Polyline, Fill, Rectangle, NewPage, Polygon, PolyPolygon, Pixel, Bitmap };
     Kind kind = Kind::Text;
     // Text: the text, its anchor, the font and the escapement (tenths of a degree).
     QString text;
@@ -20,7 +20,11 @@ struct DrawnItem {
     int x2 = 0, y2 = 0;
     std::vector<QPoint> points;
     CanvasPen pen;
-    // Fills and rectangles.
+    // Polygons: the points as above; a poly-polygon's point count per ring.
+    std::vector<int> counts;
+    // Pixels: (x, y) and the colour set.
+    uint32_t color = 0;
+    // Fills and rectangles; a bitmap's target rectangle.
     QRect rect;
     CanvasBrush brush;
     int page = 0;  // the printer's page number, 0 on a picture
@@ -48,6 +52,13 @@ public:
     void Rectangle(const QRect& rect) override;
     QRect ClipRect() const override { return clip_; }
     bool IsPrinter() const override { return printer_; }
+    void Polygon(const std::vector<QPoint>& points) override;
+    void PolyPolygon(const std::vector<QPoint>& points, const std::vector<int>& counts) override;
+    // Answers the colour last set at the pixel, white where none was.
+    uint32_t GetPixel(int x, int y) override;
+    void SetPixel(int x, int y, uint32_t color) override;
+    void DrawBitmap(int x, int y, CanvasBitmap& bitmap) override;
+    void StretchDrawBitmap(const QRect& target, CanvasBitmap& bitmap) override;
 
     const std::vector<DrawnItem>& Items() const { return items_; }
     // The texts drawn, in order.

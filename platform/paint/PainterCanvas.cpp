@@ -4,10 +4,12 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <QPaintDevice>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/canvas/RecordingCanvas.h"
 
@@ -142,8 +144,9 @@ QPen PainterCanvas::CurrentPen() const
 
 void PainterCanvas::TextOut(int x, int y, const QString& text)
 {
-    DrawText(x, y, text, 0);
-    penPos_ = QPoint(x + TextWidth(text), y);  // as a text output moves the pen
+    DrawText(x, y, text, font.escapement);
+    if (font.escapement == 0)
+        penPos_ = QPoint(x + TextWidth(text), y);  // as a text output moves the pen
 }
 
 void PainterCanvas::TextOutTurned(int x, int y, const QString& text, int escapement)
@@ -164,7 +167,7 @@ void PainterCanvas::DrawText(int x, int y, const QString& text, int escapement)
     if (!brush.clear)
         painter_->fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()), ColorOf(brush.color));
     painter_->setFont(f);
-    painter_->setPen(Qt::black);
+    painter_->setPen(ColorOf(font.color));
     painter_->drawText(QPoint(0, metrics.ascent()), text);
     painter_->restore();
 }
@@ -200,6 +203,117 @@ void PainterCanvas::Rectangle(const QRect& rect)
     painter_->setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(ColorOf(brush.color)));
     // The outline stays on the rectangle's own pixels.
     painter_->drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+QBrush PainterCanvas::CurrentBrush() const
+{
+    return brush.clear ? QBrush(Qt::NoBrush) : QBrush(ColorOf(brush.color));
+}
+
+void PainterCanvas::Polygon(const std::vector<QPoint>& points)
+{
+    if (!painter_ || points.empty())
+        return;
+    painter_->setPen(CurrentPen());
+    painter_->setBrush(CurrentBrush());
+    painter_->drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
+}
+
+void PainterCanvas::PolyPolygon(const std::vector<QPoint>& points, const std::vector<int>& counts)
+{
+    if (!painter_ || points.empty())
+        return;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    size_t at = 0;
+    for (int n : counts) {
+        if (n <= 0 || at + static_cast<size_t>(n) > points.size())
+            break;
+        QPolygon ring;
+        for (int i = 0; i < n; ++i)
+            ring << points[at + static_cast<size_t>(i)];
+        path.addPolygon(ring);
+        path.closeSubpath();
+        at += static_cast<size_t>(n);
+    }
+    painter_->setPen(CurrentPen());
+    painter_->setBrush(CurrentBrush());
+    painter_->drawPath(path);
+}
+
+uint32_t PainterCanvas::GetPixel(int x, int y)
+{
+    auto* image = dynamic_cast<QImage*>(device_);
+    if (!image || !image->valid(x, y))
+        return kInvalidColor;
+    return image->pixel(x, y) & 0xFFFFFF;
+}
+
+void PainterCanvas::SetPixel(int x, int y, uint32_t color)
+{
+    if (painter_)
+        painter_->fillRect(QRect(x, y, 1, 1), ColorOf(color));
+}
+
+void PainterCanvas::DrawBitmap(int x, int y, CanvasBitmap& bitmap)
+{
+    auto* image = dynamic_cast<ImageBitmap*>(&bitmap);
+    if (painter_ && image)
+        painter_->drawImage(QPoint(x, y), image->Image());
+}
+
+void PainterCanvas::StretchDrawBitmap(const QRect& target, CanvasBitmap& bitmap)
+{
+    auto* image = dynamic_cast<ImageBitmap*>(&bitmap);
+    if (painter_ && image)
+        painter_->drawImage(target, image->Image());
+}
+
+ImageBitmap::ImageBitmap(QImage image)
+    : image_(std::move(image))
+    , canvas_(image_)
+{
+    const int dpm = static_cast<int>(std::lround(kPpi / 0.0254));
+    image_.setDotsPerMeterX(dpm);
+    image_.setDotsPerMeterY(dpm);
+    image_.fill(Qt::white);
+    EndRowAccess();
+}
+
+ImageBitmap::~ImageBitmap()
+{
+    canvas_.SetPainter(nullptr);
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void ImageBitmap::BeginRowAccess()
+{
+    canvas_.SetPainter(nullptr);
+    if (painter_.isActive())
+        painter_.end();
+}
+
+uint8_t* ImageBitmap::ScanLine(int row)
+{
+    return image_.scanLine(row);
+}
+
+void ImageBitmap::EndRowAccess()
+{
+    if (!painter_.isActive())
+        painter_.begin(&image_);
+    canvas_.SetPainter(&painter_);
+}
+
+std::unique_ptr<CanvasBitmap> ImageBitmap::Make(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull())
+        return nullptr;
+    return std::make_unique<ImageBitmap>(std::move(image));
 }
 
 }  // namespace lhp

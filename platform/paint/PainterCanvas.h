@@ -71,6 +71,14 @@ public:
     void Rectangle(const QRect& rect) override;
     QRect ClipRect() const override;
     bool IsPrinter() const override { return printer_; }
+    void Polygon(const std::vector<QPoint>& points) override;
+    void PolyPolygon(const std::vector<QPoint>& points, const std::vector<int>& counts) override;
+    // Reads the device's pixel where it is an image.
+    uint32_t GetPixel(int x, int y) override;
+    void SetPixel(int x, int y, uint32_t color) override;
+    // Draws image bitmaps (below); other bitmaps are not drawn.
+    void DrawBitmap(int x, int y, CanvasBitmap& bitmap) override;
+    void StretchDrawBitmap(const QRect& target, CanvasBitmap& bitmap) override;
 
     // The painter, active on the device, that drawing goes through; null
     // drops drawing.
@@ -82,6 +90,7 @@ public:
 private:
     void DrawText(int x, int y, const QString& text, int escapement);
     QPen CurrentPen() const;
+    QBrush CurrentBrush() const;
 
     QPaintDevice* device_;
     QPainter* painter_ = nullptr;
@@ -101,6 +110,33 @@ public:
     int Height() const override { return image_.height(); }
     // The picture as drawn so far.
     const QImage& Image() const { return image_; }
+
+private:
+    QImage image_;
+    PainterCanvas canvas_;
+    QPainter painter_;
+};
+
+// A 24-bit bitmap on a QImage (RGB888) at 96 pixels per inch, white when
+// made, drawn without antialiasing. Its painter is closed while its rows are
+// reached, so raw access never races an active painter.
+class ImageBitmap : public CanvasBitmap {
+public:
+    static constexpr int kPpi = 96;
+    // `image` must be RGB888 and not null.
+    explicit ImageBitmap(QImage image);
+    ~ImageBitmap() override;
+    int Width() const override { return image_.width(); }
+    int Height() const override { return image_.height(); }
+    Canvas& BitmapCanvas() override { return canvas_; }
+    void BeginRowAccess() override;
+    uint8_t* ScanLine(int row) override;
+    void EndRowAccess() override;
+    const QImage& Image() const { return image_; }
+
+    // The maker the program and the tests install: null when the QImage
+    // cannot be made.
+    static std::unique_ptr<CanvasBitmap> Make(int width, int height);
 
 private:
     QImage image_;
