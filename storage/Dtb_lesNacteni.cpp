@@ -96,10 +96,13 @@ QString OznaceniSkupiny(const QString& d16)
     return DejCastPSKBezNuly(d16);
 }
 
-// The record belongs to the stand group.
-bool PatriKeSkupine(TUnivStareLHP& r, TPorostniSkupina* psk)
+// The record belongs to the stand group: the group's designation, and the
+// owner of the group's stand (a stand is the run of one owner's records, so
+// another owner's group of the same designation is another stand's).
+bool PatriKeSkupine(TUnivStareLHP& r, TPorost* por, TPorostniSkupina* psk)
 {
-    return OdstranMezery(OznaceniSkupiny(r.D(16))) == OdstranMezery(DejCastPSKBezNuly(psk->FPSK));
+    return OdstranMezery(OznaceniSkupiny(r.D(16))) == OdstranMezery(DejCastPSKBezNuly(psk->FPSK))
+           && por->FMAJ_KOD == MajKod(r) && por->FMAJ_DRUH == MajDruh(r);
 }
 
 // The record lies in the compartment and sub-compartment being built.
@@ -326,7 +329,7 @@ void NactiEtazSkupina(TOddeleni* odd, TUnivStareLHP& r, const TPostupLHP160& pos
         etaz->FHOSP_TV = QStringLiteral("V");
 
         TDilec* dil = Dil(odd);
-        while (VDilci(r, odd, dil) && PatriKeSkupine(r, psk))
+        while (VDilci(r, odd, dil) && PatriKeSkupine(r, por, psk))
             NactiDrevinaZalesneni(odd, r, postup);
         etaz->GetZalesneniMN()->ProcentaZalesneniDlePlochyZalesneni();
     } catch (const std::exception&) {
@@ -344,9 +347,10 @@ void NactiDrevinaZalesneni(TOddeleni* odd, TUnivStareLHP& r, const TPostupLHP160
         if (etaz->FVEK <= 0) {
             // A storey without age: afforestation and cleaning only.
             TDilec* dil = Dil(odd);
+            TPorost* por = Por(odd);
             TPorostniSkupina* psk = Psk(odd);
             krok = 50;
-            while (VDilci(r, odd, dil) && PatriKeSkupine(r, psk)) {
+            while (VDilci(r, odd, dil) && PatriKeSkupine(r, por, psk)) {
                 krok = 51;
                 NactiZalesneni_LHP(odd, r, postup);
                 krok = 52;

@@ -109,6 +109,16 @@ TEST(Lhp160Load, CompartmentNumberAndOwner)
 // stand; "01 " and " 1 " are one stand group.
 TEST(Lhp160Load, StandsByOwnerAndGroups)
 {
+    {
+        // Another owner's group of the same designation is another stand's,
+        // not a further species row of the first owner's group.
+        Nacteni n({Vet(), Vet({{"D10", "200"}, {"D23", "BK "}})});
+        ASSERT_EQ(n.Dil()->GetPorostMN()->GetCount(), 2);
+        EXPECT_EQ(n.Etaz(0, 0)->GetDrevinaMN()->GetCount(), 1);
+        EXPECT_EQ(n.Etaz(0, 1)->GetDrevinaMN()->GetCount(), 1);
+        EXPECT_EQ(n.Por(1)->FMAJ_DRUH, 2);
+    }
+
     lhp::ScopedRecordingUI ui;
     Nacteni n({
         Vet({{"D16", "01 "}}),
