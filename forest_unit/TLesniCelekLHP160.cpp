@@ -24,10 +24,6 @@ QString DveCislice(int32_t cast)
     return QString::number(cast).rightJustified(2, QLatin1Char('0'));
 }
 
-}  // namespace
-
-namespace {
-
 // The unit's part files by part number: the data folder's files named by
 // the unit code, a full stop and anything ending in "V", in any letter case,
 // whose names split into two numbers.
