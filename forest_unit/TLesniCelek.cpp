@@ -12,6 +12,7 @@
 #include "framework/TLesniStringListElement.h"
 #include "model/E_LesOdd.h"
 #include "platform/UserInteraction.h"
+#include "storage/Dtb_les160.h"
 #include "storage/OVR98VCL.h"
 #include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
@@ -93,6 +94,8 @@ void TLesniCelek::Destroy()
     FLOvr.reset();
     FLOvr98.reset();
     FLOvr98VCL.reset();
+    FreeObject(FUnivStareLHP);
+    FUnivStareLHP = nullptr;
     FLU_DTB_LES = nullptr;
     FLOraQRD = nullptr;
     // The program-wide Paradox holder goes with its last unit.

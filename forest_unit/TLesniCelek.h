@@ -343,6 +343,28 @@ public:
     // pending messages run.
     void ZobrazPostup(const QString& text);
 
+    // ---- LHP 160 sets (TLesniCelekLHP160.cpp) ----
+    // The part files are the data folder's files named by the unit code, a
+    // full stop, the part number and "V" (any letter case); the index
+    // `SeznamLHP160` holds "ODD=part" with ODD right-aligned in 3.
+    void NactiSe_LHP160();
+    void NactiIndexyZVetyLHP();
+    void NactiZVetyLHPJenJednoOddeleni();
+    // None when the index does not name the compartment or its part file
+    // does not hold it.
+    void NactiOddeleniZVetyLHP_DleCisla(int32_t CisloOdd, Owned<TOddeleni>& VOdd);
+    // The compartment at the reader; at the end of a part file the next part
+    // is opened first. None when there is nothing further to read.
+    void NactiOddeleniZVetyLHP(Owned<TOddeleni>& VOdd, bool GaugeVisible);
+    int32_t maxCisloPolesi160();  // -1 without part files
+    int32_t MinCisloPolesi160();  // 1000 without part files
+    QString DalsiSouborLHP160();  // a name without folder; empty after the last part
+    bool souborLHPJePosledni();
+    TUnivStareLHP* GetUnivStareLHP() { return FUnivStareLHP; }
+    const QStringList& GetSeznamLHP160() const { return FSeznamLHP160; }
+    // The map block of a compartment; none until the map blocks are indexed.
+    QString BlokMapyDleOddeleni(int32_t Odd);
+
     // ---- the compartment list and sequential reading (TLesniCelekSeznam.cpp) ----
 
     // The store the reading goes through: the installed one, else the

@@ -46,12 +46,15 @@ void TLesniCelek::nactiSE()
         FUloziste->NactiHlavicku(*this);
         return;
     }
-    // The older layout, LHP 160 and exchange-standard kinds load with their
-    // own readers; the server kinds load the header with the first
-    // compartment.
+    // The older layout and exchange-standard kinds load with their own
+    // readers; the server kinds load the header with the first compartment,
+    // and so does an LHP 160 unit, of which only the loading is recorded.
     switch (GetTypDatLHP()) {
     case rid97:
         NactiSe_DB();
+        break;
+    case LHP160:
+        NactiSe_LHP160();
         break;
     case dir98:
         NactiSe_DB98();

@@ -176,6 +176,35 @@ public:
     void UlozHlavicku(TLesniCelek& /*c*/) override {}
 };
 
+// The LHP 160 sets: the unit's reader moves on through the part files; the
+// compartment list is filled by the index pass of the first compartment.
+class TUlozisteLHP160 : public TUlozisteJednotky {
+public:
+    bool CislaOddeleni(TLesniCelek& /*c*/, QList<int32_t>& /*cisla*/) override { return true; }
+    void NactiPrvniOddeleni(TLesniCelek& c) override { c.NactiZVetyLHPJenJednoOddeleni(); }
+    bool KonecOddeleni(TLesniCelek& c) override
+    {
+        TUnivStareLHP* r = c.GetUnivStareLHP();
+        return !r || (r->Eof1() && c.souborLHPJePosledni());
+    }
+    Owned<TOddeleni> NactiDalsiOddeleni(TLesniCelek& c, bool GaugeVisible) override
+    {
+        Owned<TOddeleni> odd;
+        if (!KonecOddeleni(c))
+            c.NactiOddeleniZVetyLHP(odd, GaugeVisible);
+        return odd;
+    }
+    Owned<TOddeleni> OddeleniDleCisla(TLesniCelek& c, int32_t cislo) override
+    {
+        Owned<TOddeleni> odd;
+        c.NactiOddeleniZVetyLHP_DleCisla(cislo, odd);
+        return odd;
+    }
+    void NactiHlavicku(TLesniCelek& c) override { c.NactiSe_LHP160(); }
+    // The sets are read only.
+    void UlozHlavicku(TLesniCelek& /*c*/) override {}
+};
+
 }  // namespace
 
 TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
@@ -184,9 +213,12 @@ TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
     static TUlozisteRid97 rid97Uloziste;
     static TUlozisteDir98 dir98Uloziste;
     static TUlozisteDBlite liteUloziste;
+    static TUlozisteLHP160 lhp160Uloziste;
     switch (typ) {
     case rid97:
         return &rid97Uloziste;
+    case LHP160:
+        return &lhp160Uloziste;
     case dir98:
         return &dir98Uloziste;
     case DBlite:

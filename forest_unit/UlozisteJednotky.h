@@ -69,6 +69,6 @@ protected:
     static QString DalsiKlic(TLesniCelek& c);
 };
 
-// The store of a data kind that has one here (the two Paradox layouts and
-// SQLite); none for the other kinds.
+// The store of a data kind that has one here (the two Paradox layouts,
+// SQLite and LHP 160); none for the other kinds.
 TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ);

@@ -10,6 +10,7 @@
 #include "graphics/e_Geometry.h"
 #include "platform/TextCodec.h"
 #include "tests/fixtures/exchange/ExchangeFixture.h"
+#include "tests/support/Lhp160Fixture.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/SqlFixtures.h"
 #include "tests/support/ValueStreamBytes.h"
@@ -442,6 +443,36 @@ std::vector<Seed> Rid97Seeds()
     return seeds;
 }
 
+std::vector<Seed> Lhp160Seeds()
+{
+    // Records of two compartments: owners, stand groups, a storey without
+    // age, afforestation and damage; with and without a description file.
+    using lhp::test::Lhp160Record;
+    const auto vet = [](std::initializer_list<std::pair<const char*, const char*>> pole) {
+        Lhp160Record r = {{"D2", "1"}, {"D3", "23"}, {"D4", "45"}, {"D5", "6"},   {"D7", " 12"}, {"D8", "a"},
+                          {"D10", "105"}, {"D16", " 1 "}, {"D17", "0040"}, {"D18", "050"}, {"D23", "SM "},
+                          {"D32", "00150"}, {"D46", "3"}, {"D42", "0010"}};
+        for (const auto& [k, v] : pole)
+            r[QString::fromLatin1(k)] = QString::fromUtf8(v);
+        return r;
+    };
+    QByteArray sada;
+    for (const Lhp160Record& r : {vet({}), vet({{"D16", "01 "}, {"D33", "05"}, {"D34", "02"}}),
+                                  vet({{"D10", "200"}, {"D16", " 2 "}}), vet({{"D8", "b"}, {"D18", "000"},
+                                  {"D48", "01"}, {"D49", "1"}, {"D50", "0100"}, {"D51", "07"}}),
+                                  vet({{"D8", "a"}}), vet({{"D7", " 13"}, {"D17", "0000"}})})
+        sada += lhp::test::Lhp160Line(r) + "\r\n";
+    const QString path = WorkFolder() + QStringLiteral("/seed.tlh");
+    lhp::test::WriteLhp160Description(path, {{QString(), QStringLiteral("Popis 12a")},
+                                             {QString(), QStringLiteral("Popis 12b"), QStringLiteral("Žluť")}});
+    const QByteArray popis = ReadAndRemove(path);
+    return {
+        {QStringLiteral("set"), sada},
+        {QStringLiteral("set-and-description"), sada + '\0' + popis},
+        {QStringLiteral("short-line-and-description"), sada.left(16) + "\r\n" + sada + '\0' + popis.left(400)},
+    };
+}
+
 const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
 {
     static const std::map<QString, std::function<std::vector<Seed>()>> builders{
@@ -456,6 +487,7 @@ const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
         {QStringLiteral("script_file"), ScriptFileSeeds},
         {QStringLiteral("exchange_file"), ExchangeSeeds},
         {QStringLiteral("rid97_unit"), Rid97Seeds},
+        {QStringLiteral("lhp160_set"), Lhp160Seeds},
     };
     return builders;
 }

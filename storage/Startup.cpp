@@ -1,6 +1,7 @@
 #include "storage/Startup.h"
 
 #include "forest_base/LesCiselTBiVCL.h"
+#include "storage/Dtb_les160.h"
 #include "storage/EKursor.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/Sp_vyhso.h"
@@ -18,6 +19,7 @@ void StartupStorage()
     UpravyDB98().Krok = SpustKrokUpravy;
     UpravyDB98().Vytvor = [](TOvr98& modul, const QString& komponenta) { modul.VytvorTabulku(komponenta); };
     RegisterEKursorClasses();
+    RegisterDtbLesClasses();
     // The known sources of the source picker, read and written from start.
     RegisterKruvoClass(TZdroje::StaticClass());
     RegisterKruvoClass(TZdrojeMN::StaticClass());

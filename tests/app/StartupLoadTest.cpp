@@ -6,6 +6,7 @@
 #include "tests/fixtures/store/StoreFixture.h"
 #include "tests/fixtures/unit/PametoveUloziste.h"
 #include "tests/storage/StoreEnvironment.h"
+#include "tests/support/Lhp160Fixture.h"
 #include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
@@ -119,6 +120,37 @@ TEST(StartupLoad, StoreKindsAndTheirFolders)
         EXPECT_EQ(QDir(glo.AdresarPHS).canonicalPath(), QDir(env.Env().phs).canonicalPath());
         EXPECT_TRUE(glo.JeVerzeProSkalovec);
     }
+}
+
+// An LHP 160 unit opens no DB98 module, not even on the folder that
+// "qmv.ini" names as DATA (another unit's tables); its first compartment
+// then loads from its sets.
+TEST(StartupLoad, Lhp160UnitOpensNoDb98Module)
+{
+    TempDir dir;
+    ScopedProgramFolder program(dir.MakeDir(QStringLiteral("program")));
+    ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
+    ScopedValue<TTypDatLHP> fasada(GlobTypDatLHP, GlobTypDatLHP);
+    dir.MakeDir(QStringLiteral("jina"));
+    dir.Write(QStringLiteral("program/qmv.ini"),
+              "[DATABASE]\r\nDATA=PATH=" + dir.File(QStringLiteral("jina")).toUtf8() + "\r\nMANAGER=NE\r\n");
+    const QString data = dir.MakeDir(QStringLiteral("l160"));
+    lhp::test::WriteLhp160Set(QDir(data).filePath(QStringLiteral("123.01V")),
+                              {{{"D4", "12"}, {"D5", "3"}, {"D7", "  4"}, {"D8", "a"}, {"D16", " 1 "},
+                                {"D18", "030"}, {"D23", "SM "}}});
+    lhp::ScopedRecordingUI ui;
+    ui->QueueSource(data);
+    TFQuibGlo glo;
+    glo.NactiLesniCelek();
+    ASSERT_TRUE(glo.LesniCelek);
+    EXPECT_EQ(glo.LesniCelek->GetTypDatLHP(), LHP160);
+    EXPECT_EQ(glo.LesniCelek->GetFFOvr98(), nullptr);
+    EXPECT_EQ(glo.LesniCelek->GetJakBylNacten(), QStringLiteral("LHP160"));
+    EXPECT_EQ(glo.KodLHC, QStringLiteral("123"));
+    glo.LesniCelek->nactiPrvniOddeleni();
+    ASSERT_TRUE(glo.LesniCelek->GetLHC()->GetOddeleni());
+    EXPECT_EQ(glo.LesniCelek->GetLHC()->GetOddeleni()->FODD, 4);
+    EXPECT_EQ(glo.LesniCelek->GetFFOvr98(), nullptr);
 }
 
 // The unit texts and the validity years: blanks removed and the last four

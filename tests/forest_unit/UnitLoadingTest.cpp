@@ -120,7 +120,9 @@ TEST(UnitLoading, HeaderByStoreKind)
     }
 }
 
-// Kinds without a loader here leave the header as it was.
+// Kinds without a loader here leave the header as it was; an LHP 160 unit
+// loads its header with the first compartment and records only how it was
+// loaded.
 TEST(UnitLoading, KindsWithoutAHeaderLoaderLeaveTheHeader)
 {
     for (TTypDatLHP typ : {OraQRD, OraQPX, ror99, NeniLHP, LHP160, IsHvozd98, isHvozd2000}) {
@@ -134,7 +136,7 @@ TEST(UnitLoading, KindsWithoutAHeaderLoaderLeaveTheHeader)
         c->ulozSe();
         EXPECT_EQ(c->GetLHC()->FLHC_KOD, 5);
         EXPECT_EQ(c->GetLHC()->FLHC_KOD_ID, 6);
-        EXPECT_EQ(c->GetJakBylNacten(), QString());
+        EXPECT_EQ(c->GetJakBylNacten(), typ == LHP160 ? QStringLiteral("LHP160") : QString());
         EXPECT_EQ(c->GetFFOvr98(), nullptr);
         EXPECT_TRUE(ui->History().empty());
     }
