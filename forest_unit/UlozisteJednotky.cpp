@@ -9,6 +9,7 @@
 #include "platform/UserInteraction.h"
 #include "storage/DTBLesVCL.h"
 #include "storage/Dtb_les.h"
+#include "storage/Dtb_les160.h"
 #include "storage/OVR98VCL.h"
 #include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
