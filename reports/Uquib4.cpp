@@ -226,28 +226,19 @@ void TFQuib4::TiskClick()
     TiskniTabulku(volby, [this](lhp::Canvas& c) { SestTab4(c); });
 }
 
-void ZobrazTab4()
+bool NamalujObrazek(lhp::PagePicture* obrazek, const std::function<void(lhp::Canvas&)>& malir)
 {
-    if (!CtiIniTab4()) {
-        HlaskaDosudNebylVypocet();
-        return;
-    }
-    TFQuib4* otevreny = NajdiFormular<TFQuib4>(kTrida);
-    TFQuib4& f = otevreny ? *otevreny : VytvorFormular<TFQuib4>();
-    f.SetCaption(QuibGlo().VypLHC_NAZ);
-    NovyObrazekTabulky(f.Image1, 52);
     try {
-        if (f.Image1)
-            f.SestTab4(f.Image1->PictureCanvas());
+        if (obrazek)
+            malir(obrazek->PictureCanvas());
     } catch (const Exception& e) {
         lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
-        if (!otevreny)
-            f.Close();
-        return;
+        return false;
     }
-    f.Show();
-    f.Obnov();
+    return true;
 }
+
+void ZobrazTab4() { ZobrazTabulkuNaStranu<TFQuib4>(CtiIniTab4, kTrida, 52, &TFQuib4::SestTab4); }
 
 void TiskniTab4(bool& pokracovat)
 {

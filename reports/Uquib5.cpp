@@ -168,28 +168,7 @@ void TFQuib5::BitBtn1Click()
     TiskniTabulku(volby, [this](lhp::Canvas& c) { SestTab5(c); });
 }
 
-void ZobrazTab5()
-{
-    if (!CtiIniTab5()) {
-        HlaskaDosudNebylVypocet();
-        return;
-    }
-    TFQuib5* otevreny = NajdiFormular<TFQuib5>(kTrida);
-    TFQuib5& f = otevreny ? *otevreny : VytvorFormular<TFQuib5>();
-    f.SetCaption(QuibGlo().VypLHC_NAZ);
-    NovyObrazekTabulky(f.Image1, 66);
-    try {
-        if (f.Image1)
-            f.SestTab5(f.Image1->PictureCanvas());
-    } catch (const Exception& e) {
-        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
-        if (!otevreny)
-            f.Close();
-        return;
-    }
-    f.Show();
-    f.Obnov();
-}
+void ZobrazTab5() { ZobrazTabulkuNaStranu<TFQuib5>(CtiIniTab5, kTrida, 66, &TFQuib5::SestTab5); }
 
 void TiskniTab5(bool& pokracovat)
 {
