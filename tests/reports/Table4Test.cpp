@@ -15,7 +15,7 @@ namespace {
 
 const char* const kPole = "Kategorie:A1, Obmyti:A3, Por_Plo:N, Skut_Plo:N, Zas_Jehl:N, Zas_List:N, Zas_Cel:N";
 
-QVariantList Radek(const char* kategorie, const char* obmyti, double plocha = 2.0, double jehl = 500, double list = 0)
+QVariantList Radek4(const char* kategorie, const char* obmyti, double plocha = 2.0, double jehl = 500, double list = 0)
 {
     return {QString::fromUtf8(kategorie), QString::fromUtf8(obmyti), plocha, plocha * 0.9, jehl, list, jehl + list};
 }
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         Tables45Unit::SetUp();
-        Tabulka("TABULKA4.DB", kPole, {Radek("1", "100"), Radek("", "Cel")});
+        Tabulka("TABULKA4.DB", kPole, {Radek4("1", "100"), Radek4("", "Cel")});
     }
 
     // The lines drawn from (x, y1) down to (x, y2), with their pens' widths.
@@ -104,14 +104,14 @@ TEST_F(Table4, CategoryLabels)
         std::vector<QVariantList> radky;
         QStringList popisky;  // every label drawn at column 8, in order
     } pripady[] = {
-        {"only the totals row", false, {Radek("", "Cel")}, {}},
+        {"only the totals row", false, {Radek4("", "Cel")}, {}},
         {"one label per category", false,
-         {Radek("1", " 80"), Radek("1", "100"), Radek("2", "120"), Radek("", "Cel")},
+         {Radek4("1", " 80"), Radek4("1", "100"), Radek4("2", "120"), Radek4("", "Cel")},
          {"Les hospodářský", "Les ochranný", "  Celkem"}},
-        {"the totals row as the computation writes it", false, {Radek("1", "100"), Radek(" ", "Cel")},
+        {"the totals row as the computation writes it", false, {Radek4("1", "100"), Radek4(" ", "Cel")},
          {"Les hospodářský", "  Celkem"}},
-        {"an unknown code as it stands", false, {Radek("7", "100"), Radek("", "Cel")}, {"7", "  Celkem"}},
-        {"German, category 3 on two lines", true, {Radek("3", "100"), Radek("", "Cel")},
+        {"an unknown code as it stands", false, {Radek4("7", "100"), Radek4("", "Cel")}, {"7", "  Celkem"}},
+        {"German, category 3 on two lines", true, {Radek4("3", "100"), Radek4("", "Cel")},
          {"Wald mit der", "Wohlfahrtswirkungen", "  Gesamt"}},
     };
     for (const auto& p : pripady) {
@@ -140,7 +140,7 @@ TEST_F(Table4, CategoryLabels)
 // the last row only. At 600 ppi the base pen is 5 px.
 TEST_F(Table4, PensOfTheRowRules)
 {
-    Tabulka("TABULKA4.DB", kPole, {Radek("1", " 80"), Radek("1", "100"), Radek("", "Cel")});
+    Tabulka("TABULKA4.DB", kPole, {Radek4("1", " 80"), Radek4("1", "100"), Radek4("", "Cel")});
     ZobrazTab4();
     const lhp::RecordingCanvas& c = Stranka();
     // Rows 1 to 3 run from y 272, 298, 324 to 298, 324, 350.

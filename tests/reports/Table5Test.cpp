@@ -13,7 +13,7 @@ namespace {
 
 const char* const kPole = "Kategorie:A1, Tvar_Zp:A3, Por_Plo:N, Skut_Plo:N, Zas_Jehl:N, Zas_List:N, Zas_Cel:N";
 
-QVariantList Radek(const char* kategorie, const char* tvar, double plocha, double jehl, double list)
+QVariantList Radek5(const char* kategorie, const char* tvar, double plocha, double jehl, double list)
 {
     return {QString::fromUtf8(kategorie), QString::fromUtf8(tvar), plocha, plocha * 0.9, jehl, list, jehl + list};
 }
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         Tables45Unit::SetUp();
-        Tabulka("TABULKA5.DB", kPole, {Radek("1", "Vys", 2.0, 500, 0), Radek("C", "Vyb", 1.0, 0, 300)});
+        Tabulka("TABULKA5.DB", kPole, {Radek5("1", "Vys", 2.0, 500, 0), Radek5("C", "Vyb", 1.0, 0, 300)});
     }
 };
 
@@ -86,13 +86,13 @@ TEST_F(Table5, RowsIntoTheBlocks)
         int y;          // the line it shows on; 0: nowhere
         QString text;   // the area as printed
     } pripady[] = {
-        {"category C, coppice", Radek("C", "Niz", 3.0, 1, 1), 96 + 13 * 37, QStringLiteral("      3,00")},
-        {"no number is category 1", Radek("x", "Str", 4.0, 1, 1), 96 + 13 * 21, QStringLiteral("      4,00")},
-        {"category 2, selection", Radek("2", "Vyb", 5.0, 1, 1), 96 + 13 * 55, QStringLiteral("      5,00")},
-        {"unknown form is selection", Radek("3", "???", 6.0, 1, 1), 96 + 13 * 57, QStringLiteral("      6,00")},
-        {"category 5 is skipped", Radek("5", "Vys", 7.0, 1, 1), 0, QStringLiteral("      7,00")},
-        {"the Cel form is not printed", Radek("1", "Cel", 8.0, 1, 1), 0, QStringLiteral("      8,00")},
-        {"a negative area stays empty", Radek("1", "Vys", -1.0, 1, 1), 0, QStringLiteral("     -1,00")},
+        {"category C, coppice", Radek5("C", "Niz", 3.0, 1, 1), 96 + 13 * 37, QStringLiteral("      3,00")},
+        {"no number is category 1", Radek5("x", "Str", 4.0, 1, 1), 96 + 13 * 21, QStringLiteral("      4,00")},
+        {"category 2, selection", Radek5("2", "Vyb", 5.0, 1, 1), 96 + 13 * 55, QStringLiteral("      5,00")},
+        {"unknown form is selection", Radek5("3", "???", 6.0, 1, 1), 96 + 13 * 57, QStringLiteral("      6,00")},
+        {"category 5 is skipped", Radek5("5", "Vys", 7.0, 1, 1), 0, QStringLiteral("      7,00")},
+        {"the Cel form is not printed", Radek5("1", "Cel", 8.0, 1, 1), 0, QStringLiteral("      8,00")},
+        {"a negative area stays empty", Radek5("1", "Vys", -1.0, 1, 1), 0, QStringLiteral("     -1,00")},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
