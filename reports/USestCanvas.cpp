@@ -111,6 +111,20 @@ int TFSestCanvas::CisloZaznamu() const
     return Query1->Eof() ? Query1->RecNo() + 1 : Query1->RecNo();
 }
 
+int TFSestCanvas::ZacniStranku()
+{
+    const size_t n = AStranky.size();
+    int neseno = 0;
+    if (n == 1) {
+        AStranky.back().recOutfirst = Query1->RecNo();
+    } else if (n > 1) {
+        AStranky.back().recOutfirst = AStranky[n - 2].recOutlast + 1;
+        neseno = nStrRecSum;
+    }
+    nStrRecSum = 0;
+    return neseno;
+}
+
 void TFSestCanvas::Strankuj()
 {
     TPraceSestavy prace(*this);

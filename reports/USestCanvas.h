@@ -118,6 +118,12 @@ public:
     QString JmenoSestavy() const override { return jmenoSestavy_; }
     void SetJmenoSestavy(const QString& klic) { jmenoSestavy_ = klic; }
 
+    // The start of a page being laid out by a positioned body: its first
+    // record is the query's current one on the first page and the one after
+    // the previous page's last otherwise. Answers the rows the previous
+    // page carried over (0 on the first page) and clears that count.
+    int ZacniStranku();
+
     // ---- fields, in the window's order ----
     std::unique_ptr<TOMira> OMira;
     int indexStr = 0;

@@ -200,16 +200,10 @@ void StrankujPloTab(TFSestCanvas& f)
 {
     lhp::Dataset& q = *f.Query1;
     double y = kPrvniRadek;
-    const size_t n = f.AStranky.size();
-    if (n == 1) {
-        f.AStranky.back().recOutfirst = q.RecNo();
-    } else if (n > 1) {
-        f.AStranky.back().recOutfirst = f.AStranky[n - 2].recOutlast + 1;
-        if (f.nStrRecSum > 0)
-            y += f.nStrRecSum * f.rowHeight;  // the carried rows
-    }
+    const int neseno = f.ZacniStranku();
+    if (neseno > 0)
+        y += neseno * f.rowHeight;  // the carried rows
     bool plna = false;
-    f.nStrRecSum = 0;
     do {
         if (f.iDetailLine == 0) {
             ++f.iDetailLine;

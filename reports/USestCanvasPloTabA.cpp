@@ -170,12 +170,7 @@ void Strankuj(TFSestCanvas& f)
 {
     lhp::Dataset& q = *f.Query1;
     double y = kPrvniRadek;
-    const size_t n = f.AStranky.size();
-    if (n == 1)
-        f.AStranky.back().recOutfirst = q.RecNo();
-    else if (n > 1)
-        f.AStranky.back().recOutfirst = f.AStranky[n - 2].recOutlast + 1;
-    f.nStrRecSum = 0;
+    f.ZacniStranku();
     bool plna = false;
     do {
         ++f.iDetailLine;

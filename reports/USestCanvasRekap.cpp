@@ -186,17 +186,11 @@ void StrankujRekap(TFSestCanvas& f)
 {
     lhp::Dataset& q = *f.Query1;
     double y = kPrvniRadekRekap;
-    const size_t n = f.AStranky.size();
-    if (n == 1) {
-        f.AStranky.back().recOutfirst = q.RecNo();
-    } else if (n > 1) {
-        f.AStranky.back().recOutfirst = f.AStranky[n - 2].recOutlast + 1;
-        // The carried lines, their subtotal and the gap under it.
-        if (f.nStrRecSum > 0)
-            y += 2 * f.rowHeight + f.nStrRecSum * f.rowHeight;
-    }
+    // The carried lines, their subtotal and the gap under it.
+    const int neseno = f.ZacniStranku();
+    if (neseno > 0)
+        y += 2 * f.rowHeight + neseno * f.rowHeight;
     bool plna = false;
-    f.nStrRecSum = 0;
     do {
         const int oddeleni = Oddeleni(f);
         Pricti(f, f.RekapCelkem);
