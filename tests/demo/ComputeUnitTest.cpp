@@ -267,6 +267,11 @@ TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
     const QStringList dokumenty =
         QDir(s.vystup.last()).entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name);
     EXPECT_TRUE(QDir(bez.vystup.last()).entryList({QStringLiteral("*.docx")}, QDir::Files).isEmpty());
+    // The special reports are written whatever their work tables hold.
+    for (const char* zvlastni : {"SMelDr.docx", "SMelDr_h.docx", "SDuvTO.docx", "SDuvTO_N.docx", "SZales.docx",
+                                 "SHolina.docx", "SVyleps.docx", "SZTezby.docx", "SZalDr.docx", "SGenKl.docx",
+                                 "SVychova.docx"})
+        EXPECT_TRUE(dokumenty.contains(QLatin1String(zvlastni))) << zvlastni;
     if (!dokumenty.isEmpty() && lhp::test::LibreOfficeAvailable()) {
         for (const QString& d : dokumenty)
             EXPECT_TRUE(lhp::test::ConvertsToPdf(QDir(s.vystup.last()).filePath(d), dir.Path())) << d.toStdString();
