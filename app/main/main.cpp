@@ -12,6 +12,7 @@
 #include "app/ui/UNastVyp.h"
 #include "app/ui/Uquibmn.h"
 #include "app/ui/Utabver.h"
+#include "export/ZapisTabulekWord.h"
 #include "export/ui/OknoWordOle.h"
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     // The spreadsheet workbooks of the run (the recapitulation's "TRekap.xlsx")
     // and the Word export with its settings dialog.
     NastavKancelarskeVystupy(std::make_shared<TKancelarskeVystupyOkna>());
+    InstalujZapisovaceTabulek(ZapisovaceWord());
     InstalujOknaTab7();
 
     int vysledek = 0;

@@ -24,6 +24,7 @@
 #include "app/VypocetCelku.h"
 #include "export/ExcelVystupy.h"
 #include "export/UWordOle.h"
+#include "export/ZapisTabulekWord.h"
 
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
@@ -125,6 +126,7 @@ void ZapisSablonyWord(const QString& program)
 // the error shown when it failed.
 bool ExportWord()
 {
+    InstalujZapisovaceTabulek(ZapisovaceWord());
     TFWordOle word;
     word.BitBtn2Click();
     for (int i = 0; i < kPocetDokumentuWord; ++i)
