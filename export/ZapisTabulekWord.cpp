@@ -81,7 +81,7 @@ QString Text(lhp::Dataset& d, const char* pole)
 const TLHC& HlavickaCelku()
 {
     TLesniCelek* celek = LesniCelekVzdy();
-    celek->nactiPrvniOddeleni();
+    celek->nactiSE();
     return *celek->GetLHC();
 }
 

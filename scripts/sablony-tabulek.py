@@ -15,7 +15,9 @@ def bunka(c, sirka, velikost, tucne):
     if span > 1:
         pr += f'<w:gridSpan w:val="{span}"/>'
     rpr = f'<w:rPr>{"<w:b/>" if tucne else ""}<w:sz w:val="{velikost}"/></w:rPr>'
-    run = f'<w:r>{rpr}<w:t xml:space="preserve">{escape(text)}</w:t></w:r>' if text else ""
+    # An empty cell keeps an empty run, so that the text written into it
+    # takes the run's size.
+    run = f'<w:r>{rpr}<w:t xml:space="preserve">{escape(text)}</w:t></w:r>'
     return f'<w:tc><w:tcPr>{pr}</w:tcPr><w:p><w:pPr>{rpr}</w:pPr>{run}</w:p></w:tc>'
 
 
