@@ -35,6 +35,10 @@ TFQuib2::TFQuib2() : TFormular(kTrida)
     for (const TTextTab2& s : kStrankyTab2)
         TabbedNotebook1 << QString::fromUtf8(nemecky ? s.nemecky : s.cesky);
     Pracovni = lhp::NewTable(QStringLiteral("TABULKA2.DB"), kQuibPracovni);
+    QSoucty = lhp::NewQuery(kQuibPracovni);
+    QSoucty->SetSQL(QStringLiteral("SELECT Kateg AS kateg, SUM(Plo_Por_Jehl + Plo_Por_List) AS plocelk\n"
+                                   "FROM TABULKA2.DB\nWHERE Vek_st <> 'Cel'\nGROUP BY Kateg\n"
+                                   "HAVING SUM(Plo_Por_Jehl + Plo_Por_List) > 0\nORDER BY Kateg"));
 }
 
 TFQuib2::~TFQuib2() = default;

@@ -56,6 +56,9 @@ public:
     std::unique_ptr<lhp::PagePicture>& Obrazek(int stranka);
 
     std::unique_ptr<lhp::Dataset> Pracovni;  // TABULKA2.DB, open only while painting
+    // The categories with stand area (`kateg`, ascending) and that area
+    // (`plocelk`) summed over their age classes other than "Cel".
+    std::unique_ptr<lhp::Dataset> QSoucty;
 
 protected:
     void FormShow() override;

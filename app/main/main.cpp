@@ -13,6 +13,7 @@
 #include "app/ui/Uquibmn.h"
 #include "app/ui/Utabver.h"
 #include "export/ZvlastniSestavyWord.h"
+#include "export/ZapisTabulekWord.h"
 #include "export/ui/OknoWordOle.h"
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
     // and the Word export with its settings dialog.
     NastavKancelarskeVystupy(std::make_shared<TKancelarskeVystupyOkna>());
     ZaregistrujZvlastniSestavyWord(ZapisovaceWord());
+    InstalujZapisovaceTabulek(ZapisovaceWord());
     InstalujOknaTab7();
 
     int vysledek = 0;

@@ -248,8 +248,9 @@ TEST(ComputeUnit, RtfOptionWritesTheTenReports)
 }
 
 // With --word the run goes on into the Word documents of every item whose
-// writer exists: the same lines and work tables as without it, and every
-// document it leaves in the work folder opens as a user opens it.
+// writer exists: the same lines and work tables as without it, the tables'
+// documents and the joined one, and every document it leaves in the work
+// folder opens as a user opens it.
 TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
 {
     TempDir dir;
@@ -272,6 +273,16 @@ TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
                                  "SHolina.docx", "SVyleps.docx", "SZTezby.docx", "SZalDr.docx", "SGenKl.docx",
                                  "SVychova.docx"})
         EXPECT_TRUE(dokumenty.contains(QLatin1String(zvlastni))) << zvlastni;
+    // The tables 0 to 7 (2 to 5 and 7 also for the actual area) and the
+    // joined one.
+    QStringList tabulky;
+    for (const QString& d : dokumenty)
+        if (d.startsWith(QLatin1String("Tabulk")))
+            tabulky << (d.startsWith(QLatin1String("Tabulky")) ? QStringLiteral("Tabulky*") : d);
+    EXPECT_EQ(tabulky, QStringList({"Tabulka0.docx", "Tabulka1.docx", "Tabulka2.docx", "Tabulka2sk.docx",
+                                    "Tabulka3.docx", "Tabulka3sk.docx", "Tabulka4.docx", "Tabulka4sk.docx",
+                                    "Tabulka5.docx", "Tabulka5sk.docx", "Tabulka6.docx", "Tabulka7.docx",
+                                    "Tabulka7sk.docx", "Tabulky*"}));
     if (!dokumenty.isEmpty() && lhp::test::LibreOfficeAvailable()) {
         for (const QString& d : dokumenty)
             EXPECT_TRUE(lhp::test::ConvertsToPdf(QDir(s.vystup.last()).filePath(d), dir.Path())) << d.toStdString();

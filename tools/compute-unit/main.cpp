@@ -25,6 +25,7 @@
 #include "export/ExcelVystupy.h"
 #include "export/UWordOle.h"
 #include "export/ZvlastniSestavyWord.h"
+#include "export/ZapisTabulekWord.h"
 
 #include "forest_base/Startup.h"
 #include "forest_unit/Startup.h"
@@ -127,6 +128,7 @@ void ZapisSablonyWord(const QString& program)
 bool ExportWord()
 {
     ZaregistrujZvlastniSestavyWord(ZapisovaceWord());
+    InstalujZapisovaceTabulek(ZapisovaceWord());
     TFWordOle word;
     word.BitBtn2Click();
     for (int i = 0; i < kPocetDokumentuWord; ++i)
