@@ -12,6 +12,8 @@
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
+#include "tools/table-dump/TableDump.h"
+
 #include "model/E_LesOdd.h"
 #include "platform/DatasetFactory.h"
 #include "platform/Paths.h"
@@ -408,6 +410,9 @@ TEST(SummaryDriver, Db98UnitWritesTheFourTablesWithTheirProgress)
     const auto zal = lhp::test::ReadParadoxRaw(vypocty + QStringLiteral("plZAl_DR.db"), true).rows;
     ASSERT_EQ(zal.size(), 6u);
     EXPECT_EQ(zal[5][0].toString(), QStringLiteral("7"));
+    // Rotation 90 before 100, whatever the order met.
+    EXPECT_EQ(lhp::VypisTabulky(vypocty + QStringLiteral("ObmObnD.db")),
+              QStringLiteral("OBMYTI:I\tOBN_DOBA:I\tPLOCHA:N\n90\t5\t1\n100\t20\t3\n"));
     // Both texts of every one of the 56 files, and the end.
     EXPECT_EQ(radky.radky.count(QString::fromUtf8("Ukládám 3333.db ")), 2);
     EXPECT_TRUE(radky.radky.contains(QString::fromUtf8("Ruším TbSkOchrPrir ")));
