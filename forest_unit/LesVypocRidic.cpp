@@ -27,8 +27,16 @@ bool DostavaInfo(int i) { return i >= 2 && i <= 21; }
 
 // The sets without a result file: the afforestation tasks and the
 // recognised seed stands.
-const int kUkolyZalesneni = IndexSouhrnu("LUkolyZalesneni");
-const int kUznanePorosty = IndexSouhrnu("UznanePorostyMN");
+int UkolyZalesneni()
+{
+    static const int i = IndexSouhrnu("LUkolyZalesneni");
+    return i;
+}
+int UznanePorosty()
+{
+    static const int i = IndexSouhrnu("UznanePorostyMN");
+    return i;
+}
 
 }  // namespace
 
@@ -49,7 +57,7 @@ void TLesniCelek::PripoctiOddeleniDoVypoctu()
 {
     TOddeleni* odd = GetLHC()->GetOddeleni();
     for (int i = 0; i < kPocetSouhrnu; ++i) {
-        if (i == kUznanePorosty)
+        if (i == UznanePorosty())
             continue;
         TSouhrnnaMnozina* mn = SouhrnDlePoradi(i);
         if (const char* text = kVlastnostiSouhrnu[i].textPodavace; text && odd)
@@ -125,7 +133,7 @@ void TLesniCelek::UlozVypocty()
 void TLesniCelek::smazVypocty()
 {
     for (int i = 0; i < kPocetSouhrnu; ++i) {
-        if (i == kUkolyZalesneni || i == kUznanePorosty || !FSouhrnneMnoziny[i])
+        if (i == UkolyZalesneni() || i == UznanePorosty() || !FSouhrnneMnoziny[i])
             continue;
         const int32_t poradi = IndexOf(FSouhrnneMnoziny[i]);
         FSouhrnneMnoziny[i] = nullptr;
@@ -164,7 +172,7 @@ void TLesniCelek::PripoctiOddeleniDoUznanychPorostu(bool /*TiskAB*/)
                  + QStringLiteral(" do uznanych porostu "));
     // The print switch of the seed stands belongs to their rows' set,
     // which comes with its own step.
-    TSouhrnnaMnozina* mn = SouhrnDlePoradi(kUznanePorosty);
+    TSouhrnnaMnozina* mn = SouhrnDlePoradi(UznanePorosty());
     mn->inputOddeleni = odd;
     mn->PripoctiOddeleni();
     mn->inputOddeleni = nullptr;
@@ -174,7 +182,7 @@ void TLesniCelek::VyberKrajZUznPor(int32_t VKraj)
 {
     if (VKraj == 0)
         return;
-    TSouhrnnaMnozina* mn = SouhrnDlePoradi(kUznanePorosty);
+    TSouhrnnaMnozina* mn = SouhrnDlePoradi(UznanePorosty());
     for (int32_t i = mn->GetCount() - 1; i >= 0; --i)
         if (mn->Get(i)->GetPropertyIntByName(QStringLiteral("Kraj")) != VKraj)
             mn->FreeElementIndex(i);
@@ -186,7 +194,7 @@ void TLesniCelek::VyberDrevinuZUznPor(const QString& VDrevina)
     const QString hledana = bezMezer(VDrevina);
     if (hledana.isEmpty() || hledana == QLatin1String("*"))
         return;
-    TSouhrnnaMnozina* mn = SouhrnDlePoradi(kUznanePorosty);
+    TSouhrnnaMnozina* mn = SouhrnDlePoradi(UznanePorosty());
     for (int32_t i = mn->GetCount() - 1; i >= 0; --i)
         if (bezMezer(mn->Get(i)->GetPropertyStringByName(QStringLiteral("Drevina"))) != hledana)
             mn->FreeElementIndex(i);

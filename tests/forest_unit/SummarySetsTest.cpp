@@ -16,6 +16,7 @@
 
 #include "model/E_LesOdd.h"
 #include "platform/DatasetFactory.h"
+#include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 
@@ -24,6 +25,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+
+#include <set>
 
 using namespace lhp::fixtures;
 
@@ -197,6 +200,13 @@ TEST(SummarySets, UnitMakesSetsOnFirstReadAndDropsThem)
     EXPECT_EQ(znovu->GetCount(), 30);
     EXPECT_EQ(znovu->Radek(3)->nPlocha, 0.0);
     EXPECT_EQ(c->GetPlochyZAl_DRUHMN()->GetCount(), 5);
+    // Every property gives a set of its own.
+    std::set<TSouhrnnaMnozina*> sady;
+#define LHP_X(pole, vlastnost) sady.insert(c->Get##vlastnost());
+    LHP_SOUHRNNE_MNOZINY(LHP_X)
+#undef LHP_X
+    EXPECT_EQ(sady.size(), size_t(kPocetSouhrnu));
+    EXPECT_FALSE(sady.count(nullptr));
     // The sets of the later steps carry their prefix and add nothing.
     EXPECT_EQ(c->GetPlochyCilHSDrevMN()->FPredponaName, QStringLiteral("cHSDr"));
     EXPECT_EQ(c->GetLUkolyTV()->FPredponaName, QStringLiteral("UkolyTV"));
@@ -497,4 +507,20 @@ TEST(SummaryDriver, RefusedRecordIsReportedAndTheWritingGoesOn)
     EXPECT_TRUE(hlaseni[0].contains(QStringLiteral("Zal_DR.db")));
     EXPECT_TRUE(hlaseni[0].contains(QStringLiteral("ZAl_DRUH 1002")));
     EXPECT_EQ(radky.radky.last(), QString::fromUtf8("Výsledky uloženy "));
+}
+
+TEST(SummaryDriver, DatabaseErrorEndsTheWritingAndKeepsEarlierFiles)
+{
+    lhp::test::ProstrediUloziste p(Db98Jednotka(), &WriteStore);
+    Owned<TLesniCelek> c(new TLesniCelek);
+    c->NajdiTypDatLHP(false, p.Env().data, false, false, false);
+    c->nactiSE();
+    ZapniSady(*c);
+    c->ProvedVypocty();
+    // A folder in the place of the rotation table: that table cannot be made.
+    const QString vypocty = p.Env().data + QStringLiteral("/vypocty");
+    ASSERT_TRUE(QDir().mkpath(vypocty + QStringLiteral("/ObmObnD.db")));
+    EXPECT_THROW(c->UlozVypocty(), EDatabaseError);
+    EXPECT_EQ(SouboryVypoctu(p.Env().data).filter(QStringLiteral(".db"), Qt::CaseInsensitive),
+              (QStringList{"KubVekDr.db", "plVek.db"}));
 }
