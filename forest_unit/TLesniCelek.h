@@ -22,7 +22,7 @@
 // - The data kind is the base element's: the unit's own unless it is
 //   `NeniLHP`, in which case its owners are asked.
 // - Getters of the later steps (owners, map blocks, decisions and the
-//   management register, print options, export item lists, summary sets,
+//   management register, print options, export item lists,
 //   the SQL-server and enterprise forms, the older Paradox layout) are in
 //   their places and answer none or empty until those steps fill them.
 // - Store detection (`NajdiTypDatLHP`) classifies a folder by the files in
@@ -41,6 +41,10 @@
 //   kinds that cannot list their compartments. Its object file
 //   "OddSezn.KRU" in the catalogue item's auxiliary folder is read and
 //   written only for a unit that came from the catalogue.
+// - The fifty-eight summary sets (LesVypoc.h) are made on first read of
+//   their property and owned by the unit; nothing in the program switches
+//   them on. Only a plan loaded from one of the two Paradox stores is fed
+//   to them and written out; `smazVypocty` drops every set with a file.
 // - Reading by store kind goes through the store of the kind
 //   (UlozisteJednotky.h), or through a store a caller installed instead;
 //   the sequential reading ends for every kind.
@@ -80,6 +84,7 @@ class TUnivStareLHP;
 class TImportStandardPP_FST;
 class TPrenasecZeStandarduData;
 class TRecursor;
+class TSouhrnnaMnozina;
 
 // The summary sets of the unit, in declared order: the field and the
 // property that will make the set on first use.
@@ -208,9 +213,9 @@ public:
                           *FImpStandLHC = nullptr;
     TPripojeniMajitele* FPripojeniMajitele = nullptr;
     TEntity* FKatastryPodleMajitelu = nullptr;
-#define LHP_X(pole, vlastnost) TLesniMnozina* pole = nullptr;
-    LHP_SOUHRNNE_MNOZINY(LHP_X)
-#undef LHP_X
+    // The summary sets in feeder order (kVlastnostiSouhrnu), none until
+    // their property is first read; the unit owns them.
+    TSouhrnnaMnozina* FSouhrnneMnoziny[58] = {};
     bool FLEtazeDleKtgHSVytisknoutSumar = false;
     TOwnerEntity* Rastryshovane = nullptr;
     TVcetneBarev VcetneBarev = BezBarvy1;
@@ -295,11 +300,31 @@ public:
     TPripojeniMajitele* GetPripojeniMajitele() { return FPripojeniMajitele; }
     TEntity* GetKatastryPodleMajitelu() { return FKatastryPodleMajitelu; }
     void SetKatastryPodleMajitelu(TEntity* v) { FKatastryPodleMajitelu = v; }
-    // The summary sets.
+    // The summary sets (LesVypocRidic.cpp): each made on first read.
 #define LHP_X(pole, vlastnost) \
-    TLesniMnozina* Get##vlastnost() { return pole; }
+    TSouhrnnaMnozina* Get##vlastnost() { return Souhrn(#vlastnost); }
     LHP_SOUHRNNE_MNOZINY(LHP_X)
 #undef LHP_X
+    // The set of a property name, made and added to the unit on first read;
+    // none for an unknown name.
+    TSouhrnnaMnozina* Souhrn(const char* vlastnost);
+    TSouhrnnaMnozina* SouhrnDlePoradi(int i);
+
+    // The summary run: feed every compartment of a Paradox store to every
+    // set, write every set into the folder "vypocty", drop the sets.
+    void ProvedVypocty();
+    void UlozVypocty();
+    void smazVypocty();
+    void PripoctiOddeleniDoVypoctu();
+    // Completes the target species of their set; nothing until that set's
+    // rows exist.
+    void DopocitejCiloveDreviny() {}
+    // The recognised seed stands.
+    void provedVypoctyProUznanePorosty(bool TiskAB);
+    void PripoctiOddeleniDoUznanychPorostu(bool TiskAB);
+    void VyberKrajZUznPor(int32_t VKraj);
+    void VyberDrevinuZUznPor(const QString& VDrevina);
+    void VystupDoExceluProSestavyQRD() {}
 
     // Counting over every compartment of the Paradox store: each is loaded,
     // added to the plan root, counted and freed. 0 without a data module.
