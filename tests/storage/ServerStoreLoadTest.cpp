@@ -12,7 +12,16 @@
 #include "storage/FU_DTB_LES.h"
 #include "storage/OraQRDNacteni.h"
 #include "tests/fixtures/store/ServerStore.h"
+#include "tests/storage/CompartmentDump.h"
 #include "tests/support/SqlFixtures.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
 
 using namespace lhp::fixtures;
 
@@ -77,9 +86,17 @@ protected:
         lhp::StatementLog().SetEnabled(false);
         lhp::StatementLog().Clear();
     }
+    // The store behind "LHP": its SQLite file, or the server's database
+    // made anew (a run with LHP_TEST_SQL_SERVER=postgres).
     void Zapis(const StoreDescription& d)
     {
-        lhp::test::WriteSqliteFile(odbc.SourceFile(QStringLiteral("LHP")), ServerStoreStatements(d, 123, 1));
+        forma.reset();
+        const QString reason = odbc.WriteLhpStore(ServerStoreStatements(d, 123, 1));
+        if (!reason.isEmpty()) {
+            if (lhp::test::OdbcFixture::ServerRequired())
+                FAIL() << reason.toStdString();
+            GTEST_SKIP() << reason.toStdString();
+        }
         forma = std::make_unique<TFU_DTB_LES>();
         ASSERT_TRUE(forma->Pripoj());
     }
@@ -138,6 +155,18 @@ TEST_F(ServerStore, LoadsHeaderAndCompartmentTree)
     EXPECT_EQ(P(etaz->GetIZalesneni(0), "ZAL_DR_P"), QStringLiteral("40"));
 
     const QStringList log = lhp::StatementLog().Texts();
+    if (lhp::test::OdbcFixture::LhpOnPostgres()) {
+        // The same store as a file: the same tree, the same statements.
+        const QStringList serverTree = lhp::test::Vypis(odd.get());
+        lhp::StatementLog().Clear();
+        forma = std::make_unique<TFU_DTB_LES>();
+        forma->LHP_ORAC.SetAliasName(QStringLiteral("LHP_LITE"));
+        forma->LHP_ORAC.Open();
+        Owned<TOddeleni> zeSouboru = Nacti();
+        EXPECT_EQ(lhp::test::Vypis(zeSouboru.get()), serverTree)
+            << lhp::test::Rozdil(serverTree, lhp::test::Vypis(zeSouboru.get())).toStdString();
+        EXPECT_EQ(lhp::StatementLog().Texts(), log);
+    }
     const QString stand = QStringLiteral("where (LHC_KOD=123)and(LHC_KOD_ID=1)and(ODD=5)and(ODD_ID=7)and(DIL='a')and(POR='1'");
     const QString storey = stand + QStringLiteral(")and(PSK='1')and(ETAZ='1'");
     for (const QString& s :
@@ -388,4 +417,49 @@ TEST_F(EnterpriseStore, StoreyWithoutShareColumnLeavesShareEmpty)
     d.bezSloupcu[QStringLiteral("T_DREVIN")] = QStringList{QStringLiteral("DR_TVYB")};
     Zapis(d);
     EXPECT_THROW(Nacti("5"), std::exception);
+}
+
+// Started as a child by the test below: brings up this process's server,
+// says so, and waits to be killed.
+TEST(OdbcFixtureServer, DISABLED_StartsTheServerAndWaits)
+{
+    lhp::test::OdbcFixture odbc;
+    const QString reason = lhp::test::OdbcFixture::Postgres();
+    std::printf("%s\n", reason.isEmpty() ? "ready" : "no server");
+    std::fflush(stdout);
+    for (int i = 0; i < 600; ++i)
+        QThread::msleep(100);
+}
+
+TEST(OdbcFixtureServer, ServerOfAKilledRunIsStoppedByTheNext)
+{
+    const QString reason = lhp::test::OdbcFixture::Postgres();
+    if (!reason.isEmpty()) {
+        if (lhp::test::OdbcFixture::ServerRequired())
+            FAIL() << reason.toStdString();
+        GTEST_SKIP() << reason.toStdString();
+    }
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=OdbcFixtureServer.DISABLED_StartsTheServerAndWaits"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray out;
+    while (!out.contains("ready") && !out.contains("no server") && child.waitForReadyRead(60000))
+        out += child.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("ready")) << out.toStdString();
+    const qint64 pid = child.processId();
+    const QString folder = lhp::test::OdbcFixture::FixtureFolderOf(pid);
+    QFile postmaster(folder + QStringLiteral("/pg/data/postmaster.pid"));
+    ASSERT_TRUE(postmaster.open(QIODevice::ReadOnly));
+    const qint64 server = QString::fromLatin1(postmaster.readLine()).trimmed().toLongLong();
+    postmaster.close();
+    ASSERT_TRUE(lhp::test::OdbcFixture::ProcessAlive(server));
+
+    kill(pid_t(pid), SIGKILL);
+    child.waitForFinished();
+    EXPECT_TRUE(lhp::test::OdbcFixture::ProcessAlive(server)) << "the killed run could not stop its server";
+    lhp::test::OdbcFixture::ReapOrphans();
+    EXPECT_FALSE(lhp::test::OdbcFixture::ProcessAlive(server));
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
