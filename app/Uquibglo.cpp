@@ -157,6 +157,9 @@ void TFQuibGlo::NactiLesniCelek()
             GlobTypDatLHP = NeniLHP;
         }
         kontejner->nactiSeZKruu(LesniCelek->GetPHSNazev(), true);
+        // The enterprise source answers the container's name lookups.
+        if (typ == OraQRD)
+            LesniCelek->NactiCiselKruvoZOraclu();
     }
 
     LesniCelek->nactiSE();

@@ -364,6 +364,22 @@ public:
     void nactiZRid97JenJednoOddeleni();
     void nactiZDir98JenJednoOddeleni();
     void nactiZDir98JenJednoOddeleniVCL();
+    // The enterprise source: the header and the first compartment other
+    // than 0. A unit whose identifier is still 0 asks for the code pair
+    // first; after "Storno" nothing is loaded.
+    void nactiZQRDJenJednoOddeleni();
+    // Hands the enterprise form to the code-list container and gives the
+    // form the unit identifier.
+    void NactiCiselKruvoZOraclu();
+    // The unit code and identifier of an enterprise unit: as they are when
+    // the identifier is set, else asked for with the two-field prompt
+    // ("LHC_KOD :", "LHC_KOD_ID :", whole numbers). False after "Storno" or
+    // a text that is no whole number.
+    bool KodyQRD();
+    // The enterprise form (the program's one, taken on first use), and the
+    // same connected; none when it cannot connect.
+    TFOraQRD* OraQRDForma();
+    TFOraQRD* PripojenyOraQRD();
     // The progress routine: the line to `infoEdit` when there is one, then
     // pending messages run.
     void ZobrazPostup(const QString& text);

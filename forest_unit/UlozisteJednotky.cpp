@@ -4,8 +4,11 @@
 #include "forest_unit/UlozisteJednotky.h"
 
 #include "forest_unit/TLesniCelek.h"
+#include "forest_base/SpOraQRD.h"
+#include "storage/OraQRDNacteni.h"
 #include "model/E_LesOdd.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetFactory.h"
 #include "platform/UserInteraction.h"
 #include "storage/DTBLesVCL.h"
 #include "storage/Dtb_les.h"
@@ -206,6 +209,48 @@ public:
     void UlozHlavicku(TLesniCelek& /*c*/) override {}
 };
 
+// The enterprise source: compartments by number along the list of its
+// compartments other than 0; the header comes with the first compartment.
+class TUlozisteOraQRD : public TUlozistePodleSeznamu {
+public:
+    bool CislaOddeleni(TLesniCelek& c, QList<int32_t>& cisla) override
+    {
+        // Without the code pair there is nothing to list (the user
+        // dropped the prompt): an empty list, no further message.
+        if (!c.KodyQRD())
+            return true;
+        if (!c.PripojenyOraQRD())
+            return true;
+        std::unique_ptr<lhp::Dataset> q = lhp::NewQuery(QStringLiteral("QRD_ORAC"));
+        q->SQL() = QStringList{QStringLiteral("select distinct ODD from T_ODD "),
+                               QStringLiteral("where ((LHC_ID=") + QString::number(c.GetLHC()->FLHC_KOD_ID)
+                                   + QStringLiteral(")and(ODD<>0))")};
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next()) {
+            bool ok = false;
+            const int32_t cislo = q->FieldByName(QStringLiteral("ODD")).AsString().remove(QLatin1Char(' ')).toInt(&ok);
+            if (ok && cislo != 0)
+                cisla << cislo;
+        }
+        q->Close();
+        return true;
+    }
+    void NactiPrvniOddeleni(TLesniCelek& c) override { c.nactiZQRDJenJednoOddeleni(); }
+    Owned<TOddeleni> OddeleniDleCisla(TLesniCelek& c, int32_t cislo) override
+    {
+        TFOraQRD* forma = c.PripojenyOraQRD();
+        if (!forma)
+            return nullptr;
+        Owned<TOddeleni> odd;
+        OddeleniDleCislaZQRD(QString::number(c.GetLHC()->FLHC_KOD), QString::number(c.GetLHC()->FLHC_KOD_ID),
+                             QString::number(cislo), *forma, odd);
+        return odd;
+    }
+    // The header comes with the first compartment; nothing is written back.
+    void NactiHlavicku(TLesniCelek& /*c*/) override {}
+    void UlozHlavicku(TLesniCelek& /*c*/) override {}
+};
+
 }  // namespace
 
 TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
@@ -215,6 +260,7 @@ TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
     static TUlozisteDir98 dir98Uloziste;
     static TUlozisteDBlite liteUloziste;
     static TUlozisteLHP160 lhp160Uloziste;
+    static TUlozisteOraQRD qrdUloziste;
     switch (typ) {
     case rid97:
         return &rid97Uloziste;
@@ -224,6 +270,8 @@ TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
         return &dir98Uloziste;
     case DBlite:
         return &liteUloziste;
+    case OraQRD:
+        return &qrdUloziste;
     default:
         return nullptr;
     }

@@ -9,14 +9,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <shapefil.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 #include <dlfcn.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace lhp::test {
@@ -147,10 +150,94 @@ QString OdbcFixture::SqliteDriver()
 
 namespace {
 
-QTemporaryDir& OdbcFolder()
+// The root of every test process's folder in the system's temporary
+// folder; each process's folder is named by its pid and holds it in "pid".
+QString FixtureRoot()
 {
-    static QTemporaryDir dir;
-    return dir;
+    return QDir::tempPath() + QStringLiteral("/lhp-odbc-fixtures");
+}
+
+}  // namespace
+
+bool OdbcFixture::ProcessAlive(qint64 pid)
+{
+    if (pid <= 0 || (kill(pid_t(pid), 0) != 0 && errno != EPERM))
+        return false;
+    // A process that has ended but is not yet reaped is gone as well.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const qsizetype end = text.lastIndexOf(')');
+    return end < 0 || text.mid(end + 2, 1) != "Z";
+}
+
+// Folders of processes that are gone: the server that such a process left
+// running (killed before its exit handler ran) is stopped, when the
+// postmaster.pid of its folder names a live postgres process that serves
+// that very folder, and the folder is removed.
+void OdbcFixture::ReapOrphans()
+{
+    const QDir root(FixtureRoot());
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = root.filePath(name);
+        QFile pidFile(folder + QStringLiteral("/pid"));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            continue;
+        const qint64 owner = QString::fromLatin1(pidFile.readAll()).trimmed().toLongLong();
+        pidFile.close();
+        if (owner <= 0 || ProcessAlive(owner))
+            continue;
+        const QString data = folder + QStringLiteral("/pg/data");
+        QFile postmaster(data + QStringLiteral("/postmaster.pid"));
+        if (postmaster.open(QIODevice::ReadOnly)) {
+            const QStringList lines = QString::fromLocal8Bit(postmaster.readAll()).split(QLatin1Char('\n'));
+            const qint64 server = lines.value(0).trimmed().toLongLong();
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(server));
+            const bool postgres = comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed().startsWith("postgres");
+            if (postgres && QFileInfo(lines.value(1).trimmed()).canonicalFilePath() == QFileInfo(data).canonicalFilePath()) {
+                kill(pid_t(server), SIGQUIT);  // the immediate shutdown
+                for (int i = 0; i < 100 && ProcessAlive(server); ++i)
+                    usleep(50000);
+            }
+        }
+        QDir(folder).removeRecursively();
+    }
+}
+
+QString OdbcFixture::FixtureFolderOf(qint64 pid)
+{
+    return FixtureRoot() + QLatin1Char('/') + QString::number(pid);
+}
+
+namespace {
+
+QString& OdbcFolderPath()
+{
+    static QString path = [] {
+        OdbcFixture::ReapOrphans();
+        const QString folder = FixtureRoot() + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid());
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        // The server's user passes through the root and the folder.
+        QFile::setPermissions(FixtureRoot(), QFileDevice::Permissions(0x7755));
+        QFile pid(folder + QStringLiteral("/pid"));
+        if (pid.open(QIODevice::WriteOnly))
+            pid.write(QByteArray::number(QCoreApplication::applicationPid()));
+        // Registered before the server's handler, so it runs after it.
+        std::atexit([] { QDir(OdbcFolderPath()).removeRecursively(); });
+        return folder;
+    }();
+    return path;
+}
+
+struct OdbcFolderHandle {
+    QString path() const { return OdbcFolderPath(); }
+};
+
+OdbcFolderHandle OdbcFolder()
+{
+    return {};
 }
 
 QString PostgresBin()
@@ -180,9 +267,31 @@ QString PostgresFolder()
     return OdbcFolder().path() + QStringLiteral("/pg");
 }
 
+// A port that nothing listens on at the time the process asks first.
 int PostgresPort()
 {
-    return 20000 + int(QCoreApplication::applicationPid() % 20000);
+    static const int port = [] {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        socklen_t len = sizeof a;
+        int p = 20000 + int(QCoreApplication::applicationPid() % 20000);
+        if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0
+            && getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            p = ntohs(a.sin_port);
+        if (fd >= 0)
+            close(fd);
+        return p;
+    }();
+    return port;
+}
+
+// The data source "LHP" reaches the server rather than its SQLite file.
+bool LhpOnServer()
+{
+    return qgetenv("LHP_TEST_SQL_SERVER") == "postgres";
 }
 
 // Runs a server program, as the user "postgres" when the tests run as root
@@ -227,15 +336,28 @@ OdbcFixture::OdbcFixture()
         QFile ini(folder + QStringLiteral("/odbc.ini"));
         if (ini.open(QIODevice::WriteOnly))
             for (const char* name : {"LHP", "QRD"})
-                ini.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2/%1.db\nTimeout=2000\n\n")
-                              .arg(QString::fromLatin1(name), folder)
-                              .toUtf8());
+                if (!(LhpOnServer() && QLatin1String(name) == QLatin1String("LHP")))
+                    ini.write(QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2/%1.db\nTimeout=2000\n\n")
+                                  .arg(QString::fromLatin1(name), folder)
+                                  .toUtf8());
+        // The SQL-server store's file under a name of its own, to compare a
+        // load over the server with one over the file.
+        if (ini.isOpen())
+            ini.write(QStringLiteral("[LHP_LITE]\nDriver=SQLite3\nDatabase=%1/LHP.db\nTimeout=2000\n\n")
+                          .arg(folder)
+                          .toUtf8());
         if (!PostgresDriver().isEmpty()) {
             if (inst.isOpen())
                 inst.write(QStringLiteral("[PostgreSQL]\nDriver=%1\n\n").arg(PostgresDriver()).toUtf8());
             if (ini.isOpen())
                 ini.write(QStringLiteral("[PG]\nDriver=PostgreSQL\nServername=%1\nPort=%2\nDatabase=postgres\nUsername=lhp\n\n")
                               .arg(PostgresFolder())
+                              .arg(PostgresPort())
+                              .toUtf8());
+            // The SQL-server store over the network, as a server is reached.
+            if (ini.isOpen() && LhpOnServer())
+                ini.write(QStringLiteral("[LHP]\nDriver=PostgreSQL\nServername=127.0.0.1\nPort=%1\nDatabase=lhp\n"
+                                         "Username=lhp\n\n")
                               .arg(PostgresPort())
                               .toUtf8());
         }
@@ -269,7 +391,7 @@ QString OdbcFixture::Postgres()
         if (!RunPostgresTool(QStringLiteral("pg_ctl"),
                              {QStringLiteral("-D"), data, QStringLiteral("-w"), QStringLiteral("-l"),
                               folder + QStringLiteral("/server.log"), QStringLiteral("-o"),
-                              QStringLiteral("-k %1 -p %2 -c listen_addresses= -c fsync=off").arg(folder).arg(PostgresPort()),
+                              QStringLiteral("-k %1 -p %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(folder).arg(PostgresPort()),
                               QStringLiteral("start")},
                              out))
             return QStringLiteral("the server did not start: ") + out.right(300);
@@ -277,12 +399,66 @@ QString OdbcFixture::Postgres()
             QString ignored;
             RunPostgresTool(QStringLiteral("pg_ctl"),
                             {QStringLiteral("-D"), PostgresFolder() + QStringLiteral("/data"), QStringLiteral("-m"),
-                             QStringLiteral("immediate"), QStringLiteral("stop")},
+                             QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")},
                             ignored);
+            QDir(OdbcFolder().path()).removeRecursively();
         });
+        // The user name the store's connection logs in with.
+        if (!RunPostgresTool(QStringLiteral("psql"),
+                             {QStringLiteral("-h"), folder, QStringLiteral("-p"), QString::number(PostgresPort()),
+                              QStringLiteral("-U"), QStringLiteral("lhp"), QStringLiteral("-d"), QStringLiteral("postgres"),
+                              QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-c"),
+                              QStringLiteral("create role \"LHP\" login superuser")},
+                             out))
+            return QStringLiteral("the server's roles: ") + out.right(300);
         return QString();
     }();
     return reason;
+}
+
+bool OdbcFixture::LhpOnPostgres()
+{
+    return LhpOnServer();
+}
+
+QString OdbcFixture::WriteLhpStore(const QStringList& statements)
+{
+    WriteSqliteFile(SourceFile(QStringLiteral("LHP")), statements);
+    if (!LhpOnServer())
+        return QString();
+    const QString reason = Postgres();
+    if (!reason.isEmpty())
+        return reason;
+    // The store is built once as a template; the data source's database is
+    // made anew from it, whatever an earlier test did to it.
+    const QString script = PostgresFolder() + QStringLiteral("/store.sql");
+    QFile f(script);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write ") + script;
+    for (const QString& st : statements)
+        f.write((st + QStringLiteral(";\n")).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::Permissions(0x6666));
+    auto psql = [](const QString& database, const QStringList& args, QString& out) {
+        return RunPostgresTool(QStringLiteral("psql"),
+                               QStringList{QStringLiteral("-h"), PostgresFolder(), QStringLiteral("-p"),
+                                           QString::number(PostgresPort()), QStringLiteral("-U"), QStringLiteral("lhp"),
+                                           QStringLiteral("-d"), database, QStringLiteral("-q"), QStringLiteral("-v"),
+                                           QStringLiteral("ON_ERROR_STOP=1")}
+                                   + args,
+                               out);
+    };
+    QString out;
+    const QString postgres = QStringLiteral("postgres");
+    for (const char* st : {"drop database if exists lhp with (force)", "drop database if exists lhp_vzor with (force)",
+                           "create database lhp_vzor"})
+        if (!psql(postgres, {QStringLiteral("-c"), QString::fromLatin1(st)}, out))
+            return QStringLiteral("the server: ") + out.right(300);
+    if (!psql(QStringLiteral("lhp_vzor"), {QStringLiteral("-f"), script}, out))
+        return QStringLiteral("the store's statements: ") + out.right(300);
+    if (!psql(postgres, {QStringLiteral("-c"), QStringLiteral("create database lhp template lhp_vzor")}, out))
+        return QStringLiteral("the server: ") + out.right(300);
+    return QString();
 }
 
 QString OdbcFixture::SourceFile(const QString& name) const

@@ -46,7 +46,13 @@ QString WriteDbfFixture(const QString& path, const DbfFixture& table);
 // "QRD", each over an SQLite file at SourceFile(name) that the test writes;
 // and, where PostgreSQL and its ODBC driver are installed, the data source
 // "PG" over a PostgreSQL server of the test process's own, started on
-// first use of Postgres() and stopped when the process ends.
+// first use of Postgres() and stopped when the process ends; the server
+// also listens on 127.0.0.1 at a port free when the process started.
+//
+// Each process keeps its files in a folder of its own under one root in
+// the system's temporary folder, named by and holding its pid. At start the
+// folders of processes that are gone are removed, after stopping a server
+// that such a process left behind (killed before it could stop it itself).
 class OdbcFixture {
 public:
     OdbcFixture();
@@ -58,6 +64,29 @@ public:
     // Starts the server behind "PG" once; the reason when it cannot run
     // here (skip the test), empty when it runs.
     static QString Postgres();
+
+    // Whether this process's "LHP" reaches the server (the environment
+    // variable LHP_TEST_SQL_SERVER is "postgres"; the data sources are fixed
+    // for the process's life, so a second run of the program serves it).
+    // "QRD" stays an SQLite file.
+    static bool LhpOnPostgres();
+    // Builds the store behind "LHP" from the statements: its SQLite file
+    // (also reached as the data source "LHP_LITE"), and on the server a
+    // template database from which the data source's database is made anew
+    // (open connections to it are ended). The reason when the server cannot
+    // run here, empty when the store is built.
+    QString WriteLhpStore(const QStringList& statements);
+    // A test that needs a missing server fails instead of skipping when the
+    // environment variable CI is set.
+    static bool ServerRequired() { return qEnvironmentVariableIsSet("CI"); }
+
+    // What the first use does: removes the folders of processes that are
+    // gone, stopping their servers.
+    static void ReapOrphans();
+    // The folder of the test process with that pid.
+    static QString FixtureFolderOf(qint64 pid);
+    // Whether the process runs (one that ended unreaped does not).
+    static bool ProcessAlive(qint64 pid);
 };
 
 }  // namespace lhp::test

@@ -1,0 +1,82 @@
+// The SQL-server store: the connection "LHP_ORAC" over the data source
+// "LHP", its queries, and the loaders that read one unit's header and its
+// compartments, one at a time, into new plan trees.
+//
+// Rules the callers and the loaders keep:
+// - The store has no record identifiers and no parent links: every row
+//   carries the unit's code and identity and the designations of all its
+//   ancestors, and the children of an element are selected by those keys.
+//   Each child query is rebuilt before use ("select * from " + table on
+//   one line, the condition on the next) and left open on its last
+//   condition.
+// - Designations are written into conditions between apostrophes, an
+//   apostrophe inside doubled, so a designation cannot end the literal.
+// - Rows with the same designation update one element (the set's
+//   new-or-current element). The rows of one compartment follow each other
+//   in `QuPorost`; the first row of another compartment ends the load. A
+//   compartment numbered 0 is stopped by that change as well, as soon as it
+//   has taken its first row.
+// - Nothing is caught: a missing column, a failed query or a lost
+//   connection raises the dataset error; the compartment handed out holds
+//   what was read up to then. Null values read as 0 or "".
+// - The store is read only; nothing here writes to it. Auto-commit is off
+//   and the loading runs inside the connection's open transaction.
+#pragma once
+
+#include "forest_base/ELesObec.h"
+#include "platform/Dataset.h"
+#include "platform/OdbcDatabase.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class TLHC;
+class TOddeleni;
+
+class TFU_DTB_LES {
+public:
+    TFU_DTB_LES();
+    TFU_DTB_LES(const TFU_DTB_LES&) = delete;
+    TFU_DTB_LES& operator=(const TFU_DTB_LES&) = delete;
+
+    // Alias "LHP", database name "LHP_ORAC", no login prompt, pass-through
+    // SQL shared, auto-commit off, user LHP.
+    lhp::OdbcDatabase LHP_ORAC;
+
+    using Dotaz = std::unique_ptr<lhp::Dataset>;
+    // The list of units, the header, and one query per plan table.
+    Dotaz QuLHC, QuNact, QuPorost, QuPorost_Skup, QuPrekryv, QuBezlesi, QuJine_Poz, QuEtaz, QuDrevina,
+        QuDrev_Zales, QuSkody;
+    // General queries (the compartment list uses Query1).
+    Dotaz Query1, Query2;
+    // The edit line that shows the loading's progress; none shows nothing.
+    QObject* infoedit = nullptr;
+
+    // Connects through the login routine (a failed attempt is reported and,
+    // where the program installed one, the login dialog is offered); true
+    // when connected.
+    bool Pripoj();
+};
+
+// The unit header from LHC for that code and identity (numbers as texts).
+// An empty result leaves the header's values 0 and empty.
+void NactiLHCZDtbLes(TLHC* lhc, lhp::Dataset& dotaz, const QString& LHC_KOD, const QString& LHC_KOD_ID);
+
+// Builds one compartment from the rows of `QuPorost`, which the caller has
+// opened over POROST and placed on the compartment's first row; `VOdd` gets
+// the new compartment at once, so that it holds what was read when an error
+// ends the load. `edit` shows the progress (none: messages are only
+// processed).
+void NactiOddeleniZDtbLes(Owned<TOddeleni>& VOdd, TFU_DTB_LES& forma, QObject* edit, const QString& LHC_KOD_ID,
+                          const QString& LHC_KOD);
+
+// Opens `QuPorost` on the unit's rows of that compartment number and builds
+// the compartment; none when the unit has no such compartment.
+void OddeleniDleCislaZDtbLes(const QString& LHC_KOD, const QString& LHC_KOD_ID, const QString& cislo, QObject* edit,
+                             TFU_DTB_LES& forma, Owned<TOddeleni>& VOdd);
+
+// The condition's text literal of a designation: between apostrophes, an
+// apostrophe inside doubled.
+QString LiteralSQL(const QString& oznaceni);
