@@ -270,14 +270,15 @@ void TLesniCelek::ObnovKatastryPodleMajitelu()
     AddElement(vysledek);
     FKatastryPodleMajitelu = vysledek;
 
-    Owned<TOwnerEntity> kriterium(new TOwnerEntity);
+    // The grouper takes the criterion as its own element.
+    auto* kriterium = new TOwnerEntity;
     for (const char* vlastnost : {"MAJ_KOD", "MAJ_DRUH", "KU_KOD"}) {
         auto* uroven = new TPropertyList;
         uroven->SetNextName(QLatin1String(vlastnost));
         kriterium->AddElement(uroven);
     }
     Owned<TGroupper> grouper(new TGroupper);
-    grouper->SetCriterion(kriterium.get());
+    grouper->SetCriterion(kriterium);
     grouper->SetOutput(vysledek);
     Owned<TRecurursivniGroupper> chodec(new TRecurursivniGroupper);
     chodec->FGroupper = grouper.get();
