@@ -2,6 +2,7 @@
 // code lists and data modules, the names of folders and data kinds, the
 // published properties and the class registration.
 #include "forest_unit/TLesniCelek.h"
+#include "forest_unit/PripojeniMajitele.h"
 
 #include "forest_base/CiselKruvo.h"
 #include "forest_base/ELHEvidence.h"
@@ -291,4 +292,5 @@ QString TLesniCelek::GetTypDatLHP_nazev()
 void RegisterLesniCelekClasses()
 {
     RegisterKruvoClass(TLesniCelek::StaticClass());
+    RegisterKruvoClass(TPripojeniMajitele::StaticClass());
 }

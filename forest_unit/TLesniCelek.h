@@ -80,11 +80,15 @@ class TTransforDleMajiteleMN;
 class TOddDilPorSkABlokMapyMN;
 class TpolozkaSeznamuCelku;
 class TPripojeniMajitele;
+class Tmajetky;
 class TUnivStareLHP;
 class TImportStandardPP_FST;
 class TPrenasecZeStandarduData;
 class TRecursor;
 class TSouhrnnaMnozina;
+namespace lhp {
+class Dataset;
+}
 
 // The summary sets of the unit, in declared order: the field and the
 // property that will make the set on first use.
@@ -262,7 +266,9 @@ public:
     QString GetAdresarIshvozdu();
     QString GetAdresarMapy() { return FAdresarMapy; }
     void SetAdresarMapy(const QString& v) { FAdresarMapy = v; }
-    QString GetAdresarTabulky_TBSepMaj() { return QString(); }
+    // The owner table beside a Paradox store (rid97, dir98, ror99): the
+    // store folder + "/TBSepMaj.DB"; empty for the other kinds.
+    QString GetAdresarTabulky_TBSepMaj();
     int32_t GetstareOddeleni();
     QString GetTypDatLHP_nazev();
 
@@ -298,7 +304,8 @@ public:
     TpolozkaSeznamuCelku* GetPolozkaSeznamuCelkuOdkudPochazi() { return FPolozkaSeznamuCelkuOdkudPochazi; }
     void SetPolozkaSeznamuCelkuOdkudPochazi(TpolozkaSeznamuCelku* v) { FPolozkaSeznamuCelkuOdkudPochazi = v; }
     TPripojeniMajitele* GetPripojeniMajitele() { return FPripojeniMajitele; }
-    TEntity* GetKatastryPodleMajitelu() { return FKatastryPodleMajitelu; }
+    // Rebuilt when there is none (TLesniCelekMajitele.cpp).
+    TEntity* GetKatastryPodleMajitelu();
     void SetKatastryPodleMajitelu(TEntity* v) { FKatastryPodleMajitelu = v; }
     // The summary sets (LesVypocRidic.cpp): each made on first read.
 #define LHP_X(pole, vlastnost) \
@@ -383,6 +390,28 @@ public:
     // The progress routine: the line to `infoEdit` when there is one, then
     // pending messages run.
     void ZobrazPostup(const QString& text);
+
+    // ---- owners and cadastral areas (TLesniCelekMajitele.cpp) ----
+    // The owners are gathered into `CiselKruvo.majetkyMN` and loaded into
+    // the plan's owner set. A compartment is loaded by number through the
+    // DB98 module when the unit has one, through the older layout's module
+    // only for a Rid97 unit, else not at all: no other kind makes a module
+    // or asks for a folder here.
+    // Loads the compartments of one owner, one row (MAJ_DRUH, MAJ_KOD, ODD)
+    // per compartment.
+    void NactiMajitele(lhp::Dataset& SepMajOdd);
+    // Loads one owner of the owner list; `Memo1` receives the progress lines.
+    void NactiJednohoMajiteleOr(Tmajetky* VMajetky, bool mistoPlochyVymera, QStringList* Memo1);
+    // Both parameters are accepted and not used: the table is asked for.
+    void VytvorPristupKMajiteli(const QString& jmenoACestaTBNavrat, const QString& VJmenoKolonkyCislaMajitele);
+    void ObnovKatastryPodleMajitelu();
+    void NactiSeznamMajitelu();
+    void NactiZTabulky_TBSepMaj();
+    void NactiZTabulky_Navrat();
+    // Sets the element's property to the column's text when the table has
+    // the column; nothing otherwise.
+    static void NastavVlastnostZKolonky(TElement* prvek, lhp::Dataset& tabulka, const QString& vlastnost,
+                                        const QString& kolonka);
 
     // ---- LHP 160 sets (TLesniCelekLHP160.cpp) ----
     // The part files are the data folder's files named by the unit code, a

@@ -2,6 +2,8 @@
 // first compartment with the header, the sequential walk across the parts,
 // and loading by number.
 #include "forest_unit/TLesniCelek.h"
+#include "forest_base/CiselKruvo.h"
+#include "forest_base/Majetky.h"
 
 #include "framework/ValueLists.h"
 #include "model/E_LesOdd.h"
@@ -121,4 +123,24 @@ TEST(Lhp160Unit, SequentialWalkAndLoadByNumber)
     // The reading never reached the other unit's or the odd file.
     EXPECT_EQ(j.ui->Messages(),
               QStringList{QStringLiteral("Nebudou načteny položky LHP_OD,LHP_DO,LHC_NAZ z číselníku LHC")});
+}
+
+// The owner list of an LHP 160 unit is gathered by stand groups only, over
+// every compartment of every part, and looks for no owner table.
+TEST(Lhp160Unit, OwnerListByStandGroups)
+{
+    Jednotka j;
+    EXPECT_EQ(j.c->GetAdresarTabulky_TBSepMaj(), QString());
+    j.c->NactiSeznamMajitelu();
+    TmajetkyMN* majetky = j.c->GetCiselKruvo()->majetkyMN();
+    ASSERT_EQ(majetky->GetCount(), 1);
+    TMajPoPorostechMN* radky = static_cast<Tmajetky*>(majetky->Get(0))->MajPoPorostechMN();
+    QStringList oddeleni;
+    for (int32_t i = 0; i < radky->GetCount(); ++i) {
+        auto* r = static_cast<TMajPoPorostech*>(radky->Get(i));
+        EXPECT_FALSE(r->FJeCely);
+        EXPECT_EQ(r->FPSKVsechny, QString());
+        oddeleni << QString::number(r->FODD) + r->FDIL;
+    }
+    EXPECT_EQ(oddeleni, (QStringList{"1a", "1b", "2a", "5a", "5c", "7a"}));
 }

@@ -4,9 +4,11 @@
 #include "forest_unit/TLesniCelek.h"
 
 #include "tests/fixtures/store/StoreFixture.h"
+#include "tests/support/SqlFixtures.h"
 #include "tests/support/TempDir.h"
 
 #include "model/E_LesOdd.h"
+#include "platform/DatasetFactory.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
@@ -119,4 +121,31 @@ TEST(Rid97Unit, ModuleReopenedOnAnotherFolder)
     EXPECT_EQ(qmv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QString()),
               QStringLiteral("path=") + druhy.data);
     EXPECT_EQ(qmv.ReadString(QStringLiteral("DATABASE"), QStringLiteral("MANAGER"), QString()), QStringLiteral("ANO"));
+}
+
+// A Rid97 unit's owners go through its own module: one owner's compartments
+// by number, and the cadastral areas over every compartment of its table.
+TEST(Rid97Unit, OwnersThroughItsOwnModule)
+{
+    Jednotka j({1, 2});
+    ASSERT_EQ(j.c->GetTypDatLHP(), rid97);
+    EXPECT_EQ(j.c->GetAdresarTabulky_TBSepMaj(), j.c->GetZdrojNazev() + QStringLiteral("/TBSepMaj.DB"));
+    const QString cesta = lhp::test::WriteDbfFixture(j.dir.File(QStringLiteral("SEPMAJ.DBF")),
+                                                     {QStringLiteral("MAJ_DRUH:N2, MAJ_KOD:C10, ODD:N4"),
+                                                      {{0, "", 2}, {0, "", 7}}});
+    auto t = lhp::NewTable(cesta);
+    t->Open();
+    j.c->NactiMajitele(*t);
+    TMajitelMN* majitele = j.c->GetLHC()->GetMajitelMN();
+    ASSERT_EQ(majitele->GetCount(), 1);
+    TOddeleniMN* odd = static_cast<TMajitel*>(majitele->Get(0))->GetOddeleniMN();
+    ASSERT_EQ(odd->GetCount(), 1);
+    EXPECT_EQ(static_cast<TOddeleni*>(odd->Get(0))->FODD, 2);
+    EXPECT_EQ(j.ui->Messages().size(), 1);
+
+    j.radky.radky.clear();
+    ASSERT_NE(j.c->GetKatastryPodleMajitelu(), nullptr);
+    EXPECT_EQ(j.radky.radky, (QStringList{QString::fromUtf8(" Načítám majitele a katastry z oddělení 1"),
+                                          QString::fromUtf8(" Načítám majitele a katastry z oddělení 2")}));
+    EXPECT_GT(j.c->GetKatastryPodleMajitelu()->GetCount(), 0);
 }
