@@ -1,0 +1,140 @@
+// The area summaries by one attribute of the plan: forest managers, bark
+// peeling, pollution zones, phenotype classes and parcel categories and
+// kinds of land per ORP, tending interventions and the counts of the units
+// of the spatial division.
+//
+// Rules the callers rely on:
+// - Keys carry their padding: an ORP code is padded with "-" to 10 on the
+//   left (not in the kinds of land), a species with blanks to 3 on the
+//   right; the pollution-zone key is the zone padded with "-" to 2 and the
+//   species padded with "-" to 3.
+// - Pollution zones are compared exactly, letter case included; the zone-0
+//   pair and the area per zone are kept but never written.
+// - The phenotype set recomputes the species areas of every storey it
+//   walks: it changes the plan's species rows.
+#pragma once
+
+#include "forest_unit/LesVypoc.h"
+
+// Makes the set of that property when it is one of these; none otherwise.
+TSouhrnnaMnozina* VytvorSouhrnPloch(const char* vlastnost);
+
+class TPlochyOLH : public TOwnerEntity {
+    LHP_CLASS(TPlochyOLH, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString Kod, POPIS, OLH_LIC, OLH, OLH_ID, OLH_PRAV_TIT;
+    double PorostniPuda = 0;
+    double PlochaPUPFL = 0;
+};
+
+class TPlochyDR_Loupani : public TOwnerEntity {
+    LHP_CLASS(TPlochyDR_Loupani, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    struct TTrida {
+        double plocha = 0;
+        int32_t zasoba = 0;
+    };
+    QString nDR_ZKR;
+    TTrida VEK_ST[17];  // age classes 1 to 17
+};
+
+class TPlochyDR_IMISE : public TOwnerEntity {
+    LHP_CLASS(TPlochyDR_IMISE, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString nDR_ZKR, nPAS_OHR;
+    double nPlocha0 = 0, nPlocha01 = 0, nPlocha1 = 0, nPlocha2 = 0, nPlocha3a = 0, nPlocha3b = 0,
+           nPlocha4a = 0, nPlocha4b = 0;
+    int32_t nZasoba0 = 0, nZasoba01 = 0, nZasoba1 = 0, nZasoba2 = 0, nZasoba3a = 0, nZasoba3b = 0,
+            nZasoba4a = 0, nZasoba4b = 0;
+    double PlochaZaPasmo = 0;
+};
+
+class TPlochyORP_FenKlas : public TOwnerEntity {
+    LHP_CLASS(TPlochyORP_FenKlas, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    int32_t nORP = 0;
+    QString nORP_Nazev, nLES_OBL, nLES_OBL_Nazev, nDR_ZKR;
+    double nPlochaA = 0, nPlochaB = 0;
+    QString GetORP_LES_OBL();
+};
+
+class TPlochyORP_KatParKod : public TOwnerEntity {
+    LHP_CLASS(TPlochyORP_KatParKod, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    int32_t nORP = 0;
+    QString nORP_Nazev;
+    double nPlocha11 = 0, nPlocha12 = 0, nPlocha13 = 0, nPlocha14 = 0, nPlochaJC = 0;
+};
+
+class TPlochyORP_SK_BzlJpOst : public TOwnerEntity {
+    LHP_CLASS(TPlochyORP_SK_BzlJpOst, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    int32_t nORP = 0;
+    QString nORP_Nazev;
+    double nPlochaSkup = 0, nPlochaBzl = 0, nPlochaJP = 0, nPlochaOst = 0;
+};
+
+class TPlochyVychZasah : public TOwnerEntity {
+    LHP_CLASS(TPlochyVychZasah, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString nVychZasah;
+    double nPlocha = 0, nPlochaNaleh = 0;
+};
+
+class TPlochyAPocetJPRL : public TOwnerEntity {
+    LHP_CLASS(TPlochyAPocetJPRL, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString nJPRL;
+    int32_t nPocet = 0;
+    double nPlocha = 0;
+};
+
+#define LHP_SOUHRN_PLOCH(Trida)                                                       \
+    class Trida : public TSouhrnnaMnozina {                                           \
+        LHP_CLASS(Trida, TSouhrnnaMnozina)                                            \
+    public:                                                                           \
+        Trida();                                                                      \
+                                                                                      \
+    protected:                                                                        \
+        void Pripocti(TOddeleni& odd, TPrijemceRadku* infoedit) override;            \
+        bool MaTabulku() const override { return true; }                              \
+        QString JmenoZapisovace() const override;                                     \
+        std::vector<TPoleSouhrnu> PoleTabulky() const override;                       \
+        QString PoleIndexu() const override;                                          \
+        bool IndexujeBezIndexu() const override;                                      \
+        std::vector<std::vector<QVariant>> Zaznamy(TElement* radek) override;         \
+                                                                                      \
+    public:
+
+LHP_SOUHRN_PLOCH(TPlochyOLHMN)
+};
+LHP_SOUHRN_PLOCH(TPlochyDR_LoupaniMN)
+};
+LHP_SOUHRN_PLOCH(TPlochyDR_ImiseMN)
+    double NascitPlochaZaPasmo = 0;
+    double SumPlochaZaPasmo();
+    static void DeclareProperties(PropertyTableBuilder& p);
+};
+LHP_SOUHRN_PLOCH(TPlochyORP_FenKlasMN)
+};
+LHP_SOUHRN_PLOCH(TPlochyORP_KatParKodMN)
+};
+LHP_SOUHRN_PLOCH(TPlochyORP_SK_BzlJpOstMN)
+};
+LHP_SOUHRN_PLOCH(TPlochyVychZasahMN)
+    // Creates the four rows in their order and clears every row's areas.
+    void Inicializace();
+};
+LHP_SOUHRN_PLOCH(TPlochyAPocetJPRLMN)
+    // Creates the six rows in their order and clears every row's counts.
+    void Inicializace();
+};
+#undef LHP_SOUHRN_PLOCH

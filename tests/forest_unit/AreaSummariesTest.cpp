@@ -1,0 +1,343 @@
+// The area summaries by one attribute: bark peeling, pollution zones,
+// phenotype classes, parcel categories and kinds of land per ORP, tending
+// interventions, unit counts and forest managers, each fed a small plan and
+// written into a Paradox table.
+#include "forest_unit/LesVypocPlochy.h"
+
+#include "tests/fixtures/PlanFixture.h"
+#include "tests/support/ParadoxFixture.h"
+#include "tests/support/TempDir.h"
+
+#include "model/E_LesOdd.h"
+#include "platform/DatasetFactory.h"
+#include "platform/UserInteraction.h"
+
+#include <gtest/gtest.h>
+
+using namespace lhp::fixtures;
+
+namespace {
+
+template <class M>
+Owned<M> Nova()
+{
+    Owned<M> m(new M);
+    m->SetProvadetVypocet(true);
+    return m;
+}
+
+void Pripocti(TSouhrnnaMnozina& m, TOddeleni* odd)
+{
+    m.inputOddeleni = odd;
+    m.PripoctiOddeleni();
+    m.inputOddeleni = nullptr;
+}
+
+lhp::test::ParadoxRaw Zapis(TSouhrnnaMnozina& m, const QString& soubor)
+{
+    std::unique_ptr<lhp::Dataset> tb = lhp::NewTable(soubor);
+    m.DoTabulky(*tb, nullptr);
+    tb.reset();
+    return lhp::test::ReadParadoxRaw(soubor);
+}
+
+// A storey of the age with one species row of full share and stock.
+void PridejEtazSDrevinou(PlanFixture& p, const char* etaz, int vek, const char* drevina, int zasoba)
+{
+    p.Pridej(QStringLiteral("ETAZ ") + QLatin1String(etaz));
+    p.Etaz()->FVEK = vek;
+    p.Etaz()->FETAZ_PP = 2.0;
+    p.Pridej(QStringLiteral("DR ") + QLatin1String(drevina));
+    p.Drevina()->FZAST = 100;
+    p.Drevina()->SetDR_ZAS_CEL(zasoba);
+}
+
+}  // namespace
+
+TEST(AreaSummaries, BarkPeelingByAgeClass)
+{
+    struct Pripad {
+        const char* nazev;
+        int vek;
+        int poskozeni;
+        int rozsah;
+        int zasoba;
+        int trida;  // 0: no record
+        int zasobaTridy;
+    };
+    const Pripad pripady[] = {
+        {"half of 101 m3 rounds to even", 50, 26, 50, 101, 5, 50},
+        {"half of 103 m3 rounds to even", 50, 26, 50, 103, 5, 52},
+        {"age 185 counts as class 17", 185, 26, 50, 100, 17, 50},
+        {"age 0 adds nothing", 0, 26, 50, 100, 0, 0},
+        {"other damage adds nothing", 50, 12, 50, 100, 0, 0},
+    };
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1a"));
+        PridejEtazSDrevinou(p, "1", c.vek, "SM", c.zasoba);
+        p.Pridej(QStringLiteral("POSK 1"));
+        p.Poskozeni()->FPOSKOZ_D = c.poskozeni;
+        p.Poskozeni()->FPOSKOZ_R = c.rozsah;
+        auto m = Nova<TPlochyDR_LoupaniMN>();
+        Pripocti(*m, p.Oddeleni());
+        const double polovinaPlochy = p.Drevina()->GetRedukovanaPlochaDrDleZasoby() / 2;
+        EXPECT_GT(polovinaPlochy, 0);
+        const auto t = Zapis(*m, dir.Path() + QStringLiteral("/Loupani.db"));
+        EXPECT_EQ(t.fieldNames, (QStringList{"DR_ZKR", "VEK_ST", "ZASOBA", "PLOCHA"}));
+        if (c.trida == 0) {
+            EXPECT_TRUE(t.rows.empty());
+            continue;
+        }
+        ASSERT_EQ(t.rows.size(), 1u);
+        EXPECT_EQ(t.rows[0][0].toString().trimmed(), QStringLiteral("SM"));
+        EXPECT_EQ(t.rows[0][1].toInt(), c.trida);
+        EXPECT_EQ(t.rows[0][2].toInt(), c.zasobaTridy);
+        EXPECT_DOUBLE_EQ(t.rows[0][3].toDouble(), polovinaPlochy);
+    }
+}
+
+TEST(AreaSummaries, PollutionZonesCompareExactly)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1a"));
+    p.Porost()->FPAS_OHR = QStringLiteral("B");
+    p.Pridej(QStringLiteral("ETAZ 1"));
+    p.Etaz()->FVEK = 60;
+    p.Etaz()->FETAZ_PP = 4.0;
+    struct Drevina {
+        const char* kod;
+        const char* zona;
+    };
+    for (const Drevina& d : {Drevina{"SM", ""}, Drevina{"BK", "0"}, Drevina{"JD", "3A"}, Drevina{"DB", "3a"}}) {
+        p.Pridej(QStringLiteral("DR ") + QLatin1String(d.kod));
+        p.Drevina()->FZAST = 25;
+        p.Drevina()->SetDR_ZAS_CEL(10);
+        p.Drevina()->FIMISE = QLatin1String(d.zona);
+    }
+    p.Pridej(QStringLiteral("ETAZ 2"));  // no species rows
+    p.Etaz()->FETAZ_PP = 1.5;
+
+    auto m = Nova<TPlochyDR_ImiseMN>();
+    Pripocti(*m, p.Oddeleni());
+    ASSERT_EQ(m->GetCount(), 5);
+    auto radek = [&](int i) { return static_cast<TPlochyDR_IMISE*>(m->Get(i)); };
+    // Keys: the zone padded with "-" to 2, the species with "-" to 3.
+    EXPECT_EQ(radek(0)->GetName(), QStringLiteral("DR_Imise B-SM-"));
+    EXPECT_EQ(radek(4)->GetName(), QStringLiteral("DR_Imise B--+-"));
+    EXPECT_EQ(radek(4)->nDR_ZKR, QStringLiteral("-+-"));
+    EXPECT_DOUBLE_EQ(radek(4)->PlochaZaPasmo, 1.5);
+    // No zone and zone "0" add to the zone-0 pair only; "3A" to no pair.
+    for (int i : {0, 1}) {
+        EXPECT_EQ(radek(i)->nZasoba0, 10);
+        EXPECT_GT(radek(i)->nPlocha0, 0);
+    }
+    EXPECT_EQ(radek(2)->nZasoba0 + radek(2)->nZasoba3a + radek(2)->nZasoba3b, 0);
+    EXPECT_DOUBLE_EQ(radek(2)->PlochaZaPasmo, 1.0);
+    EXPECT_EQ(radek(3)->nZasoba3a, 10);
+    EXPECT_DOUBLE_EQ(m->SumPlochaZaPasmo(), 5.5);
+
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/PlDrImise.db"));
+    ASSERT_EQ(t.fieldNames.size(), 16);
+    EXPECT_EQ(t.fieldNames.mid(0, 4), (QStringList{"PAS_OHR", "DR_ZKR", "ZASOBA01", "PLOCHA01"}));
+    EXPECT_EQ(t.fieldNames.last(), QStringLiteral("PLOCHA4b"));
+    ASSERT_EQ(t.rows.size(), 5u);
+    // The zone-0 pair is not written: the rows without a zone show nothing.
+    for (int f = 2; f < 16; ++f)
+        EXPECT_EQ(t.rows[0][f].toDouble(), 0) << f;
+}
+
+TEST(AreaSummaries, PhenotypeClassesRecomputeSpeciesAreas)
+{
+    lhp::ScopedRecordingUI ui;
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1a"));
+    p.Porost()->FLES_OBL = QStringLiteral("16");
+    p.Skupina()->FLLES_URAD = 3207;
+    p.Pridej(QStringLiteral("ETAZ 1"));
+    p.Etaz()->FETAZ_PP = 3.0;
+    for (const char* d : {"SM", "BK", "JD"}) {
+        p.Pridej(QStringLiteral("DR ") + QLatin1String(d));
+        p.Drevina()->FZAST = QLatin1String(d) == QLatin1String("JD") ? 20 : 40;
+        p.Drevina()->FGEN_KLAS = QLatin1String(d) == QLatin1String("SM") ? QStringLiteral("A")
+                                 : QLatin1String(d) == QLatin1String("BK") ? QStringLiteral("B")
+                                                                           : QStringLiteral("C");
+        p.Drevina()->FPLOCHA_DREVINY = 99;  // stale; the walk recomputes it
+    }
+    auto m = Nova<TPlochyORP_FenKlasMN>();
+    Pripocti(*m, p.Oddeleni());
+    ASSERT_EQ(m->GetCount(), 2);
+    auto* sm = static_cast<TPlochyORP_FenKlas*>(m->Get(0));
+    auto* bk = static_cast<TPlochyORP_FenKlas*>(m->Get(1));
+    EXPECT_EQ(sm->GetName(), QStringLiteral("ORP_FenKlas ------3207SM --16"));
+    EXPECT_DOUBLE_EQ(sm->nPlochaA, 1.2);
+    EXPECT_DOUBLE_EQ(sm->nPlochaB, 0);
+    EXPECT_DOUBLE_EQ(bk->nPlochaB, 1.2);
+    EXPECT_DOUBLE_EQ(p.Drevina()->GetPLOCHA_DREVINY(), 0.6);
+    EXPECT_EQ(sm->GetORP_LES_OBL(), QStringLiteral("000032070016"));
+}
+
+TEST(AreaSummaries, ParcelCategoriesAndKindsOfLandPerOrp)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1a"));
+    p.Skupina()->FLLES_URAD = 3207;
+    p.Skupina()->FKAT_PAR_KOD = 11;
+    p.Skupina()->FPlocha = 2.0;
+    p.Pridej(QStringLiteral("PSK 1b"));
+    p.Skupina()->FLLES_URAD = 3207;
+    p.Skupina()->FKAT_PAR_KOD = 99;
+    p.Skupina()->FPlocha = 0.5;
+    p.Pridej(QStringLiteral("BZL 1"));
+    p.Bezlesi()->FLLES_URAD = 3207;
+    p.Bezlesi()->FKAT_PAR_KOD = 13;
+    p.Bezlesi()->FPlocha = 0.25;
+    p.Pridej(QStringLiteral("OST 1"));
+    p.Ostatni()->FLLES_URAD = 4105;
+    p.Ostatni()->FKAT_PAR_KOD = 12;
+    p.Ostatni()->FPlocha = 0.75;
+
+    auto kat = Nova<TPlochyORP_KatParKodMN>();
+    Pripocti(*kat, p.Oddeleni());
+    const auto t = Zapis(*kat, dir.Path() + QStringLiteral("/KatParKod.db"));
+    // The other areas are not visited: one record of ORP 3207.
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(kat->Get(0)->GetName(), QStringLiteral("ORP_KatParKod ------3207"));
+    const QList<double> ocekavane{3207, 2.0, 0, 0.25, 0, 0.5};
+    for (int f = 0; f < 6; ++f)
+        EXPECT_DOUBLE_EQ(t.rows[0][f].toDouble(), ocekavane[f]) << t.fieldNames[f].toStdString();
+
+    auto druhy = Nova<TPlochyORP_SK_BzlJpOstMN>();
+    Pripocti(*druhy, p.Oddeleni());
+    const auto d = Zapis(*druhy, dir.Path() + QStringLiteral("/SkBzlJpOst.db"));
+    EXPECT_EQ(d.fieldNames, (QStringList{"ORP", "PLOCHSKU", "PLOCHBZL", "PLOCHJP", "PLOCHOST"}));
+    ASSERT_EQ(d.rows.size(), 2u);
+    EXPECT_EQ(druhy->Get(0)->GetName(), QStringLiteral("ORP_SK_BzlJpOst 3207"));
+    EXPECT_DOUBLE_EQ(d.rows[0][1].toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(d.rows[0][2].toDouble(), 0.25);
+    EXPECT_EQ(d.rows[1][0].toInt(), 4105);
+    EXPECT_DOUBLE_EQ(d.rows[1][4].toDouble(), 0.75);
+}
+
+TEST(AreaSummaries, TendingInterventions)
+{
+    struct Pripad {
+        const char* nazev;
+        int vek;
+        double pro;
+        const char* proNal;
+        double tv;
+        const char* tvNal;
+        // Rows in order with their two areas.
+        std::vector<std::tuple<const char*, double, double>> radky;
+    };
+    const Pripad pripady[] = {
+        {"urgent cleaning", 10, 2.5, "1", 0, "", {{"PROREZAVKA", 2.5, 2.5}, {"CELKEM", 2.5, 2.5}}},
+        {"thinning at 40", 40, 0, "", 1.0, "0", {{"PROBIRKAdo40", 1.0, 0}, {"CELKEM", 1.0, 0}}},
+        {"thinning at 41", 41, 0, "", 1.0, "1", {{"PROBIRKAnad40", 1.0, 1.0}, {"CELKEM", 1.0, 1.0}}},
+        {"both", 30, 0.5, "0", 1.5, "1",
+         {{"PROREZAVKA", 0.5, 0}, {"CELKEM", 2.0, 1.5}, {"PROBIRKAdo40", 1.5, 1.5}}},
+        {"nothing", 30, 0, "1", 0, "1", {}},
+    };
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1a; ETAZ 1"));
+        p.Etaz()->FVEK = c.vek;
+        p.Etaz()->FPRO_P = c.pro;
+        p.Etaz()->FPRO_NAL = QLatin1String(c.proNal);
+        p.Etaz()->FTV_P = c.tv;
+        p.Etaz()->FTV_NAL = QLatin1String(c.tvNal);
+        auto m = Nova<TPlochyVychZasahMN>();
+        Pripocti(*m, p.Oddeleni());
+        const auto t = Zapis(*m, dir.Path() + QStringLiteral("/PlVychZas.db"));
+        ASSERT_EQ(t.rows.size(), c.radky.size());
+        for (size_t i = 0; i < c.radky.size(); ++i) {
+            const auto& [klic, plocha, naleh] = c.radky[i];
+            EXPECT_EQ(m->Get(int32_t(i))->GetName(), QStringLiteral("VychZasah ") + QLatin1String(klic));
+            // Without the preset rows the intervention's text stays empty.
+            EXPECT_EQ(t.rows[i][0].toString(), QString());
+            EXPECT_DOUBLE_EQ(t.rows[i][1].toDouble(), plocha);
+            EXPECT_DOUBLE_EQ(t.rows[i][2].toDouble(), naleh);
+        }
+    }
+
+    // The preset rows come first, named, and start from zero.
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1a; ETAZ 1"));
+    p.Etaz()->FVEK = 50;
+    p.Etaz()->FTV_P = 2.0;
+    auto m = Nova<TPlochyVychZasahMN>();
+    Pripocti(*m, p.Oddeleni());
+    m->Inicializace();
+    Pripocti(*m, p.Oddeleni());
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/PlVychZas2.db"));
+    ASSERT_EQ(t.rows.size(), 4u);
+    const QStringList nazvy{"PROBIRKAnad40", "CELKEM", "PROREZAVKA", "PROBIRKAdo40"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(t.rows[size_t(i)][0].toString(), nazvy[i]);
+    EXPECT_DOUBLE_EQ(t.rows[0][1].toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(t.rows[1][1].toDouble(), 2.0);
+}
+
+TEST(AreaSummaries, UnitsOfTheSpatialDivision)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1a"));
+    p.Skupina()->FPlocha = 1.25;
+    p.Pridej(QStringLiteral("ETAZ 1; DR SM; DR BK; ETAZ 2"));
+    p.Etaz()->FETAZ_PP = 0.5;
+    p.Pridej(QStringLiteral("PSK 1b"));
+    p.Skupina()->FPlocha = 0.75;
+    auto m = Nova<TPlochyAPocetJPRLMN>();
+    m->Inicializace();
+    Pripocti(*m, p.Oddeleni());
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/PocJPRL.db"));
+    EXPECT_EQ(t.fieldNames, (QStringList{"JPRL", "POCET", "PLOCHA"}));
+    struct Radek {
+        const char* jprl;
+        int pocet;
+    };
+    // A storey without species rows counts as one species row.
+    const Radek ocekavane[] = {{"ODDELENI", 1}, {"DILEC", 1}, {"POROST", 1},
+                               {"SKUPINA", 2},  {"ETAZ", 2},  {"DREVINA", 3}};
+    ASSERT_EQ(t.rows.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(t.rows[i][0].toString(), QLatin1String(ocekavane[i].jprl));
+        EXPECT_EQ(t.rows[i][1].toInt(), ocekavane[i].pocet) << ocekavane[i].jprl;
+    }
+    EXPECT_DOUBLE_EQ(t.rows[3][2].toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(t.rows[4][2].toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(t.rows[5][2].toDouble(), 0);
+}
+
+TEST(AreaSummaries, ForestManagersSumTheirStands)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1a"));
+    p.Porost()->FOLH_98 = QStringLiteral("42");
+    p.Skupina()->FPlocha = 1.5;
+    p.Pridej(QStringLiteral("POR 2; PSK 2a"));
+    p.Porost()->FOLH_98 = QStringLiteral("42");
+    p.Skupina()->FPlocha = 2.0;
+    p.Pridej(QStringLiteral("POR 3; PSK 3a"));
+    p.Porost()->FOLH_98 = QStringLiteral("7");
+    p.Skupina()->FPlocha = 0.5;
+    auto m = Nova<TPlochyOLHMN>();
+    Pripocti(*m, p.Oddeleni());
+    ASSERT_EQ(m->GetCount(), 2);
+    EXPECT_EQ(m->Get(0)->GetName(), QStringLiteral("plOLH    42"));
+    auto* r = static_cast<TPlochyOLH*>(m->Get(0));
+    EXPECT_EQ(r->Kod, QStringLiteral("42"));
+    EXPECT_DOUBLE_EQ(r->PorostniPuda, 3.5);
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/PlochyOLH.db"));
+    EXPECT_EQ(t.fieldNames,
+              (QStringList{"Kod", "POPIS", "OLH_LIC", "OLH", "OLH_ID", "OLH_PRAV_TIT", "PUPFL", "PorPuda"}));
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(t.rows[1][7].toDouble(), 0.5);
+}
