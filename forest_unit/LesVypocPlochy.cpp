@@ -671,5 +671,7 @@ TSouhrnnaMnozina* VytvorSouhrnPloch(const char* vlastnost)
         return new TPlochyVychZasahMN;
     if (je("PlochyAPocetJPRLMN"))
         return new TPlochyAPocetJPRLMN;
+    if (je("VybLHPPlumekMN"))
+        return new TVybLHPPlumekMN;
     return nullptr;
 }

@@ -138,3 +138,45 @@ LHP_SOUHRN_PLOCH(TPlochyAPocetJPRLMN)
     void Inicializace();
 };
 #undef LHP_SOUHRN_PLOCH
+
+// ---- the per-storey extract ----
+
+class TVybLHPPlumek : public TOwnerEntity {
+    LHP_CLASS(TVybLHPPlumek, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    int32_t nOddeleni = 0;
+    QString nDilec, nPorost, nPsk, nEtaz;
+    double nPSK_P = 0, nEtaz_PP = 0, nEtaz_PS = 0;
+    QString nKateg, nZvl_St, nLT;
+    int32_t nKU_KOD = 0;
+    QString nKU_NAZ, nHS;
+    int32_t nVek = 0, nZakm = 0, nZAS_HA = 0, nZAS_CEL = 0;
+    QString nPRO_NAL;
+    int32_t nPRO_POC = 0;
+    double nPRO_P = 0;
+    QString nTV_NAL;
+    int32_t nTV_POC = 0, nTV_ZAS = 0;
+    double nTV_P = 0;
+    int32_t nTEZ_PROC = 0, nOBMYTI = 0, nOBN_DOBA = 0, nTO_ZAS = 0;
+    double nTO_P = 0;
+    QString nMZD, nZAL_DRUH;
+    double nZAL_P = 0;
+};
+
+// One row per storey, keyed by the stand group's short designation and the
+// storey code.
+class TVybLHPPlumekMN : public TSouhrnnaMnozina {
+    LHP_CLASS(TVybLHPPlumekMN, TSouhrnnaMnozina)
+public:
+    TVybLHPPlumekMN();
+
+protected:
+    void Pripocti(TOddeleni& odd, TPrijemceRadku* infoedit) override;
+    bool MaTabulku() const override { return true; }
+    QString JmenoZapisovace() const override;
+    std::vector<TPoleSouhrnu> PoleTabulky() const override;
+    QString PoleIndexu() const override;
+    bool IndexujeBezIndexu() const override;
+    std::vector<std::vector<QVariant>> Zaznamy(TElement* radek) override;
+};

@@ -341,3 +341,49 @@ TEST(AreaSummaries, ForestManagersSumTheirStands)
     ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_DOUBLE_EQ(t.rows[1][7].toDouble(), 0.5);
 }
+
+TEST(AreaSummaries, ExtractHasOneRecordPerStoreyKey)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    PlanFixture p(QStringLiteral("ODD 7; DIL a; POR 1; PSK 1a; ETAZ 1"));
+    p.Skupina()->FPlocha = 3.0;
+    p.Etaz()->FVEK = 80;
+    p.Etaz()->FPRO_P = 0.7;
+    p.Etaz()->FPRO_NAL = QStringLiteral("1");
+    p.Etaz()->FPRO_POC = 2;
+    p.Pridej(QStringLiteral("ETAZ 2; PSK 1b; ETAZ 1"));
+    p.Etaz()->FVEK = 20;
+    p.Etaz()->FHS = QStringLiteral("245");
+    auto m = Nova<TVybLHPPlumekMN>();
+    Pripocti(*m, p.Oddeleni());
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/VybLHPPlu.db"));
+    ASSERT_EQ(t.fieldNames.size(), 33);
+    EXPECT_EQ(t.fieldNames.mid(0, 5), (QStringList{"Oddeleni", "Dilec", "Porost", "Psk", "Etaz"}));
+    EXPECT_EQ(t.fieldNames.last(), QStringLiteral("ZAL_P"));
+    const int psk = 3, etaz = 4, hs = 13, proNal = 18, proPoc = 19, proP = 20;
+    // Three storeys, three records in walk order.
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0][0].toInt(), 7);
+    EXPECT_EQ(t.rows[0][psk].toString().trimmed(), QStringLiteral("1a"));
+    EXPECT_EQ(t.rows[1][etaz].toString().trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(t.rows[2][psk].toString().trimmed(), QStringLiteral("1b"));
+    EXPECT_EQ(t.rows[2][hs].toString(), QStringLiteral("245"));
+    EXPECT_DOUBLE_EQ(t.rows[0][5].toDouble(), 3.0);
+    EXPECT_EQ(t.rows[0][proNal].toString(), QStringLiteral("1"));
+    EXPECT_EQ(t.rows[0][proPoc].toInt(), 2);
+    EXPECT_DOUBLE_EQ(t.rows[0][proP].toDouble(), 0.7);
+    // A storey without cleaning: empty urgency, no count, no area.
+    EXPECT_EQ(t.rows[1][proNal].toString(), QString());
+    EXPECT_EQ(t.rows[1][proPoc].toInt(), 0);
+    EXPECT_DOUBLE_EQ(t.rows[1][proP].toDouble(), 0);
+
+    // The same stand group designation and storey in a later compartment
+    // overwrite the row.
+    PlanFixture q(QStringLiteral("ODD 7; DIL a; POR 1; PSK 1a; ETAZ 1"));
+    q.Etaz()->FVEK = 95;
+    Pripocti(*m, q.Oddeleni());
+    ASSERT_EQ(m->GetCount(), 3);
+    EXPECT_EQ(static_cast<TVybLHPPlumek*>(m->Get(0))->nVek, 95);
+    EXPECT_DOUBLE_EQ(static_cast<TVybLHPPlumek*>(m->Get(0))->nPRO_P, 0);
+}
