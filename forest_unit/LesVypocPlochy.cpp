@@ -673,5 +673,7 @@ TSouhrnnaMnozina* VytvorSouhrnPloch(const char* vlastnost)
         return new TPlochyAPocetJPRLMN;
     if (je("VybLHPPlumekMN"))
         return new TVybLHPPlumekMN;
+    if (TSouhrnnaMnozina* m = VytvorSouhrnStanoviste(vlastnost))
+        return m;
     return nullptr;
 }

@@ -180,3 +180,138 @@ protected:
     bool IndexujeBezIndexu() const override;
     std::vector<std::vector<QVariant>> Zaznamy(TElement* radek) override;
 };
+
+// ---- site summaries ----
+
+class TPlochyLesnichTypu : public TOwnerEntity {
+    LHP_CLASS(TPlochyLesnichTypu, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString nLT, nCHS;
+    double nPlocha = 0;
+    QString GetnSLT() { return nLT.left(2); }
+    QString GetCHS_LT() { return DoplnZleva(nCHS, QLatin1Char('-'), 3) + nLT; }
+};
+
+class TPlochyLesnichTypuGobrisek : public TOwnerEntity {
+    LHP_CLASS(TPlochyLesnichTypuGobrisek, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString nLT, nNazevLT, nEkologickaRada;
+    double nPlocha = 0;
+};
+
+class TPlochyTrofickychRad : public TOwnerEntity {
+    LHP_CLASS(TPlochyTrofickychRad, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString nTrofickaRada;
+    double nPlocha = 0;
+};
+
+class TPlochyCilHS : public TOwnerEntity {
+    LHP_CLASS(TPlochyCilHS, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString nCilHS, nNazevCilHS;
+    double nPlocha = 0;
+};
+
+struct TPdrev {
+    QString dr;
+    double proc = 0;
+    double plocha = 0;
+};
+
+class TPlochyCilHSDrev : public TPlochyCilHS {
+    LHP_CLASS(TPlochyCilHSDrev, TPlochyCilHS)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    static constexpr int kMaxDrev = 100;
+    int32_t MaxDrev = 0;
+    TPdrev FPdrev[kMaxDrev + 1];  // entries 1 to 100
+};
+
+class TPlochyLvs : public TOwnerEntity {
+    LHP_CLASS(TPlochyLvs, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString nLvs;
+    double nPlocha = 0;
+};
+
+class TPlochyPLO : public TOwnerEntity {
+    LHP_CLASS(TPlochyPLO, TOwnerEntity)
+public:
+    static void DeclareProperties(PropertyTableBuilder& p);
+    QString nPLO, nPLO_nazev;
+    double nPlocha = 0;
+};
+
+#define LHP_SOUHRN_STAN(Trida, Zaklad)                                                \
+    class Trida : public Zaklad {                                                     \
+        LHP_CLASS(Trida, Zaklad)                                                      \
+    public:                                                                           \
+        Trida();                                                                      \
+                                                                                      \
+    protected:                                                                        \
+        void Pripocti(TOddeleni& odd, TPrijemceRadku* infoedit) override;            \
+        bool MaTabulku() const override { return true; }                              \
+        QString JmenoZapisovace() const override;                                     \
+        std::vector<TPoleSouhrnu> PoleTabulky() const override;                       \
+        QString PoleIndexu() const override;                                          \
+        std::vector<std::vector<QVariant>> Zaznamy(TElement* radek) override;         \
+                                                                                      \
+    public:
+
+LHP_SOUHRN_STAN(TPlochyLesnichTypuMN, TSouhrnnaMnozina)
+    // Adds the compartment keyed by the stand groups' target sets.
+    void PripoctiOddeleniCIL_HS();
+};
+LHP_SOUHRN_STAN(TPlochyLesnichTypuGobrisekMN, TSouhrnnaMnozina)
+    static void DeclareProperties(PropertyTableBuilder& p);
+    double SumaPlochy = 0;
+    double PlochaEkolRady(const QString& HlEkolRada);
+};
+LHP_SOUHRN_STAN(TPlochyTrofickychRadMN, TSouhrnnaMnozina)
+    // Creates the eight series rows in their order.
+    void inicializace();
+};
+// The target-set sets with the 52 preset rows.
+class TPlochyCilHSpMN : public TSouhrnnaMnozina {
+    LHP_CLASS(TPlochyCilHSpMN, TSouhrnnaMnozina)
+public:
+    TPlochyCilHSpMN();
+
+protected:
+    bool MaTabulku() const override { return true; }
+    QString JmenoZapisovace() const override;
+    std::vector<TPoleSouhrnu> PoleTabulky() const override;
+    QString PoleIndexu() const override;
+    std::vector<std::vector<QVariant>> Zaznamy(TElement* radek) override;
+    void PridejCilHS(int32_t cilHS, double plocha);
+};
+class TPlochyCilHSzLTMN : public TPlochyCilHSpMN {
+    LHP_CLASS(TPlochyCilHSzLTMN, TPlochyCilHSpMN)
+protected:
+    void Pripocti(TOddeleni& odd, TPrijemceRadku* infoedit) override;
+};
+class TPlochyCilHSzHSMN : public TPlochyCilHSpMN {
+    LHP_CLASS(TPlochyCilHSzHSMN, TPlochyCilHSpMN)
+protected:
+    void Pripocti(TOddeleni& odd, TPrijemceRadku* infoedit) override;
+};
+LHP_SOUHRN_STAN(TPlochyCilHSDrevMN, TSouhrnnaMnozina)
+    // Completes the target species from "cilHSDrev.db" in the folder (made
+    // with the default compositions when missing) and appends a total row.
+    // A table that cannot be made or opened raises the database error.
+    void dopocitejDreviny(const QString& VPhsZdroj);
+};
+LHP_SOUHRN_STAN(TPlochyLvsMN, TSouhrnnaMnozina)
+};
+LHP_SOUHRN_STAN(TPlochyPLOMN, TSouhrnnaMnozina)
+};
+#undef LHP_SOUHRN_STAN
+
+// Makes the site set of that property; none for another property.
+TSouhrnnaMnozina* VytvorSouhrnStanoviste(const char* vlastnost);

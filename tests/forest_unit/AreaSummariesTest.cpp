@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 using namespace lhp::fixtures;
 
 namespace {
@@ -386,4 +388,201 @@ TEST(AreaSummaries, ExtractHasOneRecordPerStoreyKey)
     ASSERT_EQ(m->GetCount(), 3);
     EXPECT_EQ(static_cast<TVybLHPPlumek*>(m->Get(0))->nVek, 95);
     EXPECT_DOUBLE_EQ(static_cast<TVybLHPPlumek*>(m->Get(0))->nPRO_P, 0);
+}
+
+// ---- site summaries ----
+
+namespace {
+
+// A stand group of the forest type and target set with one storey of the
+// management set (none: no storey).
+void PridejSkupinu(PlanFixture& p, const char* psk, const char* lt, int cilHS, const char* hs, double plocha)
+{
+    p.Pridej(QStringLiteral("PSK ") + QLatin1String(psk));
+    p.Skupina()->FLT = QLatin1String(lt);
+    p.Skupina()->FCIL_HS = cilHS;
+    p.Skupina()->FPlocha = plocha;
+    if (hs) {
+        p.Pridej(QStringLiteral("ETAZ 1"));
+        p.Etaz()->FHS = QLatin1String(hs);
+        p.Etaz()->FETAZ_PP = plocha;
+    }
+}
+
+template <class R>
+R* Radek(TSouhrnnaMnozina& m, const QString& klic)
+{
+    m.SetJmenoAktualnihoPrvku(klic);
+    return static_cast<R*>(m.GetAktualniPrvek());
+}
+
+}  // namespace
+
+TEST(SiteSummaries, ForestTypesFallBackToTheirComplex)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    auto m = Nova<TPlochyLesnichTypuGobrisekMN>();
+    ASSERT_EQ(m->GetCount(), 227);
+    // Nothing added: a table with no record.
+    EXPECT_TRUE(Zapis(*m, dir.Path() + QStringLiteral("/LT0.db")).rows.empty());
+
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1"));
+    PridejSkupinu(p, "1a", "3K1", 0, "1", 1.0);
+    PridejSkupinu(p, "1b", "2K9", 0, "1", 2.0);
+    PridejSkupinu(p, "1c", "9Q1", 0, "1", 4.0);
+    PridejSkupinu(p, "1d", "3K1", 0, "1", 0.5);
+    Pripocti(*m, p.Oddeleni());
+    ASSERT_EQ(m->GetCount(), 228);
+    EXPECT_DOUBLE_EQ(Radek<TPlochyLesnichTypuGobrisek>(*m, "3K")->nPlocha, 1.5);
+    EXPECT_EQ(Radek<TPlochyLesnichTypuGobrisek>(*m, "3K1"), nullptr);
+    EXPECT_DOUBLE_EQ(Radek<TPlochyLesnichTypuGobrisek>(*m, "2K9")->nPlocha, 2.0);
+    auto* q = static_cast<TPlochyLesnichTypuGobrisek*>(m->Get(227));
+    EXPECT_EQ(q->nLT, QStringLiteral("9Q"));
+    EXPECT_EQ(q->nEkologickaRada, QString::fromUtf8("OGLEJENÁ"));
+    EXPECT_DOUBLE_EQ(m->SumaPlochy, 7.5);
+    EXPECT_DOUBLE_EQ(m->PlochaEkolRady(QString::fromUtf8("KYSELÁ")), 1.5);
+
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/LT_LT.db"));
+    EXPECT_EQ(t.fieldNames, (QStringList{"LT", "NazevLT", "EkolRada", "PLOCHA"}));
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0][0].toString(), QStringLiteral("2K9"));
+    EXPECT_EQ(t.rows[1][0].toString(), QStringLiteral("3K"));
+    EXPECT_EQ(t.rows[2][0].toString(), QStringLiteral("9Q"));
+}
+
+TEST(SiteSummaries, TrophicSeriesBySecondLetter)
+{
+    struct Pripad {
+        const char* lt;
+        const char* klic;  // none: adds nothing
+    };
+    const Pripad pripady[] = {{"4B1", "Zivna"}, {"4", nullptr}, {"2K", "Kysela"}, {"4b1", nullptr},
+                              {"3E1", nullptr}, {"7R", "Raselina"}};
+    lhp::ScopedRecordingUI ui;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.lt);
+        PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1"));
+        PridejSkupinu(p, "1a", c.lt, 0, "1", 1.5);
+        auto m = Nova<TPlochyTrofickychRadMN>();
+        Pripocti(*m, p.Oddeleni());
+        if (!c.klic) {
+            EXPECT_EQ(m->GetCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(m->GetCount(), 1);
+        EXPECT_EQ(m->Get(0)->GetName(), QStringLiteral("Trof ") + QLatin1String(c.klic));
+        EXPECT_DOUBLE_EQ(static_cast<TPlochyTrofickychRad*>(m->Get(0))->nPlocha, 1.5);
+    }
+    auto m = Nova<TPlochyTrofickychRadMN>();
+    m->inicializace();
+    ASSERT_EQ(m->GetCount(), 8);
+    EXPECT_EQ(static_cast<TPlochyTrofickychRad*>(m->Get(2))->nTrofickaRada,
+              QString::fromUtf8("Živná řada  (S,F,C,B,W,H)"));
+}
+
+TEST(SiteSummaries, TargetSetsRecordedAndDerived)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1"));
+    PridejSkupinu(p, "1a", "3K1", 1, "245", 2.0);
+    PridejSkupinu(p, "1b", "3K1", 100, "1", 0.5);
+
+    auto zLT = Nova<TPlochyCilHSzLTMN>();
+    ASSERT_EQ(zLT->GetCount(), 52);
+    Pripocti(*zLT, p.Oddeleni());
+    ASSERT_EQ(zLT->GetCount(), 53);
+    auto* r01 = Radek<TPlochyCilHS>(*zLT, "01");
+    EXPECT_EQ(r01->nCilHS, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(r01->nPlocha, 2.0);
+    EXPECT_EQ(zLT->Get(52)->GetName(), QStringLiteral("CilHS 100"));
+    const auto t = Zapis(*zLT, dir.Path() + QStringLiteral("/CilHSzLT.db"));
+    ASSERT_EQ(t.rows.size(), 53u);
+    // The preset row 01 is written with its unpadded target set.
+    int jednicky = 0;
+    for (const auto& z : t.rows)
+        jednicky += z[0].toString() == QStringLiteral("1") ? 1 : 0;
+    EXPECT_EQ(jednicky, 1);
+
+    auto zHS = Nova<TPlochyCilHSzHSMN>();
+    Pripocti(*zHS, p.Oddeleni());
+    EXPECT_DOUBLE_EQ(Radek<TPlochyCilHS>(*zHS, "24")->nPlocha, 2.0);
+    EXPECT_DOUBLE_EQ(Radek<TPlochyCilHS>(*zHS, "00")->nPlocha, 0.5);
+}
+
+TEST(SiteSummaries, ManagementSetAndForestType)
+{
+    lhp::ScopedRecordingUI ui;
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1"));
+    PridejSkupinu(p, "1a", "3K1", 0, "25", 2.0);
+    PridejSkupinu(p, "1b", "3K1", 0, "5", 0.5);
+    PridejSkupinu(p, "1c", "3K1", 0, nullptr, 9.0);
+    PridejSkupinu(p, "1d", "3K1", 0, "125", 1.0);
+    auto m = Nova<TPlochyLesnichTypuMN>();
+    Pripocti(*m, p.Oddeleni());
+    ASSERT_EQ(m->GetCount(), 2);
+    auto* r = static_cast<TPlochyLesnichTypu*>(m->Get(0));
+    EXPECT_EQ(m->Get(0)->GetName(), QStringLiteral("CHS_LT -------23K1"));
+    EXPECT_EQ(r->nCHS, QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(r->nPlocha, 3.0);
+    EXPECT_EQ(r->GetCHS_LT(), QStringLiteral("--23K1"));
+    EXPECT_EQ(static_cast<TPlochyLesnichTypu*>(m->Get(1))->nCHS, QStringLiteral("5"));
+    // The stand group without storeys is told and skipped.
+    ASSERT_EQ(ui->Messages().size(), 1);
+    EXPECT_TRUE(ui->Messages()[0].endsWith(QString::fromUtf8("1cneobsahuje žádnou etáž")))
+        << ui->Messages()[0].toStdString();
+}
+
+TEST(SiteSummaries, TargetSpeciesFromTheDefaultCompositions)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1"));
+    PridejSkupinu(p, "1a", "3K1", 21, "1", 10.0);
+    PridejSkupinu(p, "1b", "3K1", 1, "1", 4.0);
+    auto m = Nova<TPlochyCilHSDrevMN>();
+    Pripocti(*m, p.Oddeleni());
+    m->dopocitejDreviny(dir.Path());
+    // The missing table is made with the default compositions.
+    EXPECT_EQ(lhp::test::ReadParadoxRaw(dir.Path() + QStringLiteral("/cilHSDrev.db")).rows.size(), 53u);
+
+    ASSERT_EQ(m->GetCount(), 3);
+    auto* r21 = static_cast<TPlochyCilHSDrev*>(m->Get(0));
+    const std::pair<const char*, double> ocekavane[] = {{"BO", 6}, {"DB", 2}, {"LP", 0.8}, {"JV", 0.2}, {"BK", 1}};
+    ASSERT_EQ(r21->MaxDrev, 5);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(r21->FPdrev[k].dr, QLatin1String(ocekavane[k - 1].first));
+        EXPECT_NEAR(r21->FPdrev[k].plocha, ocekavane[k - 1].second, 1e-9);
+    }
+    // The total row over both target sets: BO 6 + 1, DB 2 + 1.2 of 14 ha.
+    auto* celkem = static_cast<TPlochyCilHSDrev*>(m->Get(2));
+    EXPECT_EQ(celkem->GetName(), QStringLiteral("cHSDr Celkem"));
+    EXPECT_DOUBLE_EQ(celkem->nPlocha, 14.0);
+    EXPECT_EQ(celkem->FPdrev[1].dr, QStringLiteral("BO"));
+    EXPECT_NEAR(celkem->FPdrev[1].proc, 7.0 / 14 * 100, 1e-9);
+    EXPECT_NEAR(celkem->FPdrev[2].proc, 3.2 / 14 * 100, 1e-9);
+
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/CilHSDr.db"));
+    EXPECT_EQ(t.fieldNames, (QStringList{"CilHS", "DREV", "PlochaCHS", "ProcDr", "PlochaDr"}));
+    ASSERT_FALSE(t.rows.empty());
+    EXPECT_EQ(t.rows.back()[0].toString(), QStringLiteral("Cel"));
+
+    // Each run appends one more total row.
+    m->dopocitejDreviny(dir.Path());
+    EXPECT_EQ(m->GetCount(), 4);
+}
+
+TEST(SiteSummaries, TargetSpeciesTableThatCannotBeMadeRaises)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    // A folder that is a file: the table can be neither made nor opened.
+    const QString soubor = dir.Path() + QStringLiteral("/soubor");
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto m = Nova<TPlochyCilHSDrevMN>();
+    EXPECT_ANY_THROW(m->dopocitejDreviny(soubor));
+    EXPECT_EQ(m->GetCount(), 0);
 }
