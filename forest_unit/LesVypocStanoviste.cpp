@@ -432,6 +432,15 @@ void TPlochyCilHSDrevMN::Pripocti(TOddeleni& odd, TPrijemceRadku* infoedit)
 
 void TPlochyCilHSDrevMN::dopocitejDreviny(const QString& VPhsZdroj)
 {
+    Owned<TPlochyCilHSDrev> celkem(new TPlochyCilHSDrev);
+    celkem->nCilHS = QStringLiteral("Celkem");
+    // Without a management-set folder there are no compositions: the total
+    // row stays empty and no table is made in the working folder.
+    if (VPhsZdroj.isEmpty()) {
+        celkem->SetName(FPredponaName + QStringLiteral(" Celkem"));
+        AddElement(celkem.release());
+        return;
+    }
     const QString soubor = QDir(VPhsZdroj).filePath(QStringLiteral("cilHSDrev.db"));
     std::unique_ptr<lhp::Dataset> tb = lhp::NewTable(soubor);
     if (!QFileInfo::exists(soubor)) {
@@ -452,8 +461,6 @@ void TPlochyCilHSDrevMN::dopocitejDreviny(const QString& VPhsZdroj)
     } else {
         tb->Open();
     }
-    Owned<TPlochyCilHSDrev> celkem(new TPlochyCilHSDrev);
-    celkem->nCilHS = QStringLiteral("Celkem");
     for (int32_t i = 0; i < GetCount(); ++i) {
         auto* p = static_cast<TPlochyCilHSDrev*>(Get(i));
         const int32_t cil = TextNaCislo(p->nCilHS);
@@ -579,7 +586,7 @@ TSouhrnnaMnozina* VytvorSouhrnStanoviste(const char* vlastnost)
         return new TPlochyCilHSDrevMN;
     if (je("PlochyLvsMN"))
         return new TPlochyLvsMN;
-    if (je("PlochyPLOMN"))
+    if (je("PlochyPloMN"))
         return new TPlochyPLOMN;
     return nullptr;
 }

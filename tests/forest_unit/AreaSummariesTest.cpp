@@ -4,17 +4,24 @@
 // written into a Paradox table.
 #include "forest_unit/LesVypocPlochy.h"
 
+#include "forest_unit/TLesniCelek.h"
+
 #include "tests/fixtures/PlanFixture.h"
+#include "tests/fixtures/store/StoreFixture.h"
+#include "tests/storage/StoreEnvironment.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
 #include "model/E_LesOdd.h"
 #include "platform/DatasetFactory.h"
+#include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace lhp::fixtures;
 
@@ -585,4 +592,72 @@ TEST(SiteSummaries, TargetSpeciesTableThatCannotBeMadeRaises)
     auto m = Nova<TPlochyCilHSDrevMN>();
     EXPECT_ANY_THROW(m->dopocitejDreviny(soubor));
     EXPECT_EQ(m->GetCount(), 0);
+}
+
+// ---- the driver over Paradox stores ----
+
+namespace {
+
+const char* const kSadyPloch[] = {
+    "PlochyLesnichTypuMN",   "VybLHPPlumekMN",        "PlochyDR_LoupaniMN",          "PlochyOLHMN",
+    "PlochyDR_ImiseMN",      "PlochyORP_FenKlasMN",   "PlochyORP_KatParKodMN",       "PlochyORP_SK_BzlJpOstMN",
+    "PlochyVychZasahMN",     "PlochyAPocetJPRLMN",    "PlochyTrofickychRadMN",       "PlochyLesnichTypuGobrisekMN",
+    "PlochyCilHSzLTMN",      "PlochyCilHSzHSMN",      "PlochyCilHSDrevMN",           "PlochyLvsMN",
+    "PlochyPloMN"};
+
+void ZapniSadyPloch(TLesniCelek& c)
+{
+    for (const char* s : kSadyPloch)
+        c.Souhrn(s)->SetProvadetVypocet(true);
+}
+
+}  // namespace
+
+TEST(AreaSummariesDriver, Db98UnitWritesTheSeventeenFilesAndRid97None)
+{
+    lhp::ScopedRecordingUI ui;
+    StoreDescription d;
+    d.lhc = {{"LHC_KOD", 711}, {"LHC_NAZ", "Bor"}};
+    d.strom = {Oddeleni(
+        1, {Dilec("a", {Porost("1", {Skupina("1a", {Etaz("1", {Drevina("SM")}, {{"VEK", 50}, {"ETAZ_PP", 3.0}}),
+                                                    Etaz("2", {Drevina("BK")}, {{"VEK", 5}, {"ETAZ_PP", 1.0}})})})})})};
+    {
+        lhp::test::ProstrediUloziste p(d, &WriteStore);
+        Owned<TLesniCelek> c(new TLesniCelek);
+        c->NajdiTypDatLHP(false, p.Env().data, false, false, false);
+        c->nactiSE();
+        ASSERT_EQ(c->GetJakBylNacten(), QStringLiteral("Dir98-Paradox"));
+        ZapniSadyPloch(*c);
+        c->ProvedVypocty();
+        c->UlozVypocty();
+        QStringList soubory = QDir(p.Env().data + QStringLiteral("/vypocty")).entryList(QDir::Files);
+        soubory = soubory.filter(QRegularExpression(QStringLiteral("\\.db$"), QRegularExpression::CaseInsensitiveOption));
+        soubory.sort(Qt::CaseInsensitive);
+        QStringList ocekavane{"CHS_LT.db",  "Loupani.db",  "PlochyOLH.db", "VybLHPPlu.db", "PlDrImise.db", "ORPFenKl.db",
+                              "KatParKod.db", "SkBzlJpOst.db", "PlVychZas.db", "PocJPRL.db", "LT_LT.db",   "TROF.db",
+                              "CilHSzLT.db", "CilHSzHS.db", "CilHSDr.db",  "Lvs.db",      "PLO.db"};
+        ocekavane.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(soubory, ocekavane);
+        const auto vyb = lhp::test::ReadParadoxRaw(p.Env().data + QStringLiteral("/vypocty/VybLHPPlu.db")).rows;
+        EXPECT_EQ(vyb.size(), 2u);
+    }
+
+    lhp::test::TempDir dir;
+    const QString program = lhp::ProgramFolder();
+    Rid97Description r;
+    r.lhc = {{"LHC_KOD", 305}};
+    r.strom = {Oddeleni(1, {Dilec("a", {Porost("1", {Skupina("1a", {Etaz("1", {Drevina("SM")}, {{"VEK", 50}})})})})})};
+    const StoreEnvironment env = WriteRid97Store(dir.Path(), r);
+    lhp::SetProgramFolder(env.program);
+    {
+        Owned<TLesniCelek> c(new TLesniCelek);
+        c->NajdiTypDatLHP(false, env.data, false, false, true);
+        c->nactiSE();
+        ASSERT_EQ(c->GetJakBylNacten(), QStringLiteral("Rid97-Paradox"));
+        ZapniSadyPloch(*c);
+        c->ProvedVypocty();
+        c->UlozVypocty();
+        EXPECT_TRUE(QDir(env.data + QStringLiteral("/vypocty")).entryList(QDir::Files).isEmpty());
+    }
+    lhp::SetProgramFolder(program);
 }
