@@ -2,6 +2,7 @@
 // read, the feeder, the run over the compartments of a Paradox store, the
 // writing of the result files and the reset.
 #include "forest_unit/LesVypoc.h"
+#include "forest_unit/LesVypocPlochy.h"
 #include "forest_unit/TLesniCelek.h"
 
 #include "model/E_LesOdd.h"
@@ -103,6 +104,12 @@ void TLesniCelek::ProvedVypocty()
         GetLHC()->GetOddeleniMN()->SmazVsechnyPrvkyVMnozine();
     }
     DopocitejCiloveDreviny();
+}
+
+void TLesniCelek::DopocitejCiloveDreviny()
+{
+    // Runs whatever the set's switch; each run appends one more total row.
+    static_cast<TPlochyCilHSDrevMN*>(Souhrn("PlochyCilHSDrevMN"))->dopocitejDreviny(GetPHSNazev());
 }
 
 void TLesniCelek::UlozVypocty()

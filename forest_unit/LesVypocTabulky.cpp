@@ -1,6 +1,7 @@
 // The unit's summary sets in feeder order and the result files in writing
 // order, as constant data.
 #include "forest_unit/LesVypoc.h"
+#include "forest_unit/LesVypocPlochy.h"
 
 #include <cstring>
 
@@ -138,6 +139,8 @@ int IndexSouhrnu(const char* vlastnost)
 TSouhrnnaMnozina* VytvorSouhrn(int i)
 {
     const char* vlastnost = kVlastnostiSouhrnu[i].vlastnost;
+    if (TSouhrnnaMnozina* m = VytvorSouhrnPloch(vlastnost))
+        return m;
     if (std::strcmp(vlastnost, "PlochyVEK_STMN") == 0)
         return new TPlochyVEK_STMN;
     if (std::strcmp(vlastnost, "KubikyVEK_STdrevMN") == 0)

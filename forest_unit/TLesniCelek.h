@@ -325,7 +325,7 @@ public:
     void PripoctiOddeleniDoVypoctu();
     // Completes the target species of their set; nothing until that set's
     // rows exist.
-    void DopocitejCiloveDreviny() {}
+    void DopocitejCiloveDreviny();
     // The recognised seed stands.
     void provedVypoctyProUznanePorosty(bool TiskAB);
     void PripoctiOddeleniDoUznanychPorostu(bool TiskAB);
