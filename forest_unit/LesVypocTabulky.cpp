@@ -1,6 +1,7 @@
 // The unit's summary sets in feeder order and the result files in writing
 // order, as constant data.
 #include "forest_unit/LesVypoc.h"
+#include "forest_unit/LesVypocSeznamy.h"
 
 #include <cstring>
 
@@ -146,6 +147,8 @@ TSouhrnnaMnozina* VytvorSouhrn(int i)
         return new TPlochyObmytObnDobaMN;
     if (std::strcmp(vlastnost, "PlochyZAl_DRUHMN") == 0)
         return new TPlochyZAl_DRUHMN;
+    if (TSouhrnnaMnozina* m = VytvorSouhrnSeznamu(vlastnost))
+        return m;
     // The sets whose rows come with their own step: the prefix alone.
     return new TSouhrnnaMnozina(TOwnerEntity::StaticClass(), QString::fromLatin1(kVlastnostiSouhrnu[i].predpona));
 }
