@@ -1,5 +1,6 @@
 // The storey and species lists and the felling summaries of a forest unit.
 #include "forest_unit/LesVypocSeznamy.h"
+#include "forest_unit/LesVypocUznanePorosty.h"
 
 #include "model/E_LesOdd.h"
 #include "platform/Dataset.h"
@@ -660,6 +661,7 @@ TSouhrnnaMnozina* VytvorSouhrnSeznamu(const char* vlastnost)
         {"LDuvodyTezbyPod80letMN", [] () -> TSouhrnnaMnozina* { return new TDuvodyTezbyPod80letMN; }},
         {"LDuvodyTezbyVetsi1HaMN", [] () -> TSouhrnnaMnozina* { return new TDuvodyTezbyVetsi1HaMN; }},
         {"LKubikyTezbyDleDrevin", [] () -> TSouhrnnaMnozina* { return new TKubikyTezbyDleDrevinMN; }},
+        {"UznanePorostyMN", [] () -> TSouhrnnaMnozina* { return new TUznanePorostyMN; }},
     };
     for (const Tvurce& t : kTvurci)
         if (std::strcmp(t.vlastnost, vlastnost) == 0)
