@@ -6,15 +6,20 @@
 #include "forest_unit/TLesniCelek.h"
 
 #include "tests/fixtures/PlanFixture.h"
+#include "tests/fixtures/store/StoreFixture.h"
+#include "tests/storage/StoreEnvironment.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
 #include "model/E_LesOdd.h"
 #include "platform/DatasetFactory.h"
+#include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 #include "rules/DrevinyAProbirky.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 using namespace lhp::fixtures;
 
@@ -399,4 +404,105 @@ TEST(SeedStands, AltitudeZoneLimitAndSpeciesList)
     EXPECT_EQ(static_cast<TUznanePorosty*>(m->Get(3))->poradoveCisloPorostu, 4);
     EXPECT_EQ(m->GetZkrUznanychDrevin(), QStringLiteral("SM,BK,JD"));
     EXPECT_EQ(m->GetPropertyStringByName(QStringLiteral("ZkrUznanychDrevin")), QStringLiteral("SM,BK,JD"));
+}
+
+// ---- the unit's driver ----
+
+namespace {
+
+// The sixteen files of the storey, species and felling lists.
+const QStringList kSouborySeznamu{"EtSt1.db",      "EtSt1Dr.db",    "VicEtSt1a.db",     "VicEtSt2a.db",
+                                  "VicEtSt3a.db",  "VicEtSt4a.db",  "VicEtStVse.db",    "DrevHmot.db",
+                                  "ZpZZasob.db",   "Hol_vxyz.db",   "MytZakm6.db",      "VEL_TEZB.db",
+                                  "DUV_TEZBVse.db", "DUV_TEZBPod80.db", "DUV_TEZB1ha.db", "KubTezDr.db"};
+
+void ZapniSeznamy(TLesniCelek& c)
+{
+    for (int i = 22; i < 37; ++i)
+        c.SouhrnDlePoradi(i)->SetProvadetVypocet(true);
+    c.SouhrnDlePoradi(51)->SetProvadetVypocet(true);
+}
+
+QStringList Tabulky(const QString& data)
+{
+    QStringList s;
+    for (const QString& f : QDir(data + QStringLiteral("/vypocty")).entryList(QDir::Files, QDir::Name))
+        if (f.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
+            s << f.toLower();
+    s.sort();
+    return s;
+}
+
+QStringList Ocekavane()
+{
+    QStringList s;
+    for (const QString& f : kSouborySeznamu)
+        s << f.toLower();
+    s.sort();
+    return s;
+}
+
+}  // namespace
+
+TEST(SummaryListsDriver, Db98UnitWritesTheSixteenFiles)
+{
+    lhp::ScopedRecordingUI ui;
+    TStrazOdkorneni bezKury(false);
+    SetSpoctiProcentoTV(&lhp::SpoctiProcentoTV);
+    StoreDescription d;
+    d.lhc = {{"LHC_KOD", 711}, {"LHC_NAZ", "Bor"}};
+    d.strom = {Oddeleni(
+        1, {Dilec("a", {Porost("1", {lhp::fixtures::Skupina("1a",
+                                             {
+                                                 lhp::fixtures::Etaz("1", {Drevina("SM")},
+                                                      {{"VEK", 75}, {"ETAZ_PP", 3.0}, {"OBMYTI", 100}, {"OBN_DOBA", 20}}),
+                                                 lhp::fixtures::Etaz("2", {Drevina("BK")}, {{"VEK", 5}, {"ETAZ_PP", 1.0}}),
+                                             })})})})};
+    lhp::test::ProstrediUloziste p(d, &WriteStore);
+    {
+        Owned<TLesniCelek> c(new TLesniCelek);
+        c->NajdiTypDatLHP(false, p.Env().data, false, false, false);
+        c->nactiSE();
+        ASSERT_EQ(c->GetJakBylNacten(), QStringLiteral("Dir98-Paradox"));
+        ZapniSeznamy(*c);
+        c->ProvedVypocty();
+        c->UlozVypocty();
+        EXPECT_EQ(Tabulky(p.Env().data), Ocekavane());
+        const QString vypocty = p.Env().data + QStringLiteral("/vypocty/");
+        // The young storey of the two-storey group, in both of its lists.
+        EXPECT_EQ(lhp::test::ReadParadoxRaw(vypocty + QStringLiteral("EtSt1.db")).rows.size(), 1u);
+        EXPECT_EQ(lhp::test::ReadParadoxRaw(vypocty + QStringLiteral("VicEtSt1a.db")).rows.size(), 1u);
+        EXPECT_EQ(lhp::test::ReadParadoxRaw(vypocty + QStringLiteral("VicEtStVse.db")).rows.size(), 2u);
+        const auto kub = lhp::test::ReadParadoxRaw(vypocty + QStringLiteral("KubTezDr.db"));
+        EXPECT_GT(kub.keyFields, 0);
+    }
+    SetSpoctiProcentoTV(nullptr);
+}
+
+TEST(SummaryListsDriver, Rid97UnitWritesTheSixteenFilesAndNoSeedStands)
+{
+    lhp::test::TempDir dir;
+    lhp::ScopedRecordingUI ui;
+    SetSpoctiProcentoTV(&lhp::SpoctiProcentoTV);
+    const QString program = lhp::ProgramFolder();
+    Rid97Description d;
+    d.lhc = {{"LHC_KOD", 305}};
+    d.strom = {Oddeleni(1, {Dilec("a", {Porost("1", {lhp::fixtures::Skupina(
+                                                    "1a", {lhp::fixtures::Etaz("1", {Drevina("SM")}, {{"VEK", 5}})})})})})};
+    const StoreEnvironment env = WriteRid97Store(dir.Path(), d);
+    lhp::SetProgramFolder(env.program);
+    {
+        Owned<TLesniCelek> c(new TLesniCelek);
+        c->NajdiTypDatLHP(false, env.data, false, false, true);
+        c->nactiSE();
+        ASSERT_EQ(c->GetJakBylNacten(), QStringLiteral("Rid97-Paradox"));
+        ZapniSeznamy(*c);
+        c->ProvedVypocty();
+        c->UlozVypocty();
+        EXPECT_EQ(Tabulky(env.data), Ocekavane());
+        c->provedVypoctyProUznanePorosty(true);
+        EXPECT_EQ(c->GetUznanePorostyMN()->GetCount(), 0);
+    }
+    lhp::SetProgramFolder(program);
+    SetSpoctiProcentoTV(nullptr);
 }
