@@ -327,6 +327,71 @@ TEST(SummaryLists, FellingVolumePerSpeciesMergesCompartments)
     EXPECT_TRUE(ui->History().empty());
 }
 
+TEST(SummaryLists, FellingVolumeOnlyComputedAndImplausibleMean)
+{
+    lhp::ScopedRecordingUI ui;
+    TStrazOdkorneni bezKury(false);
+    SetSpoctiProcentoTV(&lhp::SpoctiProcentoTV);
+    auto m = Nova<TKubikyTezbyDleDrevinMN>();
+    PlanFixture p;
+    Skupina(p, 2.0);
+    // Felling percentage 50 from the yield table, no planned felling: only
+    // the computed volumes.
+    TEtaz* e = Etaz(p, "1", 100);
+    e->FOBMYTI = 100;
+    e->FOBN_DOBA = 30;
+    p.Pridej(QStringLiteral("DR BK"));
+    p.Drevina()->FDR_ZAS_CEL = 100;
+    p.Drevina()->FTLOUSTKA = 40;
+    // Two rows of one species whose second diameter is out of range.
+    Etaz(p, "2", 75);
+    p.Pridej(QStringLiteral("DR SM"));
+    p.Drevina()->FDR_TO = 10;
+    p.Drevina()->FTLOUSTKA = 30;
+    Etaz(p, "3", 72);
+    p.Pridej(QStringLiteral("DR SM"));
+    p.Drevina()->FDR_TO = 10;
+    p.Drevina()->FTLOUSTKA = 300;
+    Pripocti(*m, p.Oddeleni());
+    SetSpoctiProcentoTV(nullptr);
+    ASSERT_EQ(m->GetCount(), 2);
+    auto* bk = static_cast<TKubikyTezbyDleDrevin*>(m->Get(0));
+    EXPECT_EQ(bk->Objem_TezSkut, 0);
+    EXPECT_EQ(bk->PrumTloustka, 0);
+    EXPECT_GE(bk->ObjemTezDleProc, 50);
+    auto* sm = static_cast<TKubikyTezbyDleDrevin*>(m->Get(1));
+    EXPECT_DOUBLE_EQ(sm->PrumTloustka, 165.0);  // stored all the same
+    ASSERT_EQ(ui->History().size(), 1u);
+    EXPECT_TRUE(ui->History()[0].text.endsWith(QStringLiteral("   8 DR_TV=0 DR_TO=10 TLOUSTKA=300")))
+        << ui->History()[0].text.toStdString();
+
+    lhp::test::TempDir dir;
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/KubTezDr.db"));
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0][2].toDouble(), 0.0);
+    EXPECT_EQ(t.rows[0][4].toDouble(), 0.0);
+    EXPECT_EQ(t.rows[1][4].toDouble(), 165.0);
+    EXPECT_EQ(t.keyFields, 2);
+}
+
+TEST(SummaryLists, FellingMeanWrittenRoundedHalfToEven)
+{
+    auto m = Nova<TKubikyTezbyDleDrevinMN>();
+    for (double prumer : {31.75, 32.5, 33.5}) {
+        auto* r = new TKubikyTezbyDleDrevin;
+        m->AddElement(r);
+        r->Drev = QStringLiteral("SM");
+        r->Vek_st = int32_t(prumer);
+        r->PrumTloustka = prumer;
+    }
+    lhp::test::TempDir dir;
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/KubTezDr.db"));
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0][4].toDouble(), 32.0);
+    EXPECT_EQ(t.rows[1][4].toDouble(), 32.0);
+    EXPECT_EQ(t.rows[2][4].toDouble(), 34.0);
+}
+
 // ---- recognised seed stands ----
 
 TEST(SummaryLists, SeedStandsSelectionAndNumbers)
@@ -505,4 +570,51 @@ TEST(SummaryListsDriver, Rid97UnitWritesTheSixteenFilesAndNoSeedStands)
     }
     lhp::SetProgramFolder(program);
     SetSpoctiProcentoTV(nullptr);
+}
+
+TEST(SummaryListsDriver, SeedStandFiltersByRegionAndSpecies)
+{
+    Owned<TLesniCelek> c(new TLesniCelek);
+    auto* mn = dynamic_cast<TUznanePorostyMN*>(c->GetUznanePorostyMN());
+    ASSERT_NE(mn, nullptr);
+    auto naplnit = [&] {
+        mn->SmazVsechnyPrvkyVMnozine();
+        struct R {
+            const char* dr;
+            int kraj;
+        };
+        for (const R& x : {R{"SM", 10}, R{"S M", 10}, R{"BK", 20}, R{"sm", 20}}) {
+            auto* r = new TUznanePorosty;
+            mn->AddElement(r);
+            r->Drevina = QString::fromLatin1(x.dr);
+            r->Kraj = x.kraj;
+        }
+    };
+    auto drevinyRadku = [&] {
+        QStringList s;
+        for (int32_t i = 0; i < mn->GetCount(); ++i)
+            s << static_cast<TUznanePorosty*>(mn->Get(i))->Drevina;
+        return s;
+    };
+    naplnit();
+    c->VyberKrajZUznPor(0);
+    EXPECT_EQ(mn->GetCount(), 4);
+    EXPECT_EQ(mn->GetKraj(), 0);
+    c->VyberKrajZUznPor(20);
+    EXPECT_EQ(mn->GetKraj(), 20);
+    EXPECT_EQ(drevinyRadku(), (QStringList{"BK", "sm"}));
+
+    struct Pripad {
+        const char* drevina;
+        QStringList zustane;
+    };
+    const Pripad pripady[] = {{"*", {"SM", "S M", "BK", "sm"}},
+                              {"  ", {"SM", "S M", "BK", "sm"}},
+                              {"sm", {"SM", "S M", "sm"}},
+                              {"BK", {"BK"}}};
+    for (const Pripad& p : pripady) {
+        naplnit();
+        c->VyberDrevinuZUznPor(QString::fromLatin1(p.drevina));
+        EXPECT_EQ(drevinyRadku(), p.zustane) << p.drevina;
+    }
 }
