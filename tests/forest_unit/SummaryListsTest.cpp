@@ -224,6 +224,21 @@ TEST(SummaryLists, EmptySetsWriteColumnsAndIndex)
     }
 }
 
+TEST(SummaryLists, CutDesignationsCollideAndTheSecondIsReported)
+{
+    lhp::ScopedRecordingUI ui;
+    PlanFixture p(QStringLiteral("ODD 1; DIL ab; POR 1; PSK 1a; ETAZ 1x; DIL ac; POR 1; PSK 1a; ETAZ 1x"));
+    auto m = Nova<THoliny_vxyzMN>();
+    Pripocti(*m, p.Oddeleni());
+    ASSERT_EQ(m->GetCount(), 2);
+    lhp::test::TempDir dir;
+    const auto t = Zapis(*m, dir.Path() + QStringLiteral("/Hol_vxyz.db"));
+    EXPECT_EQ(t.rows.size(), 1u);
+    ASSERT_EQ(ui->History().size(), 1u);
+    EXPECT_TRUE(ui->History()[0].text.startsWith(QStringLiteral("Tabulka Hol_vxyz.db: záznam Hol_vxyz")))
+        << ui->History()[0].text.toStdString();
+}
+
 // ---- fellings ----
 
 TEST(SummaryLists, LargeFellings)
