@@ -70,7 +70,7 @@ void TSouhrnnaMnozina::DoTabulky(lhp::Dataset& Tb, TPrijemceRadku* infoedit)
     if (!PoleIndexu().isEmpty() || IndexujeBezIndexu()) {
         ZobrazPostupSouhrnu(infoedit, QStringLiteral("Indexuju ") + jmeno + QStringLiteral(" "));
         if (!PoleIndexu().isEmpty())
-            Tb.AddIndex(QStringLiteral("AAA"), PoleIndexu(), lhp::ixPrimary);
+            Tb.AddIndex(JmenoIndexu(), PoleIndexu(), lhp::ixPrimary);
     }
     ZobrazPostupSouhrnu(infoedit, QString::fromUtf8("Otvírám ") + jmeno + QStringLiteral(" "));
     Tb.SetExclusive(false);
@@ -99,5 +99,7 @@ void TSouhrnnaMnozina::DoTabulky(lhp::Dataset& Tb, TPrijemceRadku* infoedit)
     }
     ZobrazPostupSouhrnu(infoedit, QStringLiteral("Pred close ") + jmeno + QStringLiteral(" "));
     Tb.Close();
+    if (!PoleIndexuPoZavreni().isEmpty())
+        Tb.AddIndex(JmenoIndexu(), PoleIndexuPoZavreni(), lhp::ixPrimary);
     ZobrazPostupSouhrnu(infoedit, QStringLiteral("Za close ") + jmeno + QStringLiteral(" "));
 }

@@ -82,6 +82,11 @@ protected:
     virtual std::vector<TPoleSouhrnu> PoleTabulky() const { return {}; }
     // The fields of the index "AAA", joined by ";"; empty for none.
     virtual QString PoleIndexu() const { return QString(); }
+    // The name of the primary index ("AAA" unless a set says otherwise).
+    virtual QString JmenoIndexu() const { return QStringLiteral("AAA"); }
+    // The fields of a primary index added after the table is closed, with
+    // no progress text of its own; empty for none.
+    virtual QString PoleIndexuPoZavreni() const { return QString(); }
     // Shows the "Indexuju" text without adding an index.
     virtual bool IndexujeBezIndexu() const { return false; }
     // Runs before the records are written (a set that sorts its rows).

@@ -3,6 +3,7 @@
 // writing of the result files and the reset.
 #include "forest_unit/LesVypoc.h"
 #include "forest_unit/LesVypocPlochy.h"
+#include "forest_unit/LesVypocUznanePorosty.h"
 #include "forest_unit/TLesniCelek.h"
 
 #include "model/E_LesOdd.h"
@@ -170,16 +171,16 @@ void TLesniCelek::provedVypoctyProUznanePorosty(bool TiskAB)
     GetLHC()->GetOddeleniMN()->SmazVsechnyPrvkyVMnozine();
 }
 
-void TLesniCelek::PripoctiOddeleniDoUznanychPorostu(bool /*TiskAB*/)
+void TLesniCelek::PripoctiOddeleniDoUznanychPorostu(bool TiskAB)
 {
     TOddeleni* odd = GetLHC()->GetOddeleni();
     if (!odd)
         return;
     ZobrazPostup(QString::fromUtf8("Zpracovávám oddělení ") + QString::number(odd->FODD)
                  + QStringLiteral(" do uznanych porostu "));
-    // The print switch of the seed stands belongs to their rows' set,
-    // which comes with its own step.
     TSouhrnnaMnozina* mn = SouhrnDlePoradi(UznanePorosty());
+    if (auto* uznane = dynamic_cast<TUznanePorostyMN*>(mn))
+        uznane->SetTiskAB(TiskAB);
     mn->inputOddeleni = odd;
     mn->PripoctiOddeleni();
     mn->inputOddeleni = nullptr;
@@ -187,9 +188,11 @@ void TLesniCelek::PripoctiOddeleniDoUznanychPorostu(bool /*TiskAB*/)
 
 void TLesniCelek::VyberKrajZUznPor(int32_t VKraj)
 {
+    TSouhrnnaMnozina* mn = SouhrnDlePoradi(UznanePorosty());
+    if (auto* uznane = dynamic_cast<TUznanePorostyMN*>(mn))
+        uznane->SetKraj(VKraj);
     if (VKraj == 0)
         return;
-    TSouhrnnaMnozina* mn = SouhrnDlePoradi(UznanePorosty());
     for (int32_t i = mn->GetCount() - 1; i >= 0; --i)
         if (mn->Get(i)->GetPropertyIntByName(QStringLiteral("Kraj")) != VKraj)
             mn->FreeElementIndex(i);

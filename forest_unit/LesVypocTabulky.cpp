@@ -2,6 +2,7 @@
 // order, as constant data.
 #include "forest_unit/LesVypoc.h"
 #include "forest_unit/LesVypocPlochy.h"
+#include "forest_unit/LesVypocSeznamy.h"
 
 #include <cstring>
 
@@ -149,6 +150,8 @@ TSouhrnnaMnozina* VytvorSouhrn(int i)
         return new TPlochyObmytObnDobaMN;
     if (std::strcmp(vlastnost, "PlochyZAl_DRUHMN") == 0)
         return new TPlochyZAl_DRUHMN;
+    if (TSouhrnnaMnozina* m = VytvorSouhrnSeznamu(vlastnost))
+        return m;
     // The sets whose rows come with their own step: the prefix alone.
     return new TSouhrnnaMnozina(TOwnerEntity::StaticClass(), QString::fromLatin1(kVlastnostiSouhrnu[i].predpona));
 }
