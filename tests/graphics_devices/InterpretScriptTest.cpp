@@ -362,3 +362,51 @@ TEST(InterpretContainer, GrowsWithItsLayers)
     EXPECT_EQ(r->GetMaxX(), 30);
     EXPECT_EQ(r->GetMaxY(), 60);
 }
+
+// Scripts are built by property names, as object files and scripts do; the
+// renderer and script classes are created by class name.
+TEST(InterpretScript, DrivenByPropertyNames)
+{
+    for (const char* name : {"TInterpret", "TUniversalInterpret", "TISInstance", "TISInstances", "TISClass",
+                             "TInterpretScript", "TInterpretLayer", "TInterpretContainer"})
+        EXPECT_NE(GetKruvoClass(QString::fromLatin1(name)), nullptr) << name;
+
+    Owned<TElement> made(static_cast<TElement*>(GetKruvoClass(QStringLiteral("TInterpretScript"))->Create()));
+    TElement* script = made.get();
+    script->SetPropertyIntByName(QStringLiteral("PassesCount"), 2);
+    script->SetPropertyIntByName(QStringLiteral("Pass"), 1);
+    script->SetPropertyStringByName(QStringLiteral("NewClassName"), QStringLiteral("TGeometry"));
+    script->SetPropertyStringByName(QStringLiteral("ActualInterpretName"), QStringLiteral("TRecordRenderer"));
+    EXPECT_EQ(script->GetPropertyIntByName(QStringLiteral("Error")), 0);
+    EXPECT_EQ(script->GetPropertyStringByName(QStringLiteral("ActualClassName")), QStringLiteral("TGeometry"));
+    script->SetPropertyStringByName(QStringLiteral("NewClassName"), QStringLiteral("TNoSuch"));
+    EXPECT_TRUE(script->GetPropertyBooleanByName(QStringLiteral("IsError")));
+    auto* typed = static_cast<TInterpretScript*>(script);
+    EXPECT_EQ(Shape(typed->GetPassList(1)), QStringLiteral("TGeometry"));
+    EXPECT_EQ(Shape(typed->GetPassList(0)), QString());
+}
+
+// A renderer that fails to take the device: its message is shown and the
+// next entry is still reset.
+class TFailingRenderer : public TInterpret {
+    LHP_CLASS(TFailingRenderer, TInterpret)
+public:
+    void Reset(TDevice*) override { throw Exception(QStringLiteral("Vykreslovač nelze připravit")); }
+};
+LHP_IMPLEMENT_CLASS(TFailingRenderer, TInterpret, "RendererFixtures", nullptr)
+
+TEST(InterpretScript, FailingResetOfOneEntryIsShown)
+{
+    lhp::ScopedRecordingUI ui;
+    devtest::ImageDevice image(20, 20);
+    Owned<TInterpretScript> script(new TInterpretScript);
+    script->SetNewClassName(QStringLiteral("TAreaElement"));
+    script->SetActualInterpret(new TFailingRenderer);
+    script->SetNewClassName(QStringLiteral("TPolyLineElement"));
+    auto* next = Give(script.get(), QStringLiteral("next"));
+    script->Reset(image.device.get());
+    EXPECT_EQ(ui->Messages(), QStringList{QStringLiteral("Vykreslovač nelze připravit")});
+    EXPECT_EQ(next->GetDevice(), image.device.get());
+    script->Close();
+    EXPECT_EQ(next->GetDevice(), nullptr);
+}

@@ -206,31 +206,69 @@ TEST(UniversalRenderer, TilesReportProgressAndGiveTheTargetBack)
 }
 
 // The timer's alarm lets pending messages run; a break set there ends the
-// walk at that element, quietly, and the renderer is ready again.
+// walk at that element, quietly, and the renderer is ready again. With a
+// break-and-redo the walk still ends its work and asks for a new rendering.
 TEST(UniversalRenderer, BreakFromTheTimerAlarm)
 {
-    lhp::test::ScopedFakeClock clock;
-    rendertest::ScopedScriptedUI ui;
+    const struct {
+        const char* name;
+        bool redo;
+        int doneMessages;
+        int reviewMessages;
+    } cases[] = {
+        {"break", false, 0, 0},
+        {"break and redo", true, 1, 1},
+    };
+    for (const auto& c : cases) {
+        lhp::test::ScopedFakeClock clock;
+        rendertest::ScopedScriptedUI ui;
+        Stage stage;
+        PostedCodes posted;
+        auto map = SmallMap();
+        stage.Draw(QStringLiteral("TAreaElement"));
+        ui->onPending = [&] {
+            stage.uni->SetBreakWork(true);
+            if (c.redo)
+                stage.uni->SetStatus(st_BREAK_AND_DOIT, true);
+        };
+        Log().afterDraw = [&](TElement*) { clock->Advance(250); };
+        stage.uni->SetInput(map.get());
+        stage.uni->DoIt();
+
+        EXPECT_EQ(Log().Names(), QStringList{QStringLiteral("a1")}) << c.name;
+        EXPECT_EQ(posted.Count(tm_InterpretStep), 1) << c.name;
+        EXPECT_EQ(posted.Count(tm_Done), c.doneMessages) << c.name;
+        EXPECT_EQ(posted.Count(tm_ReView), c.reviewMessages) << c.name;
+        EXPECT_FALSE(stage.uni->GetBusy()) << c.name;
+        EXPECT_FALSE(stage.uni->GetBreakWork()) << c.name;
+
+        ui->onPending = nullptr;
+        Log().drawn.clear();
+        stage.uni->DoIt();
+        EXPECT_EQ(Log().Names(), (QStringList{"a1", "a2"})) << c.name;
+        EXPECT_EQ(posted.Count(tm_Done), c.doneMessages + 1) << c.name;
+    }
+}
+
+// A renderer asked to render while it renders returns at once.
+TEST(UniversalRenderer, BusyRendererIgnoresNewRequests)
+{
     Stage stage;
-    PostedCodes posted;
     auto map = SmallMap();
     stage.Draw(QStringLiteral("TAreaElement"));
-    ui->onPending = [&] { stage.uni->SetBreakWork(true); };
-    Log().afterDraw = [&](TElement*) { clock->Advance(250); };
+    int nested = 0;
+    Log().afterDraw = [&](TElement*) {
+        if (nested++ > 0)
+            return;
+        stage.uni->DoIt();
+        TKruvoMessage* message = TKruvoMessage::CreateAll(tm_ReView, nullptr, stage.uni, nullptr, false);
+        bool handled = false;
+        stage.uni->HandleMessage(message, handled);
+        message->Free();
+    };
     stage.uni->SetInput(map.get());
     stage.uni->DoIt();
-
-    EXPECT_EQ(Log().Names(), QStringList{QStringLiteral("a1")});
-    EXPECT_EQ(posted.Count(tm_InterpretStep), 1);
-    EXPECT_EQ(posted.Count(tm_Done), 0);
-    EXPECT_FALSE(stage.uni->GetBusy());
-    EXPECT_FALSE(stage.uni->GetBreakWork());
-
-    ui->onPending = nullptr;
-    Log().drawn.clear();
-    stage.uni->DoIt();
     EXPECT_EQ(Log().Names(), (QStringList{"a1", "a2"}));
-    EXPECT_EQ(posted.Count(tm_Done), 1);
 }
 
 TEST(UniversalRenderer, Reviews)
