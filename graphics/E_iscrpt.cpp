@@ -397,6 +397,12 @@ void TInterpretScript::SetPassesCount(int32_t N)
     const int32_t count = GetPassesCount();
     if (N < 0 || N == count)
         return;
+    if (N > kMaxPasses) {
+        // A count no drawing could use (a damaged script or object file)
+        // would only exhaust the memory.
+        FError = 8;
+        return;
+    }
     if (N < count) {
         // Nothing may keep pointing into a pass about to go.
         TISInstance* actual = FActualItem;

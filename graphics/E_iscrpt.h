@@ -14,7 +14,8 @@
 //   0 done, 1 a find found nothing (the script became the actual item), 2 no
 //   registered class of that name, 3 the actual item is the script or of the
 //   wrong kind (also after a deletion), 4 no element given, 5 no renderer,
-//   8 a pass out of range (pass 0 was taken).
+//   8 a pass out of range (pass 0 was taken) or a pass count above
+//   kMaxPasses (the passes stay as they were).
 // - The actual item is never an entry of a freed pass: shrinking the passes
 //   selects pass 0 (or none) first and makes the script actual when the
 //   actual item lay in a freed pass.
@@ -96,6 +97,7 @@ public:
 class TInterpretScript : public TISClass {
     LHP_CLASS(TInterpretScript, TISClass)
 public:
+    static constexpr int32_t kMaxPasses = 1000;
     TInterpretScript();
     static void DeclareProperties(PropertyTableBuilder& p);
 

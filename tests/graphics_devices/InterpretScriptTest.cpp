@@ -261,6 +261,10 @@ TEST(InterpretScript, Passes)
     EXPECT_EQ(script->GetPass(), 0);
     script->SetPassesCount(-1);
     EXPECT_EQ(script->GetPassesCount(), 1);
+    // A count beyond any use (a damaged text) is refused, not allocated.
+    script->SetPassesCount(2147483647);
+    EXPECT_EQ(script->GetError(), 8);
+    EXPECT_EQ(script->GetPassesCount(), 1);
 
     // A pass on a script without passes makes the first one.
     Owned<TInterpretScript> fresh(new TInterpretScript);
