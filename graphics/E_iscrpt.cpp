@@ -461,9 +461,15 @@ TISInstance* TInterpretScript::GetActualItem()
 
 void TInterpretScript::RemoveFromPass(TISInstance* aItem)
 {
-    TISInstances* list = GetInstances();
-    if (list->IndexOf(aItem) >= 0)
-        list->RemoveElement(aItem);
+    // Taken from whichever list holds it, not only from the top level: an
+    // entry placed again while still inside an entry it is to take in
+    // would end up holding its own holder.
+    for (int32_t left = aItem->GetOwnersCount(); left > 0 && aItem->GetOwnersCount() > 0; --left) {
+        TEntity* holder = aItem->GetOwnerEntity(0);
+        if (!holder)
+            break;
+        holder->RemoveElement(aItem);
+    }
 }
 
 void TInterpretScript::SetNewClassAndInterpret(const TClass* aClass, TInterpret* aInterpret)

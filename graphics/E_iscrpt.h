@@ -148,6 +148,6 @@ public:
 
 private:
     void MakeActual(TISInstance* aItem) { FActualItem = aItem == this ? nullptr : aItem; }
-    // Takes an entry out of the top level of the current pass.
+    // Takes an entry out of the list that holds it.
     void RemoveFromPass(TISInstance* aItem);
 };

@@ -224,6 +224,30 @@ TEST(InterpretScript, OperationsReportThroughError)
     }
 }
 
+// Changing the class of an entry places it again, from wherever it was.
+TEST(InterpretScript, ChangedClassIsPlacedAgain)
+{
+    const struct {
+        const char* name;
+        const char* changed;  // the class the TPolyElement entry becomes
+        QString tree;
+    } cases[] = {
+        {"to a sibling class", "TTextElement", "TGeometry[TTextElement]"},
+        // Inside the TGeometry entry, the entry becomes its ancestor and
+        // takes it in (never holding its own holder).
+        {"to an ancestor of its holder", "TRectEntity", "TRectEntity[TGeometry]"},
+    };
+    for (const auto& c : cases) {
+        Owned<TInterpretScript> script(new TInterpretScript);
+        script->SetNewClassName(QStringLiteral("TGeometry"));
+        script->SetNewClassName(QStringLiteral("TPolyElement"));
+        ASSERT_EQ(Shape(script->GetInstances()), QStringLiteral("TGeometry[TPolyElement]"));
+        script->SetActualClassName(QString::fromLatin1(c.changed));
+        EXPECT_EQ(script->GetError(), 0) << c.name;
+        EXPECT_EQ(Shape(script->GetInstances()), c.tree) << c.name;
+    }
+}
+
 TEST(InterpretScript, ReadersOfTheActualItem)
 {
     Owned<TPolyLineElement> line(Shape<TPolyLineElement>(QStringLiteral("line"), 0, 0, 1, 1));
