@@ -5,6 +5,7 @@
 #include "graphics/E_page.h"
 #include "graphics/E_proje.h"
 #include "graphics/G_elems.h"
+#include "graphics/I_uni.h"
 #include "graphics/TMemoryElement.h"
 #include "graphics/e_Geometry.h"
 #include "graphics/t_Device.h"
@@ -37,6 +38,8 @@ void StartupGraphics()
     // Output devices and the device tool.
     RegisterDeviceClasses();
     RegisterDeviceToolClasses();
+    // Renderers, interpretation scripts, map layers and their container.
+    RegisterInterpretClasses();
     SetGroupRectHook(&UpdateGroupRect);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/World.h"
 #include "graphics/Startup.h"
 #include "platform/paint/PainterCanvas.h"
+#include "tests/graphics_devices/RendererFixtures.h"
 #include "tests/support/FrameworkState.h"
 
 namespace {
@@ -18,4 +19,5 @@ void InstallImageBitmaps()
 }  // namespace
 
 LHP_GUI_TEST_MAIN(lhp::StartupFramework, lhp::CreateWorld, lhp::StartupGraphics, InstallImageBitmaps,
+                  rendertest::RegisterTestRenderers,
                   lhp::test::WatchFrameworkState)
