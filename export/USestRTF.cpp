@@ -1,6 +1,7 @@
 // The special reports composed line by line into the rich-text document and
 // saved as RTF files.
 #include "export/USestRTF.h"
+#include "export/CteniSestav.h"
 
 #include "app/Uquibglo.h"
 #include "platform/DatasetFactory.h"
@@ -15,38 +16,10 @@ using lhp::office::RtfDocument;
 
 namespace {
 
-// Closes a data set when the report leaves, also on an error.
-class Otevreny {
-public:
-    explicit Otevreny(lhp::Dataset& ds) : ds_(ds) { ds_.Open(); }
-    ~Otevreny()
-    {
-        if (ds_.Active())
-            ds_.Close();
-    }
-    Otevreny(const Otevreny&) = delete;
-    Otevreny& operator=(const Otevreny&) = delete;
-
-private:
-    lhp::Dataset& ds_;
-};
-
-// A column's value as text, trimmed of blanks.
-QString T(lhp::Dataset& ds, const char* sloupec)
-{
-    return ds.FieldByName(QLatin1String(sloupec)).AsString().trimmed();
-}
-
-// A column's value as text, as stored.
-QString Ulozene(lhp::Dataset& ds, const char* sloupec)
-{
-    return ds.FieldByName(QLatin1String(sloupec)).AsString();
-}
-
-double R(lhp::Dataset& ds, const char* sloupec)
-{
-    return ds.FieldByName(QLatin1String(sloupec)).AsFloat();
-}
+using cteni::Otevreny;
+using cteni::R;
+using cteni::T;
+using cteni::Ulozene;
 
 int I(lhp::Dataset& ds, const char* sloupec)
 {

@@ -1,5 +1,6 @@
 // The writers of the special reports' Word documents and their registration.
 #include "export/ZvlastniSestavyWord.h"
+#include "export/CteniSestav.h"
 
 #include "app/KancelarskeVystupy.h"
 #include "export/ExcelVystupy.h"
@@ -18,36 +19,10 @@ namespace {
 // The items of the settings list these writers fill.
 constexpr int kMeldr = 8, kDuvTO = 10, kZales = 12, kZaldr = 16, kGenKl = 17, kVychova = 18;
 
-// Closes a data set when the writer leaves, also on an error.
-class Otevreny {
-public:
-    explicit Otevreny(lhp::Dataset& ds) : ds_(ds) { ds_.Open(); }
-    ~Otevreny()
-    {
-        if (ds_.Active())
-            ds_.Close();
-    }
-    Otevreny(const Otevreny&) = delete;
-    Otevreny& operator=(const Otevreny&) = delete;
-
-private:
-    lhp::Dataset& ds_;
-};
-
-QString T(lhp::Dataset& ds, const char* sloupec)
-{
-    return ds.FieldByName(QLatin1String(sloupec)).AsString().trimmed();
-}
-
-QString Ulozene(lhp::Dataset& ds, const char* sloupec)
-{
-    return ds.FieldByName(QLatin1String(sloupec)).AsString();
-}
-
-double R(lhp::Dataset& ds, const char* sloupec)
-{
-    return ds.FieldByName(QLatin1String(sloupec)).AsFloat();
-}
+using cteni::Otevreny;
+using cteni::R;
+using cteni::T;
+using cteni::Ulozene;
 
 // A share or count taken to the nearest whole number, halves to even.
 long long Cely(double hodnota)
