@@ -238,3 +238,21 @@ TEST_F(ServerUnitOps, PositioningTheList)
         EXPECT_EQ(QuLHC->FieldByName(QStringLiteral("LHC_KOD_ID")).AsInteger(), p.naId) << p.kod;
     }
 }
+
+TEST_F(ServerUnitOps, DatesGoAsDayMonthYearLiterals)
+{
+    if (lhp::test::OdbcFixture::LhpOnPostgres())
+        GTEST_SKIP() << "the server takes no day-month-year literal with Czech month names";
+    hlavni.ExecSQL(QStringLiteral("create table PLATNOST (LHC_KOD integer, LHC_KOD_ID integer, OD date)"));
+    hlavni.ExecSQL(QStringLiteral("insert into PLATNOST values (1, 1, '2021-03-05')"));
+    hlavni.ExecSQL(QStringLiteral("insert into PLATNOST values (1, 1, null)"));
+    hlavni.Commit();
+    lhp::StatementLog().SetEnabled(true);
+    QStringList log;
+    zkopirujTabulkuLHC(QStringLiteral("PLATNOST"), QStringLiteral("2"), QStringLiteral("1"), nullptr, nova, &log,
+                       *Query2, *Vloz, QStringLiteral("1"), QStringLiteral("1"));
+    const QStringList poslane = lhp::StatementLog().Texts().filter(QStringLiteral("INSERT"));
+    EXPECT_EQ(poslane, (QStringList{QStringLiteral("INSERT into PLATNOST VALUES (2,1,'05-BŘE-2021')"),
+                                    QStringLiteral("INSERT into PLATNOST VALUES (2,1,null)")}));
+    EXPECT_EQ(Pocet(QStringLiteral("PLATNOST"), 2, 1), 2);
+}
