@@ -305,3 +305,26 @@ void nastavQuLHC(lhp::Dataset& QuLHC, int LHC_KOD, int LHC_KOD_ID)
         while (!QuLHC.Eof() && kod() == LHC_KOD && id() < LHC_KOD_ID)
             QuLHC.Next();
 }
+
+void VybCarka(lhp::Dataset& query, QObject* edit, QStringList& log)
+{
+    log.clear();
+    for (int i = 1000; i <= 10000; ++i) {
+        const int a = 100 * i;
+        Postup(QStringLiteral("LHC ") + QString::number(a) + QLatin1Char('-') + QString::number(a + 100), edit);
+        query.Close();
+        query.SQL() = QStringList{QStringLiteral("select LHC_KOD,LHC_KOD_ID,ODD,DIL,POR,PSK,PSK_P,PSK_TEXT from POROST_SKUP"),
+                                  QStringLiteral("where LHC_KOD_ID=0 and LHC_KOD>=") + QString::number(a)
+                                      + QStringLiteral(" and LHC_KOD<") + QString::number(a + 100)};
+        query.Open();
+        for (query.First(); !query.Eof(); query.Next()) {
+            if (!query.FieldByName(QStringLiteral("PSK_TEXT")).AsString().contains(QLatin1Char('\'')))
+                continue;
+            const auto t = [&](const char* pole) { return query.FieldByName(QString::fromLatin1(pole)).AsString(); };
+            log.append(QStringLiteral("or( LHC_KOD=") + t("LHC_KOD") + QStringLiteral(" and ODD=") + t("ODD")
+                       + QStringLiteral(" and DIL='") + t("DIL") + QStringLiteral("' and POR='") + t("POR")
+                       + QStringLiteral("' and PSK='") + t("PSK") + QStringLiteral("' )"));
+        }
+        query.Close();
+    }
+}

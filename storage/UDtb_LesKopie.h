@@ -88,6 +88,11 @@ QString ZpravaLHCExistuje(const QString& zacatek, const QString& LHC_KOD, const 
 void ZkopirujLHC(lhp::Dataset& QuLHC, lhp::OdbcDatabase& nova, lhp::Dataset& insert, lhp::Dataset& zdroj,
                  QObject* edit, QStringList* log, const QString& noveLHC_KOD, const QString& noveLHC_KOD_ID);
 
+// The diagnostic scan over stand-group texts: for the units 100000 to
+// 1000099 with LHC_KOD_ID 0, in portions of a hundred codes, a line
+// "or( LHC_KOD=... )" per stand group whose PSK_TEXT holds an apostrophe.
+void VybCarka(lhp::Dataset& query, QObject* edit, QStringList& log);
+
 // Reopens the unit list and moves to the first unit not below the code pair
 // (the last row when every unit is below).
 void nastavQuLHC(lhp::Dataset& QuLHC, int LHC_KOD, int LHC_KOD_ID);

@@ -256,3 +256,12 @@ TEST_F(ServerUnitOps, DatesGoAsDayMonthYearLiterals)
                                     QStringLiteral("INSERT into PLATNOST VALUES (2,1,null)")}));
     EXPECT_EQ(Pocet(QStringLiteral("PLATNOST"), 2, 1), 2);
 }
+
+TEST_F(ServerUnitOps, ApostropheScanListsTheStandGroups)
+{
+    if (lhp::test::OdbcFixture::LhpOnPostgres())
+        GTEST_SKIP() << "9001 queries: run on the file store only";
+    QStringList log;
+    VybCarka(*Query1, nullptr, log);
+    EXPECT_EQ(log, QStringList{QStringLiteral("or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='2' )")});
+}
