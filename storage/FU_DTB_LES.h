@@ -54,6 +54,27 @@ public:
     // The edit line that shows the loading's progress; none shows nothing.
     QObject* infoedit = nullptr;
 
+    // The second connection "LHP_NOVA", the target of a unit copy; logged
+    // in anew at the start of every copy.
+    lhp::OdbcDatabase NOVA_DATABASE;
+    // The copy's log (one line per entry).
+    QStringList RichEdit1;
+
+    // Logs in and opens the unit list, keeping the current row; false, with
+    // "Databáze LHC nebude otevřena.", when the login was cancelled.
+    bool OtevriLHC();
+    // Commits open work and disconnects.
+    void ZavriTabulky();
+    // "Kopíruj LHC": the current unit under a code pair asked for.
+    void KopirujLHC();
+    // "Zrus LHC": the current unit, after the question, from every table.
+    void ZrusLHC();
+    // "Přečísluj  LHC ": the current unit to a code pair asked for, in one
+    // transaction.
+    void PrecislujLHC();
+    // "VybČárka": the scan over stand-group texts, into RichEdit1.
+    void VybCarka();
+
     // Connects through the login routine (a failed attempt is reported and,
     // where the program installed one, the login dialog is offered); true
     // when connected.

@@ -9,6 +9,7 @@
 #include "platform/OdbcDatabase.h"
 #include "platform/SqlLog.h"
 #include "platform/UserInteraction.h"
+#include "storage/FU_DTB_LES.h"
 #include "storage/UDtb_LesKopie.h"
 #include "tests/support/SqlFixtures.h"
 
@@ -264,4 +265,101 @@ TEST_F(ServerUnitOps, ApostropheScanListsTheStandGroups)
     QStringList log;
     VybCarka(*Query1, nullptr, log);
     EXPECT_EQ(log, QStringList{QStringLiteral("or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='2' )")});
+}
+
+namespace {
+
+// The unit-list window's commands with scripted answers.
+class ServerUnitWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!odbc.Available())
+            GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+        const QString reason = odbc.WriteLhpStore(Obchod());
+        if (!reason.isEmpty()) {
+            if (lhp::test::OdbcFixture::ServerRequired())
+                FAIL() << reason.toStdString();
+            GTEST_SKIP() << reason.toStdString();
+        }
+        previous = lhp::InstallUserInteraction(ui);
+        forma = std::make_unique<TFU_DTB_LES>();
+        ASSERT_TRUE(forma->OtevriLHC());
+        nastavQuLHC(*forma->QuLHC, 123, 1);
+    }
+    void TearDown() override
+    {
+        forma.reset();
+        if (previous)
+            lhp::InstallUserInteraction(previous);
+    }
+    static lhp::PromptAnswer Par(const char* kod, const char* id)
+    {
+        return {true, QString::fromLatin1(kod), QString::fromLatin1(id), false};
+    }
+    static int Pocet(const QString& tabulka, int kod, int id)
+    {
+        lhp::OdbcDatabase db;
+        db.SetDatabaseName(QStringLiteral("LHP_POCET"));
+        db.SetAliasName(QStringLiteral("LHP"));
+        db.Params() = QStringList{QStringLiteral("SQLPASSTHRU MODE=SHARED NOAUTOCOMMIT"), QStringLiteral("USER NAME=LHP"),
+                                  QStringLiteral("PASSWORD=")};
+        return db.Fetch(QStringLiteral("select count(*) from %1 where LHC_KOD=%2 and LHC_KOD_ID=%3").arg(tabulka).arg(kod).arg(id))
+            .rows.at(0)
+            .at(0)
+            .toInt();
+    }
+
+    lhp::test::OdbcFixture odbc;
+    std::shared_ptr<lhp::RecordingUserInteraction> ui = std::make_shared<lhp::RecordingUserInteraction>();
+    std::shared_ptr<lhp::UserInteraction> previous;
+    std::unique_ptr<TFU_DTB_LES> forma;
+};
+
+}  // namespace
+
+TEST_F(ServerUnitWindow, CopyAsksAgainForAnExistingPairAndForABadEntry)
+{
+    ui->QueuePrompt(Par("130", "2"));
+    ui->QueuePrompt(Par("12x", "1"));
+    ui->QueuePrompt(Par(" 124 ", "1"));
+    forma->KopirujLHC();
+    EXPECT_EQ(ui->Messages(), (QStringList{QStringLiteral(
+                                               "Nelze zkopírovat. LHC_KOD \"130\", LHC_KOD_ID \"2\" již existuje. Zadej znovu."),
+                                           QStringLiteral("Zadání není v pořádku.")}));
+    ASSERT_EQ(ui->PromptRequests().size(), 3u);
+    EXPECT_EQ(ui->PromptRequests()[0].edit1, QStringLiteral("123")) << "preset with the current unit";
+    EXPECT_EQ(ui->PromptRequests()[0].caption, QStringLiteral("Zadej LHC"));
+    EXPECT_EQ(Pocet(QStringLiteral("POROST"), 124, 1), 250);
+    EXPECT_EQ(Pocet(QStringLiteral("LHC"), 124, 1), 1);
+    EXPECT_EQ(forma->Query1->DatabaseName(), QStringLiteral("LHP_ORAC"));
+    if (lhp::test::OdbcFixture::LhpOnPostgres()) {
+        // Read committed: the main connection sees the copy at once.
+        EXPECT_EQ(forma->QuLHC->FieldByName(QStringLiteral("LHC_KOD")).AsInteger(), 124);
+    }
+
+    // "Storno" ends the command.
+    ui->QueuePrompt(lhp::PromptAnswer{});
+    forma->KopirujLHC();
+    EXPECT_EQ(Pocet(QStringLiteral("LHC"), 123, 1), 1);
+}
+
+TEST_F(ServerUnitWindow, RenumberingRefusesAnExistingPairAndDeleteAsksFirst)
+{
+    ui->QueuePrompt(Par("130", "2"));
+    ui->QueuePrompt(Par("125", "3"));
+    forma->PrecislujLHC();
+    EXPECT_EQ(ui->Messages(),
+              QStringList{QStringLiteral("Nelze přejmenovat. LHC_KOD \"130\", LHC_KOD_ID \"2\" již existuje. Zadej znovu.")});
+    EXPECT_EQ(Pocet(QStringLiteral("POROST"), 125, 3), 250);
+    EXPECT_EQ(Pocet(QStringLiteral("POROST"), 123, 1), 0);
+    EXPECT_EQ(forma->QuLHC->FieldByName(QStringLiteral("LHC_KOD")).AsInteger(), 125);
+
+    ui->QueueAnswer(lhp::Answer::No);
+    forma->ZrusLHC();
+    EXPECT_EQ(Pocet(QStringLiteral("LHC"), 125, 3), 1);
+    ui->QueueAnswer(lhp::Answer::Yes);
+    forma->ZrusLHC();
+    EXPECT_EQ(Pocet(QStringLiteral("LHC"), 125, 3), 0);
+    EXPECT_EQ(Pocet(QStringLiteral("POROST"), 125, 3), 0);
 }

@@ -1,0 +1,131 @@
+// The unit-list window's commands over the whole-unit operations: login and
+// list, copy, delete, renumbering, and the code pair asked for through the
+// user-interaction service ("Zadej LHC").
+#include "forest_base/SpOraQRD.h"
+#include "framework/SystemRoutines.h"
+#include "platform/Dataset.h"
+#include "platform/UserInteraction.h"
+#include "storage/FU_DTB_LES.h"
+#include "storage/UDtb_LesKopie.h"
+
+namespace {
+
+const QString kLhp = QStringLiteral("LHP");
+
+QString Pole(lhp::Dataset& q, const char* jmeno)
+{
+    return q.FieldByName(QString::fromLatin1(jmeno)).AsString();
+}
+
+// The code-pair dialog: preset with the current pair; both entries trimmed
+// and integers, else "Zadání není v pořádku." and the dialog again. False
+// on "Storno".
+bool ZadejLHC(QString& kod, QString& id)
+{
+    for (;;) {
+        lhp::PromptRequest r;
+        r.caption = QStringLiteral("Zadej LHC");
+        r.label1 = QStringLiteral("LHC_KOD :");
+        r.edit1 = kod;
+        r.label3 = QStringLiteral("LHC_KOD_ID :");
+        r.edit2 = id;
+        r.active = lhp::PromptRequest::Control::Ok;
+        const lhp::PromptAnswer a = lhp::UI().AskPrompt(r);
+        if (!a.odpoved)
+            return false;
+        kod = a.edit1.trimmed();
+        id = a.edit2.trimmed();
+        bool ok1 = false, ok2 = false;
+        kod.toInt(&ok1);
+        id.toInt(&ok2);
+        if (ok1 && ok2)
+            return true;
+        lhp::UI().ShowMessage(QStringLiteral("Zadání není v pořádku."));
+    }
+}
+
+}  // namespace
+
+bool TFU_DTB_LES::OtevriLHC()
+{
+    const bool bylOtevren = QuLHC->Active();
+    if (!ConnectDatabaseNaAno(&LHP_ORAC, kLhp, kLhp)) {
+        lhp::UI().ShowMessage(QStringLiteral("Databáze LHC nebude otevřena."));
+        return false;
+    }
+    ZobrazPostup(QStringLiteral("Přihašení do databáze"), infoedit);
+    if (!LHP_ORAC.InTransaction())
+        LHP_ORAC.StartTransaction();
+    ZobrazPostup(QStringLiteral("Otvírám tabulku QuLHC"), infoedit);
+    if (bylOtevren)
+        return true;  // an open list stays where it is
+    QuLHC->Open();
+    ZobrazPostup(QStringLiteral("Tabulka LHC nastavena."), infoedit);
+    return true;
+}
+
+void TFU_DTB_LES::ZavriTabulky()
+{
+    if (LHP_ORAC.InTransaction()) {
+        ZobrazPostup(QStringLiteral("Zavíráni tabulky commit"), infoedit);
+        LHP_ORAC.Commit();
+    }
+    LHP_ORAC.Close();
+    ZobrazPostup(QStringLiteral("Tabulky zavřeny"), infoedit);
+}
+
+void TFU_DTB_LES::KopirujLHC()
+{
+    NOVA_DATABASE.Close();
+    if (!ConnectDatabaseNaAno(&NOVA_DATABASE, kLhp, kLhp))
+        return;
+    Query1->Close();
+    Query1->SetDatabaseName(QStringLiteral("LHP_NOVA"));
+    QString kod = Pole(*QuLHC, "LHC_KOD"), id = Pole(*QuLHC, "LHC_KOD_ID");
+    bool zadano = false;
+    while ((zadano = ZadejLHC(kod, id)) && ExistujeLHC(*Query1, kod, id))
+        lhp::UI().ShowMessage(ZpravaLHCExistuje(QStringLiteral("Nelze zkopírovat. LHC_KOD "), kod, id));
+    if (zadano) {
+        ZkopirujLHC(*QuLHC, NOVA_DATABASE, *Query1, *Query2, infoedit, &RichEdit1, kod, id);
+        nastavQuLHC(*QuLHC, kod.toInt(), id.toInt());
+    }
+    // Later commands run on the main connection again.
+    Query1->Close();
+    Query1->SetDatabaseName(QStringLiteral("LHP_ORAC"));
+}
+
+void TFU_DTB_LES::ZrusLHC()
+{
+    const QString kod = Pole(*QuLHC, "LHC_KOD"), id = Pole(*QuLHC, "LHC_KOD_ID");
+    lhp::QuestionRequest r;
+    r.line1 = QStringLiteral("LHC_KOD:") + kod + QStringLiteral(" ID:") + id + QStringLiteral("  ") + Pole(*QuLHC, "LHC_NAZ");
+    r.line2 = QStringLiteral("bude nenávratně smazán (bez možnosti rollbacku). Mám to opravdu učinit ?");
+    if (!lhp::UI().AskQuestion(r).odpoved)
+        return;
+    VyprazdniTabulkyProLHC(LHP_ORAC, *Query1, infoedit, kod, id.toInt(), Pole(*QuLHC, "LHC_NAZ"));
+    SmazRadekLHC(LHP_ORAC, *Query1, infoedit, kod, id);
+    ZobrazPostup(QStringLiteral("obnovuji seznam lhc"), infoedit);
+    nastavQuLHC(*QuLHC, kod.toInt(), id.toInt());
+    ZobrazPostup(QStringLiteral("LHC smazáno"), infoedit);
+}
+
+void TFU_DTB_LES::PrecislujLHC()
+{
+    const QString stKod = Pole(*QuLHC, "LHC_KOD"), stId = Pole(*QuLHC, "LHC_KOD_ID");
+    QString kod = stKod, id = stId;
+    bool zadano = false;
+    while ((zadano = ZadejLHC(kod, id)) && ExistujeLHC(*Query2, kod, id))
+        lhp::UI().ShowMessage(ZpravaLHCExistuje(QStringLiteral("Nelze přejmenovat. LHC_KOD "), kod, id));
+    if (!zadano)
+        return;
+    if (!PrecislujCeleLHC(LHP_ORAC, *Query1, infoedit, stKod, stId, kod, id))
+        return;
+    ZobrazPostup(QStringLiteral("Nastavuju přečíslované LHC "), infoedit);
+    nastavQuLHC(*QuLHC, kod.toInt(), id.toInt());
+    ZobrazPostup(QStringLiteral("Přečíslování LHC provedeno "), infoedit);
+}
+
+void TFU_DTB_LES::VybCarka()
+{
+    ::VybCarka(*Query1, infoedit, RichEdit1);
+}
