@@ -30,10 +30,25 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TLHC;
 class TOddeleni;
+
+// What the selection window for parts of a unit ("LHC výběry") is opened
+// with: the unit's code pair and name, the alias and the login's user name
+// and password lines.
+struct VyberyLHCZadost {
+    QString LHC_KOD, LHC_KOD_ID, LHC_NAZ;
+    QString alias;
+    QStringList prihlaseni;  // "USER NAME=...", "PASSWORD=..."
+};
+// Opens the window; false when its trial connection failed (it is then not
+// shown). The program installs one at start-up; without one "LHC výběry"
+// does nothing.
+using OtevirackaVyberuLHC = std::function<bool(const VyberyLHCZadost&)>;
+void NastavOtevirackuVyberuLHC(OtevirackaVyberuLHC oteviracka);
 
 class TFU_DTB_LES {
 public:
@@ -72,6 +87,9 @@ public:
     // "Přečísluj  LHC ": the current unit to a code pair asked for, in one
     // transaction.
     void PrecislujLHC();
+    // "LHC výběry": the selection window for the current unit, through the
+    // installed opener; false when none is installed or it refused.
+    bool LHCVybery();
     // "VybČárka": the scan over stand-group texts, into RichEdit1.
     void VybCarka();
 

@@ -44,7 +44,31 @@ bool ZadejLHC(QString& kod, QString& id)
     }
 }
 
+OtevirackaVyberuLHC& Oteviracka()
+{
+    static OtevirackaVyberuLHC o;
+    return o;
+}
+
 }  // namespace
+
+void NastavOtevirackuVyberuLHC(OtevirackaVyberuLHC oteviracka)
+{
+    Oteviracka() = std::move(oteviracka);
+}
+
+bool TFU_DTB_LES::LHCVybery()
+{
+    if (!Oteviracka() || !QuLHC->Active() || QuLHC->Eof())
+        return false;
+    VyberyLHCZadost z;
+    z.LHC_KOD = Pole(*QuLHC, "LHC_KOD");
+    z.LHC_KOD_ID = Pole(*QuLHC, "LHC_KOD_ID");
+    z.LHC_NAZ = Pole(*QuLHC, "LHC_NAZ");
+    z.alias = LHP_ORAC.AliasName();
+    z.prihlaseni = LHP_ORAC.Params().mid(1, 2);
+    return Oteviracka()(z);
+}
 
 bool TFU_DTB_LES::OtevriLHC()
 {

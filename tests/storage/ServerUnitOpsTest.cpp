@@ -363,3 +363,37 @@ TEST_F(ServerUnitWindow, RenumberingRefusesAnExistingPairAndDeleteAsksFirst)
     EXPECT_EQ(Pocet(QStringLiteral("LHC"), 125, 3), 0);
     EXPECT_EQ(Pocet(QStringLiteral("POROST"), 125, 3), 0);
 }
+
+TEST_F(ServerUnitOps, RowsAfterARefusedRowAreStillCopied)
+{
+    hlavni.ExecSQL(QStringLiteral("create table LHC_CIL (LHC_KOD integer, LHC_KOD_ID integer, LHC_NAZ varchar(40) unique, "
+                                  "ETAT_TO integer)"));
+    hlavni.ExecSQL(QStringLiteral("insert into LHC_CIL values (1, 1, 'Lhota', 0)"));
+    hlavni.Commit();
+    nastavQuLHC(*QuLHC, 0, 0);
+    QStringList log;
+    zkopirujCeleQuery(QStringLiteral("LHC_CIL"), 2, &log, QString(), QStringLiteral("9"), QStringLiteral("9"), *QuLHC,
+                      *Vloz, nullptr, nova);
+    EXPECT_EQ(log.filter(QStringLiteral("Nelze provést")),
+              QStringList{QStringLiteral("Nelze provést 'INSERT into LHC_CIL VALUES (9,9, 'Lhota' ,5)'")});
+    EXPECT_EQ(Pocet(QStringLiteral("LHC_CIL"), 9, 9), 2) << "the rows before and after the refused one";
+}
+
+TEST_F(ServerUnitWindow, SelectionWindowIsOpenedThroughTheInstalledOpener)
+{
+    EXPECT_FALSE(forma->LHCVybery()) << "nothing installed: nothing happens";
+    std::vector<VyberyLHCZadost> zadosti;
+    NastavOtevirackuVyberuLHC([&](const VyberyLHCZadost& z) {
+        zadosti.push_back(z);
+        return true;
+    });
+    EXPECT_TRUE(forma->LHCVybery());
+    NastavOtevirackuVyberuLHC({});
+    ASSERT_EQ(zadosti.size(), 1u);
+    EXPECT_EQ(zadosti[0].LHC_KOD, QStringLiteral("123"));
+    EXPECT_EQ(zadosti[0].LHC_KOD_ID, QStringLiteral("1"));
+    EXPECT_EQ(zadosti[0].LHC_NAZ, QStringLiteral("O'Neil"));
+    EXPECT_EQ(zadosti[0].alias, QStringLiteral("LHP"));
+    ASSERT_EQ(zadosti[0].prihlaseni.size(), 2);
+    EXPECT_TRUE(zadosti[0].prihlaseni[0].startsWith(QStringLiteral("USER NAME=")));
+}
