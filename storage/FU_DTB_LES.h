@@ -90,6 +90,11 @@ public:
     // "LHC výběry": the selection window for the current unit, through the
     // installed opener; false when none is installed or it refused.
     bool LHCVybery();
+    // The working table of storey species of the current unit list row:
+    // `tabulka` becomes the Paradox table "TBKoQPX1.DB" in the program
+    // folder, made anew, with one row per species row of a storey and one
+    // row for a storey without species, ID 1, 2, ...
+    void TabulkaDrevinychRad1(lhp::Dataset& tabulka);
     // "VybČárka": the scan over stand-group texts, into RichEdit1.
     void VybCarka();
 

@@ -2,6 +2,8 @@
 // list, copy, delete, renumbering, and the code pair asked for through the
 // user-interaction service ("Zadej LHC").
 #include "forest_base/SpOraQRD.h"
+#include "framework/KruvoUtils.h"
+#include "framework/TextRoutines.h"
 #include "framework/SystemRoutines.h"
 #include "platform/Dataset.h"
 #include "platform/UserInteraction.h"
@@ -152,4 +154,76 @@ void TFU_DTB_LES::PrecislujLHC()
 void TFU_DTB_LES::VybCarka()
 {
     ::VybCarka(*Query1, infoedit, RichEdit1);
+}
+
+void TFU_DTB_LES::TabulkaDrevinychRad1(lhp::Dataset& tabulka)
+{
+    ZobrazPostup(QStringLiteral("V proceduře tabulkaDrevinychRad1"), infoedit);
+    const QString kod = Pole(*QuLHC, "LHC_KOD"), id = Pole(*QuLHC, "LHC_KOD_ID");
+    const QString podminka = QStringLiteral("where (LHC_KOD=") + kod + QStringLiteral(")and(LHC_KOD_ID=") + id
+                             + QStringLiteral(") order by ODD, ODD_ID, DIL, POR, PSK, ETAZ");
+    ZobrazPostup(QStringLiteral("Tvořím tabulku TbKoQPX1"), infoedit);
+    tabulka.Close();
+    tabulka.SetDatabaseName(AdresarProgramu());
+    tabulka.SetTableName(QStringLiteral("TBKoQPX1.DB"));
+    tabulka.SetExclusive(true);
+    lhp::FieldDefs& d = tabulka.GetFieldDefs();
+    d.Clear();
+    d.Add(QStringLiteral("ODD"), lhp::FieldType::Integer);
+    d.Add(QStringLiteral("DIL"), lhp::FieldType::String, 1);
+    d.Add(QStringLiteral("POR"), lhp::FieldType::String, 1);
+    d.Add(QStringLiteral("PSK"), lhp::FieldType::String, 20);
+    d.Add(QStringLiteral("ETAZ"), lhp::FieldType::String, 3);
+    d.Add(QStringLiteral("DR_ZKR"), lhp::FieldType::String, 3);
+    d.Add(QStringLiteral("ID"), lhp::FieldType::Float);
+    tabulka.CreateTable();
+    tabulka.Close();
+    tabulka.Open();
+    tabulka.AddIndex(QStringLiteral("AAA"), QStringLiteral("ODD;DIL;POR;PSK;ETAZ;DR_ZKR;ID"), lhp::ixPrimary);
+    tabulka.Close();
+    tabulka.SetExclusive(false);
+    tabulka.Open();
+
+    // The unit's storeys and species rows, both in key order.
+    lhp::Dataset& etaz = *QuEtaz;
+    lhp::Dataset& drev = *QuDrevina;
+    etaz.Close();
+    etaz.SQL() = QStringList{QStringLiteral("select * from ETAZ "), podminka};
+    drev.Close();
+    drev.SQL() = QStringList{QStringLiteral("select * from DREVINA "), podminka + QStringLiteral(", DR_ZKR")};
+    etaz.Open();
+    drev.Open();
+    drev.First();
+    const auto stejne = [&] {
+        for (const char* p : {"DIL", "POR", "PSK", "ETAZ"})
+            if (Pole(etaz, p) != Pole(drev, p))
+                return false;
+        return etaz.FieldByName(QStringLiteral("ODD")).AsInteger() == drev.FieldByName(QStringLiteral("ODD")).AsInteger();
+    };
+    int i = 0;
+    const auto zapis = [&](const QString& drZkr) {
+        ++i;
+        ZobrazPostup(QStringLiteral("Do tbKonQPX ") + QString::number(i), infoedit);
+        tabulka.Insert();
+        tabulka.FieldByName(QStringLiteral("ODD")).SetAsInteger(etaz.FieldByName(QStringLiteral("ODD")).AsInteger());
+        tabulka.FieldByName(QStringLiteral("DIL")).SetAsString(Pole(etaz, "DIL"));
+        tabulka.FieldByName(QStringLiteral("POR")).SetAsString(Pole(etaz, "POR"));
+        tabulka.FieldByName(QStringLiteral("PSK")).SetAsString(OdstranMezery(Pole(etaz, "PSK")));
+        tabulka.FieldByName(QStringLiteral("ETAZ")).SetAsString(OdstranMezery(Pole(etaz, "ETAZ")));
+        tabulka.FieldByName(QStringLiteral("DR_ZKR")).SetAsString(OdstranMezery(drZkr));
+        tabulka.FieldByName(QStringLiteral("ID")).SetAsFloat(i);
+        tabulka.Post();
+    };
+    for (etaz.First(); !etaz.Eof(); etaz.Next()) {
+        if (!drev.Eof() && stejne()) {
+            while (!drev.Eof() && stejne()) {
+                zapis(Pole(drev, "DR_ZKR"));
+                drev.Next();
+            }
+        } else {
+            zapis(QString());
+        }
+    }
+    etaz.Close();
+    drev.Close();
 }

@@ -5,6 +5,7 @@
 // unit list. Rows are counted through a connection of their own.
 #include <gtest/gtest.h>
 
+#include "framework/KruvoUtils.h"
 #include "platform/DatasetFactory.h"
 #include "platform/OdbcDatabase.h"
 #include "platform/SqlLog.h"
@@ -12,6 +13,8 @@
 #include "storage/FU_DTB_LES.h"
 #include "storage/UDtb_LesKopie.h"
 #include "tests/support/SqlFixtures.h"
+
+#include <QDir>
 
 #include <memory>
 
@@ -56,6 +59,8 @@ QStringList Obchod()
       << QStringLiteral("insert into PS_V_KU values (%1, '1', 600)").arg(r)
       << QStringLiteral("insert into ETAZ values (%1, '1', '1')").arg(r)
       << QStringLiteral("insert into DREVINA values (%1, '1', '1', 'SM')").arg(r)
+      << QStringLiteral("insert into DREVINA values (%1, '1', '1', 'BK')").arg(r)
+      << QStringLiteral("insert into ETAZ values (%1, '1', '2')").arg(r)
       << QStringLiteral("insert into SKODY values (%1, '1', '1', 'SM', 3)").arg(r)
       << QStringLiteral("insert into DREV_ZALES values (%1, '1', '1', 'DB')").arg(r)
       << QStringLiteral("insert into BEZLESI values (%1, 1, 0)").arg(r)
@@ -396,4 +401,22 @@ TEST_F(ServerUnitWindow, SelectionWindowIsOpenedThroughTheInstalledOpener)
     EXPECT_EQ(zadosti[0].alias, QStringLiteral("LHP"));
     ASSERT_EQ(zadosti[0].prihlaseni.size(), 2);
     EXPECT_TRUE(zadosti[0].prihlaseni[0].startsWith(QStringLiteral("USER NAME=")));
+}
+
+TEST_F(ServerUnitWindow, SpeciesWorkingTableHasARowPerSpeciesAndPerBareStorey)
+{
+    std::unique_ptr<lhp::Dataset> tb = lhp::NewTable();
+    forma->TabulkaDrevinychRad1(*tb);
+    QStringList radky;
+    for (tb->First(); !tb->Eof(); tb->Next()) {
+        QStringList r;
+        for (int i = 0; i < tb->FieldCount(); ++i)
+            r << tb->Fields(i).AsString();
+        radky << r.join(QLatin1Char('|'));
+    }
+    tb->Close();
+    for (const QString& f : QDir(AdresarProgramu()).entryList({QStringLiteral("TBKoQPX1.*")}))
+        QFile::remove(AdresarProgramu() + f);
+    EXPECT_EQ(radky, (QStringList{QStringLiteral("1|a|1|1|1|BK|1"), QStringLiteral("1|a|1|1|1|SM|2"),
+                                  QStringLiteral("1|a|1|1|2||3")}));
 }
