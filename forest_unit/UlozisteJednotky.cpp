@@ -17,6 +17,10 @@
 #include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
+#include "storage/FU_DTB_LES.h"
+#include "storage/UDtb_LesKopie.h"
+
+#include <memory>
 
 QString KlicOddeleni(int32_t cislo)
 {
@@ -251,6 +255,95 @@ public:
     void UlozHlavicku(TLesniCelek& /*c*/) override {}
 };
 
+// The SQL-server store: the unit is picked by its code pair; compartments by
+// number along the list of the unit's compartment numbers in POROST. The
+// unit-list window is made, logged in, on first use and lives for the
+// program's run.
+class TUlozisteOraQPX : public TUlozistePodleSeznamu {
+public:
+    // The list rebuild picks the unit ("Zadej LHC", preset with the unit
+    // list's current row) and reads its header; a dropped or bad pick
+    // leaves the list empty.
+    bool CislaOddeleni(TLesniCelek& c, QList<int32_t>& cisla) override
+    {
+        TFU_DTB_LES* forma = Forma();
+        if (!forma)
+            return true;
+        lhp::Dataset& l = *forma->QuLHC;
+        lhp::PromptRequest r;
+        r.caption = QStringLiteral("Zadej LHC");
+        r.label1 = QStringLiteral("LHC_KOD :");
+        r.label3 = QStringLiteral("LHC_KOD_ID :");
+        if (l.Active() && !l.Eof()) {
+            r.edit1 = l.FieldByName(QStringLiteral("LHC_KOD")).AsString();
+            r.edit2 = l.FieldByName(QStringLiteral("LHC_KOD_ID")).AsString();
+        }
+        r.active = lhp::PromptRequest::Control::Ok;
+        const lhp::PromptAnswer a = lhp::UI().AskPrompt(r);
+        if (!a.odpoved)
+            return true;
+        bool okKod = false, okId = false;
+        const int kod = a.edit1.trimmed().toInt(&okKod);
+        const int id = a.edit2.trimmed().toInt(&okId);
+        if (!okKod || !okId) {
+            lhp::UI().ShowMessage(QStringLiteral("Zadání není v pořádku."));
+            return true;
+        }
+        nastavQuLHC(l, kod, id);
+        TLHC* lhc = c.GetLHC();
+        NactiLHCZDtbLes(lhc, *forma->QuNact, QString::number(kod), QString::number(id));
+        lhc->FLHC_KOD = kod;
+        lhc->FLHC_KOD_ID = id;
+        lhp::Dataset& q = *forma->Query1;
+        q.Close();
+        q.SQL() = QStringList{QStringLiteral("select distinct ODD from POROST "),
+                              QStringLiteral("where (LHC_KOD=") + QString::number(kod)
+                                  + QStringLiteral(")and(LHC_KOD_ID=") + QString::number(id)
+                                  + QStringLiteral(") order by ODD")};
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            cisla << q.FieldByName(QStringLiteral("ODD")).AsInteger();
+        q.Close();
+        return true;
+    }
+    // The first compartment of the picked unit's list.
+    void NactiPrvniOddeleni(TLesniCelek& c) override
+    {
+        const QStringList* seznam = c.GetSeznamOddeleni();
+        if (!seznam || seznam->isEmpty())
+            return;
+        Owned<TOddeleni> odd = OddeleniDleCisla(c, CisloZKlice(seznam->first()));
+        if (!odd)
+            return;
+        TOddeleni* o = odd.release();
+        c.GetLHC()->GetOddeleniMN()->AddElement(o);
+        c.ZobrazPostup(QStringLiteral("Z roda 98 načteno oddělení ") + QString::number(o->FODD));
+    }
+    Owned<TOddeleni> OddeleniDleCisla(TLesniCelek& c, int32_t cislo) override
+    {
+        TFU_DTB_LES* forma = Forma();
+        if (!forma)
+            return nullptr;
+        Owned<TOddeleni> odd;
+        OddeleniDleCislaZDtbLes(QString::number(c.GetLHC()->FLHC_KOD), QString::number(c.GetLHC()->FLHC_KOD_ID),
+                                QString::number(cislo), nullptr, *forma, odd);
+        return odd;
+    }
+    void NactiHlavicku(TLesniCelek& /*c*/) override {}
+    void UlozHlavicku(TLesniCelek& /*c*/) override {}
+
+private:
+    // The window, logged in and with its list open; none when the login
+    // was refused (its message is shown).
+    static TFU_DTB_LES* Forma()
+    {
+        // Made once and never freed: the registry of connections it
+        // joins may already be gone when static objects end.
+        static TFU_DTB_LES* const forma = new TFU_DTB_LES;
+        return forma->OtevriLHC() ? forma : nullptr;
+    }
+};
+
 }  // namespace
 
 TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
@@ -261,6 +354,7 @@ TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
     static TUlozisteDBlite liteUloziste;
     static TUlozisteLHP160 lhp160Uloziste;
     static TUlozisteOraQRD qrdUloziste;
+    static TUlozisteOraQPX qpxUloziste;
     switch (typ) {
     case rid97:
         return &rid97Uloziste;
@@ -272,6 +366,8 @@ TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
         return &liteUloziste;
     case OraQRD:
         return &qrdUloziste;
+    case OraQPX:
+        return &qpxUloziste;
     default:
         return nullptr;
     }

@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 #include "platform/SqlLog.h"
 
+#include <QRegularExpression>
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -109,6 +111,7 @@ struct OdbcDatabase::Handles {
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
     bool autoCommit = false;
+    OdbcDialect dialect = OdbcDialect::Other;
     ~Handles()
     {
         if (connected)
@@ -255,6 +258,12 @@ void OdbcDatabase::Open()
                                  .arg(databaseName_, aliasName_, Diagnostics(SQL_HANDLE_DBC, h->dbc)));
     h->connected = true;
     h->autoCommit = AutoCommit();
+    {
+        SQLCHAR product[128] = {};
+        SQLSMALLINT productLen = 0;
+        if (SQL_SUCCEEDED(SQLGetInfo(h->dbc, SQL_DBMS_NAME, product, sizeof product, &productLen)))
+            h->dialect = OdbcDialectFromProduct(QString::fromUtf8(reinterpret_cast<const char*>(product)));
+    }
     if (!h->autoCommit
         && !SQL_SUCCEEDED(SQLSetConnectAttr(h->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0)))
         throw EDatabaseError(QStringLiteral("Databáze '%1' nedovoluje vypnout automatické potvrzování: %2")
@@ -318,7 +327,7 @@ int OdbcDatabase::ExecSQL(const QString& sql)
     Open();
     StatementLog().Add(QStringLiteral("ODBC"), aliasName_, sql);
     OdbcStatement st(h_->dbc);
-    st.Execute(sql);
+    st.Execute(OdbcStatementForServer(sql, h_->dialect));
     SQLLEN count = -1;
     if (!SQL_SUCCEEDED(SQLRowCount(st.get(), &count)))
         count = -1;
@@ -331,7 +340,7 @@ OdbcResult OdbcDatabase::Fetch(const QString& sql)
     Open();
     StatementLog().Add(QStringLiteral("ODBC"), aliasName_, sql);
     OdbcStatement st(h_->dbc);
-    st.Execute(sql);
+    st.Execute(OdbcStatementForServer(sql, h_->dialect));
     OdbcResult out;
     SQLSMALLINT cols = 0;
     SQLNumResultCols(st.get(), &cols);
@@ -378,6 +387,38 @@ OdbcResult OdbcDatabase::Fetch(const QString& sql)
         out.rows.push_back(std::move(values));
     }
     return out;
+}
+
+OdbcDialect OdbcDialectFromProduct(const QString& dbmsName)
+{
+    const QString n = dbmsName.trimmed();
+    if (n.startsWith(QLatin1String("SQLite"), Qt::CaseInsensitive))
+        return OdbcDialect::SQLite;
+    if (n.startsWith(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
+        return OdbcDialect::PostgreSQL;
+    return OdbcDialect::Other;
+}
+
+QString OdbcStatementForServer(const QString& sql, OdbcDialect dialect)
+{
+    if (dialect == OdbcDialect::Other)
+        return sql;
+    // "DELETE <table> where ...": the table name, then "where" after any
+    // white space, line breaks included.
+    static const QRegularExpression deleteForm(
+        QStringLiteral("^(\\s*DELETE)(\\s+)(?!FROM\\b)([^\\s(]+\\s+where\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch d = deleteForm.match(sql);
+    if (d.hasMatch())
+        return d.captured(1) + QStringLiteral(" FROM") + d.captured(2) + sql.mid(d.capturedStart(3));
+    if (dialect == OdbcDialect::PostgreSQL) {
+        static const QRegularExpression countForm(QStringLiteral("^(\\s*Select\\s+count\\(\\*\\))(\\s+from\\b)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch c = countForm.match(sql);
+        if (c.hasMatch())
+            return c.captured(1) + QStringLiteral(" AS \"count(*)\"") + sql.mid(c.capturedStart(2));
+    }
+    return sql;
 }
 
 bool OdbcDataSourceExists(const QString& name)

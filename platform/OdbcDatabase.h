@@ -12,6 +12,13 @@
 // fetched whole into a client-side dataset; field names are matched without
 // regard to letter case, whatever case the server returns.
 //
+// Two servers stand behind the data sources here, SQLite and PostgreSQL,
+// and neither takes the program's shorter statement forms. For them, and
+// only in the text sent to the driver, "DELETE <table> where" gets its
+// FROM, and on PostgreSQL a leading "Select count(*) from" names its column
+// "count(*)", the name the program reads it by. The statement log keeps the
+// program's own text; nothing else is rewritten.
+//
 // The text driver ("ODBC_Text") has no ODBC driver on this system: such a
 // connection opens without a server and its tables are read by TextTable.
 #pragma once
@@ -83,6 +90,13 @@ private:
     bool textConnected_ = false;
     std::unique_ptr<Handles> h_;
 };
+
+// The server family behind a connection, as far as the statement text cares.
+enum class OdbcDialect { Other, SQLite, PostgreSQL };
+// The family from the driver's database product name.
+OdbcDialect OdbcDialectFromProduct(const QString& dbmsName);
+// The statement as sent to a server of that family.
+QString OdbcStatementForServer(const QString& sql, OdbcDialect dialect);
 
 // True when an ODBC data source of that name is configured.
 bool OdbcDataSourceExists(const QString& name);

@@ -226,9 +226,13 @@ TFU_DTB_LES::TFU_DTB_LES()
     LHP_ORAC.SetLoginPrompt(false);
     LHP_ORAC.Params() = QStringList{QStringLiteral("SQLPASSTHRU MODE=SHARED NOAUTOCOMMIT"),
                                     QStringLiteral("USER NAME=LHP"), QStringLiteral("PASSWORD=LHP")};
+    NOVA_DATABASE.SetName(QStringLiteral("NOVA_DATABASE"));
+    NOVA_DATABASE.SetDatabaseName(QStringLiteral("LHP_NOVA"));
+    NOVA_DATABASE.SetLoginPrompt(false);
     for (Dotaz* q : {&QuLHC, &QuNact, &QuPorost, &QuPorost_Skup, &QuPrekryv, &QuBezlesi, &QuJine_Poz, &QuEtaz,
                      &QuDrevina, &QuDrev_Zales, &QuSkody, &Query1, &Query2})
         *q = lhp::NewQuery(kLhpOrac);
+    QuLHC->SQL() = QStringList{QStringLiteral("select * from LHC"), QStringLiteral("order by LHC_KOD , LHC_KOD_ID")};
 }
 
 bool TFU_DTB_LES::Pripoj()

@@ -30,10 +30,25 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TLHC;
 class TOddeleni;
+
+// What the selection window for parts of a unit ("LHC výběry") is opened
+// with: the unit's code pair and name, the alias and the login's user name
+// and password lines.
+struct VyberyLHCZadost {
+    QString LHC_KOD, LHC_KOD_ID, LHC_NAZ;
+    QString alias;
+    QStringList prihlaseni;  // "USER NAME=...", "PASSWORD=..."
+};
+// Opens the window; false when its trial connection failed (it is then not
+// shown). The program installs one at start-up; without one "LHC výběry"
+// does nothing.
+using OtevirackaVyberuLHC = std::function<bool(const VyberyLHCZadost&)>;
+void NastavOtevirackuVyberuLHC(OtevirackaVyberuLHC oteviracka);
 
 class TFU_DTB_LES {
 public:
@@ -53,6 +68,35 @@ public:
     Dotaz Query1, Query2;
     // The edit line that shows the loading's progress; none shows nothing.
     QObject* infoedit = nullptr;
+
+    // The second connection "LHP_NOVA", the target of a unit copy; logged
+    // in anew at the start of every copy.
+    lhp::OdbcDatabase NOVA_DATABASE;
+    // The copy's log (one line per entry).
+    QStringList RichEdit1;
+
+    // Logs in and opens the unit list, keeping the current row; false, with
+    // "Databáze LHC nebude otevřena.", when the login was cancelled.
+    bool OtevriLHC();
+    // Commits open work and disconnects.
+    void ZavriTabulky();
+    // "Kopíruj LHC": the current unit under a code pair asked for.
+    void KopirujLHC();
+    // "Zrus LHC": the current unit, after the question, from every table.
+    void ZrusLHC();
+    // "Přečísluj  LHC ": the current unit to a code pair asked for, in one
+    // transaction.
+    void PrecislujLHC();
+    // "LHC výběry": the selection window for the current unit, through the
+    // installed opener; false when none is installed or it refused.
+    bool LHCVybery();
+    // The working table of storey species of the current unit list row:
+    // `tabulka` becomes the Paradox table "TBKoQPX1.DB" in the program
+    // folder, made anew, with one row per species row of a storey and one
+    // row for a storey without species, ID 1, 2, ...
+    void TabulkaDrevinychRad1(lhp::Dataset& tabulka);
+    // "VybČárka": the scan over stand-group texts, into RichEdit1.
+    void VybCarka();
 
     // Connects through the login routine (a failed attempt is reported and,
     // where the program installed one, the login dialog is offered); true

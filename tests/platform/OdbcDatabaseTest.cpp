@@ -128,6 +128,47 @@ TEST_F(OdbcDatabaseTest, FailuresAreReportedWithTheDriversMessage)
     EXPECT_FALSE(q.Active());
 }
 
+// The short statement forms reach SQLite and PostgreSQL rewritten, and
+// nothing else is touched.
+TEST(OdbcStatementForServer, RewritesOnlyTheShortForms)
+{
+    using D = OdbcDialect;
+    const struct {
+        D dialect;
+        const char* sql;
+        const char* sent;
+    } cases[] = {
+        {D::SQLite, "DELETE SKODY where ((LHC_KOD = 123) and ( LHC_KOD_ID = 1))",
+         "DELETE FROM SKODY where ((LHC_KOD = 123) and ( LHC_KOD_ID = 1))"},
+        {D::PostgreSQL, "delete LHC\nWHERE (LHC_KOD=1)", "delete FROM LHC\nWHERE (LHC_KOD=1)"},
+        {D::SQLite, "  Delete  POROST\r\n where x=1", "  Delete FROM  POROST\r\n where x=1"},
+        {D::SQLite, "DELETE FROM LHC where LHC_KOD=1", "DELETE FROM LHC where LHC_KOD=1"},
+        {D::SQLite, "DELETE LHC", "DELETE LHC"},                        // no where: left as written
+        {D::SQLite, "select * from X where a='DELETE Y where'", "select * from X where a='DELETE Y where'"},
+        {D::Other, "DELETE LHC where LHC_KOD=1", "DELETE LHC where LHC_KOD=1"},
+        {D::PostgreSQL, "Select count(*) from LHC\nwhere (LHC_KOD=1)",
+         "Select count(*) AS \"count(*)\" from LHC\nwhere (LHC_KOD=1)"},
+        {D::SQLite, "Select count(*) from LHC", "Select count(*) from LHC"},
+        {D::PostgreSQL, "select LHC_KOD, count(*) from LHC", "select LHC_KOD, count(*) from LHC"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OdbcStatementForServer(QString::fromUtf8(c.sql), c.dialect), QString::fromUtf8(c.sent)) << c.sql;
+    EXPECT_EQ(OdbcDialectFromProduct(QStringLiteral("SQLite")), D::SQLite);
+    EXPECT_EQ(OdbcDialectFromProduct(QStringLiteral("PostgreSQL")), D::PostgreSQL);
+    EXPECT_EQ(OdbcDialectFromProduct(QStringLiteral("Oracle")), D::Other);
+}
+
+TEST_F(OdbcDatabaseTest, AShortDeleteRunsOnSQLiteAndIsLoggedAsWritten)
+{
+    StatementLog().SetEnabled(true);
+    StatementLog().Clear();
+    const QString del = QStringLiteral("DELETE LHC\nwhere ((LHC_KOD = 1) and ( LHC_KOD_ID = 2))");
+    EXPECT_EQ(db.ExecSQL(del), 1);
+    db.Commit();
+    EXPECT_EQ(StatementLog().Texts().first(), del);
+    EXPECT_EQ(ReadSqliteRows(file, QStringLiteral("select count(*) from LHC")), QStringList{"2"});
+}
+
 }  // namespace
 
 namespace {
@@ -167,6 +208,14 @@ TEST(OdbcPostgres, AnswersTheHeaderQueryAndRollsBack)
     q.SQL() = QStringList{QStringLiteral("Select count(*) from LHC")};
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 3);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("count(*)")).AsInteger(), 3);
+    q.Close();
+
+    // The short delete reaches the server with its FROM.
+    EXPECT_EQ(db.ExecSQL(QStringLiteral("DELETE LHC where ((LHC_KOD = 1) and ( LHC_KOD_ID = 2))")), 1);
+    db.Commit();
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("count(*)")).AsInteger(), 2);
 }
 
 }  // namespace

@@ -354,9 +354,12 @@ OdbcFixture::OdbcFixture()
                               .arg(PostgresFolder())
                               .arg(PostgresPort())
                               .toUtf8());
-            // The SQL-server store over the network, as a server is reached.
+            // The SQL-server store over the network, as a server is reached;
+            // a refused statement undoes only itself (statement-level
+            // rollback), so a copy goes on after a refused row.
             if (ini.isOpen() && LhpOnServer())
                 ini.write(QStringLiteral("[LHP]\nDriver=PostgreSQL\nServername=127.0.0.1\nPort=%1\nDatabase=lhp\n"
+                                         "Protocol=7.4-2\n"
                                          "Username=lhp\n\n")
                               .arg(PostgresPort())
                               .toUtf8());
