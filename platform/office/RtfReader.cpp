@@ -1,4 +1,4 @@
-#include "tests/support/RtfReader.h"
+#include "platform/office/RtfReader.h"
 
 #include "platform/TextCodec.h"
 
@@ -7,7 +7,7 @@
 
 #include <cctype>
 
-namespace lhp::test {
+namespace lhp::office {
 
 namespace {
 
@@ -231,4 +231,9 @@ RtfContent ReadRtfFile(const QString& path)
     return ReadRtf(f.readAll());
 }
 
-}  // namespace lhp::test
+bool IsRtf(const QByteArray& bytes)
+{
+    return bytes.startsWith("{\\rtf");
+}
+
+}  // namespace lhp::office
