@@ -68,6 +68,13 @@ TEST(CodePageDetection, TranslatesLatin2LettersToWindows1250)
     // text read from an 852 file can still be repaired.
     const QByteArray raw = Bytes({0x90, 0x82});
     EXPECT_EQ(lhp::Encode(lhp::Decode(raw, lhp::Codepage::Windows1250), lhp::Codepage::Windows1250), raw);
+    // The five bytes Windows-1250 leaves undefined map to the control
+    // characters of the same number and back.
+    for (int b : {0x81, 0x83, 0x88, 0x90, 0x98}) {
+        const QString decoded = lhp::Decode(Bytes({b}), lhp::Codepage::Windows1250);
+        EXPECT_EQ(decoded, QString(QChar(b))) << b;
+        EXPECT_EQ(lhp::Encode(decoded, lhp::Codepage::Windows1250), Bytes({b})) << b;
+    }
 }
 
 TEST(TextFileDevice, WritesWindows1250WithCrLf)
