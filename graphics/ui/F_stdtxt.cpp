@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextFragment>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
@@ -267,9 +268,25 @@ void TStdtxtForm::SaveFile(const QString& aPath)
             return;
         }
     } else {
+        // The lines with their colours, in the editor's font.
         lhp::office::RtfDocument doc;
-        for (const QString& line : lines)
-            doc.AddLine(line);
+        const QFont font = RichEdit->font();
+        doc.SetFontName(font.family());
+        doc.SetSize(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75);
+        for (QTextBlock block = RichEdit->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                int32_t color = -1;
+                if (format.hasProperty(QTextFormat::ForegroundBrush)) {
+                    const QColor c = format.foreground().color();
+                    color = c.red() | (c.green() << 8) | (c.blue() << 16);
+                }
+                doc.SetColor(color);
+                doc.AddText(fragment.text());
+            }
+            doc.EndParagraph();
+        }
         try {
             doc.Save(aPath);
         } catch (const Exception& e) {

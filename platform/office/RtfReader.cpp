@@ -102,6 +102,8 @@ private:
         using lhp::office::RtfAlignment;
         if (w == "fonttbl")
             st.dest = Destination::FontTable;
+        else if (w == "colortbl" || w == "stylesheet" || w == "info" || w == "pict")
+            st.dest = Destination::Skip;
         else if (w == "ansicpg")
             codepage1250_ = param == 1250;
         else if (w == "f")
@@ -168,7 +170,7 @@ private:
             runs_.back().text += t;
             return;
         }
-        runs_.push_back({t, st.size, st.bold, st.underline});
+        runs_.push_back({t, st.size, st.bold, st.underline, -1});
     }
 
     void EndFont(const State& st)

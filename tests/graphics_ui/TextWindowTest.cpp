@@ -4,6 +4,7 @@
 #include "platform/TextCodec.h"
 #include "platform/UserInteraction.h"
 #include "platform/office/RtfReader.h"
+#include "tests/support/LibreOffice.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -205,6 +206,25 @@ TEST(TextWindow, SavesPlainTextOrRtfByExtensionAndLoadsBack)
     ASSERT_TRUE(other->OpenExecute());
     EXPECT_EQ(other->Lines(), QStringList({QString::fromUtf8("Žluťoučký kůň"), "druhy"}));
     other->close();
+    form->close();
+}
+
+TEST(TextWindow, LibreOfficeOpensTheSavedRtfWithColours)
+{
+    LHP_SKIP_WITHOUT_LIBREOFFICE();
+    Recording rec;
+    QTemporaryDir dir;
+    auto* form = new ScriptedForm;
+    form->WriteLnText(QString::fromUtf8("černě"));
+    form->SetTextColor(0x0000FF);
+    form->WriteLnText(QString::fromUtf8("červeně"));
+    const QString rtf = dir.filePath("barvy.rtf");
+    form->saveNames = {rtf};
+    ASSERT_TRUE(form->SaveExecute());
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\\red255\\green0\\blue0;"));
+    EXPECT_TRUE(lhp::test::ConvertsToPdf(rtf, dir.path()));
     form->close();
 }
 
