@@ -74,7 +74,8 @@ void RtfDocument::AddText(const QString& text)
 {
     if (!open_.empty()) {
         RtfRun& last = open_.back();
-        if (last.size == run_.size && last.bold == run_.bold && last.underline == run_.underline) {
+        if (last.size == run_.size && last.bold == run_.bold && last.underline == run_.underline &&
+            last.color == run_.color) {
             last.text += text;
             return;
         }
