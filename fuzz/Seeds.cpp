@@ -1,5 +1,7 @@
 #include "fuzz/Seeds.h"
 
+#include "platform/office/RtfDocument.h"
+
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/Rid97Vzor.h"
 #include "framework/PropertySweep.h"
@@ -9,6 +11,7 @@
 #include "graphics/G_elems.h"
 #include "graphics/e_Geometry.h"
 #include "platform/TextCodec.h"
+#include "platform/office/RtfDocument.h"
 #include "tests/fixtures/exchange/ExchangeFixture.h"
 #include "tests/support/Lhp160Fixture.h"
 #include "tests/support/ParadoxFixture.h"
@@ -473,6 +476,23 @@ std::vector<Seed> Lhp160Seeds()
     };
 }
 
+// ---- files opened in the text window ----
+
+std::vector<Seed> TextWindowSeeds()
+{
+    lhp::office::RtfDocument rtf;
+    rtf.AddLine(QStringLiteral("Žluťoučký kůň"));
+    rtf.AddLine(QStringLiteral("{závorky} a \\ lomítko"));
+    return {
+        {QStringLiteral("ascii"), QByteArray("plain text\r\nsecond line\r\n")},
+        {QStringLiteral("cp1250"), Encode(QStringLiteral("Šťastný kůň\r\n"), Codepage::Windows1250)},
+        {QStringLiteral("cp852"), QByteArray("\x82\xE2 \x90\x82 \xA0\r\n")},
+        {QStringLiteral("kamenicky"), QByteArray("\x8B\xA0\x80")},
+        {QStringLiteral("undefined-1250"), QByteArray("\x81\x83\x88\x90\x98")},
+        {QStringLiteral("rtf"), rtf.ToRtf()},
+    };
+}
+
 const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
 {
     static const std::map<QString, std::function<std::vector<Seed>()>> builders{
@@ -488,6 +508,7 @@ const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
         {QStringLiteral("exchange_file"), ExchangeSeeds},
         {QStringLiteral("rid97_unit"), Rid97Seeds},
         {QStringLiteral("lhp160_set"), Lhp160Seeds},
+        {QStringLiteral("text_window_file"), TextWindowSeeds},
     };
     return builders;
 }

@@ -3,6 +3,7 @@
 #include "framework/Recursors.h"
 #include "graphics/E_device.h"
 #include "graphics/E_page.h"
+#include "graphics/E_textdev.h"
 #include "graphics/E_proje.h"
 #include "graphics/G_elems.h"
 #include "graphics/I_uni.h"
@@ -38,6 +39,7 @@ void StartupGraphics()
     // Output devices and the device tool.
     RegisterDeviceClasses();
     RegisterDeviceToolClasses();
+    RegisterTextDeviceClasses();
     // Renderers, interpretation scripts, map layers and their container.
     RegisterInterpretClasses();
     SetGroupRectHook(&UpdateGroupRect);

@@ -19,6 +19,7 @@
 #include "forest_unit/Startup.h"
 #include "framework/Startup.h"
 #include "graphics/Startup.h"
+#include "graphics/ui/F_stdtxt.h"
 #include "model/Startup.h"
 #include "platform/Startup.h"
 #include "platform/UserInteraction.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     lhp::CreateWorld();
     lhp::StartupScript();
     lhp::StartupGraphics();
+    // Memo devices of scripts and renderers write into text windows.
+    InstallTextWindow();
     lhp::StartupForestBase();
     lhp::StartupModel();
     lhp::StartupRules();

@@ -74,7 +74,8 @@ void RtfDocument::AddText(const QString& text)
 {
     if (!open_.empty()) {
         RtfRun& last = open_.back();
-        if (last.size == run_.size && last.bold == run_.bold && last.underline == run_.underline) {
+        if (last.size == run_.size && last.bold == run_.bold && last.underline == run_.underline &&
+            last.color == run_.color) {
             last.text += text;
             return;
         }
@@ -103,16 +104,48 @@ void RtfDocument::AddLine(const QString& text)
 
 QByteArray RtfDocument::ToRtf() const
 {
+    // The colours of the runs, numbered from 1 in order of first use.
+    std::vector<int32_t> colors;
+    auto colorIndex = [&colors](int32_t c) -> int {
+        if (c < 0)
+            return 0;
+        for (size_t i = 0; i < colors.size(); ++i)
+            if (colors[i] == c)
+                return static_cast<int>(i) + 1;
+        colors.push_back(c);
+        return static_cast<int>(colors.size());
+    };
+    auto collect = [&](const std::vector<RtfRun>& runs) {
+        for (const RtfRun& r : runs)
+            colorIndex(r.color);
+    };
+    for (const RtfParagraph& p : paragraphs_)
+        collect(p.runs);
+    collect(open_);
+
     QByteArray out;
     out += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\r\n";
-    out += "{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\r\n";
-    auto runStart = [&out](double size, bool bold, bool underline) {
+    out += "{\\fonttbl{\\f0\\fswiss\\fcharset238 ";
+    for (QChar c : fontName_)
+        AppendChar(out, c);
+    out += ";}}\r\n";
+    if (!colors.empty()) {
+        out += "{\\colortbl;";
+        for (int32_t c : colors) {
+            out += "\\red" + QByteArray::number(c & 0xFF) + "\\green" + QByteArray::number((c >> 8) & 0xFF) +
+                   "\\blue" + QByteArray::number((c >> 16) & 0xFF) + ";";
+        }
+        out += "}\r\n";
+    }
+    auto runStart = [&out, &colorIndex](double size, bool bold, bool underline, int32_t color) {
         out += "\\plain\\f0\\fs";
         out += QByteArray::number(Units(size, 2));
         if (bold)
             out += "\\b";
         if (underline)
             out += "\\ul";
+        if (color >= 0)
+            out += "\\cf" + QByteArray::number(colorIndex(color));
         out += ' ';
     };
     auto paragraph = [&](const RtfParagraph& p) {
@@ -123,9 +156,9 @@ QByteArray RtfDocument::ToRtf() const
             out += QByteArray::number(Units(t, 20));
         }
         if (p.runs.empty())
-            runStart(p.end.size, p.end.bold, p.end.underline);
+            runStart(p.end.size, p.end.bold, p.end.underline, -1);
         for (const RtfRun& r : p.runs) {
-            runStart(r.size, r.bold, r.underline);
+            runStart(r.size, r.bold, r.underline, r.color);
             for (QChar c : r.text)
                 AppendChar(out, c);
         }

@@ -11,8 +11,10 @@
 //   every paragraph and run, so a reader needs no state across them.
 // - Sizes and tab stops are given in points; the file holds half-points
 //   (`\fs20` is 10 pt) and twips (`\tx4000` is 200 pt).
-// - The one font is Arial in the Central European character set
-//   (`\fcharset238`, code page 1250). Text outside ASCII is written as
+// - The one font is Arial (or the name set) in the Central European
+//   character set (`\fcharset238`, code page 1250). Runs with a colour
+//   take it from a colour table (`\colortbl`, `\cfN`), written only when
+//   some run has one. Text outside ASCII is written as
 //   `\'hh` of Windows-1250, or as `\uN?` where that code page has no such
 //   character; backslash and braces are escaped, a tab is `\tab`.
 // - `Save` replaces the file whole or leaves it as it was; a file that
@@ -22,6 +24,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace lhp::office {
@@ -33,6 +36,7 @@ struct RtfRun {
     double size = 10;  // points
     bool bold = false;
     bool underline = false;
+    int32_t color = -1;  // 0x00BBGGRR; -1: the reader's default colour
 };
 
 struct RtfParagraph {
@@ -52,6 +56,10 @@ public:
     void SetUnderline(bool on) { run_.underline = on; }
     void SetAlignment(RtfAlignment a) { alignment_ = a; }
     void SetTabStops(std::vector<double> points) { tabStops_ = std::move(points); }
+    // The colour of the runs added after it (0x00BBGGRR, -1 the default).
+    void SetColor(int32_t color) { run_.color = color; }
+    // The document's one font (Arial unless set).
+    void SetFontName(const QString& name) { fontName_ = name; }
 
     double Size() const { return run_.size; }
     const std::vector<double>& TabStops() const { return tabStops_; }
@@ -71,6 +79,7 @@ public:
 
 private:
     RtfRun run_;
+    QString fontName_ = QStringLiteral("Arial");
     RtfAlignment alignment_ = RtfAlignment::Left;
     std::vector<double> tabStops_;
     std::vector<RtfRun> open_;

@@ -55,6 +55,36 @@ TEST(RtfDocument, FontTableNamesArialInTheCentralEuropeanSet)
     EXPECT_EQ(back.fonts[0].charset, 238);
 }
 
+// Coloured runs name their colour in a colour table that the reader skips;
+// a document without colours has no table; the font table names the font set.
+TEST(RtfDocument, ColouredRunsAndTheChosenFont)
+{
+    RtfDocument plain;
+    plain.AddLine(QStringLiteral("x"));
+    EXPECT_FALSE(plain.ToRtf().contains("colortbl"));
+
+    RtfDocument d;
+    d.SetFontName(QStringLiteral("DejaVu Sans"));
+    d.AddText(QStringLiteral("černá "));
+    d.SetColor(0x0000FF);  // red
+    d.AddText(QStringLiteral("červená"));
+    d.EndParagraph();
+    d.SetColor(0xFF0000);  // blue
+    d.AddLine(QStringLiteral("modrá"));
+    d.SetColor(0x0000FF);
+    d.AddLine(QStringLiteral("zase červená"));
+    const QByteArray rtf = d.ToRtf();
+    EXPECT_TRUE(rtf.contains("{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"));
+    EXPECT_TRUE(rtf.contains("\\cf1 \\'e8erven"));
+    EXPECT_TRUE(rtf.contains("\\cf2 modr"));
+    EXPECT_EQ(rtf.count("\\cf1 "), 2);
+    const auto back = ReadRtf(rtf);
+    ASSERT_EQ(back.fonts.size(), 1u);
+    EXPECT_EQ(back.fonts[0].name, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(back.Lines(), QStringList({QString::fromUtf8("černá červená"), QString::fromUtf8("modrá"),
+                                         QString::fromUtf8("zase červená")}));
+}
+
 // A setting holds for later paragraphs until it is changed; sizes and tab
 // stops reach the file in half-points and twips; a paragraph may hold runs
 // of different settings.

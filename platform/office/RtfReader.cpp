@@ -1,4 +1,4 @@
-#include "tests/support/RtfReader.h"
+#include "platform/office/RtfReader.h"
 
 #include "platform/TextCodec.h"
 
@@ -7,7 +7,7 @@
 
 #include <cctype>
 
-namespace lhp::test {
+namespace lhp::office {
 
 namespace {
 
@@ -102,6 +102,8 @@ private:
         using lhp::office::RtfAlignment;
         if (w == "fonttbl")
             st.dest = Destination::FontTable;
+        else if (w == "colortbl" || w == "stylesheet" || w == "info" || w == "pict")
+            st.dest = Destination::Skip;
         else if (w == "ansicpg")
             codepage1250_ = param == 1250;
         else if (w == "f")
@@ -168,7 +170,7 @@ private:
             runs_.back().text += t;
             return;
         }
-        runs_.push_back({t, st.size, st.bold, st.underline});
+        runs_.push_back({t, st.size, st.bold, st.underline, -1});
     }
 
     void EndFont(const State& st)
@@ -231,4 +233,9 @@ RtfContent ReadRtfFile(const QString& path)
     return ReadRtf(f.readAll());
 }
 
-}  // namespace lhp::test
+bool IsRtf(const QByteArray& bytes)
+{
+    return bytes.startsWith("{\\rtf");
+}
+
+}  // namespace lhp::office
