@@ -5,6 +5,7 @@
 #include "app/Uquibglo.h"
 #include "platform/DatasetFactory.h"
 #include "platform/Exception.h"
+#include "platform/IniFile.h"
 #include "platform/UserInteraction.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "reports/CtiIni.h"
@@ -123,6 +124,33 @@ int TFSestCanvas::ZacniStranku()
     }
     nStrRecSum = 0;
     return neseno;
+}
+
+void TFSestCanvas::VypisPolohovane(const lhp::Canvas& Cv, const std::function<void()>& strankuj,
+                                   const std::function<void(size_t)>& kresli)
+{
+    if (Closed() || Query1->IsEmpty() || AStranky.empty())
+        return;
+    if (StrankaSePlni) {
+        if (!Query1->Eof())
+            strankuj();
+        return;
+    }
+    const size_t p = size_t(Cv.IsPrinter() ? cisloStr - 1 : indexStr);
+    if (p < AStranky.size())
+        kresli(p);
+}
+
+void TFSestCanvas::NactiVypoctenyCelek(const char* predpona)
+{
+    const lhp::IniFile ini(SouborPracovni(QStringLiteral("Quib.ini")));
+    const QString sekce = QStringLiteral("Vypoctene LHC");
+    const auto cti = [&](const char* klic) {
+        return ini.ReadString(sekce, QLatin1String(predpona) + QLatin1String(klic), QString());
+    };
+    LHC_Nazev = cti("LHC_NAZ");
+    LHC_Kod = cti("LHC_KOD");
+    platnost = cti("LHC_OD") + QLatin1Char('-') + cti("LHC_DO");
 }
 
 void TFSestCanvas::Strankuj()

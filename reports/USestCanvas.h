@@ -124,6 +124,19 @@ public:
     // page carried over (0 on the first page) and clears that count.
     int ZacniStranku();
 
+    // The body of a positioned report on `Cv`: while the pages are being
+    // laid out (`StrankaSePlni`) it lays out the next one by `strankuj`
+    // unless the query is at its end; otherwise `kresli` paints the preview's
+    // page, or on the printer the page being printed. Nothing for a closed
+    // window, an empty query or no pages.
+    void VypisPolohovane(const lhp::Canvas& Cv, const std::function<void()>& strankuj,
+                         const std::function<void(size_t)>& kresli);
+
+    // The unit's name, code and validity of the work tables from "Quib.ini"
+    // ("Vypoctene LHC", keys `predpona` + "LHC_NAZ", "LHC_KOD", "LHC_OD" and
+    // "LHC_DO").
+    void NactiVypoctenyCelek(const char* predpona);
+
     // ---- fields, in the window's order ----
     std::unique_ptr<TOMira> OMira;
     int indexStr = 0;

@@ -390,17 +390,7 @@ void VypisPloTab(TFSestCanvas& f, lhp::Canvas& Cv, bool leva)
     const int puvodniPero = Cv.pen.width;
     Cv.pen.width = f.OMira->MPx(kPeroTenke);
     lhp::UI().ProcessPendingMessages();
-    lhp::Dataset& q = *f.Query1;
-    if (!f.Closed() && !q.IsEmpty() && !f.AStranky.empty()) {
-        if (f.StrankaSePlni) {
-            if (!q.Eof())
-                StrankujPloTab(f);
-        } else {
-            const size_t p = size_t(Cv.IsPrinter() ? f.cisloStr - 1 : f.indexStr);
-            if (p < f.AStranky.size())
-                KresliPloTab(f, Cv, leva, p);
-        }
-    }
+    f.VypisPolohovane(Cv, [&f] { StrankujPloTab(f); }, [&](size_t p) { KresliPloTab(f, Cv, leva, p); });
     Cv.pen.width = puvodniPero;
 }
 
@@ -414,14 +404,7 @@ void ZobrazSestavuPloTab(bool leva, TSpecOfArea druh)
         // The user chooses the pages to print.
         f.TiskRozsahVisible = true;
         f.ptSpecOfArea = druh;
-        {
-            const lhp::IniFile ini(SouborPracovni(QStringLiteral("Quib.ini")));
-            const QString sekce = QStringLiteral("Vypoctene LHC");
-            const auto cti = [&](const char* klicIni) { return ini.ReadString(sekce, QLatin1String(klicIni), QString()); };
-            f.LHC_Nazev = cti("PlT_LHC_NAZ");
-            f.LHC_Kod = cti("PlT_LHC_KOD");
-            f.platnost = cti("PlT_LHC_OD") + QLatin1Char('-') + cti("PlT_LHC_DO");
-        }
+        f.NactiVypoctenyCelek("PlT_");
         if (leva) {
             f.SestHlavicka = [&f](lhp::Canvas& Cv) { HlavickaPloTabLeva(f, Cv); };
             f.SestVypis = [&f](lhp::Canvas& Cv) { VypisPloTabLeva(f, Cv); };

@@ -319,17 +319,7 @@ void VypisPloTabVerzeA(TFSestCanvas& f, lhp::Canvas& Cv)
     const int puvodniPero = Cv.pen.width;
     Cv.pen.width = f.OMira->MPx(kPeroMezisouctu);
     lhp::UI().ProcessPendingMessages();
-    lhp::Dataset& q = *f.Query1;
-    if (!f.Closed() && !q.IsEmpty() && !f.AStranky.empty()) {
-        if (f.StrankaSePlni) {
-            if (!q.Eof())
-                Strankuj(f);
-        } else {
-            const size_t p = size_t(Cv.IsPrinter() ? f.cisloStr - 1 : f.indexStr);
-            if (p < f.AStranky.size())
-                Kresli(f, Cv, p);
-        }
-    }
+    f.VypisPolohovane(Cv, [&f] { Strankuj(f); }, [&](size_t p) { Kresli(f, Cv, p); });
     Cv.pen.width = puvodniPero;
 }
 
@@ -337,14 +327,7 @@ void ZobrazSestavuPloTabVerzeA(TSpecOfArea druh)
 {
     OtevriSestavu(kTabPlochA, QLatin1String(kSCPloTabSirka), [druh](TFSestCanvas& f) {
         f.ptSpecOfArea = druh;
-        {
-            const lhp::IniFile ini(SouborPracovni(QStringLiteral("Quib.ini")));
-            const QString sekce = QStringLiteral("Vypoctene LHC");
-            const auto cti = [&](const char* klicIni) { return ini.ReadString(sekce, QLatin1String(klicIni), QString()); };
-            f.LHC_Nazev = cti("PlT_LHC_NAZ");
-            f.LHC_Kod = cti("PlT_LHC_KOD");
-            f.platnost = cti("PlT_LHC_OD") + QLatin1Char('-') + cti("PlT_LHC_DO");
-        }
+        f.NactiVypoctenyCelek("PlT_");
         f.SestHlavicka = [&f](lhp::Canvas& Cv) { HlavickaPloTabVerzeA(f, Cv); };
         f.SestVypis = [&f](lhp::Canvas& Cv) { VypisPloTabVerzeA(f, Cv); };
         f.SetCaption(QString::fromUtf8("LHP - Plochová tabulka - verze A"));

@@ -283,12 +283,6 @@ void KresliRekap(TFSestCanvas& f, lhp::Canvas& Cv, size_t p)
         RadekCelkem(f, Cv, y);
 }
 
-// The page of the preview, or on the printer the page being printed.
-size_t StrankaKresleni(const TFSestCanvas& f, const lhp::Canvas& Cv)
-{
-    return size_t(Cv.IsPrinter() ? f.cisloStr - 1 : f.indexStr);
-}
-
 }  // namespace
 
 void HlavickaRekap(TFSestCanvas& f, lhp::Canvas& Cv)
@@ -331,19 +325,7 @@ void HlavickaRekap(TFSestCanvas& f, lhp::Canvas& Cv)
 void VypisRekap(TFSestCanvas& f, lhp::Canvas& Cv)
 {
     lhp::UI().ProcessPendingMessages();
-    if (f.Closed())
-        return;
-    lhp::Dataset& q = *f.Query1;
-    if (q.IsEmpty() || f.AStranky.empty())
-        return;
-    if (f.StrankaSePlni) {
-        if (!q.Eof())
-            StrankujRekap(f);
-        return;
-    }
-    const size_t p = StrankaKresleni(f, Cv);
-    if (p < f.AStranky.size())
-        KresliRekap(f, Cv, p);
+    f.VypisPolohovane(Cv, [&f] { StrankujRekap(f); }, [&](size_t p) { KresliRekap(f, Cv, p); });
 }
 
 void HlavickaRekVych(TFSestCanvas& f, lhp::Canvas& Cv)
