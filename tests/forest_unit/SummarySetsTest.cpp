@@ -428,10 +428,11 @@ TEST(SummaryDriver, Db98UnitWritesTheFourTablesWithTheirProgress)
     EXPECT_TRUE(radky.radky.contains(QString::fromUtf8("Ruším TbSkOchrPrir ")));
     EXPECT_EQ(radky.radky.last(), QString::fromUtf8("Výsledky uloženy "));
 
-    // A second writing without a reset gives the same age classes.
-    const QByteArray prvni = Otisk(vypocty + QStringLiteral("plVek.db"));
+    // A second writing without a reset gives the same age classes (compared by
+    // content: the file header carries the time of writing).
+    const QString prvni = lhp::VypisTabulky(vypocty + QStringLiteral("plVek.db"));
     c->UlozVypocty();
-    EXPECT_EQ(Otisk(vypocty + QStringLiteral("plVek.db")), prvni);
+    EXPECT_EQ(lhp::VypisTabulky(vypocty + QStringLiteral("plVek.db")), prvni);
 }
 
 TEST(SummaryDriver, Rid97UnitWritesNoneOfTheFour)
