@@ -404,7 +404,7 @@ constexpr std::array kCiselniky{
     TabulkaSeznamu{"TbKU", "KU.db", "KODKU6:I, KODOB:A6, NAZEV:A40"},
     TabulkaSeznamu{"TbObce", "Obce.db", "KODOB:A6, CISORP:I, NAZEV:A40"},
     TabulkaSeznamu{"TbORP", "Orp.db", "KODORP:I, NAZEV:A40"},
-    TabulkaSeznamu{"Tb_KU6", "KU6.DB", "KODKU6:I, NAZEV:A40"},
+    TabulkaSeznamu{"Tb_KU6", "KU6.DB", "Kod:I, POPIS:A40"},
     TabulkaSeznamu{"TbKU6", "KU.db", "KODKU6:I, KODOB:A6, NAZEV:A40"},
     TabulkaSeznamu{"TbObce6", "Obce.db", "KODOB:A6, CISORP:I, NAZEV:A40"},
     // Opened after the management-set tables.
@@ -429,7 +429,7 @@ constexpr std::array kTabulkyPHS{
     TabulkaSeznamu{"TB_OrgUr2", "ORGUR2.DB", "KOD:I, POPIS:A20"},
     TabulkaSeznamu{"Tb_OrgUr3", "ORGUR3.DB", "KOD:I, POPIS:A20"},
     // Columns of these five chosen (the module reads the listed ones).
-    TabulkaSeznamu{"TB_Majetky", "MAJETKY.DB", "MAJ_KOD:A10, MAJ_DRUH:I, NAZEV:A40"},
+    TabulkaSeznamu{"TB_Majetky", "MAJETKY.DB", "MAJ_KOD:A10, MAJ_DRUH:I, MAJ_NAZ:A40"},
     TabulkaSeznamu{"TB_KATAStry", "KATASTRY.DB", "KU_KOD:I, NAZEV:A40, ORP:I"},
     TabulkaSeznamu{"TB_OLH", "OLH.DB", "KOD:I, POPIS:A40"},
     TabulkaSeznamu{"TB_HS", "TAB_HS.DB", "HS:A3, POPIS:A40, ODVOZ_TEZ:A1, SEST_DTO:A2"},
