@@ -146,13 +146,30 @@ TEST(ComputeUnit, DemoStoresGiveTheSameTables)
 }
 
 // The authority and region tables of the demo: its two forest authorities
-// and its one natural forest region.
+// and its one natural forest region; the area summary names each cadastral
+// area and owner from the code lists (no lookup-failure marks).
 TEST(ComputeUnit, AuthorityAndRegionTablesOfTheDemo)
 {
     TempDir dir;
     const Beh b = Spust({"--out", dir.File("vystup")}, dir.Path());
     ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
     const QString prac = b.vystup.last();
+    const QStringList plochy = lhp::VypisTabulky(QDir(prac).filePath("TABPLOSU.DB")).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(plochy.size(), 1);
+    const QStringList hlavicka = plochy[0].split('\t');
+    const qsizetype katastr = hlavicka.indexOf(QStringLiteral("Katastr_jmeno:A40"));
+    const qsizetype vlastnik = hlavicka.indexOf(QStringLiteral("Vlastnik_jmeno:A40"));
+    ASSERT_GE(katastr, 0);
+    ASSERT_GE(vlastnik, 0);
+    const QStringList katastry{QString::fromUtf8("Ukázkové území I"), QString::fromUtf8("Ukázkové území II"),
+                               QStringLiteral("NULL")};
+    const QStringList vlastnici{QString::fromUtf8("Ukázková obec"), QString::fromUtf8("Ukázkový soukromý vlastník"),
+                                QStringLiteral("NULL")};
+    for (qsizetype i = 1; i < plochy.size(); ++i) {
+        const QStringList r = plochy[i].split('\t');
+        EXPECT_TRUE(katastry.contains(r.value(katastr))) << plochy[i].toStdString();
+        EXPECT_TRUE(vlastnici.contains(r.value(vlastnik))) << plochy[i].toStdString();
+    }
     const QString okresy = lhp::VypisTabulky(QDir(prac).filePath("TabOkresy.DB"));
     if (okresy.count(QLatin1Char('\n')) == 1)
         GTEST_SKIP() << "the run does not fill the authority and region lists yet";
