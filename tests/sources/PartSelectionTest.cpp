@@ -280,6 +280,7 @@ TEST_F(PartSelection, CopyAsksForTheTargetCompartmentOncePerCompartment)
     EXPECT_EQ(okno->LOdd, S("5"));
     EXPECT_EQ(okno->LODD_ID, S("9"));
     EXPECT_EQ(okno->InfoEdit, S("Hotovo - Kopírování porostu proběhlo."));
+    EXPECT_GT(ui->PendingRuns(), 0) << "progress lets pending messages run";
 
     // A second stand of the same compartment: no question.
     Na(*okno, {{"POR", "2"}});
