@@ -164,10 +164,16 @@ OdbcDatabase* OdbcDatabase::Find(const QString& databaseName)
 {
     if (databaseName.trimmed().isEmpty())
         return nullptr;
+    // A connected component before one that only carries the name.
+    OdbcDatabase* found = nullptr;
     for (OdbcDatabase* d : Databases())
-        if (d->databaseName_.compare(databaseName.trimmed(), Qt::CaseInsensitive) == 0)
-            return d;
-    return nullptr;
+        if (d->databaseName_.compare(databaseName.trimmed(), Qt::CaseInsensitive) == 0) {
+            if (d->Connected())
+                return d;
+            if (!found)
+                found = d;
+        }
+    return found;
 }
 
 void OdbcDatabase::SetDatabaseName(const QString& name)
@@ -228,6 +234,11 @@ void OdbcDatabase::Open()
     }
     if (aliasName_.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("Databáze '%1' nemá zadán alias").arg(databaseName_));
+    if (!databaseName_.trimmed().isEmpty())
+        for (const OdbcDatabase* d : Databases())
+            if (d != this && d->Connected()
+                && d->databaseName_.trimmed().compare(databaseName_.trimmed(), Qt::CaseInsensitive) == 0)
+                throw EDatabaseError(QStringLiteral("Databáze '%1' je už připojena").arg(databaseName_));
     QString user, password;
     for (const QString& p : params_) {
         const int eq = p.indexOf(QLatin1Char('='));

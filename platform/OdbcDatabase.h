@@ -1,6 +1,9 @@
 // SQL servers reached by alias through unixODBC. An alias ("LHP", "QRD") is
 // the name of an ODBC data source; a database component gives the
-// connection a name of its own ("LHP_ORAC") by which queries find it.
+// connection a name of its own ("LHP_ORAC") by which queries find it. A
+// name is connected once at a time: connecting a second component under a
+// name in use raises EDatabaseError (the same alias under other names may
+// be connected many times).
 //
 // The parameter lines of the connection map onto the ODBC connection:
 // "USER NAME=" and "PASSWORD=" become the user and password, "SQLPASSTHRU
@@ -75,7 +78,8 @@ public:
     // Runs a statement and fetches its whole result set.
     OdbcResult Fetch(const QString& sql);
 
-    // The open database component of that name, none when there is none.
+    // The database component of that name (the connected one when several
+    // carry it), none when there is none.
     static OdbcDatabase* Find(const QString& databaseName);
 
 private:

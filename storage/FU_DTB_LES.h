@@ -124,3 +124,8 @@ void OddeleniDleCislaZDtbLes(const QString& LHC_KOD, const QString& LHC_KOD_ID, 
 // The condition's text literal of a designation: between apostrophes, an
 // apostrophe inside doubled.
 QString LiteralSQL(const QString& oznaceni);
+
+// The code-pair dialog "Zadej LHC", preset with `kod` and `id`: both entries
+// trimmed and integers, else "Zadání není v pořádku." and the dialog again;
+// false on "Storno".
+bool ZadejParLHC(QString& kod, QString& id);

@@ -227,3 +227,8 @@ void TFU_DTB_LES::TabulkaDrevinychRad1(lhp::Dataset& tabulka)
     etaz.Close();
     drev.Close();
 }
+
+bool ZadejParLHC(QString& kod, QString& id)
+{
+    return ZadejLHC(kod, id);
+}

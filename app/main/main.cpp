@@ -35,6 +35,7 @@
 #include "rules/Startup.h"
 #include "script/Startup.h"
 #include "sources/Startup.h"
+#include "sources/ui/Startup.h"
 #include "storage/Startup.h"
 #include "storage/ui/Startup.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     lhp::StartupSources();
     lhp::StartupForestUnit();
     lhp::StartupStorageUi();
+    lhp::StartupSourcesUi();
     // Pages are drawn on pictures of the screen's fixed measure and printed
     // on the system's printer.
     lhp::SetPagePictureFactory(std::make_shared<lhp::ImagePagePictureFactory>());

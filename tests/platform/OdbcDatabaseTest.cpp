@@ -130,6 +130,28 @@ TEST_F(OdbcDatabaseTest, FailuresAreReportedWithTheDriversMessage)
 
 // The short statement forms reach SQLite and PostgreSQL rewritten, and
 // nothing else is touched.
+TEST_F(OdbcDatabaseTest, ANameInUseIsConnectedOnlyOnce)
+{
+    db.Open();
+    OdbcDatabase druha;
+    druha.SetDatabaseName(QStringLiteral("lhp_orac"));
+    druha.SetAliasName(QStringLiteral("LHP"));
+    druha.Params() = db.Params();
+    EXPECT_THROW(druha.Open(), EDatabaseError);
+    EXPECT_FALSE(druha.Connected());
+    // Queries by that name reach the connected component.
+    EXPECT_EQ(OdbcDatabase::Find(QStringLiteral("LHP_ORAC")), &db);
+    // The same alias under another name, and the name once it is free.
+    OdbcDatabase jina;
+    jina.SetDatabaseName(QStringLiteral("LHP_JINA"));
+    jina.SetAliasName(QStringLiteral("LHP"));
+    jina.Params() = db.Params();
+    EXPECT_NO_THROW(jina.Open());
+    db.Close();
+    EXPECT_NO_THROW(druha.Open());
+    EXPECT_EQ(OdbcDatabase::Find(QStringLiteral("LHP_ORAC")), &druha);
+}
+
 TEST(OdbcStatementForServer, RewritesOnlyTheShortForms)
 {
     using D = OdbcDialect;

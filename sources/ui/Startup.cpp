@@ -1,0 +1,12 @@
+#include "sources/ui/Startup.h"
+
+#include "sources/ui/UDtbVyb.h"
+
+namespace lhp {
+
+void StartupSourcesUi()
+{
+    NastavOtevirackuVyberuLHC(&OtevriOknoVyberuLHC);
+}
+
+}  // namespace lhp
