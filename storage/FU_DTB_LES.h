@@ -50,6 +50,16 @@ struct VyberyLHCZadost {
 using OtevirackaVyberuLHC = std::function<bool(const VyberyLHCZadost&)>;
 void NastavOtevirackuVyberuLHC(OtevirackaVyberuLHC oteviracka);
 
+class TFU_DTB_LES;
+// The window "Seznam LHC" over the form, shown modally; it returns once the
+// user closed it, the list standing on the unit picked. The program installs
+// one at start-up; without one a unit of the store is asked for as a code
+// pair ("Zadej LHC").
+using OknoSeznamuLHC = std::function<void(TFU_DTB_LES&)>;
+void NastavOknoSeznamuLHC(OknoSeznamuLHC okno);
+// Shows the installed window over the form; false when none is installed.
+bool ZobrazOknoSeznamuLHC(TFU_DTB_LES& forma);
+
 class TFU_DTB_LES {
 public:
     TFU_DTB_LES();

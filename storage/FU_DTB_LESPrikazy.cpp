@@ -52,7 +52,28 @@ OtevirackaVyberuLHC& Oteviracka()
     return o;
 }
 
+OknoSeznamuLHC& Okno()
+{
+    static OknoSeznamuLHC o;
+    return o;
+}
+
 }  // namespace
+
+void NastavOknoSeznamuLHC(OknoSeznamuLHC okno)
+{
+    Okno() = std::move(okno);
+}
+
+bool ZobrazOknoSeznamuLHC(TFU_DTB_LES& forma)
+{
+    if (!Okno())
+        return false;
+    // A copy: the window may install another while it is shown.
+    const OknoSeznamuLHC okno = Okno();
+    okno(forma);
+    return true;
+}
 
 void NastavOtevirackuVyberuLHC(OtevirackaVyberuLHC oteviracka)
 {
