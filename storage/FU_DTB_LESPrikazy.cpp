@@ -118,6 +118,16 @@ void TFU_DTB_LES::KopirujLHC()
         return;
     Query1->Close();
     Query1->SetDatabaseName(QStringLiteral("LHP_NOVA"));
+    // Later commands run on the main connection again, also after a copy
+    // that failed.
+    struct NaHlavniSpojeni {
+        lhp::Dataset& q;
+        ~NaHlavniSpojeni()
+        {
+            q.Close();
+            q.SetDatabaseName(QStringLiteral("LHP_ORAC"));
+        }
+    } zpet{*Query1};
     QString kod = Pole(*QuLHC, "LHC_KOD"), id = Pole(*QuLHC, "LHC_KOD_ID");
     bool zadano = false;
     while ((zadano = ZadejLHC(kod, id)) && ExistujeLHC(*Query1, kod, id))
@@ -126,9 +136,6 @@ void TFU_DTB_LES::KopirujLHC()
         ZkopirujLHC(*QuLHC, NOVA_DATABASE, *Query1, *Query2, infoedit, &RichEdit1, kod, id);
         nastavQuLHC(*QuLHC, kod.toInt(), id.toInt());
     }
-    // Later commands run on the main connection again.
-    Query1->Close();
-    Query1->SetDatabaseName(QStringLiteral("LHP_ORAC"));
 }
 
 void TFU_DTB_LES::ZrusLHC()
