@@ -261,32 +261,26 @@ public:
 // program's run.
 class TUlozisteOraQPX : public TUlozistePodleSeznamu {
 public:
-    // The list rebuild picks the unit ("Zadej LHC", preset with the unit
-    // list's current row) and reads its header; a dropped or bad pick
-    // leaves the list empty.
+    // The list rebuild picks the unit and reads its header: in the window
+    // "Seznam LHC" when the program installed one (its list's row when it
+    // closes), else as a code pair ("Zadej LHC", preset with the list's
+    // current row). A dropped or bad pick leaves the list empty.
     bool CislaOddeleni(TLesniCelek& c, QList<int32_t>& cisla) override
     {
         TFU_DTB_LES* forma = Forma();
         if (!forma)
             return true;
         lhp::Dataset& l = *forma->QuLHC;
-        lhp::PromptRequest r;
-        r.caption = QStringLiteral("Zadej LHC");
-        r.label1 = QStringLiteral("LHC_KOD :");
-        r.label3 = QStringLiteral("LHC_KOD_ID :");
-        if (l.Active() && !l.Eof()) {
-            r.edit1 = l.FieldByName(QStringLiteral("LHC_KOD")).AsString();
-            r.edit2 = l.FieldByName(QStringLiteral("LHC_KOD_ID")).AsString();
-        }
-        r.active = lhp::PromptRequest::Control::Ok;
-        const lhp::PromptAnswer a = lhp::UI().AskPrompt(r);
-        if (!a.odpoved)
-            return true;
-        bool okKod = false, okId = false;
-        const int kod = a.edit1.trimmed().toInt(&okKod);
-        const int id = a.edit2.trimmed().toInt(&okId);
-        if (!okKod || !okId) {
-            lhp::UI().ShowMessage(QStringLiteral("Zadání není v pořádku."));
+        int kod = 0, id = 0;
+        if (ZobrazOknoSeznamuLHC(*forma)) {
+            if (!l.Active() || l.IsEmpty())
+                return true;
+            kod = l.FieldByName(QStringLiteral("LHC_KOD")).AsInteger();
+            id = l.FieldByName(QStringLiteral("LHC_KOD_ID")).AsInteger();
+            // The window's commands may have closed the connection.
+            if (!forma->OtevriLHC())
+                return true;
+        } else if (!ZadejKod(l, kod, id)) {
             return true;
         }
         nastavQuLHC(l, kod, id);
@@ -333,6 +327,31 @@ public:
     void UlozHlavicku(TLesniCelek& /*c*/) override {}
 
 private:
+    // The code pair asked for through the service; false when dropped or
+    // not two numbers (then told).
+    static bool ZadejKod(lhp::Dataset& l, int& kod, int& id)
+    {
+        lhp::PromptRequest r;
+        r.caption = QStringLiteral("Zadej LHC");
+        r.label1 = QStringLiteral("LHC_KOD :");
+        r.label3 = QStringLiteral("LHC_KOD_ID :");
+        if (l.Active() && !l.Eof()) {
+            r.edit1 = l.FieldByName(QStringLiteral("LHC_KOD")).AsString();
+            r.edit2 = l.FieldByName(QStringLiteral("LHC_KOD_ID")).AsString();
+        }
+        r.active = lhp::PromptRequest::Control::Ok;
+        const lhp::PromptAnswer a = lhp::UI().AskPrompt(r);
+        if (!a.odpoved)
+            return false;
+        bool okKod = false, okId = false;
+        kod = a.edit1.trimmed().toInt(&okKod);
+        id = a.edit2.trimmed().toInt(&okId);
+        if (!okKod || !okId) {
+            lhp::UI().ShowMessage(QStringLiteral("Zadání není v pořádku."));
+            return false;
+        }
+        return true;
+    }
     // The window, logged in and with its list open; none when the login
     // was refused (its message is shown).
     static TFU_DTB_LES* Forma()

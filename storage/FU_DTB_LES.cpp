@@ -12,6 +12,7 @@
 #include "storage/UDtb_LesSloupce.h"
 
 #include <array>
+#include <utility>
 
 using lhp::serverCteni::Cteni;
 using lhp::serverCteni::CtiSloupce;
@@ -233,6 +234,18 @@ TFU_DTB_LES::TFU_DTB_LES()
                      &QuDrevina, &QuDrev_Zales, &QuSkody, &Query1, &Query2})
         *q = lhp::NewQuery(kLhpOrac);
     QuLHC->SQL() = QStringList{QStringLiteral("select * from LHC"), QStringLiteral("order by LHC_KOD , LHC_KOD_ID")};
+    QuLHC->SetName(QStringLiteral("QuLHC"));
+    const std::pair<Dotaz*, const char*> tabulky[] = {
+        {&TU_LHC, "LHC"},         {&TU_MAJETEK, "MAJETEK"},       {&TU_POROST, "POROST"},
+        {&TU_PREKRYV, "PREKRYV"}, {&TU_POROST_SKUP, "POROST_SKUP"}, {&TU_ETAZ, "ETAZ"},
+        {&TU_DREVINA, "DREVINA"}, {&TU_SKODY, "SKODY"},           {&TU_DREV_ZALES, "DREV_ZALES"},
+        {&TU_BEZLESI, "BEZLESI"}, {&TU_JINE_POZ, "JINE_POZ"},     {&TU_PARC_PL_JP, "PARC_PL_JP"},
+    };
+    for (const auto& [t, jmeno] : tabulky) {
+        *t = lhp::NewQuery(kLhpOrac);
+        (*t)->SetName(QStringLiteral("TU_") + QLatin1String(jmeno));
+        (*t)->SQL() = QStringList{QStringLiteral("select * from ") + QLatin1String(jmeno)};
+    }
 }
 
 bool TFU_DTB_LES::Pripoj()

@@ -50,9 +50,21 @@ struct VyberyLHCZadost {
 using OtevirackaVyberuLHC = std::function<bool(const VyberyLHCZadost&)>;
 void NastavOtevirackuVyberuLHC(OtevirackaVyberuLHC oteviracka);
 
+class TFU_DTB_LES;
+// The window "Seznam LHC" over the form, shown modally; it returns once the
+// user closed it, the list standing on the unit picked. The program installs
+// one at start-up; without one a unit of the store is asked for as a code
+// pair ("Zadej LHC").
+using OknoSeznamuLHC = std::function<void(TFU_DTB_LES&)>;
+void NastavOknoSeznamuLHC(OknoSeznamuLHC okno);
+// Shows the installed window over the form; false when none is installed.
+bool ZobrazOknoSeznamuLHC(TFU_DTB_LES& forma);
+
 class TFU_DTB_LES {
 public:
     TFU_DTB_LES();
+    // Closes the tables, commits what is open and disconnects.
+    ~TFU_DTB_LES();
     TFU_DTB_LES(const TFU_DTB_LES&) = delete;
     TFU_DTB_LES& operator=(const TFU_DTB_LES&) = delete;
 
@@ -66,6 +78,10 @@ public:
         QuDrev_Zales, QuSkody;
     // General queries (the compartment list uses Query1).
     Dotaz Query1, Query2;
+    // The store's tables, each over all its rows, for the table links;
+    // TU_LHC is never opened (the unit list QuLHC stands for it).
+    Dotaz TU_LHC, TU_MAJETEK, TU_POROST, TU_PREKRYV, TU_POROST_SKUP, TU_ETAZ, TU_DREVINA, TU_SKODY, TU_DREV_ZALES,
+        TU_BEZLESI, TU_JINE_POZ, TU_PARC_PL_JP;
     // The edit line that shows the loading's progress; none shows nothing.
     QObject* infoedit = nullptr;
 
@@ -78,8 +94,28 @@ public:
     // Logs in and opens the unit list, keeping the current row; false, with
     // "Databáze LHC nebude otevřena.", when the login was cancelled.
     bool OtevriLHC();
-    // Commits open work and disconnects.
+    // Closes the tables, commits open work and disconnects; the unit list
+    // closes with the connection.
     void ZavriTabulky();
+    // Logs in (twice, as the window always did) and opens the unit list and
+    // every detail table; false, with "V datbázi LHC nebudou tabulky
+    // otevřeny.", when the login was cancelled.
+    bool OtevriTabulky();
+    // The three link sets and their removal. Each closes everything (so the
+    // login runs again), sets master, master fields and index fields of the
+    // detail tables, reopens them and returns the unit list to its row:
+    // the full tree, every table on the unit, and the unit with the species
+    // rows, damage and afforestation under their storeys.
+    void NastavVazbyVTabulkach();
+    void NastavVazbyVTabulkachProLHC();
+    void NastavVazbyVTabulkachProDreviny();
+    void ZrusVazbyVTabulkach();
+    // Empties every detail table of the store (the unit rows and PS_V_KU
+    // stay); no button reaches it.
+    void VyprazdniTabulky();
+    // "OprČarka": opens and closes at once, read only, the stand groups that
+    // the last "VybČárka" listed in RichEdit1; changes no data.
+    void OprCarka();
     // "Kopíruj LHC": the current unit under a code pair asked for.
     void KopirujLHC();
     // "Zrus LHC": the current unit, after the question, from every table.
@@ -90,10 +126,12 @@ public:
     // "LHC výběry": the selection window for the current unit, through the
     // installed opener; false when none is installed or it refused.
     bool LHCVybery();
-    // The working table of storey species of the current unit list row:
-    // `tabulka` becomes the Paradox table "TBKoQPX1.DB" in the program
-    // folder, made anew, with one row per species row of a storey and one
-    // row for a storey without species, ID 1, 2, ...
+    // The working table of storey species of the current unit list row,
+    // read through the unit-level links: `tabulka` becomes the Paradox table
+    // "TBKoQPX1.DB" in the program folder, made anew, with one row per
+    // species row of a storey and one row for a storey without species, ID
+    // 1, 2, ... Storeys and species rows are walked together in the order
+    // the tables hold them.
     void TabulkaDrevinychRad1(lhp::Dataset& tabulka);
     // "VybČárka": the scan over stand-group texts, into RichEdit1.
     void VybCarka();

@@ -52,7 +52,28 @@ OtevirackaVyberuLHC& Oteviracka()
     return o;
 }
 
+OknoSeznamuLHC& Okno()
+{
+    static OknoSeznamuLHC o;
+    return o;
+}
+
 }  // namespace
+
+void NastavOknoSeznamuLHC(OknoSeznamuLHC okno)
+{
+    Okno() = std::move(okno);
+}
+
+bool ZobrazOknoSeznamuLHC(TFU_DTB_LES& forma)
+{
+    if (!Okno())
+        return false;
+    // A copy: the window may install another while it is shown.
+    const OknoSeznamuLHC okno = Okno();
+    okno(forma);
+    return true;
+}
 
 void NastavOtevirackuVyberuLHC(OtevirackaVyberuLHC oteviracka)
 {
@@ -90,16 +111,6 @@ bool TFU_DTB_LES::OtevriLHC()
     return true;
 }
 
-void TFU_DTB_LES::ZavriTabulky()
-{
-    if (LHP_ORAC.InTransaction()) {
-        ZobrazPostup(QStringLiteral("Zavíráni tabulky commit"), infoedit);
-        LHP_ORAC.Commit();
-    }
-    LHP_ORAC.Close();
-    ZobrazPostup(QStringLiteral("Tabulky zavřeny"), infoedit);
-}
-
 void TFU_DTB_LES::KopirujLHC()
 {
     NOVA_DATABASE.Close();
@@ -107,6 +118,16 @@ void TFU_DTB_LES::KopirujLHC()
         return;
     Query1->Close();
     Query1->SetDatabaseName(QStringLiteral("LHP_NOVA"));
+    // Later commands run on the main connection again, also after a copy
+    // that failed.
+    struct NaHlavniSpojeni {
+        lhp::Dataset& q;
+        ~NaHlavniSpojeni()
+        {
+            q.Close();
+            q.SetDatabaseName(QStringLiteral("LHP_ORAC"));
+        }
+    } zpet{*Query1};
     QString kod = Pole(*QuLHC, "LHC_KOD"), id = Pole(*QuLHC, "LHC_KOD_ID");
     bool zadano = false;
     while ((zadano = ZadejLHC(kod, id)) && ExistujeLHC(*Query1, kod, id))
@@ -115,9 +136,6 @@ void TFU_DTB_LES::KopirujLHC()
         ZkopirujLHC(*QuLHC, NOVA_DATABASE, *Query1, *Query2, infoedit, &RichEdit1, kod, id);
         nastavQuLHC(*QuLHC, kod.toInt(), id.toInt());
     }
-    // Later commands run on the main connection again.
-    Query1->Close();
-    Query1->SetDatabaseName(QStringLiteral("LHP_ORAC"));
 }
 
 void TFU_DTB_LES::ZrusLHC()
@@ -131,7 +149,17 @@ void TFU_DTB_LES::ZrusLHC()
     VyprazdniTabulkyProLHC(LHP_ORAC, *Query1, infoedit, kod, id.toInt(), Pole(*QuLHC, "LHC_NAZ"));
     SmazRadekLHC(LHP_ORAC, *Query1, infoedit, kod, id);
     ZobrazPostup(QStringLiteral("obnovuji seznam lhc"), infoedit);
-    nastavQuLHC(*QuLHC, kod.toInt(), id.toInt());
+    // The list comes back to the row number it stood on, which the next
+    // unit now holds (the last one when the deleted unit was the last).
+    if (QuLHC->Eof())
+        QuLHC->Prior();
+    const int pozice = QuLHC->Bof() ? 0 : QuLHC->RecNo();
+    QuLHC->Close();
+    QuLHC->Open();
+    if (pozice > 0) {
+        QuLHC->First();
+        QuLHC->MoveBy(pozice - 1);
+    }
     ZobrazPostup(QStringLiteral("LHC smazáno"), infoedit);
 }
 
@@ -154,78 +182,6 @@ void TFU_DTB_LES::PrecislujLHC()
 void TFU_DTB_LES::VybCarka()
 {
     ::VybCarka(*Query1, infoedit, RichEdit1);
-}
-
-void TFU_DTB_LES::TabulkaDrevinychRad1(lhp::Dataset& tabulka)
-{
-    ZobrazPostup(QStringLiteral("V proceduře tabulkaDrevinychRad1"), infoedit);
-    const QString kod = Pole(*QuLHC, "LHC_KOD"), id = Pole(*QuLHC, "LHC_KOD_ID");
-    const QString podminka = QStringLiteral("where (LHC_KOD=") + kod + QStringLiteral(")and(LHC_KOD_ID=") + id
-                             + QStringLiteral(") order by ODD, ODD_ID, DIL, POR, PSK, ETAZ");
-    ZobrazPostup(QStringLiteral("Tvořím tabulku TbKoQPX1"), infoedit);
-    tabulka.Close();
-    tabulka.SetDatabaseName(AdresarProgramu());
-    tabulka.SetTableName(QStringLiteral("TBKoQPX1.DB"));
-    tabulka.SetExclusive(true);
-    lhp::FieldDefs& d = tabulka.GetFieldDefs();
-    d.Clear();
-    d.Add(QStringLiteral("ODD"), lhp::FieldType::Integer);
-    d.Add(QStringLiteral("DIL"), lhp::FieldType::String, 1);
-    d.Add(QStringLiteral("POR"), lhp::FieldType::String, 1);
-    d.Add(QStringLiteral("PSK"), lhp::FieldType::String, 20);
-    d.Add(QStringLiteral("ETAZ"), lhp::FieldType::String, 3);
-    d.Add(QStringLiteral("DR_ZKR"), lhp::FieldType::String, 3);
-    d.Add(QStringLiteral("ID"), lhp::FieldType::Float);
-    tabulka.CreateTable();
-    tabulka.Close();
-    tabulka.Open();
-    tabulka.AddIndex(QStringLiteral("AAA"), QStringLiteral("ODD;DIL;POR;PSK;ETAZ;DR_ZKR;ID"), lhp::ixPrimary);
-    tabulka.Close();
-    tabulka.SetExclusive(false);
-    tabulka.Open();
-
-    // The unit's storeys and species rows, both in key order.
-    lhp::Dataset& etaz = *QuEtaz;
-    lhp::Dataset& drev = *QuDrevina;
-    etaz.Close();
-    etaz.SQL() = QStringList{QStringLiteral("select * from ETAZ "), podminka};
-    drev.Close();
-    drev.SQL() = QStringList{QStringLiteral("select * from DREVINA "), podminka + QStringLiteral(", DR_ZKR")};
-    etaz.Open();
-    drev.Open();
-    drev.First();
-    const auto stejne = [&] {
-        for (const char* p : {"DIL", "POR", "PSK", "ETAZ"})
-            if (Pole(etaz, p) != Pole(drev, p))
-                return false;
-        return etaz.FieldByName(QStringLiteral("ODD")).AsInteger() == drev.FieldByName(QStringLiteral("ODD")).AsInteger();
-    };
-    int i = 0;
-    const auto zapis = [&](const QString& drZkr) {
-        ++i;
-        ZobrazPostup(QStringLiteral("Do tbKonQPX ") + QString::number(i), infoedit);
-        tabulka.Insert();
-        tabulka.FieldByName(QStringLiteral("ODD")).SetAsInteger(etaz.FieldByName(QStringLiteral("ODD")).AsInteger());
-        tabulka.FieldByName(QStringLiteral("DIL")).SetAsString(Pole(etaz, "DIL"));
-        tabulka.FieldByName(QStringLiteral("POR")).SetAsString(Pole(etaz, "POR"));
-        tabulka.FieldByName(QStringLiteral("PSK")).SetAsString(OdstranMezery(Pole(etaz, "PSK")));
-        tabulka.FieldByName(QStringLiteral("ETAZ")).SetAsString(OdstranMezery(Pole(etaz, "ETAZ")));
-        tabulka.FieldByName(QStringLiteral("DR_ZKR")).SetAsString(OdstranMezery(drZkr));
-        tabulka.FieldByName(QStringLiteral("ID")).SetAsFloat(i);
-        tabulka.Post();
-    };
-    for (etaz.First(); !etaz.Eof(); etaz.Next()) {
-        if (!drev.Eof() && stejne()) {
-            while (!drev.Eof() && stejne()) {
-                zapis(Pole(drev, "DR_ZKR"));
-                drev.Next();
-            }
-        } else {
-            zapis(QString());
-        }
-    }
-    etaz.Close();
-    drev.Close();
 }
 
 bool ZadejParLHC(QString& kod, QString& id)

@@ -1,5 +1,7 @@
 #include "framework/ui/QtUserInteraction.h"
 
+#include <map>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -15,6 +17,11 @@ QtUserInteraction::TableWindow& OknoTabulky()
 {
     static QtUserInteraction::TableWindow okno;
     return okno;
+}
+std::map<QString, QtUserInteraction::PromptWindow>& OknaDotazu()
+{
+    static std::map<QString, QtUserInteraction::PromptWindow> okna;
+    return okna;
 }
 }  // namespace
 
@@ -123,6 +130,27 @@ void QtUserInteraction::SetTableWindow(TableWindow window)
 const QtUserInteraction::TableWindow& QtUserInteraction::GetTableWindow()
 {
     return OknoTabulky();
+}
+
+lhp::PromptAnswer QtUserInteraction::AskPrompt(const lhp::PromptRequest& request)
+{
+    if (const PromptWindow* okno = GetPromptWindow(request))
+        return (*okno)(request);
+    return lhp::UserInteraction::AskPrompt(request);
+}
+
+void QtUserInteraction::SetPromptWindow(const QString& caption, PromptWindow window)
+{
+    if (window)
+        OknaDotazu()[caption] = std::move(window);
+    else
+        OknaDotazu().erase(caption);
+}
+
+const QtUserInteraction::PromptWindow* QtUserInteraction::GetPromptWindow(const lhp::PromptRequest& request)
+{
+    const auto it = OknaDotazu().find(request.caption);
+    return it == OknaDotazu().end() ? nullptr : &it->second;
 }
 
 bool QtUserInteraction::AskPrinterSetup()

@@ -33,6 +33,14 @@ public:
     using TableWindow = std::function<void(const QString& label, lhp::Dataset& table)>;
     static void SetTableWindow(TableWindow window);
     static const TableWindow& GetTableWindow();
+    // A window of its own for the prompts of one caption (the code-pair
+    // dialog "Zadej LHC" of the stores); the others show the general prompt.
+    // Nothing is registered until the program does so.
+    lhp::PromptAnswer AskPrompt(const lhp::PromptRequest& request) override;
+    using PromptWindow = std::function<lhp::PromptAnswer(const lhp::PromptRequest& request)>;
+    static void SetPromptWindow(const QString& caption, PromptWindow window);
+    // The window registered for the request's caption; null when none.
+    static const PromptWindow* GetPromptWindow(const lhp::PromptRequest& request);
     // The print dialog on the program's printer when it prints through Qt
     // (otherwise the service's default answer); true for OK.
     bool AskPrinterSetup() override;

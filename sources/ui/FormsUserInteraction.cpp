@@ -10,6 +10,8 @@ QtFormsUserInteraction::~QtFormsUserInteraction() = default;
 
 lhp::PromptAnswer QtFormsUserInteraction::AskPrompt(const lhp::PromptRequest& request)
 {
+    if (const PromptWindow* okno = GetPromptWindow(request))
+        return (*okno)(request);
     return DotazZadDialog(request);
 }
 

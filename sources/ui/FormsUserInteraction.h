@@ -1,6 +1,7 @@
 // The on-screen service with the program's own progress window and general
 // prompt: what the Qt service shows with stock dialogs, this one shows with
-// `TF_gaugeForm` and `TFdotazZad`. The program installs it at start-up.
+// `TF_gaugeForm` and `TFdotazZad` (a prompt whose caption has a window of
+// its own keeps it). The program installs it at start-up.
 #pragma once
 
 #include <memory>

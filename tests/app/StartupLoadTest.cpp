@@ -153,6 +153,36 @@ TEST(StartupLoad, Lhp160UnitOpensNoDb98Module)
     EXPECT_EQ(glo.LesniCelek->GetFFOvr98(), nullptr);
 }
 
+// A unit of the SQL-server store opens no DB98 module either, whatever
+// folder "qmv.ini" names as DATA: its code lists come from the container's
+// object files alone, no statement runs and no unit is asked for before the
+// first compartment.
+TEST(StartupLoad, ServerStoreUnitOpensNoDb98Module)
+{
+    TempDir dir;
+    ScopedProgramFolder program(dir.MakeDir(QStringLiteral("program")));
+    ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
+    ScopedValue<TTypDatLHP> fasada(GlobTypDatLHP, DBlite);
+    dir.MakeDir(QStringLiteral("jina"));
+    dir.Write(QStringLiteral("program/qmv.ini"),
+              "[DATABASE]\r\nDATA=PATH=" + dir.File(QStringLiteral("jina")).toUtf8() + "\r\nMANAGER=NE\r\n");
+    lhp::ScopedRecordingUI ui;
+    lhp::StatementLog().Clear();
+    lhp::StatementLog().SetEnabled(true);
+    TFQuibGlo glo;
+    glo.LesniCelek.reset(new TLesniCelek);
+    glo.LesniCelek->SetTypDatLHP(OraQPX);
+    glo.NactiLesniCelek();
+    lhp::StatementLog().SetEnabled(false);
+    EXPECT_EQ(glo.LesniCelek->GetFFOvr98(), nullptr);
+    EXPECT_EQ(GlobTypDatLHP, NeniLHP);
+    EXPECT_TRUE(lhp::StatementLog().Texts().isEmpty());
+    EXPECT_TRUE(ui->PromptRequests().empty());
+    EXPECT_EQ(ui->EndRequests(), 0);
+    EXPECT_TRUE(QDir(dir.File(QStringLiteral("jina"))).entryList(QDir::Files).isEmpty());
+    lhp::StatementLog().Clear();
+}
+
 // The unit texts and the validity years: blanks removed and the last four
 // characters; a year that is no number is corrected and reported.
 TEST(StartupLoad, UnitTextsAndValidityYears)

@@ -6,6 +6,8 @@
 #include "forest_unit/TLesniCelek.h"
 #include "model/E_LesOdd.h"
 #include "platform/UserInteraction.h"
+#include "storage/FU_DTB_LES.h"
+#include "storage/UDtb_LesKopie.h"
 #include "tests/fixtures/store/ServerStore.h"
 #include "tests/support/SqlFixtures.h"
 
@@ -44,6 +46,23 @@ TEST(ServerUnit, PicksTheUnitAndWalksItsCompartmentsOnce)
     Owned<TOddeleni> sest = c->OddeleniDleCislaBezTransformace(6);
     ASSERT_TRUE(sest);
     EXPECT_FALSE(c->OddeleniDleCislaBezTransformace(7));
+
+    // With the window "Seznam LHC" installed the unit is its list's row when
+    // it closes: no code pair is asked for.
+    int okna = 0;
+    NastavOknoSeznamuLHC([&okna](TFU_DTB_LES& forma) {
+        ++okna;
+        nastavQuLHC(*forma.QuLHC, 123, 1);
+    });
+    Owned<TLesniCelek> zOkna(new TLesniCelek);
+    zOkna->SetTypDatLHP(OraQPX);
+    zOkna->nactiPrvniOddeleni();
+    NastavOknoSeznamuLHC({});
+    EXPECT_EQ(okna, 1);
+    EXPECT_EQ(ui->PromptRequests().size(), 1u);
+    EXPECT_EQ(zOkna->GetLHC()->FLHC_NAZ, QStringLiteral("Lhota"));
+    ASSERT_TRUE(zOkna->GetLHC()->GetOddeleni());
+    EXPECT_EQ(zOkna->GetLHC()->GetOddeleni()->FODD, 5);
 
     // A dropped pick loads nothing.
     ui->QueuePrompt(lhp::PromptAnswer{});

@@ -46,7 +46,9 @@ QStringList Obchod()
       << QStringLiteral("create table DREV_ZALES (%1, PSK varchar(20), ETAZ varchar(3), ZAL_DR varchar(3))").arg(s)
       << QStringLiteral("create table BEZLESI (%1, BZL integer, BZL_ID integer)").arg(s)
       << QStringLiteral("create table JINE_POZ (%1, JP integer, JP_ID integer, MAJ_KOD integer)").arg(s)
-      << QStringLiteral("create table PARC_PL_JP (%1, JP integer, JP_ID integer, MAJ_KOD integer, PAR_CIS integer)").arg(s);
+      << QStringLiteral("create table PARC_PL_JP (%1, JP integer, JP_ID integer, MAJ_KOD integer, PAR_CIS integer, "
+                        "PAR_SKU_KN integer, PAR_POD integer, PAR_DIL integer)")
+             .arg(s);
     q << QStringLiteral("insert into LHC values (123, 1, 'O''Neil', null)")
       << QStringLiteral("insert into LHC values (130, 2, 'Lhota', 5)")
       << QStringLiteral("insert into LHC values (200000, 0, 'Les', 0)")
@@ -65,11 +67,11 @@ QStringList Obchod()
       << QStringLiteral("insert into DREV_ZALES values (%1, '1', '1', 'DB')").arg(r)
       << QStringLiteral("insert into BEZLESI values (%1, 1, 0)").arg(r)
       << QStringLiteral("insert into JINE_POZ values (%1, 2, 0, 314)").arg(r)
-      << QStringLiteral("insert into PARC_PL_JP values (%1, 2, 0, 314, 77)").arg(r)
+      << QStringLiteral("insert into PARC_PL_JP values (%1, 2, 0, 314, 77, 600, 0, 0)").arg(r)
       << QStringLiteral("insert into POROST values (130, 2, 1, 0, 'a', '1', null)")
       << QStringLiteral("insert into JINE_POZ values (130, 2, 1, 0, 'a', '1', 1, 0, 1)")
-      << QStringLiteral("insert into PARC_PL_JP values (130, 2, 1, 0, 'a', '1', 1, 0, 1, 5)")
-      << QStringLiteral("insert into PARC_PL_JP values (130, 2, 1, 0, 'a', '1', 1, 0, 1, 6)")
+      << QStringLiteral("insert into PARC_PL_JP values (130, 2, 1, 0, 'a', '1', 1, 0, 1, 5, 600, 0, 0)")
+      << QStringLiteral("insert into PARC_PL_JP values (130, 2, 1, 0, 'a', '1', 1, 0, 1, 6, 600, 0, 0)")
       << QStringLiteral("insert into POROST_SKUP values (200000, 0, 5, 0, 'a', '1', '2', 1, 'O''Brien')");
     return q;
 }
@@ -417,6 +419,93 @@ TEST_F(ServerUnitWindow, SpeciesWorkingTableHasARowPerSpeciesAndPerBareStorey)
     tb->Close();
     for (const QString& f : QDir(AdresarProgramu()).entryList({QStringLiteral("TBKoQPX1.*")}))
         QFile::remove(AdresarProgramu() + f);
-    EXPECT_EQ(radky, (QStringList{QStringLiteral("1|a|1|1|1|BK|1"), QStringLiteral("1|a|1|1|1|SM|2"),
+    // Numbered in the order the store holds the rows (SM before BK), read
+    // back in the key order of the working table.
+    EXPECT_EQ(radky, (QStringList{QStringLiteral("1|a|1|1|1|BK|2"), QStringLiteral("1|a|1|1|1|SM|1"),
                                   QStringLiteral("1|a|1|1|2||3")}));
+    EXPECT_EQ(forma->QuLHC->FieldByName(QStringLiteral("LHC_KOD")).AsInteger(), 123) << "the list keeps its unit";
+}
+
+// What each link set shows of the store with the list on unit 130/2, and
+// where the list stands afterwards: the unit-level sets keep its row, the
+// full links and their removal come back on the first unit.
+TEST_F(ServerUnitWindow, LinkSetsShowTheirRowsAndKeepOrResetTheListRow)
+{
+    const struct {
+        const char* nazev;
+        void (TFU_DTB_LES::*vazby)();
+        int porost, jinePoz, parcely, drevina;
+        int kod;
+    } pripady[] = {
+        // Unit 123/1 is the list's first row: its first stand has the
+        // parcel and two species rows under its first storey.
+        {"full tree", &TFU_DTB_LES::NastavVazbyVTabulkach, 250, 1, 1, 2, 123},
+        {"unit", &TFU_DTB_LES::NastavVazbyVTabulkachProLHC, 1, 1, 2, 0, 130},
+        {"species", &TFU_DTB_LES::NastavVazbyVTabulkachProDreviny, 1, 1, 2, 0, 130},
+        {"none", &TFU_DTB_LES::ZrusVazbyVTabulkach, 251, 2, 3, 2, 123},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        nastavQuLHC(*forma->QuLHC, 130, 2);
+        (forma.get()->*p.vazby)();
+        EXPECT_EQ(forma->QuLHC->FieldByName(QStringLiteral("LHC_KOD")).AsInteger(), p.kod);
+        EXPECT_EQ(forma->TU_POROST->RecordCount(), p.porost);
+        EXPECT_EQ(forma->TU_JINE_POZ->RecordCount(), p.jinePoz);
+        EXPECT_EQ(forma->TU_PARC_PL_JP->RecordCount(), p.parcely);
+        EXPECT_EQ(forma->TU_DREVINA->RecordCount(), p.drevina);
+        EXPECT_TRUE(forma->LHP_ORAC.Connected());
+    }
+    EXPECT_TRUE(ui->Messages().isEmpty());
+}
+
+TEST_F(ServerUnitWindow, DeleteReturnsTheListToItsRowNumber)
+{
+    const struct {
+        int kod, id;    // the unit deleted
+        int naKod;      // the list's unit afterwards
+    } pripady[] = {
+        {130, 2, 200000},  // the next unit takes the row
+        {200000, 0, 123},  // the last row goes: the new last one
+    };
+    for (const auto& p : pripady) {
+        nastavQuLHC(*forma->QuLHC, p.kod, p.id);
+        ui->QueueAnswer(lhp::Answer::Yes);
+        forma->ZrusLHC();
+        EXPECT_EQ(Pocet(QStringLiteral("LHC"), p.kod, p.id), 0) << p.kod;
+        EXPECT_EQ(forma->QuLHC->FieldByName(QStringLiteral("LHC_KOD")).AsInteger(), p.naKod) << p.kod;
+    }
+}
+
+// Emptying the store leaves the unit rows, and PS_V_KU, which it does not
+// name; every other table is empty.
+TEST_F(ServerUnitWindow, EmptyingTheStoreKeepsOnlyTheUnitsAndTheCadastralRows)
+{
+    forma->VyprazdniTabulky();
+    const auto vse = [](const QString& tabulka) {
+        lhp::OdbcDatabase db;
+        db.SetDatabaseName(QStringLiteral("LHP_POCET"));
+        db.SetAliasName(QStringLiteral("LHP"));
+        db.Params() = QStringList{QStringLiteral("SQLPASSTHRU MODE=SHARED NOAUTOCOMMIT"), QStringLiteral("USER NAME=LHP"),
+                                  QStringLiteral("PASSWORD=")};
+        return db.Fetch(QStringLiteral("select count(*) from ") + tabulka).rows.at(0).at(0).toInt();
+    };
+    for (const QString& t : kTabulky)
+        EXPECT_EQ(vse(t), t == QLatin1String("LHC") ? 3 : t == QLatin1String("PS_V_KU") ? 1 : 0) << t.toStdString();
+    EXPECT_TRUE(forma->TU_POROST->Active()) << "the tables are open again";
+    EXPECT_TRUE(ui->Messages().isEmpty());
+}
+
+// "OprČarka" reads, one by one, the stand groups the scan listed.
+TEST_F(ServerUnitWindow, StandGroupsOfTheScanAreReadBack)
+{
+    if (lhp::test::OdbcFixture::LhpOnPostgres())
+        GTEST_SKIP() << "9001 queries: run on the file store only";
+    forma->VybCarka();
+    lhp::StatementLog().SetEnabled(true);
+    forma->OprCarka();
+    lhp::StatementLog().SetEnabled(false);
+    EXPECT_EQ(lhp::StatementLog().Texts(),
+              QStringList{QStringLiteral("select * from POROST_SKUP\nwhere( LHC_KOD=200000 and ODD=5 and DIL='a' and "
+                                         "POR='1' and PSK='2' )")});
+    lhp::StatementLog().Clear();
 }
