@@ -94,6 +94,8 @@ protected:
     // The records of one row, each with a value per field in field order; an
     // invalid value leaves its field empty.
     virtual std::vector<std::vector<QVariant>> Zaznamy(TElement* /*radek*/) { return {}; }
+    // What the progress text shows after "Vkládám " for a row's records.
+    virtual QString TextZaznamu(TElement* radek);
 
     // The row for a key, found or created (summing sets).
     TElement* RadekProKlic(const QString& klic);

@@ -1,8 +1,10 @@
 // The unit's summary sets in feeder order and the result files in writing
 // order, as constant data.
 #include "forest_unit/LesVypoc.h"
+#include "forest_unit/LesVypocKategorie.h"
 #include "forest_unit/LesVypocPlochy.h"
 #include "forest_unit/LesVypocSeznamy.h"
+#include "forest_unit/LesVypocUkoly.h"
 
 #include <cstring>
 
@@ -151,6 +153,10 @@ TSouhrnnaMnozina* VytvorSouhrn(int i)
     if (std::strcmp(vlastnost, "PlochyZAl_DRUHMN") == 0)
         return new TPlochyZAl_DRUHMN;
     if (TSouhrnnaMnozina* m = VytvorSouhrnSeznamu(vlastnost))
+        return m;
+    if (TSouhrnnaMnozina* m = VytvorSouhrnKategorii(vlastnost))
+        return m;
+    if (TSouhrnnaMnozina* m = VytvorSouhrnUkolu(vlastnost))
         return m;
     // The sets whose rows come with their own step: the prefix alone.
     return new TSouhrnnaMnozina(TOwnerEntity::StaticClass(), QString::fromLatin1(kVlastnostiSouhrnu[i].predpona));
