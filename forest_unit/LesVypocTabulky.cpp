@@ -2,6 +2,7 @@
 // order, as constant data.
 #include "forest_unit/LesVypoc.h"
 #include "forest_unit/LesVypocKategorie.h"
+#include "forest_unit/LesVypocOchrana.h"
 #include "forest_unit/LesVypocPlochy.h"
 #include "forest_unit/LesVypocSeznamy.h"
 #include "forest_unit/LesVypocUkoly.h"
@@ -158,6 +159,8 @@ TSouhrnnaMnozina* VytvorSouhrn(int i)
         return m;
     if (TSouhrnnaMnozina* m = VytvorSouhrnUkolu(vlastnost))
         return m;
-    // The sets whose rows come with their own step: the prefix alone.
+    if (TSouhrnnaMnozina* m = VytvorSouhrnOchrany(vlastnost))
+        return m;
+    // A property without a set class of its own: the prefix alone.
     return new TSouhrnnaMnozina(TOwnerEntity::StaticClass(), QString::fromLatin1(kVlastnostiSouhrnu[i].predpona));
 }
