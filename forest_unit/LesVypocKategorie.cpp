@@ -11,7 +11,10 @@ namespace {
 
 using lhp::FieldType;
 
-QString Nula(int32_t n, int sirka) { return DoplnZleva(QString::number(n), QLatin1Char('0'), sirka); }
+QString Nula(int32_t n, int sirka)
+{
+    return DoplnZleva(QString::number(n), QLatin1Char('0'), sirka);
+}
 
 // An organisation level as a whole number: blanks removed, "0" when nothing
 // remains; a text that is no whole number raises EConvertError.
@@ -52,8 +55,8 @@ const std::vector<TPoleSouhrnu> kKlicEtaze = {{"ODD", FieldType::Integer, 0},
 
 QString TEtazeDleKtgHS::GetNhsNktg()
 {
-    return DoplnZprava(NKtg, QLatin1Char(' '), 3) + DoplnZleva(NHS, QLatin1Char(' '), 8) + Nula(NOdd, 4) + NDil +
-           NPor + NPSK + NEtaz;
+    return DoplnZprava(NKtg, QLatin1Char(' '), 3) + DoplnZleva(NHS, QLatin1Char(' '), 8) + Nula(NOdd, 4) + NDil + NPor +
+           NPSK + NEtaz;
 }
 
 void TEtazeDleKtgHS::DeclareProperties(PropertyTableBuilder& p)
@@ -87,7 +90,10 @@ void TProbirkyVEtazich::DeclareProperties(PropertyTableBuilder& p)
 }
 LHP_IMPLEMENT_CLASS(TProbirkyVEtazich, TSeznEtazi, "LesVypoc", &TProbirkyVEtazich::DeclareProperties)
 
-QString TOddeleniPoOrgUrovnich::GetORG1ORG2ODD() { return Nula(NORG_UROVEN1, 4) + Nula(NORG_UROVEN2, 4) + Nula(NOdd, 4); }
+QString TOddeleniPoOrgUrovnich::GetORG1ORG2ODD()
+{
+    return Nula(NORG_UROVEN1, 4) + Nula(NORG_UROVEN2, 4) + Nula(NOdd, 4);
+}
 
 void TOddeleniPoOrgUrovnich::DeclareProperties(PropertyTableBuilder& p)
 {
@@ -137,7 +143,10 @@ void TPorostyPoKategoriichBzlJP::DeclareProperties(PropertyTableBuilder& p)
 LHP_IMPLEMENT_CLASS(TPorostyPoKategoriichBzlJP, TOwnerEntity, "LesVypoc",
                     &TPorostyPoKategoriichBzlJP::DeclareProperties)
 
-double TPrirustyPoHS_ZvlSt_Ktg::GetNPrumVek() { return NPrPlo >= 0.002 ? NSumVek / NPrPlo : 0; }
+double TPrirustyPoHS_ZvlSt_Ktg::GetNPrumVek()
+{
+    return NPrPlo >= 0.002 ? NSumVek / NPrPlo : 0;
+}
 
 QString TPrirustyPoHS_ZvlSt_Ktg::GetKtgZvlStHs()
 {
@@ -244,18 +253,18 @@ bool TProbirkyVEtazichMN::Bere(TEtaz& etaz) const
     const bool prorezavka = etaz.FPRO_P > 0.005 || etaz.FPRO_POC > 0;
     const bool probirka = etaz.FTV_P > 0.005 || etaz.FTV_POC > 0;
     switch (FTyp) {
-    case PlanovaneProrezavky:
-        return prorezavka;
-    case PlanovaneProrezavkyNal1:
-        return prorezavka && nalehave(etaz.FPRO_NAL);
-    case ProbirkaDo40:
-        return probirka && etaz.FVEK <= 40;
-    case ProbirkaDo40Nal1:
-        return probirka && etaz.FVEK <= 40 && nalehave(etaz.FTV_NAL);
-    case ProbirkaNad40:
-        return probirka && etaz.FVEK > 40;
-    case ProbirkaNad40Nal1:
-        return probirka && etaz.FVEK > 40 && nalehave(etaz.FTV_NAL);
+        case PlanovaneProrezavky:
+            return prorezavka;
+        case PlanovaneProrezavkyNal1:
+            return prorezavka && nalehave(etaz.FPRO_NAL);
+        case ProbirkaDo40:
+            return probirka && etaz.FVEK <= 40;
+        case ProbirkaDo40Nal1:
+            return probirka && etaz.FVEK <= 40 && nalehave(etaz.FTV_NAL);
+        case ProbirkaNad40:
+            return probirka && etaz.FVEK > 40;
+        case ProbirkaNad40Nal1:
+            return probirka && etaz.FVEK > 40 && nalehave(etaz.FTV_NAL);
     }
     return false;
 }
@@ -272,7 +281,9 @@ void TProbirkyVEtazichMN::PridejEtaz(TOddeleni& odd, TDilec& dil, TPorost& por, 
 QString TProbirkyVEtazichMN::JmenoZapisovace() const
 {
     static const char* const kTabulky[] = {"Pror.db", "ProrNal.db", "Do40.db", "Do40Nal.db", "Nad40.db", "Nad40Nal.db"};
-    return QString::fromLatin1(kTabulky[FTyp]);
+    // A type written from outside the enumeration takes no storey and has
+    // no label of its own.
+    return FTyp < std::size(kTabulky) ? QString::fromLatin1(kTabulky[FTyp]) : QString();
 }
 
 std::vector<TPoleSouhrnu> TProbirkyVEtazichMN::PoleTabulky() const
@@ -338,8 +349,8 @@ std::vector<std::vector<QVariant>> TOddeleniPoOrgUrovnichMN::Zaznamy(TElement* r
 QString TOddeleniPoOrgUrovnichMN::TextZaznamu(TElement* radek)
 {
     auto* r = static_cast<TOddeleniPoOrgUrovnich*>(radek);
-    return QString::number(r->NORG_UROVEN1) + QLatin1Char(' ') + QString::number(r->NORG_UROVEN2) +
-           QLatin1Char(' ') + QString::number(r->NOdd);
+    return QString::number(r->NORG_UROVEN1) + QLatin1Char(' ') + QString::number(r->NORG_UROVEN2) + QLatin1Char(' ') +
+           QString::number(r->NOdd);
 }
 
 // ---- stands by category ----
@@ -392,7 +403,7 @@ void TPorostyPoKategoriichMN::NaplnRadek(TElement* radek, const QString& kategor
 
 std::vector<TPoleSouhrnu> TPorostyPoKategoriichMN::PoleTabulky() const
 {
-    return {{"KATEG", FieldType::String, 4}, {"ODD", FieldType::Integer, 0}, {"DIL", FieldType::String, 1},
+    return {{"KATEG", FieldType::String, 4}, {"ODD", FieldType::Integer, 0},  {"DIL", FieldType::String, 1},
             {"POR", FieldType::String, 1},   {"PLOCHA", FieldType::Float, 0}, {"PREKRYV", FieldType::Float, 0}};
 }
 
@@ -407,8 +418,8 @@ std::vector<std::vector<QVariant>> TPorostyPoKategoriichMN::Zaznamy(TElement* ra
 QString TPorostyPoKategoriichMN::TextZaznamu(TElement* radek)
 {
     auto* r = static_cast<TPorostyPoKategoriich*>(radek);
-    return r->NKategorie + QLatin1Char(' ') + QString::number(r->NOdd) + QLatin1Char(' ') + r->NDil +
-           QLatin1Char(' ') + r->NPor;
+    return r->NKategorie + QLatin1Char(' ') + QString::number(r->NOdd) + QLatin1Char(' ') + r->NDil + QLatin1Char(' ') +
+           r->NPor;
 }
 
 LHP_IMPLEMENT_CLASS(TPorostyPoKategoriichBzlJpMN, TPorostyPoKategoriichZaklad, "LesVypoc", nullptr)
@@ -418,8 +429,8 @@ TPorostyPoKategoriichBzlJpMN::TPorostyPoKategoriichBzlJpMN()
 {
 }
 
-void TPorostyPoKategoriichBzlJpMN::NaplnRadek(TElement* radek, const QString& kategorie, TOddeleni& odd,
-                                              TDilec& dil, TPorost& por, bool prvni, bool bezKategorie)
+void TPorostyPoKategoriichBzlJpMN::NaplnRadek(TElement* radek, const QString& kategorie, TOddeleni& odd, TDilec& dil,
+                                              TPorost& por, bool prvni, bool bezKategorie)
 {
     auto* r = static_cast<TPorostyPoKategoriichBzlJP*>(radek);
     r->NKategorie = kategorie;
@@ -447,7 +458,7 @@ void TPorostyPoKategoriichBzlJpMN::NaplnRadek(TElement* radek, const QString& ka
 
 std::vector<TPoleSouhrnu> TPorostyPoKategoriichBzlJpMN::PoleTabulky() const
 {
-    return {{"KATEG", FieldType::String, 4},   {"ODD", FieldType::Integer, 0},    {"DIL", FieldType::String, 1},
+    return {{"KATEG", FieldType::String, 4},   {"ODD", FieldType::Integer, 0},      {"DIL", FieldType::String, 1},
             {"POR", FieldType::String, 1},     {"PLOCHPUPFL", FieldType::Float, 0}, {"PLOCHPor", FieldType::Float, 0},
             {"PLOCHBzl", FieldType::Float, 0}, {"PLOCHJp", FieldType::Float, 0},    {"PREKRPUPFL", FieldType::Float, 0},
             {"PREKRPor", FieldType::Float, 0}, {"PREKRBzl", FieldType::Float, 0},   {"PREKRJp", FieldType::Float, 0}};
@@ -466,8 +477,8 @@ std::vector<std::vector<QVariant>> TPorostyPoKategoriichBzlJpMN::Zaznamy(TElemen
 QString TPorostyPoKategoriichBzlJpMN::TextZaznamu(TElement* radek)
 {
     auto* r = static_cast<TPorostyPoKategoriichBzlJP*>(radek);
-    return r->NKategorie + QLatin1Char(' ') + QString::number(r->NOdd) + QLatin1Char(' ') + r->NDil +
-           QLatin1Char(' ') + r->NPor;
+    return r->NKategorie + QLatin1Char(' ') + QString::number(r->NOdd) + QLatin1Char(' ') + r->NDil + QLatin1Char(' ') +
+           r->NPor;
 }
 
 // ---- increments by main category and management set ----

@@ -18,7 +18,10 @@ QString KlicOchrany(const QString& ochrPrir, int32_t specOchr, int32_t zona)
            QString::number(zona);
 }
 
-QString VelkaBezMezer(QString s) { return s.remove(QLatin1Char(' ')).toUpper(); }
+QString VelkaBezMezer(QString s)
+{
+    return s.remove(QLatin1Char(' ')).toUpper();
+}
 
 // Adds the element's area to the column of its kind.
 void PridejPlochu(TLesniPlosnyPrvek& prvek, double& porPuda, double& bzl, double& jine, double& ost)
@@ -59,7 +62,8 @@ Radek* RadekOchrany(TElement* e)
 {
     auto* r = dynamic_cast<Radek*>(e);
     if (!r)
-        throw Exception(QString::fromUtf8("Prvek %1 není řádkem souhrnu ochrany přírody.").arg(e ? e->GetName() : QString()));
+        throw Exception(
+            QString::fromUtf8("Prvek %1 není řádkem souhrnu ochrany přírody.").arg(e ? e->GetName() : QString()));
     return r;
 }
 
@@ -120,7 +124,10 @@ std::vector<TOchranaPrvku> OchranyPrvku(TLesniPlosnyPrvek& prvek)
 
 // ---- rows ----
 
-QString TPlochyOchrPrir::GetOchrPrir_SpecOchr_Zona() { return KlicOchrany(OchrPrir, SpecOchr, Zona); }
+QString TPlochyOchrPrir::GetOchrPrir_SpecOchr_Zona()
+{
+    return KlicOchrany(OchrPrir, SpecOchr, Zona);
+}
 
 void TPlochyOchrPrir::DeclareProperties(PropertyTableBuilder& p)
 {
@@ -151,7 +158,10 @@ LHP_IMPLEMENT_CLASS(TDilPorPskMN, TLesniMnozina, "LesVypoc", nullptr)
 
 TDilPorPskMN::TDilPorPskMN() : TLesniMnozina(TDilPorPSK::StaticClass(), QStringLiteral("DilPorPSK")) {}
 
-TSkupinyOchrPrir::TSkupinyOchrPrir() : FDilPorPskMN(new TDilPorPskMN) { AddElement(FDilPorPskMN); }
+TSkupinyOchrPrir::TSkupinyOchrPrir() : FDilPorPskMN(new TDilPorPskMN)
+{
+    AddElement(FDilPorPskMN);
+}
 
 QString TSkupinyOchrPrir::GetOrgUROchNazvy()
 {
@@ -250,8 +260,7 @@ void TPlochyOchrPrirMN::DeclareProperties(PropertyTableBuilder& p)
 }
 LHP_IMPLEMENT_CLASS(TPlochyOchrPrirMN, TSouhrnnaMnozina, "LesVypoc", &TPlochyOchrPrirMN::DeclareProperties)
 
-TPlochyOchrPrirMN::TPlochyOchrPrirMN()
-    : TSouhrnnaMnozina(TPlochyOchrPrir::StaticClass(), QStringLiteral("PlOchrPrir"))
+TPlochyOchrPrirMN::TPlochyOchrPrirMN() : TSouhrnnaMnozina(TPlochyOchrPrir::StaticClass(), QStringLiteral("PlOchrPrir"))
 {
 }
 
@@ -331,12 +340,16 @@ TPlochyOchrPrirMN* TPlochyOchrPrirMN::vyberPodleOchrPrir(const QString& VOchrPri
 
 std::vector<TPoleSouhrnu> TPlochyOchrPrirMN::PoleTabulky() const
 {
-    return {{"OchrPrir", FieldType::String, 6}, {"SpecOchr", FieldType::Integer, 0}, {"OchrJmeno", FieldType::String, 255},
-            {"Zona", FieldType::Integer, 0},    {"porPuda", FieldType::Float, 0},    {"Bzl_Pl", FieldType::Float, 0},
-            {"Jine_Pl", FieldType::Float, 0},   {"Ost_PL", FieldType::Float, 0}};
+    return {{"OchrPrir", FieldType::String, 6},    {"SpecOchr", FieldType::Integer, 0},
+            {"OchrJmeno", FieldType::String, 255}, {"Zona", FieldType::Integer, 0},
+            {"porPuda", FieldType::Float, 0},      {"Bzl_Pl", FieldType::Float, 0},
+            {"Jine_Pl", FieldType::Float, 0},      {"Ost_PL", FieldType::Float, 0}};
 }
 
-void TPlochyOchrPrirMN::PredZapisem() { setridPodlePropertyString(QStringLiteral("OchrPrir_SpecOchr_Zona"), false); }
+void TPlochyOchrPrirMN::PredZapisem()
+{
+    setridPodlePropertyString(QStringLiteral("OchrPrir_SpecOchr_Zona"), false);
+}
 
 std::vector<std::vector<QVariant>> TPlochyOchrPrirMN::Zaznamy(TElement* radek)
 {
@@ -504,12 +517,13 @@ bool TSkupinyOchrPrirMN::ZmenaOrgUr(int32_t iv)
 
 std::vector<TPoleSouhrnu> TSkupinyOchrPrirMN::PoleTabulky() const
 {
-    return {{"OchrPrir", FieldType::String, 6},   {"SpecOchr", FieldType::Integer, 0}, {"OchrJmeno", FieldType::String, 255},
-            {"Zona", FieldType::Integer, 0},      {"OrgUr1", FieldType::String, 4},    {"OrgUr2", FieldType::String, 4},
-            {"OrgUr3", FieldType::String, 4},     {"OrU1Naz", FieldType::String, 50},  {"OrU2Naz", FieldType::String, 50},
-            {"OrU3Naz", FieldType::String, 50},   {"ODD", FieldType::Integer, 0},      {"DilPorPsk", FieldType::String, 255},
-            {"porPuda", FieldType::Float, 0},     {"Bzl_Pl", FieldType::Float, 0},     {"Jine_Pl", FieldType::Float, 0},
-            {"Ost_PL", FieldType::Float, 0}};
+    return {
+        {"OchrPrir", FieldType::String, 6}, {"SpecOchr", FieldType::Integer, 0}, {"OchrJmeno", FieldType::String, 255},
+        {"Zona", FieldType::Integer, 0},    {"OrgUr1", FieldType::String, 4},    {"OrgUr2", FieldType::String, 4},
+        {"OrgUr3", FieldType::String, 4},   {"OrU1Naz", FieldType::String, 50},  {"OrU2Naz", FieldType::String, 50},
+        {"OrU3Naz", FieldType::String, 50}, {"ODD", FieldType::Integer, 0},      {"DilPorPsk", FieldType::String, 255},
+        {"porPuda", FieldType::Float, 0},   {"Bzl_Pl", FieldType::Float, 0},     {"Jine_Pl", FieldType::Float, 0},
+        {"Ost_PL", FieldType::Float, 0}};
 }
 
 void TSkupinyOchrPrirMN::PredZapisem()
@@ -521,8 +535,8 @@ std::vector<std::vector<QVariant>> TSkupinyOchrPrirMN::Zaznamy(TElement* radek)
 {
     auto* r = static_cast<TSkupinyOchrPrir*>(radek);
     return {{r->OchrPrir, r->SpecOchr, r->OchrJmeno, r->Zona, r->OrgUR1Och, r->OrgUR2Och, r->OrgUR3Och,
-             r->OrgUR1OchNazev, r->OrgUR2OchNazev, r->OrgUR3OchNazev, r->OddOch, r->ZkrDilPorPSK, r->porPuda,
-             r->Bzl_Pl, r->Jine_Pl, r->Ost_PL}};
+             r->OrgUR1OchNazev, r->OrgUR2OchNazev, r->OrgUR3OchNazev, r->OddOch, r->ZkrDilPorPSK, r->porPuda, r->Bzl_Pl,
+             r->Jine_Pl, r->Ost_PL}};
 }
 
 // ---- the unit's properties ----

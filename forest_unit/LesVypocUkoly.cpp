@@ -11,7 +11,10 @@ namespace {
 using lhp::FieldType;
 
 // A level for the row name: trimmed and padded with "-" to 3.
-QString UrovenVeJmenu(const QString& uroven) { return DoplnZleva(uroven.trimmed(), QLatin1Char('-'), 3); }
+QString UrovenVeJmenu(const QString& uroven)
+{
+    return DoplnZleva(uroven.trimmed(), QLatin1Char('-'), 3);
+}
 
 // The name of a task row: the two districts, the compartment and the
 // storey's designation.
@@ -115,7 +118,10 @@ TUkoly* TUkolyMN::NovyUkol(TOddeleni& odd, TDilec& dil, TPorost& por, TPorostniS
     return r;
 }
 
-bool TUkolyMN::MaProbirku(TEtaz& etaz) { return etaz.FTV_P > 0.001 || etaz.GetEtaz_TV() > 0; }
+bool TUkolyMN::MaProbirku(TEtaz& etaz)
+{
+    return etaz.FTV_P > 0.001 || etaz.GetEtaz_TV() > 0;
+}
 
 TUkoly* TUkolyMN::Prorezavka(TOddeleni& odd, TDilec& dil, TPorost& por, TPorostniSkupina& sk, TEtaz& etaz)
 {
@@ -161,10 +167,9 @@ std::vector<TPoleSouhrnu> TUkolyMN::PoleTabulky() const
 std::vector<std::vector<QVariant>> TUkolyMN::Zaznamy(TElement* radek)
 {
     auto* r = static_cast<TUkoly*>(radek);
-    std::vector<QVariant> z{r->NSprava, r->NRevir,   r->NOdd,     r->NDil,         r->NPor,
-                            r->NPSK,    r->NEtaz,    DalsiID(),   r->NVEK,         r->NPSK_P,
-                            r->NZAS_CEL, r->NPROC_HS, r->NPlochaTezby, r->NObjemTezby, r->NNalehavost,
-                            r->NNasobnost};
+    std::vector<QVariant> z{r->NSprava,      r->NRevir,      r->NOdd,        r->NDil,      r->NPor,     r->NPSK,
+                            r->NEtaz,        DalsiID(),      r->NVEK,        r->NPSK_P,    r->NZAS_CEL, r->NPROC_HS,
+                            r->NPlochaTezby, r->NObjemTezby, r->NNalehavost, r->NNasobnost};
     if (DalsiSloupec() == 1)
         z.push_back(r->NText);
     else if (DalsiSloupec() == 2)
@@ -214,8 +219,7 @@ void TUkolyProrezMN::PridejEtaz(TOddeleni& odd, TDilec& dil, TPorost& por, TPoro
 
 LHP_IMPLEMENT_CLASS(TUkolyZalesneniMN, TSeznamovaMnozina, "LesVypoc", nullptr)
 
-TUkolyZalesneniMN::TUkolyZalesneniMN()
-    : TSeznamovaMnozina(TUkolyZalesneni::StaticClass(), QStringLiteral("UkolyZales"))
+TUkolyZalesneniMN::TUkolyZalesneniMN() : TSeznamovaMnozina(TUkolyZalesneni::StaticClass(), QStringLiteral("UkolyZales"))
 {
 }
 
@@ -251,21 +255,22 @@ void TUkolyZalesneniMN::PridejEtaz(TOddeleni& odd, TDilec& dil, TPorost& por, TP
 
 std::vector<TPoleSouhrnu> TUkolyZalesneniMN::PoleTabulky() const
 {
-    return {{"Org_Ur1", FieldType::Integer, 0},  {"Org_Ur2", FieldType::Integer, 0}, {"ODD", FieldType::Integer, 0},
-            {"DIL", FieldType::String, 1},       {"POR", FieldType::String, 1},      {"PSK", FieldType::String, 15},
-            {"ETAZ", FieldType::String, 4},      {"PSK_P", FieldType::Float, 0},     {"StareOzn", FieldType::String, 20},
-            {"ZAL_DRUH", FieldType::String, 2},  {"ZAL_DR", FieldType::String, 4},   {"ZAL_P", FieldType::Float, 0},
-            {"ZAL_DR_P", FieldType::Integer, 0}, {"HS", FieldType::String, 5},       {"NLES_OBL", FieldType::String, 5},
-            {"LES_PODOBL", FieldType::String, 6}, {"LT", FieldType::String, 5},      {"CIL_HS", FieldType::String, 5},
-            {"LVS", FieldType::Integer, 0},      {"MZD", FieldType::Integer, 0}};
+    return {
+        {"Org_Ur1", FieldType::Integer, 0},   {"Org_Ur2", FieldType::Integer, 0}, {"ODD", FieldType::Integer, 0},
+        {"DIL", FieldType::String, 1},        {"POR", FieldType::String, 1},      {"PSK", FieldType::String, 15},
+        {"ETAZ", FieldType::String, 4},       {"PSK_P", FieldType::Float, 0},     {"StareOzn", FieldType::String, 20},
+        {"ZAL_DRUH", FieldType::String, 2},   {"ZAL_DR", FieldType::String, 4},   {"ZAL_P", FieldType::Float, 0},
+        {"ZAL_DR_P", FieldType::Integer, 0},  {"HS", FieldType::String, 5},       {"NLES_OBL", FieldType::String, 5},
+        {"LES_PODOBL", FieldType::String, 6}, {"LT", FieldType::String, 5},       {"CIL_HS", FieldType::String, 5},
+        {"LVS", FieldType::Integer, 0},       {"MZD", FieldType::Integer, 0}};
 }
 
 std::vector<std::vector<QVariant>> TUkolyZalesneniMN::Zaznamy(TElement* radek)
 {
     auto* r = static_cast<TUkolyZalesneni*>(radek);
-    return {{r->NOrg_Ur1, r->NOrg_Ur2, r->NOdd, r->NDil, r->NPor, r->NPSK, r->NEtaz, r->NPSK_P, r->NStareOzn,
-             r->NZAL_DRUH, r->NZAL_DR, r->NZAL_P, r->NZAL_DR_P, r->NHS, r->NLES_OBL, r->NLES_PODOBL, r->NLT,
-             r->NCIL_HS, r->NLVS, r->NMZD}};
+    return {{r->NOrg_Ur1, r->NOrg_Ur2,    r->NOdd,      r->NDil,    r->NPor,   r->NPSK,      r->NEtaz,
+             r->NPSK_P,   r->NStareOzn,   r->NZAL_DRUH, r->NZAL_DR, r->NZAL_P, r->NZAL_DR_P, r->NHS,
+             r->NLES_OBL, r->NLES_PODOBL, r->NLT,       r->NCIL_HS, r->NLVS,   r->NMZD}};
 }
 
 // ---- the unit's properties ----

@@ -31,21 +31,27 @@ public:
 // with cleaning, thinning and regeneration felling, and one afforested.
 std::vector<PlanRow> Strom()
 {
-    return {Oddeleni(1, {Dilec("a", {Porost("1",
-                                            {Skupina("1", {Etaz("1", {Drevina("SM"), Navrh(12, "SM", {{"N_Plocha", 0.3}})},
-                                                                {{"VEK", 15}, {"ETAZ_PP", 2.0}, {"OBMYTI", 100}}),
-                                                           Etaz("2", {Drevina("BK"), Navrh(11, "BK", {{"N_Plocha", 0.5}})},
-                                                                {{"VEK", 45}, {"ETAZ_PP", 1.0}, {"OBMYTI", 100}})},
-                                                     {{"PSK_P", 3.0}})},
-                                            {{"ORG_UROVEN1", 12}, {"ORG_UROVEN2", 3}}),
-                                     Porost("2", {Skupina("1", {Etaz("1", {Drevina("SM"), Navrh(10, "SM", {{"N_Plocha", 1.2}})},
-                                                                     {{"VEK", 110}, {"ETAZ_PP", 2.0}, {"OBMYTI", 100},
-                                                                      {"OBN_DOBA", 20}})},
-                                                          {{"PSK_P", 2.0}})})})}),
-            Oddeleni(2, {Dilec("a", {Porost("1", {Skupina("1", {Etaz("0", {Navrh(1, "SM", {{"N_Plocha", 0.4}})},
-                                                                     {{"VEK", 0}, {"ETAZ_PP", 0.4}})},
-                                                          {{"PSK_P", 0.4}})},
-                                            {{"ORG_UROVEN1", 12}, {"ORG_UROVEN2", 3}})})})};
+    return {
+        Oddeleni(
+            1, {Dilec("a",
+                      {Porost("1",
+                              {Skupina("1",
+                                       {Etaz("1", {Drevina("SM"), Navrh(12, "SM", {{"N_Plocha", 0.3}})},
+                                             {{"VEK", 15}, {"ETAZ_PP", 2.0}, {"OBMYTI", 100}}),
+                                        Etaz("2", {Drevina("BK"), Navrh(11, "BK", {{"N_Plocha", 0.5}})},
+                                             {{"VEK", 45}, {"ETAZ_PP", 1.0}, {"OBMYTI", 100}})},
+                                       {{"PSK_P", 3.0}})},
+                              {{"ORG_UROVEN1", 12}, {"ORG_UROVEN2", 3}}),
+                       Porost("2", {Skupina("1",
+                                            {Etaz("1", {Drevina("SM"), Navrh(10, "SM", {{"N_Plocha", 1.2}})},
+                                                  {{"VEK", 110}, {"ETAZ_PP", 2.0}, {"OBMYTI", 100}, {"OBN_DOBA", 20}})},
+                                            {{"PSK_P", 2.0}})})})}),
+        Oddeleni(2, {Dilec("a", {Porost("1",
+                                        {Skupina("1",
+                                                 {Etaz("0", {Navrh(1, "SM", {{"N_Plocha", 0.4}})},
+                                                       {{"VEK", 0}, {"ETAZ_PP", 0.4}})},
+                                                 {{"PSK_P", 0.4}})},
+                                        {{"ORG_UROVEN1", 12}, {"ORG_UROVEN2", 3}})})})};
 }
 
 void ZapniVse(TLesniCelek& c)

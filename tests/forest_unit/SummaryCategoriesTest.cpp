@@ -111,9 +111,9 @@ TEST(CategorySummaries, OrganisationLevelsMergeTheStandsOfOneCompartment)
     };
     for (int odd : {1, 2}) {
         PlanFixture p(QStringLiteral("ODD %1; DIL a").arg(odd));
-        const std::vector<Porost> porosty = odd == 1 ? std::vector<Porost>{{"1", "12", "3", 2.0}, {"2", "12", "3", 1.0},
-                                                                          {"3", "", "", 0.5}}
-                                                      : std::vector<Porost>{{"1", "12", "3", 4.0}};
+        const std::vector<Porost> porosty =
+            odd == 1 ? std::vector<Porost>{{"1", "12", "3", 2.0}, {"2", "12", "3", 1.0}, {"3", "", "", 0.5}}
+                     : std::vector<Porost>{{"1", "12", "3", 4.0}};
         for (const Porost& x : porosty) {
             p.Pridej(QStringLiteral("POR %1; PSK 1").arg(QLatin1String(x.por)));
             p.Skupina()->FPlocha = x.plocha;
@@ -183,14 +183,9 @@ TEST(StoreySummaries, CleaningAndThinningByTypeAndUrgency)
         std::vector<int> typy;  // the types that take the storey
     };
     const Pripad pripady[] = {
-        {40, 0.004, 1, "", 0, 0, "", {2}},
-        {40, 0.004, 0, "", 0, 0, "", {}},
-        {40, 0.5, 0, " 1", 0, 0, "", {2, 3}},
-        {41, 0.006, 0, "1", 0, 0, "", {4, 5}},
-        {41, 0.5, 1, "2", 0, 0, "", {4}},
-        {10, 0, 0, "", 0.006, 0, "1 ", {0, 1}},
-        {10, 0, 0, "", 0.005, 0, "1", {}},
-        {10, 0, 0, "", 0, 1, "2", {0}},
+        {40, 0.004, 1, "", 0, 0, "", {2}},     {40, 0.004, 0, "", 0, 0, "", {}}, {40, 0.5, 0, " 1", 0, 0, "", {2, 3}},
+        {41, 0.006, 0, "1", 0, 0, "", {4, 5}}, {41, 0.5, 1, "2", 0, 0, "", {4}}, {10, 0, 0, "", 0.006, 0, "1 ", {0, 1}},
+        {10, 0, 0, "", 0.005, 0, "1", {}},     {10, 0, 0, "", 0, 1, "2", {0}},
     };
     for (const Pripad& c : pripady) {
         PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1"));
@@ -245,7 +240,8 @@ TEST(IncrementSummaries, SpeciesRowsGatherByMainCategoryAndManagementSet)
     };
     // Reduced areas: 0.5 at 40 years and 0.5 at 60 under set 45, 0.0005
     // twice under set 43.
-    const Etaz etaze[] = {{"45", 40, 10, 1.0, 50}, {"45", 60, 5, 2.0, 50}, {"43", 30, 1, 0.05, 10}, {"43", 50, 1, 0.05, 10}};
+    const Etaz etaze[] = {
+        {"45", 40, 10, 1.0, 50}, {"45", 60, 5, 2.0, 50}, {"43", 30, 1, 0.05, 10}, {"43", 50, 1, 0.05, 10}};
     PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1; PSK 1"));
     p.Porost()->GetKategorie1Mn()->SetNovaKategorieVcetnePrekryvu(QStringLiteral("32a/10a"));
     int n = 0;
@@ -275,13 +271,15 @@ TEST(IncrementSummaries, SpeciesRowsGatherByMainCategoryAndManagementSet)
         TStrazOdkorneni kura(bezKury);
         Radky radky;
         const QString vypis = Zapis(*m, dir, QStringLiteral("Prirusty.db"), &radky);
-        EXPECT_TRUE(vypis.startsWith(QStringLiteral("KATEGORIE:A4\tZVL_STAT:A3\tHS:A6\tCPP:N\tPMP:N\tCBP:N\tPrPlo:N\t"
-                                                     "SumVek:N\tPrumVek:N\tBez_Kury:A3\n")))
+        EXPECT_TRUE(
+            vypis.startsWith(QStringLiteral("KATEGORIE:A4\tZVL_STAT:A3\tHS:A6\tCPP:N\tPMP:N\tCBP:N\tPrPlo:N\t"
+                                            "SumVek:N\tPrumVek:N\tBez_Kury:A3\n")))
             << vypis.toStdString();
         const QStringList r = Data(vypis);
         ASSERT_EQ(r.size(), 2);
         EXPECT_TRUE(r[1].startsWith(QStringLiteral("32a\tNULL\t45\t")));
-        EXPECT_TRUE(r[1].endsWith(QStringLiteral("\t1\t50\t50\t") + (bezKury ? QStringLiteral("ANO") : QStringLiteral("NE"))))
+        EXPECT_TRUE(
+            r[1].endsWith(QStringLiteral("\t1\t50\t50\t") + (bezKury ? QStringLiteral("ANO") : QStringLiteral("NE"))))
             << r[1].toStdString();
         EXPECT_TRUE(r[0].endsWith(QStringLiteral("\t0\t") + (bezKury ? QStringLiteral("ANO") : QStringLiteral("NE"))));
         EXPECT_TRUE(radky.radky.contains(QStringLiteral("Indexuju Prirust.db ")));

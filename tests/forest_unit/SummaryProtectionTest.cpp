@@ -89,9 +89,9 @@ TEST(ProtectionSummaries, EveryEntryOfAnElementCountsItsArea)
     auto m = Nova<TPlochyOchrPrirMN>();
     Pripocti(*m, p.Oddeleni());
     // The second group's bird area comes before its landscape area.
-    EXPECT_EQ(Popisy(*m), (QStringList{"EVL 1001 0: 2/0/0/0", "EVL 1002 0: 2/0/0/0", "ZvlSt 5 0: 3/0.25/0.5/0.75",
-                                       "CHKO 12 2: 2/0.25/0/0", "PO 7 0: 1/0/0/0", "CHKO 12 1: 1/0/0/0",
-                                       "SCHU 4 0: 0/0/0/0.75"}));
+    EXPECT_EQ(Popisy(*m),
+              (QStringList{"EVL 1001 0: 2/0/0/0", "EVL 1002 0: 2/0/0/0", "ZvlSt 5 0: 3/0.25/0.5/0.75",
+                           "CHKO 12 2: 2/0.25/0/0", "PO 7 0: 1/0/0/0", "CHKO 12 1: 1/0/0/0", "SCHU 4 0: 0/0/0/0.75"}));
     EXPECT_DOUBLE_EQ(m->plochaLHC, 4.5);
     EXPECT_EQ(static_cast<TPlochyOchrPrir*>(m->Get(3))->GetOchrPrir_SpecOchr_Zona(),
               QStringLiteral("-CHKO--------122"));
@@ -100,11 +100,12 @@ TEST(ProtectionSummaries, EveryEntryOfAnElementCountsItsArea)
     // padding "-" sorts before letters and digits).
     lhp::test::TempDir dir;
     const QString vypis = Zapis(*m, dir, QStringLiteral("PlOchrPrir.db"));
-    EXPECT_TRUE(vypis.startsWith(QStringLiteral("OchrPrir:A6\tSpecOchr:I\tOchrJmeno:A255\tZona:I\tporPuda:N\tBzl_Pl:N\t"
-                                                "Jine_Pl:N\tOst_PL:N\n")));
-    EXPECT_EQ(Popisy(*m), (QStringList{"ZvlSt 5 0: 3/0.25/0.5/0.75", "SCHU 4 0: 0/0/0/0.75", "CHKO 12 2: 2/0.25/0/0",
-                                       "CHKO 12 1: 1/0/0/0", "EVL 1002 0: 2/0/0/0", "EVL 1001 0: 2/0/0/0",
-                                       "PO 7 0: 1/0/0/0"}));
+    EXPECT_TRUE(
+        vypis.startsWith(QStringLiteral("OchrPrir:A6\tSpecOchr:I\tOchrJmeno:A255\tZona:I\tporPuda:N\tBzl_Pl:N\t"
+                                        "Jine_Pl:N\tOst_PL:N\n")));
+    EXPECT_EQ(Popisy(*m),
+              (QStringList{"ZvlSt 5 0: 3/0.25/0.5/0.75", "SCHU 4 0: 0/0/0/0.75", "CHKO 12 2: 2/0.25/0/0",
+                           "CHKO 12 1: 1/0/0/0", "EVL 1002 0: 2/0/0/0", "EVL 1001 0: 2/0/0/0", "PO 7 0: 1/0/0/0"}));
     const QStringList radky = vypis.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(radky.size(), 8);
     EXPECT_TRUE(radky[1].startsWith(QStringLiteral("ZvlSt\t5\t"))) << radky[1].toStdString();
@@ -274,7 +275,8 @@ TEST(ProtectionSummaries, GroupRowsBelongToOneCompartmentAndSortForTheirBreaks)
     ASSERT_EQ(m->GetCount(), 6);
 
     lhp::test::TempDir dir;
-    const QStringList radky = Zapis(*m, dir, QStringLiteral("SkOchrPrir.db")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList radky =
+        Zapis(*m, dir, QStringLiteral("SkOchrPrir.db")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(radky.first(), QStringLiteral("OchrPrir:A6\tSpecOchr:I\tOchrJmeno:A255\tZona:I\tOrgUr1:A4\tOrgUr2:A4\t"
                                             "OrgUr3:A4\tOrU1Naz:A50\tOrU2Naz:A50\tOrU3Naz:A50\tODD:I\t"
                                             "DilPorPsk:A255\tporPuda:N\tBzl_Pl:N\tJine_Pl:N\tOst_PL:N"));

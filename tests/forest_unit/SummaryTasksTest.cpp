@@ -57,18 +57,21 @@ struct Plan {
     TOddeleni* Odd() { return p.Oddeleni(); }
 };
 
-TUkoly* Ukol(TSouhrnnaMnozina& m, int i) { return static_cast<TUkoly*>(m.Get(i)); }
+TUkoly* Ukol(TSouhrnnaMnozina& m, int i)
+{
+    return static_cast<TUkoly*>(m.Get(i));
+}
 
-const QStringList kSloupce{"SPRAVA",  "REVIR",      "ODD",       "DIL",        "POR",      "PSK",
-                           "ETAZ",    "ID",         "VEK",       "PSK_P",      "ZAS_CEL",  "PROC_HS",
+const QStringList kSloupce{"SPRAVA",     "REVIR",     "ODD",        "DIL",      "POR",     "PSK",
+                           "ETAZ",       "ID",        "VEK",        "PSK_P",    "ZAS_CEL", "PROC_HS",
                            "PLOCHA_TEZ", "OBJEM_TEZ", "NALEHAVOST", "NASOBNOST"};
 
 }  // namespace
 
 TEST(TaskLists, DigitsOfUrgencyAndDistrictTexts)
 {
-    const std::pair<const char*, int> pripady[] = {{"1a", 1}, {"", 0}, {" 1", 1}, {"a1b2", 12},
-                                                   {"abc", 0}, {"99999999999", 0}};
+    const std::pair<const char*, int> pripady[] = {{"1a", 1},    {"", 0},    {" 1", 1},
+                                                   {"a1b2", 12}, {"abc", 0}, {"99999999999", 0}};
     for (const auto& [text, cislo] : pripady)
         EXPECT_EQ(CisloZCislic(QLatin1String(text)), cislo) << text;
 }
@@ -127,9 +130,8 @@ TEST(TaskLists, ThinningByAgeAndCleaning)
         int do40, nad40, pror, tv;  // rows in each list
     };
     const Pripad pripady[] = {
-        {40, 0.5, 2, 0, 0, 1, 0, 0, 1},     {41, 0.5, 2, 0, 0, 0, 1, 0, 1},
-        {30, 0.001, 1, 0, 0, 0, 0, 0, 0},   {30, 0.0011, 1, 0, 0, 1, 0, 0, 1},
-        {15, 0.3, 1, 0.2, 3, 1, 0, 1, 2},   {15, 0, 0, 0.0011, 1, 0, 0, 1, 1},
+        {40, 0.5, 2, 0, 0, 1, 0, 0, 1},    {41, 0.5, 2, 0, 0, 0, 1, 0, 1},   {30, 0.001, 1, 0, 0, 0, 0, 0, 0},
+        {30, 0.0011, 1, 0, 0, 1, 0, 0, 1}, {15, 0.3, 1, 0.2, 3, 1, 0, 1, 2}, {15, 0, 0, 0.0011, 1, 0, 0, 1, 1},
     };
     for (const Pripad& c : pripady) {
         Plan p(c.vek);
@@ -150,7 +152,9 @@ TEST(TaskLists, ThinningByAgeAndCleaning)
         EXPECT_EQ(nad40->GetCount(), c.nad40) << popis;
         EXPECT_EQ(pror->GetCount(), c.pror) << popis;
         EXPECT_EQ(tv->GetCount(), c.tv) << popis;
-        TSouhrnnaMnozina* probirky = c.do40 ? (TSouhrnnaMnozina*)do40.get() : c.nad40 ? (TSouhrnnaMnozina*)nad40.get() : nullptr;
+        TSouhrnnaMnozina* probirky = c.do40    ? (TSouhrnnaMnozina*)do40.get()
+                                     : c.nad40 ? (TSouhrnnaMnozina*)nad40.get()
+                                               : nullptr;
         if (probirky) {
             EXPECT_NEAR(Ukol(*probirky, 0)->NPlochaTezby, c.tvP * c.tvPoc, 1e-12);
             EXPECT_EQ(Ukol(*probirky, 0)->NNasobnost, c.tvPoc);
@@ -218,9 +222,9 @@ TEST(TaskLists, AfforestationRowsAndTheirTableWithoutIndex)
 
     lhp::test::TempDir dir;
     const auto t = Zapis(*m, dir, QStringLiteral("ukolyZalesneni.db"));
-    EXPECT_EQ(t.fieldNames,
-              (QStringList{"Org_Ur1", "Org_Ur2", "ODD", "DIL", "POR", "PSK", "ETAZ", "PSK_P", "StareOzn", "ZAL_DRUH",
-                           "ZAL_DR", "ZAL_P", "ZAL_DR_P", "HS", "NLES_OBL", "LES_PODOBL", "LT", "CIL_HS", "LVS", "MZD"}));
+    EXPECT_EQ(t.fieldNames, (QStringList{"Org_Ur1",  "Org_Ur2",    "ODD",      "DIL",    "POR",   "PSK",      "ETAZ",
+                                         "PSK_P",    "StareOzn",   "ZAL_DRUH", "ZAL_DR", "ZAL_P", "ZAL_DR_P", "HS",
+                                         "NLES_OBL", "LES_PODOBL", "LT",       "CIL_HS", "LVS",   "MZD"}));
     EXPECT_EQ(t.keyFields, 0);
     ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_EQ(t.rows[1][10].toString().trimmed(), QStringLiteral("BK"));
