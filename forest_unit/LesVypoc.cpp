@@ -54,6 +54,8 @@ void TSouhrnnaMnozina::PripoctiOddeleni(TPrijemceRadku* infoedit)
     Pripocti(*inputOddeleni, infoedit);
 }
 
+QString TSouhrnnaMnozina::TextZaznamu(TElement* radek) { return radek->GetName(); }
+
 void TSouhrnnaMnozina::DoTabulky(lhp::Dataset& Tb, TPrijemceRadku* infoedit)
 {
     if (!FProvadetVypocet || !MaTabulku())
@@ -79,7 +81,7 @@ void TSouhrnnaMnozina::DoTabulky(lhp::Dataset& Tb, TPrijemceRadku* infoedit)
     for (int32_t i = 0; i < GetCount(); ++i) {
         TElement* radek = Get(i);
         for (const std::vector<QVariant>& hodnoty : Zaznamy(radek)) {
-            ZobrazPostupSouhrnu(infoedit, QStringLiteral("Vkládám ") + radek->GetName());
+            ZobrazPostupSouhrnu(infoedit, QStringLiteral("Vkládám ") + TextZaznamu(radek));
             Tb.Append();
             for (size_t k = 0; k < pole.size() && k < hodnoty.size(); ++k) {
                 if (hodnoty[k].isValid())

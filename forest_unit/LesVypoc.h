@@ -22,8 +22,9 @@
 //   skipped; the writer goes on with the next row. Any other database error
 //   leaves the writer to the caller.
 // - `inputOddeleni` is not owned; the next compartment replaces and frees it.
-// - A set of a kind not built here (its rows come with their own step)
-//   carries its prefix, adds nothing and writes no file.
+// - Every property of the unit has a set class of its own; a name without
+//   one would get a bare set with its prefix that adds nothing and writes
+//   no file.
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -94,6 +95,8 @@ protected:
     // The records of one row, each with a value per field in field order; an
     // invalid value leaves its field empty.
     virtual std::vector<std::vector<QVariant>> Zaznamy(TElement* /*radek*/) { return {}; }
+    // What the progress text shows after "Vkládám " for a row's records.
+    virtual QString TextZaznamu(TElement* radek);
 
     // The row for a key, found or created (summing sets).
     TElement* RadekProKlic(const QString& klic);

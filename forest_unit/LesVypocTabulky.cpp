@@ -1,8 +1,11 @@
 // The unit's summary sets in feeder order and the result files in writing
 // order, as constant data.
 #include "forest_unit/LesVypoc.h"
+#include "forest_unit/LesVypocKategorie.h"
+#include "forest_unit/LesVypocOchrana.h"
 #include "forest_unit/LesVypocPlochy.h"
 #include "forest_unit/LesVypocSeznamy.h"
+#include "forest_unit/LesVypocUkoly.h"
 
 #include <cstring>
 
@@ -152,6 +155,12 @@ TSouhrnnaMnozina* VytvorSouhrn(int i)
         return new TPlochyZAl_DRUHMN;
     if (TSouhrnnaMnozina* m = VytvorSouhrnSeznamu(vlastnost))
         return m;
-    // The sets whose rows come with their own step: the prefix alone.
+    if (TSouhrnnaMnozina* m = VytvorSouhrnKategorii(vlastnost))
+        return m;
+    if (TSouhrnnaMnozina* m = VytvorSouhrnUkolu(vlastnost))
+        return m;
+    if (TSouhrnnaMnozina* m = VytvorSouhrnOchrany(vlastnost))
+        return m;
+    // A property without a set class of its own: the prefix alone.
     return new TSouhrnnaMnozina(TOwnerEntity::StaticClass(), QString::fromLatin1(kVlastnostiSouhrnu[i].predpona));
 }

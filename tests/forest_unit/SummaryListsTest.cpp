@@ -6,16 +6,20 @@
 #include "forest_unit/TLesniCelek.h"
 
 #include "tests/fixtures/PlanFixture.h"
+#include "tests/forest_base/CodeListFixtures.h"
 #include "tests/fixtures/store/StoreFixture.h"
 #include "tests/storage/StoreEnvironment.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
+#include "forest_base/Lescisel.h"
+#include "forest_base/UObjemULT.h"
 #include "model/E_LesOdd.h"
 #include "platform/DatasetFactory.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 #include "rules/DrevinyAProbirky.h"
+#include "rules/LHCPrezCele.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +136,57 @@ TEST(SummaryLists, SpeciesOfYoungStoreyFirstPrintsAll)
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(t.rows[1][11].toString().trimmed(), QStringLiteral("BK"));
     EXPECT_EQ(t.keyFields, 6);
+}
+
+TEST(SummaryLists, SpeciesListedAboveTheStemVolumeLimit)
+{
+    // Stem volume tables of spruce and beech in which diameter 20 cm gives
+    // 0.05 m3 at 10 m and 0.06 m3 at 12 m. The stem volume is rounded to
+    // hundredths before the bark conversion, so the values just above the
+    // limit come from the conversion (0.06 under bark: 0.0545 spruce,
+    // 0.0522 beech).
+    lhp::test::TempDir dir;
+    for (const char* dr : {"SM", "BK"})
+        dir.Write(QStringLiteral("ObjULT/HT_%1.txt").arg(QLatin1String(dr)), "\t10\t12\r\n20\t5\t6\r\n24\t7\t8\r\n");
+    dir.Write(QStringLiteral("ObjULT/ULT_Dreviny.txt"), "SM=SM\r\nBK=BK\r\n");
+    dir.Write(QStringLiteral("ObjULT/HT_VV.txt"), "VV\t10\t12\r\nSM\t600\t700\r\nBK\t600\t700\r\n");
+    const QString program = lhp::ProgramFolder();
+    lhp::SetProgramFolder(dir.Path());
+    {
+        lhp::ScopedRecordingUI ui;
+        NactiTabulkyULT();
+    }
+    struct Pripad {
+        const char* dr;
+        int vyska;
+        bool bezKury;
+        double hmot;
+        bool bere;
+    };
+    const Pripad pripady[] = {
+        {"SM", 10, false, 0.05, false},  {"SM", 12, false, 0.06, true},   {"SM", 12, true, 0.06 * 0.90909, true},
+        {"BK", 12, true, 0.06 * 0.86956, true}, {"BK", 10, true, 0.05 * 0.86956, false},
+    };
+    for (const Pripad& c : pripady) {
+        TStrazOdkorneni kura(c.bezKury);
+        PlanFixture p;
+        Skupina(p, 1.0);
+        Etaz(p, "1", 50);
+        p.Pridej(QStringLiteral("DR ") + QLatin1String(c.dr));
+        p.Drevina()->FDR_ZKR = QLatin1String(c.dr);
+        p.Drevina()->FTLOUSTKA = 20;
+        p.Drevina()->FVYSKA = c.vyska;
+        EXPECT_NEAR(p.Drevina()->GetHMOT(), c.hmot, 1e-9) << c.dr << " " << c.vyska << " " << c.bezKury;
+        auto m = Nova<TSeznDrevinHmotnMN>();
+        Pripocti(*m, p.Oddeleni());
+        ASSERT_EQ(m->GetCount(), c.bere ? 1 : 0) << c.dr << " " << c.vyska << " " << c.bezKury;
+        if (c.bere) {
+            EXPECT_NEAR(static_cast<TSeznDrevinHmotn*>(m->Get(0))->NHmotnatost, c.hmot, 1e-9);
+        }
+    }
+    UvolniTabulkyULT();
+    DrevinyULT.clear();
+    lhp::SetProgramFolder(program);
 }
 
 TEST(SummaryLists, StockMethodClearingsAndLowStocking)
@@ -449,6 +504,61 @@ TEST(SummaryLists, SeedStandsSelectionAndNumbers)
             EXPECT_EQ(r->poradoveCisloPorostu, 1);
         }
     }
+}
+
+TEST(SeedStands, RegionFromTheOfficeList)
+{
+    // The list of offices with their regions, handed to the program's code
+    // lists; an office code up to 199999 is a forest office without region.
+    lhp::test::ProgramSCiselniky prostredi;
+    auto orp = lhp::NewTable(lhp::test::WriteParadoxFixture(
+        prostredi.Dir().File(QStringLiteral("ORP.DB")),
+        lhp::test::ParadoxFixture{QStringLiteral("Kod:A10, POPIS:A40, KN:A6"), 0, 1250, QString(),
+                                  {{"206101", "Praha", "CZ010"}, {"206102", "Kladno", "CZ011"}}}));
+    orp->Open();
+    GlobCiselnik->NastavSeznam(TSeznamFasady::TB_ORP, TMujTFDQueryTTable(orp.get()));
+    struct Pripad {
+        int32_t urad;
+        const char* konec;
+        int32_t kraj;
+    };
+    for (const Pripad& c : {Pripad{206101, "-5CZ010", 10}, Pripad{206102, "-5CZ010", 10}, Pripad{123, "-5*++", 0}}) {
+        PlanFixture p;
+        Skupina(p, 2.0);
+        p.Skupina()->FLVS = 5;
+        p.Skupina()->FLLES_URAD = c.urad;
+        Etaz(p, "1", 20);
+        p.Pridej(QStringLiteral("DR SM"));
+        p.Drevina()->FDR_ZKR = QStringLiteral("SM");
+        p.Drevina()->FGEN_KLAS = QStringLiteral("A");
+        auto m = Nova<TUznanePorostyMN>();
+        m->SetTiskAB(true);
+        Pripocti(*m, p.Oddeleni());
+        ASSERT_EQ(m->GetCount(), 1) << c.urad;
+        auto* r = static_cast<TUznanePorosty*>(m->Get(0));
+        EXPECT_EQ(r->EvidCisloUznaneJednotky, QStringLiteral("CZ-2-2A- SM....-..") + QLatin1String(c.konec)) << c.urad;
+        EXPECT_EQ(r->Kraj, c.kraj) << c.urad;
+    }
+    GlobCiselnik->NastavSeznam(TSeznamFasady::TB_ORP, TMujTFDQueryTTable());
+}
+
+TEST(SeedStands, RecordViewListsTheSpeciesOfTheSetItHolds)
+{
+    PlanFixture p;
+    Skupina(p, 2.0);
+    Owned<TLHCPrezCele> pohled(new TLHCPrezCele);
+    pohled->FLHCpc = p.Lhc();
+    auto zkr = [&] { return PropertyStringOf(pohled.get(), QStringLiteral("ZkrUznDr")); };
+    EXPECT_EQ(zkr(), QStringLiteral("nil"));
+    auto m = Nova<TUznanePorostyMN>();
+    pohled->FUznanePorostyMNPc = m.get();
+    EXPECT_EQ(zkr(), QString());
+    for (const char* dr : {"SM", "BK", "SM", "JD"}) {
+        auto* r = new TUznanePorosty;
+        m->AddElement(r);
+        r->Drevina = QLatin1String(dr);
+    }
+    EXPECT_EQ(zkr(), QStringLiteral("SM,BK,JD"));
 }
 
 TEST(SeedStands, AltitudeZoneLimitAndSpeciesList)

@@ -207,7 +207,7 @@ TEST(SummarySets, UnitMakesSetsOnFirstReadAndDropsThem)
 #undef LHP_X
     EXPECT_EQ(sady.size(), size_t(kPocetSouhrnu));
     EXPECT_FALSE(sady.count(nullptr));
-    // The sets of the later steps carry their prefix and add nothing.
+    // The sets carry their prefixes.
     EXPECT_EQ(c->GetPlochyCilHSDrevMN()->FPredponaName, QStringLiteral("cHSDr"));
     EXPECT_EQ(c->GetLUkolyTV()->FPredponaName, QStringLiteral("UkolyTV"));
 }
