@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <functional>
 #include <random>
 
@@ -358,5 +360,24 @@ TEST(PhsPom, CreatingADataModuleStartsTheRecordsAfresh)
         Naplneno();
         p.Vytvor();
         Vynulovano();
+    }
+}
+
+// The Rid97 module reads the report of its management-set folder only under
+// the component name "OVR"; the program's module is named "Ovr".
+TEST(PhsPom, OnlyAModuleNamedOVRReadsTheReport)
+{
+    VychoziPrehled v;
+    for (const char* jmeno : {"Ovr", "OVR"}) {
+        SCOPED_TRACE(jmeno);
+        lhp::test::Rid97Prostredi e;
+        QFile f(e.Env().phs + QStringLiteral("/PHS.POM"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lhp::test::PhsPomSoubor(Vzor()));
+        f.close();
+        TOvr& m = e.Novy();
+        m.Name = QLatin1String(jmeno);
+        m.FormCreate();
+        EXPECT_EQ(PrehledPHS().pocetHS, m.Name == QLatin1String("OVR") ? 2 : 0);
     }
 }
