@@ -123,6 +123,8 @@ TOvr::TOvr()
     }
     for (lhp::Dataset* t : {TB_DL, TB_Porost, TB_POR_POZN, TB_PREKRYV, TB_PS_POZN})
         t->SetMasterFields(QStringLiteral("ID"));
+    // The form binds the table events of its data-entry rules.
+    PripojPravidla();
 }
 
 TOvr::~TOvr()
@@ -262,6 +264,7 @@ void TOvr::Otevri(lhp::Dataset* t)
             t->Close();
             throw EDatabaseError(t->Name() + QStringLiteral(": Pole '") + f.Name + QStringLiteral("' nenalezeno."));
         }
+    PripojPravidlaPoli(t);
 }
 
 void TOvr::Prikaz(const QString& text)

@@ -26,8 +26,19 @@
 //   view; `TB_ODD` has no master and shows every compartment. The four keyed
 //   views of NAVRH.DB are narrowed to the current storey by
 //   `nastavSetrange1`.
-// - The data-entry rules of the DB98 module are not bound here: the hooks
-//   exist and stay empty.
+// - The data-entry rules of the DB98 module, with the same code
+//   (PravidlaZadavani.h), are bound to the plan components' events when the
+//   module is made, and to the changes of their declared columns when a
+//   view opens: opening the proposal and species views narrows the proposal
+//   views to the current storey. Where the rules differ from DB98: a new
+//   thinning or regeneration-felling row beyond the storey's number of
+//   species is refused with a message; the regeneration-felling defaults are
+//   bound from the start; a storey whose only thinning row is "000" gets
+//   follow-up rows like any other; a failing deletion of an unfinished
+//   thinning row passes to the caller; a change of HS copies the storey's
+//   management-set values, a change of N_Procento or N_Plocha of an
+//   afforestation row sets ZpZadTV, and the twenty column hooks are called
+//   when set (empty after creation).
 #pragma once
 
 #include "storage/Sp_ovr98.h"
@@ -136,6 +147,32 @@ public:
 
     std::function<void(TOvr&)> nastavSetrange1;
 
+    // The data-entry rules (Sp_ovrPravidla.cpp).
+    void PripojPravidla();
+    // Binds the change events of a view's declared columns (kept by the
+    // view's field objects from then on).
+    void PripojPravidlaPoli(lhp::Dataset* t);
+    void TB_SKBeforePost(lhp::Dataset& t);
+    void TB_ETAZAfterEdit(lhp::Dataset& t);
+    void TB_ETAZBeforePost(lhp::Dataset& t);
+    void TB_ETAZHSChange(lhp::Field& f);
+    void TB_DRAfterOpen(lhp::Dataset& t);
+    void TB_DRBeforeInsert(lhp::Dataset& t);
+    void TB_DRAfterInsert(lhp::Dataset& t);
+    void TB_DRAfterPost(lhp::Dataset& t);
+    void TB_TEZOBBeforeInsert(lhp::Dataset& t);
+    void TB_NAVRHBeforeInsert(lhp::Dataset& t);
+    void TB_TEZOBAfterInsert(lhp::Dataset& t);
+    void TB_NAVRHAfterInsert(lhp::Dataset& t);
+    // After a post of a proposal or afforestation view.
+    void TB_TEZOBAfterPost(lhp::Dataset& t);
+    void TB_ZALAfterInsert(lhp::Dataset& t);
+    void TB_ZALBeforePost(lhp::Dataset& t);
+    void FloatField12Change(lhp::Field& f);
+    void FloatField11Change(lhp::Field& f);
+    void Tb_PoskozAfterInsert(lhp::Dataset& t);
+    void Tb_PoskozBeforePost(lhp::Dataset& t);
+
     // The module's component name; the management-set overview is read only
     // under the name "OVR", which this module never has.
     QString Name = QStringLiteral("Ovr");
@@ -151,6 +188,7 @@ private:
     void PridejRadek(lhp::Dataset* t, lhp::Dataset* rodic, const char* citac);
     // Empties a view and writes the table (NAVRH.DB: the other views read it again).
     void VyprazdniPohled(lhp::Dataset* t);
+    lhp::pravidla::TPohledy Pohledy() const;
 
     std::map<QString, std::unique_ptr<lhp::Dataset>> tabulky_;  // by upper-cased component name
     std::vector<lhp::Dataset*> plan_;

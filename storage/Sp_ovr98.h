@@ -66,6 +66,7 @@
 #pragma once
 
 #include "platform/Dataset.h"
+#include "storage/PravidlaZadavani.h"
 
 #include "forest_base/TKSekvenFind.h"
 #include "model/E_LesOdd.h"
@@ -131,11 +132,6 @@ TOvr98Upravy& UpravyDB98();
 
 // Runs one upgrade step (the `Krok` hook; Sp_ovr98Upravy.cpp).
 QString SpustKrokUpravy(TOvr98& modul, int krok);
-
-// The number rounded to two decimals (x × 100 rounded half to even).
-double Zaokrouhli2(double x);
-// True when the data set is closed or has no rows.
-bool JePrazdna(lhp::Dataset& t);
 
 // A named database of the Paradox engine bound to a folder by its first
 // parameter "PATH=<folder>".
@@ -339,8 +335,8 @@ public:
     void VytvorTabulku(const QString& komponenta);
 
     // The data-entry rules of the plan components (Sp_ovr98Pravidla.cpp).
-    using TProcField = std::function<void(lhp::Field&)>;
-    using TProcData = std::function<void(lhp::Dataset&)>;
+    using TProcField = lhp::pravidla::TProcField;
+    using TProcData = lhp::pravidla::TProcData;
     // Binds the table events; the after-insert rule of TB_TEZOB only with
     // `sTezob` (bound late, after the first whole write of a compartment).
     void PripojPravidla(bool sTezob = false);
@@ -430,6 +426,8 @@ private:
     void NastavRozsahNavrhu(lhp::Dataset* t);
     bool KrokSeZpravou(int krok, const QString& zprava);
     void VytvorSearch();
+    // The components the data-entry rules read.
+    lhp::pravidla::TPohledy Pohledy() const;
 
     std::map<QString, std::unique_ptr<lhp::Dataset>> tabulky_;  // by component name, upper-cased
     std::vector<lhp::Dataset*> plan_;
