@@ -344,6 +344,55 @@ private:
     }
 };
 
+// The exchange-standard sets: the three data files are read merged, one
+// compartment after the other; the compartment list comes from the index
+// pass of the first compartment, so a rebuild lists nothing.
+class TUlozisteStandard : public TUlozisteJednotky {
+public:
+    explicit TUlozisteStandard(bool verze99) : verze99_(verze99) {}
+    bool CislaOddeleni(TLesniCelek& /*c*/, QList<int32_t>& /*cisla*/) override { return true; }
+    void NactiPrvniOddeleni(TLesniCelek& c) override
+    {
+        if (verze99_)
+            c.NactiZeStandardu99JenJednoOddeleni();
+        else
+            c.NactiZeStandardu98JenJednoOddeleni();
+    }
+    bool KonecOddeleni(TLesniCelek& c) override { return c.KonecOddeleniStandardu(); }
+    Owned<TOddeleni> NactiDalsiOddeleni(TLesniCelek& c, bool GaugeVisible) override
+    {
+        Owned<TOddeleni> odd;
+        if (c.KonecOddeleniStandardu())
+            return odd;
+        if (verze99_)
+            c.NactiOddeleniZeStandardu99(odd, GaugeVisible);
+        else
+            c.NactiOddeleniZeStandardu98(odd, GaugeVisible);
+        return odd;
+    }
+    Owned<TOddeleni> OddeleniDleCisla(TLesniCelek& c, int32_t cislo) override
+    {
+        Owned<TOddeleni> odd;
+        // A unit read from no compartment yet prepares and indexes its set.
+        if (!c.GetprenasecPP()) {
+            if (!(verze99_ ? c.pripravNacteniZeStandardu99() : c.pripravNacteniZeStandardu98()))
+                return odd;
+            c.NactiIndexyStandardu98_99();
+        }
+        if (verze99_)
+            c.NactiOddeleniZeStandardu99_DleCisla(cislo, odd);
+        else
+            c.NactiOddeleniZeStandardu98_DleCisla(cislo, odd);
+        return odd;
+    }
+    void NactiHlavicku(TLesniCelek& c) override { NactiPrvniOddeleni(c); }
+    // The exchange files are read only.
+    void UlozHlavicku(TLesniCelek& /*c*/) override {}
+
+private:
+    bool verze99_;
+};
+
 }  // namespace
 
 TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
@@ -355,6 +404,8 @@ TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
     static TUlozisteLHP160 lhp160Uloziste;
     static TUlozisteOraQRD qrdUloziste;
     static TUlozisteOraQPX qpxUloziste;
+    static TUlozisteStandard standard98(false);
+    static TUlozisteStandard standard99(true);
     switch (typ) {
     case rid97:
         return &rid97Uloziste;
@@ -368,6 +419,11 @@ TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
         return &qrdUloziste;
     case OraQPX:
         return &qpxUloziste;
+    case IsHvozd98:
+        return &standard98;
+    case IsHvozd99a:
+    case isHvozd2000:
+        return &standard99;
     default:
         return nullptr;
     }
