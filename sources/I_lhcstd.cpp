@@ -130,7 +130,8 @@ constexpr Pravidlo kPravidla[] = {
     {"LES_URAD",   false, C::PlochaSouboru, "LES_URAD",    P::Cele,    Z::Zadne},
     // the stand group
     {"PSK_P0",     false, C::Skupina,  "Plocha0",    P::Desetinne, Z::Zadne},
-    {"PSK_P",      false, C::Skupina,  "PSK_P",      P::Desetinne, Z::Zadne},
+    // The stand group's PSK_P is its area, read only under that name.
+    {"PSK_P",      false, C::Skupina,  "Plocha",     P::Desetinne, Z::Zadne},
     {"PSK_V",      false, C::Skupina,  "Vymera",     P::Desetinne, Z::Zadne},
     {"SLT",        false, C::Skupina,  "SLT",        P::JakJe,     Z::Zadne},
     {"LT",         false, C::Skupina,  "LT",         P::JakJe,     Z::Zadne},
@@ -293,12 +294,81 @@ void TImportStandardPP_FST::DeclareProperties(PropertyTableBuilder& p)
 
 LHP_IMPLEMENT_CLASS(TImportStandardPP_FST, TRecursor, "I_lhcstd", &TImportStandardPP_FST::DeclareProperties)
 
-QStringList TImportStandardPP_FST::ZnamaPole()
+std::vector<TImportStandardPP_FST::PopisPole> TImportStandardPP_FST::PopisPoli()
 {
-    QStringList pole;
-    for (const Pravidlo& p : kPravidla)
-        pole << QString::fromLatin1(p.pole);
-    return pole;
+    std::vector<PopisPole> popis;
+    for (const Pravidlo& p : kPravidla) {
+        const char* trida = "";
+        switch (p.zvlastni) {
+        case Zvlastni::Kategorie:
+            trida = "TKategorie1";
+            break;
+        case Zvlastni::OrgUroven:
+            trida = "TOrg_Uroven";
+            break;
+        case Zvlastni::ZalDr:
+        case Zvlastni::ZalP:
+        case Zvlastni::ZalDrP:
+            trida = "TZalesneni";
+            break;
+        case Zvlastni::PoskozD:
+        case Zvlastni::PoskozR:
+            trida = "TPoskozeni";
+            break;
+        case Zvlastni::Dil:
+            trida = "TDilec";
+            break;
+        case Zvlastni::Por:
+            trida = "TPorost";
+            break;
+        case Zvlastni::Psk:
+            trida = "TPorostniSkupina";
+            break;
+        case Zvlastni::Etaz:
+            trida = "TEtaz";
+            break;
+        case Zvlastni::DrZkr:
+            trida = "TDrevina";
+            break;
+        case Zvlastni::Jp:
+            trida = "TJinyPozemek";
+            break;
+        case Zvlastni::Bzl:
+            trida = "TBezlesi";
+            break;
+        case Zvlastni::Odd:
+            trida = "TOddeleni";
+            break;
+        default:
+            switch (p.cil) {
+            case Cil::Jednotka:
+                trida = "TLHC";
+                break;
+            case Cil::Porost:
+                trida = "TPorost";
+                break;
+            case Cil::PlochaSouboru:
+            case Cil::Skupina:
+                trida = "TPorostniSkupina";
+                break;
+            case Cil::Etaz:
+                trida = "TEtaz";
+                break;
+            case Cil::Drevina:
+                trida = "TDrevina";
+                break;
+            case Cil::Bezlesi:
+                trida = "TBezlesi";
+                break;
+            case Cil::JinyPozemek:
+                trida = "TJinyPozemek";
+                break;
+            }
+        }
+        popis.push_back({QString::fromLatin1(p.pole), QString::fromLatin1(trida),
+                         p.zvlastni == Zvlastni::PorText ? QString() : QString::fromLatin1(p.vlastnost)});
+    }
+    return popis;
 }
 
 TLHC* TImportStandardPP_FST::Lhc()
@@ -494,12 +564,19 @@ void TImportStandardPP_FST::Process(TElement* Element)
         TDrevina* dr = AktualniDrevina(lhc->GetEtazVzdy());
         if (!dr)
             return;
-        try {
+        // The extents are whole numbers; the rows' writer would take any
+        // other text as 0, so such a value is refused here as a whole.
+        bool cele = true;
+        for (const QString& cast : FOddelovac.isEmpty() ? QStringList{hodnota} : hodnota.split(FOddelovac)) {
+            bool ok = false;
+            cast.trimmed().toInt(&ok);
+            cele = cele && (ok || cast.isEmpty());
+        }
+        if (cele)
             dr->GetPoskozeniMN()->SetStringNasobnychHodnot(vlastnost, hodnota, FOddelovac);
-        } catch (const Exception&) {
+        else
             lhp::UI().ShowMessage(QString::fromUtf8("Chyba při načítání POSKOZ_R10.=") + QLatin1Char('"') + hodnota
                                   + QLatin1Char('"'));
-        }
         return;
     }
     }

@@ -27,6 +27,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class TObecnyLesniPrvek;
 class TLHC;
 
@@ -50,8 +52,16 @@ public:
     bool QBefore(TElement*) override { return true; }
     void Process(TElement* Element) override;
 
-    // The names of the fields the tool maps, upper-cased, in table order.
-    static QStringList ZnamaPole();
+    // The fields the tool maps, in table order: the field's name, the class
+    // of the element that receives it (for a multi-valued field its rows'
+    // class) and the property written there (empty for the description
+    // lines of the stand, which are no property).
+    struct PopisPole {
+        QString pole;
+        QString trida;
+        QString vlastnost;
+    };
+    static std::vector<PopisPole> PopisPoli();
 
 private:
     TLHC* Lhc();
