@@ -345,12 +345,22 @@ private:
 };
 
 // The exchange-standard sets: the three data files are read merged, one
-// compartment after the other; the compartment list comes from the index
-// pass of the first compartment, so a rebuild lists nothing.
+// compartment after the other. The compartment list comes from the index
+// pass, which a rebuild runs (or takes from its cache) too, so that a
+// caller counting the compartments before the first load counts them all.
 class TUlozisteStandard : public TUlozisteJednotky {
 public:
     explicit TUlozisteStandard(bool verze99) : verze99_(verze99) {}
-    bool CislaOddeleni(TLesniCelek& /*c*/, QList<int32_t>& /*cisla*/) override { return true; }
+    bool CislaOddeleni(TLesniCelek& c, QList<int32_t>& cisla) override
+    {
+        if (!Pripraveno(c))
+            return true;
+        c.NactiIndexyStandardu98_99();
+        if (const std::optional<QStringList>& seznam = c.FSeznamOddeleni)
+            for (const QString& klic : *seznam)
+                cisla << CisloZKlice(klic);
+        return true;
+    }
     void NactiPrvniOddeleni(TLesniCelek& c) override
     {
         if (verze99_)
@@ -375,7 +385,7 @@ public:
         Owned<TOddeleni> odd;
         // A unit read from no compartment yet prepares and indexes its set.
         if (!c.GetprenasecPP()) {
-            if (!(verze99_ ? c.pripravNacteniZeStandardu99() : c.pripravNacteniZeStandardu98()))
+            if (!Pripraveno(c))
                 return odd;
             c.NactiIndexyStandardu98_99();
         }
@@ -390,6 +400,13 @@ public:
     void UlozHlavicku(TLesniCelek& /*c*/) override {}
 
 private:
+    // The readers of the set, prepared when there are none.
+    bool Pripraveno(TLesniCelek& c) const
+    {
+        if (c.GetprenasecPP())
+            return true;
+        return verze99_ ? c.pripravNacteniZeStandardu99() : c.pripravNacteniZeStandardu98();
+    }
     bool verze99_;
 };
 
