@@ -368,6 +368,9 @@ public:
     bool UlozZnovuOddeleni(TOddeleni* VOdd);
     bool SmazODD_dleObjektu(TOddeleni* VOdd);
     void NactiCiselKruvoKvuliKatastru(bool hlasitKdyzNeni);
+    // The exchange kinds' branch: the five code-list files of the standard
+    // folder, each into its list while the list is empty.
+    void NactiCiselKruvoZeStandardu();
     // The header and the first compartment of the store, added to `LHC`.
     void nactiZRid97JenJednoOddeleni();
     void nactiZDir98JenJednoOddeleni();

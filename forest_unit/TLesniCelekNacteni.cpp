@@ -5,15 +5,23 @@
 #include "forest_unit/TLesniCelek.h"
 
 #include "forest_base/CiselKruvo.h"
+#include "forest_base/HospSoubPhs.h"
+#include "forest_base/KodPopis.h"
 #include "model/E_LesOdd.h"
 #include "platform/Dataset.h"
+#include "platform/Paths.h"
 #include "platform/UserInteraction.h"
+#include "sources/NacteniZeStandardu.h"
 #include "storage/DTBLesVCL.h"
 #include "storage/Dtb_les.h"
 #include "storage/OVR98VCL.h"
 #include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
+
+#include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
@@ -217,12 +225,38 @@ void TLesniCelek::nactiZDir98JenJednoOddeleniVCL()
 
 void TLesniCelek::NactiCiselKruvoKvuliKatastru(bool hlasitKdyzNeni)
 {
-    // The exchange-standard kinds read their code-list files with the
-    // exchange code-list reader, which is not there yet.
-    if (GetTypDatLHP() != dir98)
+    const TTypDatLHP typ = GetTypDatLHP();
+    if (typ == IsHvozd98 || typ == IsHvozd99a || typ == isHvozd2000) {
+        NactiCiselKruvoZeStandardu();
+        return;
+    }
+    if (typ != dir98)
         return;
     TCiselKruvo* kontejner = GetCiselKruvo();
     kontejner->nactiSeZKruu(GetPHSNazev(), hlasitKdyzNeni);
     if (TOvr98* modul = GetLOvr98())
         NactiCiselKruvoZOvr98(kontejner, *modul);
+}
+
+void TLesniCelek::NactiCiselKruvoZeStandardu()
+{
+    // Each list comes from its file of the standard folder, only while the
+    // list is still empty: lists already there (from a cache or an earlier
+    // call) are kept.
+    TCiselKruvo* kontejner = GetCiselKruvo();
+    const std::pair<const char*, TLesniMnozina*> dvojice[] = {
+        {"Cis_051.FST", kontejner->cisHsMN()},  {"Cis_052.FST", kontejner->OrgUr1MN()},
+        {"Cis_053.FST", kontejner->OrgUr2MN()}, {"Cis_054.FST", kontejner->OLHMN()},
+        {"Cis_055.FST", kontejner->KatastryMN()},
+    };
+    const QString slozka = lhp::ResolveCase(FAdresarStandardu);
+    for (const auto& [jmeno, mnozina] : dvojice) {
+        if (!mnozina || mnozina->GetCount() > 0)
+            continue;
+        const QString nalezeny = lhp::FindEntryNoCase(slozka, QLatin1String(jmeno));
+        const QString soubor = slozka + QLatin1Char('/') + nalezeny;
+        if (nalezeny.isEmpty() || !QFileInfo(soubor).isFile())
+            continue;
+        NactiCiselnikZeStandardu(soubor, mnozina);
+    }
 }

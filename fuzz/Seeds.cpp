@@ -14,6 +14,7 @@
 #include "platform/office/RtfDocument.h"
 #include "tests/fixtures/exchange/ExchangeFixture.h"
 #include "tests/support/Lhp160Fixture.h"
+#include "tests/support/PhsPomFixture.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/SqlFixtures.h"
 #include "tests/support/ValueStreamBytes.h"
@@ -329,6 +330,43 @@ std::vector<Seed> ExchangeSeeds()
     };
 }
 
+std::vector<Seed> ExchangeCodeListSeeds()
+{
+    using lhp::fixtures::ExchangeFile;
+    ExchangeFile hs;
+    hs.nazev = QStringLiteral("Hospodářské soubory");
+    hs.pole = {"CISLO_HS", "NAZEV_HS", "OBMYTI", "XYZ"};
+    hs.radky = {{"01", QString::fromUtf8("¬ernř"), "100", "x"}, {"13", QChar(0x90) + QStringLiteral("VA"), "sto", "y"}};
+    ExchangeFile prazdny = hs;
+    prazdny.radky.clear();
+    ExchangeFile majitele;
+    majitele.pole = {"MAJ_KOD", "MAJ_DRUH", "XYZ"};
+    majitele.radky = {{"0815", "2", "a"}, {"0816", "3", "b"}};
+    return {
+        {QStringLiteral("code-list"), lhp::fixtures::ExchangeCodeListFile(hs)},
+        {QStringLiteral("code-list-empty"), lhp::fixtures::ExchangeCodeListFile(prazdny)},
+        {QStringLiteral("owners"), lhp::fixtures::ExchangeDataFile(majitele)},
+    };
+}
+
+std::vector<Seed> PhsPomSeeds()
+{
+    lhp::test::PhsPom p;
+    p.soubory = {{"12", "3", {"A1", "B2", ""}}, {"7", "", {"", "c", "D15"}}};
+    p.zahlavi = {{"5B", "5B1"}, {"", "", "5B1A", "X"}};
+    p.radky2 = {{"1", {"12", "", "44", "0", "7", ""}}, {"2", {"", "12"}}};
+    p.radky3 = {{{"1", "10a:1", "BK"}}, {{"2", "10a:1 10a", "SM,bk"}, {"", "20", "DB"}}, {{"3", "40:abc,,50", "X"}}};
+    lhp::test::PhsPom jeden;
+    jeden.soubory = {{"1", "1", {"A1"}}};
+    jeden.zahlavi = {{"1A"}};
+    jeden.radky2 = {{"1", {"1"}}};
+    jeden.radky3 = {{{"1", "10", "SM"}}};
+    return {
+        {QStringLiteral("report"), lhp::test::PhsPomSoubor(p)},
+        {QStringLiteral("report-small"), lhp::test::PhsPomSoubor(jeden)},
+    };
+}
+
 std::vector<Seed> ConditionSeeds()
 {
     const char* const texts[] = {
@@ -509,6 +547,8 @@ const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
         {QStringLiteral("rid97_unit"), Rid97Seeds},
         {QStringLiteral("lhp160_set"), Lhp160Seeds},
         {QStringLiteral("text_window_file"), TextWindowSeeds},
+        {QStringLiteral("phs_pom"), PhsPomSeeds},
+        {QStringLiteral("exchange_codelist"), ExchangeCodeListSeeds},
     };
     return builders;
 }

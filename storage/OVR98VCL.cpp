@@ -4,6 +4,7 @@
 
 #include "storage/Sp_ovr98.h"
 #include "storage/Sp_vyhso.h"
+#include "storage/TypyDelf.h"
 
 #include "forest_base/MzdRegulation.h"
 #include "model/ModelSession.h"
@@ -91,6 +92,8 @@ lhp::Dataset* TFOVR98VCL::Komponenta(const QString& jmeno) const
 
 void TFOVR98VCL::FormCreate()
 {
+    // The management-set overview's records, new with every module.
+    VytvorZaznamyPrehleduPHS();
     // 1.
     lhp::UI().ShowMessage(QString::fromUtf8("vcl běží") + souborLHP_);
     // 2. The code-list file, then the unit's file. No create flag: a missing

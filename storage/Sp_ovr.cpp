@@ -6,6 +6,7 @@
 
 #include "storage/RadkoveOperace.h"
 #include "storage/Rid97Katalog.h"
+#include "storage/TypyDelf.h"
 
 #include "platform/DatabaseSession.h"
 #include "platform/DatasetFactory.h"
@@ -205,6 +206,8 @@ void TOvr::NastavNastaveniADatabaze()
 
 void TOvr::OtevriTabulky()
 {
+    // 9.
+    VytvorZaznamyPrehleduPHS();
     // 10.
     for (auto* h : {&TB_DRBON_AChangeProc, &TB_DRDR_ZAS_CELKChangeProc, &TB_DRPOCET_KMENUChangeProc,
                     &TB_DRVYCETNI_ZAKLADNAChangeProc, &TB_DRGEN_KLASChangeProc, &TB_DRPUVOD_DRChangeProc,
@@ -240,6 +243,8 @@ void TOvr::OtevriTabulky()
         (*clen)->SetFindStyle(FromTop);
     }
     // 16. The overview report belongs to a module named "OVR" only.
+    if (Name == QLatin1String("OVR"))
+        NactiPHSPom(AdresarPHS());
 }
 
 void TOvr::Otevri(lhp::Dataset* t)

@@ -5,6 +5,7 @@
 #include "storage/Sp_ovr98.h"
 
 #include "storage/Db98Katalog.h"
+#include "storage/TypyDelf.h"
 
 #include "forest_base/MzdRegulation.h"
 #include "framework/TextRoutines.h"
@@ -243,6 +244,8 @@ QString TOvr98::AdresarPHS() const
 
 void TOvr98::FormCreate()
 {
+    // The management-set overview's records, new with every module.
+    VytvorZaznamyPrehleduPHS();
     NastavNastaveniADatabaze();
     OtevriTabulky();
 }

@@ -1,16 +1,21 @@
 // Opening a unit by its store kind: the header loaded from a detected DB98
 // or SQLite store, the first compartment with its progress line, the header
 // saved, a compartment deleted, and the code lists of the cadastral and
-// owner functions.
+// owner functions, from the stores and from exchange-standard files.
 #include "forest_unit/TLesniCelek.h"
 
+#include "tests/fixtures/exchange/ExchangeFixture.h"
 #include "tests/fixtures/store/StoreFixture.h"
 #include "tests/storage/StoreEnvironment.h"
+#include "tests/support/TempDir.h"
 
 #include "forest_base/CiselKruvo.h"
+#include "forest_base/HospSoubPhs.h"
+#include "forest_base/KodPopis.h"
 #include "forest_base/LesCiselTBiVCL.h"
 #include "model/E_LesOdd.h"
 #include "platform/Paths.h"
+#include "platform/UserInteraction.h"
 #include "storage/Db98Katalog.h"
 #include "storage/OVR98VCL.h"
 #include "storage/Sp_ovr98.h"
@@ -329,5 +334,45 @@ TEST(UnitLoading, CodeListsForTheCadastralFunctions)
             EXPECT_EQ(k->cisHsMN(), predtim);
         }
         EXPECT_EQ(!p.Ui().Messages().isEmpty(), pr.zpravy) << p.Ui().Messages().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The exchange kinds fill each of the five code lists from its file of the
+// standard folder, only while the list is empty; a missing file adds
+// nothing.
+TEST(UnitLoading, ExchangeKindsReadTheirCodeListFiles)
+{
+    lhp::test::TempDir dir;
+    ExchangeFile hs;
+    hs.pole = {"CISLO_HS", "NAZEV_HS"};
+    hs.radky = {{"01", "Smrk"}, {"02", "Buk"}};
+    dir.Write(QStringLiteral("Cis_051.FST"), ExchangeCodeListFile(hs));
+    ExchangeFile olh;
+    olh.pole = {"KOD", "JMENO"};
+    olh.radky = {{"7", QString::fromUtf8("Novák")}, {"8", QStringLiteral("Dvorak")}, {"9", QStringLiteral("Hora")}};
+    // Found without regard to the case of its name.
+    dir.Write(QStringLiteral("CIS_054.fst"), ExchangeCodeListFile(olh));
+
+    for (TTypDatLHP typ : {IsHvozd98, IsHvozd99a, isHvozd2000}) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        lhp::ScopedRecordingUI ui;
+        Owned<TLesniCelek> c(new TLesniCelek);
+        c->SetTypDatLHP(typ);
+        c->SetAdresarStandardu(dir.Path());
+        TCiselKruvo* k = c->GetCiselKruvo();
+        k->cisHsMN()->SetNovyPrvekVzdy(QStringLiteral("drive"));
+
+        c->NactiCiselKruvoKvuliKatastru(true);
+        EXPECT_EQ(k->cisHsMN()->GetCount(), 1);  // not empty: kept as it was
+        ASSERT_EQ(k->OLHMN()->GetCount(), 3);
+        EXPECT_EQ(k->OLHMN()->Get(0)->GetPropertyStringByName("JMENO"), QString::fromUtf8("Novák"));
+        EXPECT_EQ(k->OrgUr1MN()->GetCount(), 0);
+        EXPECT_EQ(k->OrgUr2MN()->GetCount(), 0);
+        EXPECT_EQ(k->KatastryMN()->GetCount(), 0);  // no "Cis_055.FST"
+
+        // Filled lists stay as they are when asked again.
+        c->NactiCiselKruvoKvuliKatastru(true);
+        EXPECT_EQ(k->OLHMN()->GetCount(), 3);
+        EXPECT_TRUE(ui->Messages().isEmpty());
     }
 }
