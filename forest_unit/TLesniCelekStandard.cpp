@@ -7,6 +7,7 @@
 #include "forest_unit/TLesniCelek.h"
 
 #include "forest_base/CiselKruvo.h"
+#include "forest_base/Majetky.h"
 #include "framework/LetterRoutines.h"
 #include "framework/NumberRoutines.h"
 #include "model/E_LesOdd.h"
@@ -17,6 +18,7 @@
 #include "platform/UserInteraction.h"
 #include "sources/ESeznCelk.h"
 #include "sources/I_lhcstd.h"
+#include "sources/NacteniZeStandardu.h"
 #include "sources/PrenasecZeStandardu.h"
 #include "sources/ZnamaPoleStandardu.h"
 
@@ -166,9 +168,19 @@ bool TLesniCelek::pripravNacteniZeStandardu(bool verze99)
                               + QString::fromUtf8(" neexistuje."));
         return false;
     }
-    // The exchange code lists and owners fill what is still empty.
-    if (verze99)
-        NactiCiselKruvoKvuliKatastru(false);
+    // The exchange code lists and owners fill what is still empty. A
+    // damaged list is reported and the plan is read all the same.
+    if (verze99) {
+        try {
+            NactiCiselKruvoKvuliKatastru(false);
+            const QString majitele = SouborVeSlozce(FAdresarStandardu, QStringLiteral("Maj.FST"));
+            TmajetkyMN* majetky = GetCiselKruvo()->majetkyMN();
+            if (majetky && majetky->GetCount() == 0 && QFileInfo(majitele).isFile())
+                NactiMajetkyZeStandardu(majitele, majetky);
+        } catch (const Exception& e) {
+            lhp::UI().ShowMessage(e.Message);
+        }
+    }
 
     ZrusPrenaseceStandardu();
     GetLHC();

@@ -9,6 +9,9 @@
 #include "tests/support/TempDir.h"
 
 #include "forest_base/CiselKruvo.h"
+#include "forest_base/HospSoubPhs.h"
+#include "forest_base/KodPopis.h"
+#include "forest_base/Majetky.h"
 #include "model/E_LesOdd.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -250,6 +253,41 @@ TEST(ExchangeUnit, OriginOfTheData)
         EXPECT_EQ(c->GetLHC()->FLHC_NAZ, QLatin1String(p.nazev));
         EXPECT_EQ(Popis(c->GetLHC()->GetOddeleni()), "1:");
         EXPECT_FALSE(c->UlozZnovuOddeleni(c->GetLHC()->GetOddeleni()));
+    }
+}
+
+// A version-99 set fills the empty exchange code lists and owners from its
+// files with its first compartment; lists already filled are kept, and a
+// version-98 set reads none.
+TEST(ExchangeUnit, CodeListsOfTheSet)
+{
+    struct Pripad {
+        bool verze99;
+        bool predvyplneno;
+        int hs, katastry, majitele, olh;
+    };
+    for (const Pripad& p : {Pripad{true, false, 2, 1, 3, 0}, Pripad{true, true, 1, 1, 3, 0},
+                            Pripad{false, false, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << p.verze99 << p.predvyplneno);
+        ProstrediStandardu e;
+        ExchangeSet s = Sada(p.verze99, {1}, {}, {});
+        s.ciselniky[QStringLiteral("Cis_051.FST")] = {"HS", "HS_KOD;HS_NAZ", "1;prvni", "2;druhy"};
+        s.ciselniky[QStringLiteral("Cis_055.FST")] = {"KU", "KU_KOD;KU_NAZ", "654;Lhota"};
+        s.data[QStringLiteral("Maj.FST")] = Soubor(QStringLiteral("MAJ_KOD;MAJ_DRUH"), {"1;1", "2;1", "3;2"});
+        const QString slozka = WriteExchangeSet(e.Dir().File(QStringLiteral("set")), s);
+        Owned<TLesniCelek> c = Otevri(slozka);
+        TCiselKruvo* k = c->GetCiselKruvo();
+        if (p.predvyplneno)
+            k->cisHsMN()->SetNovyPrvek(QStringLiteral("9"));
+        c->nactiPrvniOddeleni();
+        EXPECT_EQ(Popis(c->GetLHC()->GetOddeleni()), "1:P1");
+        EXPECT_EQ(k->cisHsMN()->GetCount(), p.hs);
+        EXPECT_EQ(k->KatastryMN()->GetCount(), p.katastry);
+        EXPECT_EQ(k->majetkyMN()->GetCount(), p.majitele);
+        EXPECT_EQ(k->OLHMN()->GetCount(), p.olh);
+        // A second load adds nothing to filled lists.
+        c->nactiPrvniOddeleni();
+        EXPECT_EQ(k->majetkyMN()->GetCount(), p.majitele);
     }
 }
 
