@@ -48,6 +48,13 @@
 // - Reading by store kind goes through the store of the kind
 //   (UlozisteJednotky.h), or through a store a caller installed instead;
 //   the sequential reading ends for every kind.
+// - Exchange sets (TLesniCelekStandard.cpp) are read merged from "PP.FST",
+//   "BZL.FST" and "JP.FST" by the compartment numbers of their lines; a
+//   compartment read is never in the unit's compartment set when the read
+//   returns, and the compartment current before is current again, also
+//   after an error, with no progress window left open. The compartment
+//   list is the keys of the three index lists, refilled from them when a
+//   rebuild emptied it.
 #pragma once
 
 #include "forest_base/ELesObec.h"

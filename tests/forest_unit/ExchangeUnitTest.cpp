@@ -175,6 +175,8 @@ TEST(ExchangeUnit, WalkMergesTheFiles)
         {"version 98 with other land", false, {1}, {}, {1, 2}, {"1:P1J1", "2:J1"}, {"  1", "  2"}},
         {"version 99", true, {2, 5}, {1, 5}, {5, 9}, {"1:B1", "2:P1", "5:P1B1J1", "9:J1"}, {"  1", "  2", "  5", "  9"}},
         {"keys right-aligned in three", true, {7, 42, 123}, {}, {}, {"7:P1", "42:P1", "123:P1"}, {"  7", " 42", "123"}},
+        {"four digits sort by their text", true, {100, 101, 1000}, {}, {}, {"100:P1", "101:P1", "1000:P1"},
+         {"100", "1000", "101"}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);

@@ -189,6 +189,27 @@ TEST(ExchangeMapping, DesignationPlacesEachLine)
     }
 }
 
+// A compartment line mapped on its own (not inside the unit's reading)
+// finds a compartment of its number that the unit holds without a cursor
+// and makes it current; another number takes the compartment's place.
+TEST(ExchangeMapping, CompartmentLineOutsideTheUnitReading)
+{
+    Mapovani m;
+    m.plan.Pridej(QStringLiteral("ODD 1; DIL a"));
+    TOddeleni* odd = m.Odd();
+    ASSERT_NE(odd, nullptr);
+    m.Lhc()->GetOddeleniMN()->SetAktualniPrvek(nullptr);
+    m.Mapuj(QStringLiteral("PP.FST"), {"ODD;DIL;POR", "1;b;1"});
+    ASSERT_EQ(m.Lhc()->GetOddeleniMN()->GetCount(), 1);
+    EXPECT_EQ(m.Odd(), odd);
+    EXPECT_EQ(Sloupec(odd->GetDilecMN(), "DIL"), "a,b");
+
+    m.Mapuj(QStringLiteral("PP.FST"), {"ODD;DIL;POR", "2;c;1"});
+    ASSERT_EQ(m.Lhc()->GetOddeleniMN()->GetCount(), 1);
+    EXPECT_EQ(m.Odd()->FODD, 2);
+    EXPECT_EQ(Sloupec(m.Odd()->GetDilecMN(), "DIL"), "c");
+}
+
 // The values of a line: the conversions, the multi-valued fields, the
 // first description line, the text of the storey, the owner code and the
 // rows that the file describes.
