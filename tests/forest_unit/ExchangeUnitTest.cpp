@@ -6,6 +6,7 @@
 #include "forest_unit/TLesniCelek.h"
 
 #include "tests/fixtures/exchange/ExchangeSet.h"
+#include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
 #include "forest_base/CiselKruvo.h"
@@ -457,5 +458,44 @@ TEST(ExchangeUnit, HeaderItemsForTheCatalogue)
         EXPECT_EQ(c->GetLHC()->FLHC_NAZ, QLatin1String(p.nazevLhc));
         EXPECT_EQ(c->GetLHC()->FLHC_KOD, p.kod);
         EXPECT_EQ(c->GetLHC()->GetOddeleni(), nullptr);
+    }
+}
+
+// The header items of the Paradox kinds come from "LHC.DB", each only when
+// the table has its field; a missing or unreadable table is passed over
+// silently.
+TEST(ExchangeUnit, HeaderItemsOfAParadoxUnit)
+{
+    struct Pripad {
+        const char* nazev;
+        QString pole;
+        QVariantList radek;
+        int kod;
+        const char* lhpOd;
+        const char* lhpDo;
+    };
+    const Pripad pripady[] = {
+        {"all four fields", "LHC_KOD:I, LHC_NAZ:A30, LHP_OD:A4, LHP_DO:A4", {711, "Alfa", "2021", "2030"}, 711, "2021",
+         "2030"},
+        {"without the period's end", "LHC_KOD:I, LHC_NAZ:A30, LHP_OD:A4", {712, "Alfa", "2022"}, 712, "2022", "dříve"},
+        {"no table", QString(), {}, 5, "dříve", "dříve"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ProstrediStandardu e;
+        const QString slozka = e.Dir().MakeDir(QStringLiteral("data"));
+        if (!p.pole.isEmpty())
+            lhp::test::WriteParadoxFixture(slozka + QStringLiteral("/LHC.DB"), {p.pole, 0, 1250, QString(), {p.radek}});
+        Owned<TLesniCelek> c(new TLesniCelek);
+        c->SetTypDatLHP(dir98);
+        c->SetadresarObecnychDatLHP(slozka);
+        TLHC* lhc = c->GetLHC();
+        lhc->FLHC_KOD = 5;
+        lhc->FLHP_OD = lhc->FLHP_DO = QString::fromUtf8("dříve");
+        c->NactiRychlePolozkyLHC();
+        EXPECT_EQ(lhc->FLHC_KOD, p.kod);
+        EXPECT_EQ(lhc->FLHP_OD, QString::fromUtf8(p.lhpOd));
+        EXPECT_EQ(lhc->FLHP_DO, QString::fromUtf8(p.lhpDo));
+        EXPECT_TRUE(e.Ui().Messages().isEmpty());
     }
 }
