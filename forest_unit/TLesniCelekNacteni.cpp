@@ -249,7 +249,9 @@ void TLesniCelek::NactiCiselKruvoZeStandardu()
         {"Cis_053.FST", kontejner->OrgUr2MN()}, {"Cis_054.FST", kontejner->OLHMN()},
         {"Cis_055.FST", kontejner->KatastryMN()},
     };
-    const QString slozka = lhp::ResolveCase(FAdresarStandardu);
+    const QString slozka = lhp::NativePath(FAdresarStandardu);
+    if (slozka.isEmpty())
+        return;  // no standard folder known: nothing to read
     for (const auto& [jmeno, mnozina] : dvojice) {
         if (!mnozina || mnozina->GetCount() > 0)
             continue;
