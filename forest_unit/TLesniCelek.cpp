@@ -97,6 +97,7 @@ void TLesniCelek::Destroy()
     FLOvr98VCL.reset();
     FreeObject(FUnivStareLHP);
     FUnivStareLHP = nullptr;
+    ZrusPrenaseceStandardu();
     FLU_DTB_LES = nullptr;
     FLOraQRD = nullptr;
     // The program-wide Paradox holder goes with its last unit.

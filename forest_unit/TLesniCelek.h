@@ -48,6 +48,13 @@
 // - Reading by store kind goes through the store of the kind
 //   (UlozisteJednotky.h), or through a store a caller installed instead;
 //   the sequential reading ends for every kind.
+// - Exchange sets (TLesniCelekStandard.cpp) are read merged from "PP.FST",
+//   "BZL.FST" and "JP.FST" by the compartment numbers of their lines; a
+//   compartment read is never in the unit's compartment set when the read
+//   returns, and the compartment current before is current again, also
+//   after an error, with no progress window left open. The compartment
+//   list is the keys of the three index lists, refilled from them when a
+//   rebuild emptied it.
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -188,7 +195,8 @@ public:
     QStringList FOddeleniABlokMapy;
     std::optional<QStringList> FSeznamOddeleni;  // none: nil
     QStringList FSeznamLHP160;
-    QStringList FSeznamPPFST, FSeznamJPFST, FSeznamBZLFST;
+    // The exchange indexes "key=position"; none: absent.
+    std::optional<QStringList> FSeznamPPFST, FSeznamJPFST, FSeznamBZLFST;
     QString FJakBylNacten;
     bool FPouzeCteni = false;
     QString FAdresarStandardu;
@@ -438,6 +446,40 @@ public:
     // The map block of a compartment; none until the map blocks are indexed.
     QString BlokMapyDleOddeleni(int32_t Odd);
 
+    // ---- exchange-standard sets (TLesniCelekStandard.cpp) ----
+    // The readers and import tools of one prepared set belong to the unit;
+    // each preparation replaces those of the one before. The three index
+    // lists and the compartment list are cached in the catalogue item's
+    // auxiliary folder only for a unit that came from the catalogue.
+    bool pripravNacteniZeStandardu98();
+    bool pripravNacteniZeStandardu99();
+    void nactiCoMuzes();
+    void ulozCoMuzes();
+    void NactiIndexyStandardu98_99();
+    void NactiZeStandardu98JenJednoOddeleni();
+    void NactiZeStandardu99JenJednoOddeleni();
+    // The compartment of that number from the three files, not in the plan;
+    // `VOdd` stays as it was when no file holds it.
+    void NactiOddeleniZeStandardu98_DleCisla(int32_t CisloOdd, Owned<TOddeleni>& VOdd);
+    void NactiOddeleniZeStandardu99_DleCisla(int32_t CisloOdd, Owned<TOddeleni>& VOdd);
+    // The next compartment of the merged reading, not in the plan; the
+    // unit's current compartment of before is current again afterwards,
+    // also when the reading raises.
+    void NactiOddeleniZeStandardu98(Owned<TOddeleni>& VOdd, bool GaugeVisible);
+    void NactiOddeleniZeStandardu99(Owned<TOddeleni>& VOdd, bool GaugeVisible);
+    // LHC_KOD, LHC_NAZ, LHP_OD and LHP_DO of the unit's header alone.
+    void NactiRychlePolozkyLHC();
+    // The smallest current compartment number of the three readers, a
+    // reader at its end counting 30000; all three at their end.
+    int32_t DalsiCisloOddeleniStandardu();
+    bool KonecOddeleniStandardu();
+    const std::optional<QStringList>& GetSeznamPPFST() const { return FSeznamPPFST; }
+    const std::optional<QStringList>& GetSeznamBZLFST() const { return FSeznamBZLFST; }
+    const std::optional<QStringList>& GetSeznamJPFST() const { return FSeznamJPFST; }
+    TPrenasecZeStandarduData* GetprenasecPP() { return FprenasecPP; }
+    TPrenasecZeStandarduData* GetprenasecBZL() { return FprenasecBZL; }
+    TPrenasecZeStandarduData* GetprenasecJP() { return FprenasecJP; }
+
     // ---- the compartment list and sequential reading (TLesniCelekSeznam.cpp) ----
 
     // The store the reading goes through: the installed one, else the
@@ -480,6 +522,15 @@ public:
     void nastavNaDalsiPodleUrovne1(TUrovenPlneni UrovenNastaveni, bool& VkonecOddeleni);
 
 private:
+    // Exchange sets: the preparation of either version, the jump, the
+    // merged reading, and freeing the readers and tools.
+    bool pripravNacteniZeStandardu(bool verze99);
+    void NactiZeStandarduJenJednoOddeleni(bool verze99);
+    void NactiOddeleniZeStandardu_DleCisla(int32_t CisloOdd, Owned<TOddeleni>& VOdd, bool verze99);
+    void NactiOddeleniZeStandardu(Owned<TOddeleni>& VOdd, bool GaugeVisible, bool verze99);
+    void ZrusPrenaseceStandardu();
+    QString CestaPomDat(const QString& jmeno);
+
     // The after-load steps of a compartment that entered the plan.
     void RozdelTransformaci(TOddeleni* odd);
     QString CestaSeznamuOddeleni();
@@ -492,6 +543,10 @@ private:
 
     TRadekLHEvidenceMN* FRadekLHEvidenceMN = nullptr;
 };
+
+// Asks the user for the folder of the exchange files with the source
+// picker; "NicSeNevybralo" when none was chosen.
+void NajdiAdresarStandardu(QString& folder);
 
 // Registers the forest unit's classes with the class registry.
 void RegisterLesniCelekClasses();

@@ -54,8 +54,8 @@ void TLesniCelek::nactiSE()
         FUloziste->NactiHlavicku(*this);
         return;
     }
-    // The older layout and exchange-standard kinds load with their own
-    // readers; the server kinds load the header with the first compartment,
+    // The exchange-standard kinds load the header with their first
+    // compartment (TLesniCelekStandard.cpp); the server kinds load the header with the first compartment,
     // and so does an LHP 160 unit, of which only the loading is recorded.
     switch (GetTypDatLHP()) {
     case rid97:
@@ -69,6 +69,13 @@ void TLesniCelek::nactiSE()
         break;
     case DBlite:
         NactiSe_DB98VCL();
+        break;
+    case IsHvozd98:
+        NactiZeStandardu98JenJednoOddeleni();
+        break;
+    case IsHvozd99a:
+    case isHvozd2000:
+        NactiZeStandardu99JenJednoOddeleni();
         break;
     default:
         break;

@@ -363,6 +363,72 @@ private:
     }
 };
 
+// The exchange-standard sets: the three data files are read merged, one
+// compartment after the other. The compartment list comes from the index
+// pass, which a rebuild runs (or takes from its cache) too, so that a
+// caller counting the compartments before the first load counts them all.
+class TUlozisteStandard : public TUlozisteJednotky {
+public:
+    explicit TUlozisteStandard(bool verze99) : verze99_(verze99) {}
+    bool CislaOddeleni(TLesniCelek& c, QList<int32_t>& cisla) override
+    {
+        if (!Pripraveno(c))
+            return true;
+        c.NactiIndexyStandardu98_99();
+        if (const std::optional<QStringList>& seznam = c.FSeznamOddeleni)
+            for (const QString& klic : *seznam)
+                cisla << CisloZKlice(klic);
+        return true;
+    }
+    void NactiPrvniOddeleni(TLesniCelek& c) override
+    {
+        if (verze99_)
+            c.NactiZeStandardu99JenJednoOddeleni();
+        else
+            c.NactiZeStandardu98JenJednoOddeleni();
+    }
+    bool KonecOddeleni(TLesniCelek& c) override { return c.KonecOddeleniStandardu(); }
+    Owned<TOddeleni> NactiDalsiOddeleni(TLesniCelek& c, bool GaugeVisible) override
+    {
+        Owned<TOddeleni> odd;
+        if (c.KonecOddeleniStandardu())
+            return odd;
+        if (verze99_)
+            c.NactiOddeleniZeStandardu99(odd, GaugeVisible);
+        else
+            c.NactiOddeleniZeStandardu98(odd, GaugeVisible);
+        return odd;
+    }
+    Owned<TOddeleni> OddeleniDleCisla(TLesniCelek& c, int32_t cislo) override
+    {
+        Owned<TOddeleni> odd;
+        // A unit read from no compartment yet prepares and indexes its set.
+        if (!c.GetprenasecPP()) {
+            if (!Pripraveno(c))
+                return odd;
+            c.NactiIndexyStandardu98_99();
+        }
+        if (verze99_)
+            c.NactiOddeleniZeStandardu99_DleCisla(cislo, odd);
+        else
+            c.NactiOddeleniZeStandardu98_DleCisla(cislo, odd);
+        return odd;
+    }
+    void NactiHlavicku(TLesniCelek& c) override { NactiPrvniOddeleni(c); }
+    // The exchange files are read only.
+    void UlozHlavicku(TLesniCelek& /*c*/) override {}
+
+private:
+    // The readers of the set, prepared when there are none.
+    bool Pripraveno(TLesniCelek& c) const
+    {
+        if (c.GetprenasecPP())
+            return true;
+        return verze99_ ? c.pripravNacteniZeStandardu99() : c.pripravNacteniZeStandardu98();
+    }
+    bool verze99_;
+};
+
 }  // namespace
 
 TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
@@ -374,6 +440,8 @@ TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
     static TUlozisteLHP160 lhp160Uloziste;
     static TUlozisteOraQRD qrdUloziste;
     static TUlozisteOraQPX qpxUloziste;
+    static TUlozisteStandard standard98(false);
+    static TUlozisteStandard standard99(true);
     switch (typ) {
     case rid97:
         return &rid97Uloziste;
@@ -387,6 +455,11 @@ TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ)
         return &qrdUloziste;
     case OraQPX:
         return &qpxUloziste;
+    case IsHvozd98:
+        return &standard98;
+    case IsHvozd99a:
+    case isHvozd2000:
+        return &standard99;
     default:
         return nullptr;
     }

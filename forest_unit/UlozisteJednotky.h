@@ -70,5 +70,6 @@ protected:
 };
 
 // The store of a data kind that has one here (the two Paradox layouts,
-// SQLite and LHP 160); none for the other kinds.
+// SQLite, LHP 160, the server kinds and the exchange-standard sets); none
+// for the other kinds.
 TUlozisteJednotky* UlozisteDleTypu(TTypDatLHP typ);

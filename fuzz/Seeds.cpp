@@ -13,6 +13,7 @@
 #include "platform/TextCodec.h"
 #include "platform/office/RtfDocument.h"
 #include "tests/fixtures/exchange/ExchangeFixture.h"
+#include "tests/fixtures/exchange/ExchangeSet.h"
 #include "tests/support/Lhp160Fixture.h"
 #include "tests/support/PhsPomFixture.h"
 #include "tests/support/ParadoxFixture.h"
@@ -330,6 +331,28 @@ std::vector<Seed> ExchangeSeeds()
     };
 }
 
+// Exchange sets as one input: PP.FST, BZL.FST and JP.FST joined by four
+// 0x00 bytes.
+std::vector<Seed> ExchangeSetSeeds()
+{
+    using lhp::fixtures::ExchangeDataLines;
+    const auto sada = [](const QStringList& pp, const QStringList& bzl, const QStringList& jp) {
+        const QByteArray oddelovac(4, '\0');
+        return lhp::fixtures::ExchangeSetDataFile({pp, std::nullopt}) + oddelovac
+               + lhp::fixtures::ExchangeSetDataFile({bzl, std::nullopt}) + oddelovac
+               + lhp::fixtures::ExchangeSetDataFile({jp, std::nullopt});
+    };
+    const QString pp = QStringLiteral("LHC_KOD;ODD;DIL;POR;PSK;ETAZ;DR_ZKR;ZAST;ZAL_DR;ZAL_P;KATEGORIE;POSKOZ_R");
+    return {
+        {QStringLiteral("merged"),
+         sada({pp, "1;1;a;1;1;1;SM;60;SM|BK;0.5|1.0;10|21;3", "1;1;a;1;1;1;BK;40;;;;", "1;2;a;1;2;1;;;;;;"},
+              {"ODD;DIL;POR;BZL;BZL_P", "2;a;1;3;0.5", "3;b;1;3;0.25"}, {"ODD;DIL;POR;JP;JP_P", "3;;;5;1"})},
+        {QStringLiteral("two-runs"),
+         sada({"ODD;DIL;POR;PSK", "7;a;1;1", "42;a;1;1", "7;a;1;2", "1000;a;1;1"}, {"ODD;BZL", "100;1"},
+              {"ODD;JP", "101;2"})},
+    };
+}
+
 std::vector<Seed> ExchangeCodeListSeeds()
 {
     using lhp::fixtures::ExchangeFile;
@@ -549,6 +572,7 @@ const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
         {QStringLiteral("text_window_file"), TextWindowSeeds},
         {QStringLiteral("phs_pom"), PhsPomSeeds},
         {QStringLiteral("exchange_codelist"), ExchangeCodeListSeeds},
+        {QStringLiteral("exchange_set"), ExchangeSetSeeds},
     };
     return builders;
 }

@@ -1,5 +1,6 @@
 #include "sources/Startup.h"
 
+#include "sources/I_lhcstd.h"
 #include "sources/PrenasecZeStandardu.h"
 #include "sources/VyberMajitele.h"
 
@@ -9,6 +10,7 @@ void StartupSources()
 {
     RegisterPrenasecClasses();
     RegisterVyberMajiteleClasses();
+    RegisterImportStandardClasses();
 }
 
 }  // namespace lhp

@@ -8,6 +8,7 @@
 #include "app/Uquibglo.h"
 #include "app/VolbyVypoctu.h"
 
+#include "tests/fixtures/exchange/ExchangeSet.h"
 #include "tests/fixtures/store/StoreFixture.h"
 #include "tests/fixtures/unit/PametoveUloziste.h"
 #include "tests/storage/StoreEnvironment.h"
@@ -32,6 +33,7 @@
 #include <QFileInfo>
 
 using namespace lhp::fixtures;
+using lhp::ScopedRecordingUI;
 using lhp::test::ScopedProgramFolder;
 using lhp::test::TempDir;
 
@@ -601,6 +603,38 @@ TEST(RunFrame, Db98UnitIsWalkedTwice)
     for (const char* odd : {"1", "2", "3"})
         EXPECT_EQ(prijemce.radky.count(QString::fromUtf8("Z roda 98 načteno oddělení ") + QLatin1String(odd)), 2)
             << odd;
+    EXPECT_EQ(p.Hodnota("A1_LHC_KOD"), "321");
+}
+
+// A unit opened directly on an exchange set: each phase reads the three
+// compartments, the second one after the list was emptied by the rebuild of
+// the first load, and no compartment is indexed twice.
+TEST(RunFrame, ExchangeUnitIsWalkedTwice)
+{
+    ProstrediBehu p(QStringList{}, QVariantMap{});
+    ScopedRecordingUI ui;
+    TempDir sada;
+    ExchangeSet s;
+    s.data[QStringLiteral("PP.FST")] = {{"LHC_KOD;LHC_NAZ;LHP_OD;LHP_DO;ODD;DIL;POR;PSK;ETAZ;DR_ZKR",
+                                          "321;Tri;2020;2029;1;a;1;1;1;SM", "321;Tri;2020;2029;2;a;1;1;1;SM",
+                                          "321;Tri;2020;2029;3;a;1;1;1;SM", "321;Tri;2020;2029;3;a;2;1;1;SM"},
+                                         std::nullopt};
+    s.data[QStringLiteral("BZL.FST")] = {{"ODD;DIL;POR;BZL", "2;a;1;3"}, std::nullopt};
+    s.data[QStringLiteral("JP.FST")] = {{"ODD;DIL;POR;JP"}, std::nullopt};
+    const QString slozka = WriteExchangeSet(sada.File(QStringLiteral("set")), s);
+    TLesniCelek& c = *QuibGlo().LesniCelek;
+    c.NajdiTypDatLHP(false, slozka, false, false, false);
+    ASSERT_EQ(c.GetTypDatLHP(), IsHvozd99a);
+    Zaznam z;
+    p.Spust(z);
+    EXPECT_TRUE(ui->Messages().isEmpty()) << ui->Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(z.porostyFaze1, (QStringList{"1/1", "2/1", "3/1", "3/2"}));
+    EXPECT_EQ(z.porostyFaze2, z.porostyFaze1);
+    EXPECT_EQ(z.oddeleniFaze2, (QList<int>{1, 2, 3}));
+    int indexovani = 0;
+    for (const auto& h : ui->History())
+        indexovani += h.caption == QString::fromUtf8("Načítám seznam oddělení v ISHVOZD");
+    EXPECT_EQ(indexovani, 1);
     EXPECT_EQ(p.Hodnota("A1_LHC_KOD"), "321");
 }
 

@@ -127,10 +127,11 @@ TEST(UnitLoading, HeaderByStoreKind)
 
 // Kinds without a loader here leave the header as it was; an LHP 160 unit
 // loads its header with the first compartment and records only how it was
-// loaded.
+// loaded. (The exchange kinds load theirs with the first compartment:
+// ExchangeUnitTest.cpp.)
 TEST(UnitLoading, KindsWithoutAHeaderLoaderLeaveTheHeader)
 {
-    for (TTypDatLHP typ : {OraQRD, OraQPX, ror99, NeniLHP, LHP160, IsHvozd98, isHvozd2000}) {
+    for (TTypDatLHP typ : {OraQRD, OraQPX, ror99, NeniLHP, LHP160}) {
         SCOPED_TRACE(static_cast<int>(typ));
         lhp::ScopedRecordingUI ui;
         Owned<TLesniCelek> c(new TLesniCelek);
