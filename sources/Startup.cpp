@@ -1,5 +1,6 @@
 #include "sources/Startup.h"
 
+#include "sources/ESeznCelk.h"
 #include "sources/I_lhcstd.h"
 #include "sources/PrenasecZeStandardu.h"
 #include "sources/VyberMajitele.h"
@@ -11,6 +12,7 @@ void StartupSources()
     RegisterPrenasecClasses();
     RegisterVyberMajiteleClasses();
     RegisterImportStandardClasses();
+    RegisterSeznamCelkuClasses();
 }
 
 }  // namespace lhp
