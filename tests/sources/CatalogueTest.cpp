@@ -428,6 +428,14 @@ TEST(Catalogue, NewAuxiliaryFolders)
     for (TpolozkaSeznamuCelku* p : {prvni, druha, uzMa})
         EXPECT_TRUE(QFileInfo(p->SouborIdentifi()).isFile());
 
+    // Without a folder setting new folders go where reading looks: the
+    // program folder.
+    Owned<TpolozkaSeznamuCelkuMN> bezSlozky(new TpolozkaSeznamuCelkuMN);
+    TpolozkaSeznamuCelku* vProgramu = Pridej(bezSlozky.get(), i);
+    vProgramu->UlozDoPomDatVcetneAdresare();
+    EXPECT_EQ(vProgramu->FAdresarPomDat_SC, lhp::ProgramFolder() + QStringLiteral("/1234_1.pom"));
+    EXPECT_TRUE(QFileInfo(vProgramu->SouborIdentifi()).isFile());
+
     // Reading the folder of auxiliary folders gives the two units back.
     Owned<TpolozkaSeznamuCelkuMN> nactene(new TpolozkaSeznamuCelkuMN);
     nactene->FAdresarPomDatu = mn->FAdresarPomDatu;
