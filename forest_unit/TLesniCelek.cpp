@@ -12,6 +12,7 @@
 #include "framework/E_Class.h"
 #include "framework/TLesniStringListElement.h"
 #include "model/E_LesOdd.h"
+#include "platform/Dataset.h"
 #include "platform/UserInteraction.h"
 #include "storage/Dtb_les160.h"
 #include "storage/OVR98VCL.h"
@@ -103,7 +104,17 @@ void TLesniCelek::Destroy()
     // The program-wide Paradox holder goes with its last unit.
     if (FCiselnik_TB && FCiselnik_TB == GlobCiselnik_TB && FCiselnik_TB->GetOwnersCount() <= 1)
         GlobCiselnik_TB = nullptr;
+    FreeObject(FObsahPhsIni);
+    FObsahPhsIni = nullptr;
+    if (FTransforDleMajiteleMN == FTransforBezSouboru)
+        FTransforDleMajiteleMN = nullptr;
+    FreeObject(FTransforBezSouboru);
+    FTransforBezSouboru = nullptr;
     inherited::Destroy();
+    // The register rows of the plan hold the activity table; it goes after
+    // them.
+    delete FCiselVykonPodVykon;
+    FCiselVykonPodVykon = nullptr;
 }
 
 // ---- plan root and code lists ----
