@@ -329,7 +329,7 @@ public:
     void NactiTransforDleMajitele();
     void UlozTransforDleMajitele();
     // Of two rows of one stand keeps the one naming the stand's present
-    // owner (or, when no owner lists the stand, the later one).
+    // owner.
     void vyhazZTransformceStejne();
     // Moves the stands of the new transformation rows to their new owners
     // and drops the stands of the rows to delete, in the owners of

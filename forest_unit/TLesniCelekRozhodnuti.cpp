@@ -70,6 +70,16 @@ void PridejKdyzNeni(TmajetkyMN* mn, Tmajetky* m)
 
 const QString kMAJ_KOD_C = QStringLiteral("MAJ_KOD_C");
 
+// A new set of a shared object file checks the file's sharing record, so
+// that its first save claims the record for this computer: the shared-set
+// loader opens a file whose record names no computer read-only, and a set
+// saved without a claim could never be written again.
+void NovaSdilenaMnozina(TLesniMnozina* mn, const QString& cesta)
+{
+    mn->FAdresaKruu = cesta;
+    mn->FKontrolovatSdileni = true;
+}
+
 }  // namespace
 
 // ---- object files ----
@@ -111,7 +121,7 @@ TRadekRozhodnutiMN* TLesniCelek::GetRadekRozhodnutiMN()
     if (!FRadekRozhodnuti1MN) {
         FRadekRozhodnuti1MN = new TRadekRozhodnutiMN;
         if (FPolozkaSeznamuCelkuOdkudPochazi)
-            FRadekRozhodnuti1MN->FAdresaKruu = AdresarSpolecnychPomDat() + lhp::kPathSeparator + kRozhodnuti;
+            NovaSdilenaMnozina(FRadekRozhodnuti1MN, AdresarSpolecnychPomDat() + lhp::kPathSeparator + kRozhodnuti);
         AddElement(FRadekRozhodnuti1MN);
         FRadekRozhodnuti1MN->SetAktualniPrvek(nullptr);
     }
@@ -157,7 +167,7 @@ TRadekLHEvidenceMN* TLesniCelek::GetRadekLHEvidenceMN()
     if (!mn) {
         mn = new TRadekLHEvidenceMN;
         if (FPolozkaSeznamuCelkuOdkudPochazi)
-            mn->FAdresaKruu = AdresarSpolecnychPomDat() + lhp::kPathSeparator + kEvidence;
+            NovaSdilenaMnozina(mn, AdresarSpolecnychPomDat() + lhp::kPathSeparator + kEvidence);
         FLhc->AddElement(mn);
         FLhc->SetRadekLHEvidenceMN(mn);
         mn->SetAktualniPrvek(nullptr);
@@ -193,7 +203,7 @@ void TLesniCelek::NactiRadekLHEvidence()
         NactiMnozinuSouboru(cesta, TRadekLHEvidenceMN::StaticClass(), true));
     if (!mn) {
         mn = new TRadekLHEvidenceMN;
-        mn->FAdresaKruu = cesta;
+        NovaSdilenaMnozina(mn, cesta);
     }
     FLhc->AddElement(mn);
     FLhc->SetRadekLHEvidenceMN(mn);
