@@ -342,7 +342,8 @@ public:
     // ---- map blocks (TLesniCelekBloky.cpp) ----
     // Both indexes are built from the tables "DET.BLK/P0110.DBF" of the
     // block folders under the map folder and cached in the catalogue item's
-    // auxiliary folder; a unit opened directly has them empty.
+    // auxiliary folder; a unit opened directly has none (the getters answer
+    // none, the lookups empty).
     QStringList* GetOddeleniABlokMapy();
     void nactiOddeleniABlokMapy();
     void vytvorOddeleniABlokMapy();

@@ -115,8 +115,10 @@ QStringList* TLesniCelek::GetOddeleniABlokMapy()
 
 void TLesniCelek::nactiOddeleniABlokMapy()
 {
+    // Without the catalogue item there is no index: nothing is kept, so an
+    // item given later is still asked.
     if (!FPolozkaSeznamuCelkuOdkudPochazi) {
-        FOddeleniABlokMapy = QStringList();
+        FOddeleniABlokMapy.reset();
         return;
     }
     NactiSeznamJakoOdd(FOddeleniABlokMapy, AdresarPomDat() + lhp::kPathSeparator + kOddBlMap, true);
@@ -193,10 +195,8 @@ bool TLesniCelek::OddDilPorSkABlokMapyExistuje()
 
 void TLesniCelek::NactiOddDilPorSkABlokMapy()
 {
-    if (!FPolozkaSeznamuCelkuOdkudPochazi) {
-        vytvorOddDilPorSkABlokMapy();
+    if (!FPolozkaSeznamuCelkuOdkudPochazi)
         return;
-    }
     const QString typ = TypMapyBezMezer();
     const auto nacti = [&](const QString& jmeno) {
         auto* mn = static_cast<TOddDilPorSkABlokMapyMN*>(NactiMnozinuSouboru(

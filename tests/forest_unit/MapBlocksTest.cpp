@@ -178,12 +178,16 @@ TEST_F(MapovaSlozka, WithoutMapFolderOrCatalogueItemBothIndexesStayEmpty)
 {
     polozka->SetAdresarMapy_SC(QString());
     auto c = Celek();
+    EXPECT_TRUE(c->GetOddeleniABlokMapy()->isEmpty());
+    EXPECT_EQ(c->GetOddDilPorSkABlokMapy()->GetCount(), 0);
     Owned<TLesniCelek> primo(new TLesniCelek);
     primo->SetAdresarMapy(t.File(QStringLiteral("mapa")));
+    EXPECT_EQ(primo->GetOddeleniABlokMapy(), nullptr);
+    EXPECT_EQ(primo->GetOddDilPorSkABlokMapy(), nullptr);
     for (TLesniCelek* celek : {c.get(), primo.get()}) {
-        EXPECT_TRUE(celek->GetOddeleniABlokMapy()->isEmpty());
-        EXPECT_EQ(celek->GetOddDilPorSkABlokMapy()->GetCount(), 0);
         EXPECT_EQ(celek->BlokMapyDleOddeleni(12), QString());
+        EXPECT_EQ(celek->BlokMapyDleOddDilPorSk(12, QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("1")),
+                  QString());
     }
     EXPECT_TRUE(QDir(t.File(QStringLiteral("pom"))).isEmpty());
     EXPECT_TRUE(ui->Messages().isEmpty());
