@@ -2,6 +2,7 @@
 // code lists and data modules, the names of folders and data kinds, the
 // published properties and the class registration.
 #include "forest_unit/TLesniCelek.h"
+#include "forest_unit/EOddBlok.h"
 #include "forest_unit/PripojeniMajitele.h"
 
 #include "forest_base/CiselKruvo.h"
@@ -80,6 +81,7 @@ void TLesniCelek::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TLesniStringListElement>("SeznamStandardOST_FST").Read<&P::GetSeznamStandardOST_FST>().NotStored();
     p.AddClass<TLesniStringListElement>("SeznamStandardLHC_FST").Read<&P::GetSeznamStandardLHC_FST>().NotStored();
     p.Add("AdresarMapy", TypeInfos::String).Read<&P::GetAdresarMapy>().Write<&P::SetAdresarMapy>();
+    p.AddClass<TOddDilPorSkABlokMapyMN>("OddDilPorSkABlokMapy").Read<&P::GetOddDilPorSkABlokMapy>().NotStored();
     p.Add("stareOddeleni", TypeInfos::Integer).Read<&P::GetstareOddeleni>().NotStored();
 }
 

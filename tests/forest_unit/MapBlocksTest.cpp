@@ -163,6 +163,30 @@ TEST_F(MapovaSlozka, StandGroupCacheIsReadBackForTopolMaps)
     EXPECT_FALSE(Prvky(Celek()->GetOddDilPorSkABlokMapy()).contains(sedmicka));
 }
 
+// Maps of the program's own format: the set comes from "OddSkBlMap.KRU" and
+// answers the block of that format, "*" standing for the map folder.
+TEST_F(MapovaSlozka, KruvoMapsAnswerTheirOwnBlocks)
+{
+    {
+        Owned<TOddDilPorSkABlokMapyMN> mn(new TOddDilPorSkABlokMapyMN);
+        auto* b = new TOddDilPorSkABlokMapy;
+        b->FSOdd = 12;
+        b->FSDil = b->FSPor = b->FSPsk = QStringLiteral("*");
+        b->FSDirTopolu = QStringLiteral("T");
+        b->FSDirKruu = QStringLiteral("*/K12");
+        b->SetName(b->JmenoDleOznaceni());
+        mn->AddElement(b);
+        ASSERT_TRUE(mn->UlozSeDoKruu(Pom(QStringLiteral("OddSkBlMap.KRU")), 0));
+    }
+    polozka->SetTypMapyLHP_St_SC(QStringLiteral("Kruvo"));
+    auto c = Celek();
+    EXPECT_TRUE(c->OddDilPorSkABlokMapyExistuje());
+    EXPECT_EQ(c->GetOddDilPorSkABlokMapy()->GetCount(), 1);
+    EXPECT_EQ(c->BlokMapyDleOddDilPorSk(12, QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("1")),
+              t.File(QStringLiteral("mapa/K12")));
+    EXPECT_TRUE(c->HasPropertyByName(QStringLiteral("OddDilPorSkABlokMapy")));
+}
+
 TEST_F(MapovaSlozka, UnreadableBlockTableIsReportedAndTheBuildGoesOn)
 {
     t.Write(QStringLiteral("mapa/B3/DET.BLK/p0110.dbf"), "not a table");
