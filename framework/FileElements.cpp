@@ -126,7 +126,10 @@ public:
         QString path = folder.absoluteFilePath();
         while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
             path.chop(1);
-        static const QStringList system{QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev")};
+        // The run-time state of the system: sockets, pipes and mounts of
+        // its own that no walk from "/" should enter.
+        static const QStringList system{QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev"),
+                                        QStringLiteral("/run")};
         return !system.contains(path) && !skip_.contains(path);
     }
 

@@ -388,6 +388,34 @@ std::vector<Seed> ExchangeSetSeeds()
     };
 }
 
+std::vector<Seed> CatalogueItemSeeds()
+{
+    // The files the catalogue's tests write and read: an item with three
+    // raster folders, one without a raster list, hand-written ones.
+    const QByteArray tri =
+        "[LHC_pomocnych_Souboru]\r\nAdresarSpolecnychPomDat=/pom/1_1.pom\r\nLHC_KOD=1\r\nLHC_NAZ=Alfa\r\n"
+        "LHP_OD=2020\r\nLHP_DO=2029\r\nAdresarObecnychDat=/data/alfa\r\nAdresarMapy=/mapy\r\nAdresarRastru=\r\n"
+        "NasobneRastry=ANO\r\nAdresarRastru0=/rastry/0\r\nBarvaRastru0=FF0000\r\nVrstvaRastru0=vrstva 0\r\n"
+        "AdresarRastru1=/rastry/1\r\nBarvaRastru1=$00FF00\r\nVrstvaRastru1=vrstva 1\r\nAdresarRastru2=/rastry/2\r\n"
+        "BarvaRastru2=\r\nVrstvaRastru2=vrstva 2\r\nAdresarRastru3=\r\nAdresarVrstevnic=\r\nTypDatLHP_St=Dir98\r\n"
+        "TypMapyLHP_St=Kruvo\r\nLHC_KOD_ID=5\r\nZobrazovatRastry=NE\r\nZobrazovatRastryNahore=NE\r\n"
+        "ZobrazovatVrstevnice=NE\r\nNacitatMapuCelLHC=NE\r\nNacitatVrstevnice=NE\r\nSouvisleZobrazeni=ANO\r\n"
+        "VirtualScale=10000\r\nLHC_KOD_P0110=77\r\nZavazna_vychova_do_40=netisknout\r\nRamcove_Smernice=podle dat\r\n"
+        "AdresaNeniSoucastiJmena=podle dat\r\nBarva_tisku_v_sep_HK=\xc5\xa1" "ed\xc3\xa1\r\n"
+        "Pracovat_s_majetky_osnovy=NE\r\nVest_Lesni_hospodarskou_Evidenci=NE\r\nZobrazovat_Odkornene=\r\n"
+        "Viditelny=ANO\r\n";
+    const QByteArray bezSeznamu =
+        "[LHC_pomocnych_Souboru]\nLHC_KOD=1234\nNasobneRastry=NE\nAdresarRastru=/rastry\nViditelny=NE\n";
+    const QByteArray rucni = "[LHC_pomocnych_Souboru]\nAdresarMapy=C:\\Mapy\nZobrazovatRastry=ano\nLHC_KOD=12a3\n"
+                             "NasobneRastry=ano\nAdresarRastru0=C:\\R\\a\nBarvaRastru0=12\nAdresarRastru1=b\n"
+                             "AdresarRastru2=\nAdresarRastru3=d\nBarva_tisku_v_sep_HK=modr\xc3\xa1\n";
+    return {
+        {QStringLiteral("three-rasters"), tri},
+        {QStringLiteral("no-raster-list"), bezSeznamu},
+        {QStringLiteral("hand-written"), rucni},
+    };
+}
+
 std::vector<Seed> ExchangeCodeListSeeds()
 {
     using lhp::fixtures::ExchangeFile;
@@ -608,6 +636,7 @@ const std::map<QString, std::function<std::vector<Seed>()>>& Builders()
         {QStringLiteral("phs_pom"), PhsPomSeeds},
         {QStringLiteral("exchange_codelist"), ExchangeCodeListSeeds},
         {QStringLiteral("exchange_set"), ExchangeSetSeeds},
+        {QStringLiteral("catalogue_item"), CatalogueItemSeeds},
     };
     return builders;
 }

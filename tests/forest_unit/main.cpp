@@ -3,10 +3,11 @@
 #include "tests/support/FrameworkState.h"
 #include "framework/Startup.h"
 #include "forest_base/Startup.h"
+#include "graphics/Startup.h"
 #include "forest_unit/Startup.h"
 #include "model/Startup.h"
 #include "sources/Startup.h"
 #include "storage/Startup.h"
-LHP_TEST_MAIN(lhp::StartupFramework, lhp::StartupForestBase, lhp::StartupModel, lhp::StartupStorage,
+LHP_TEST_MAIN(lhp::StartupFramework, lhp::StartupGraphics, lhp::StartupForestBase, lhp::StartupModel, lhp::StartupStorage,
               lhp::StartupSources, lhp::StartupForestUnit, lhp::test::WatchFrameworkState,
               lhp::test::WatchForestBaseState)
