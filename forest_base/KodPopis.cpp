@@ -268,11 +268,11 @@ void TObsahPhsIni::NactiSeZIni(const QString& phsIni)
     const auto text = [&](const char* key, const char* def) {
         return CtiZIni(phsIni, sekce, QLatin1String(key), QLatin1String(def));
     };
-    const auto cislo = [&](const char* key) { return text(key, "0").trimmed().toInt(); };
+    // A number is the integer of the value's digits, 0 when it has none.
+    const auto cislo = [&](const char* key) { return TextNaCislo(text(key, "0")); };
     const auto ano = [&](const char* key, const char* def) { return JeAnoNeboTrue(text(key, def)); };
 
     FStrana1 = cislo("Cislovat_od_strany");
-    jazyk = StringNaJazyk(text("Jazyk", "CESKY"));
     FStrana_Pozadovana_k_tisku = cislo("Tisknout_jen_stranu");
     FPenWidth3 = cislo("TloustkaSilneCary");
     FTisknoutMajitele = ano("Tisk_Majitele", "ANO");
@@ -315,6 +315,7 @@ void TObsahPhsIni::NactiSeZIni(const QString& phsIni)
     FnasobneZasahy = ano("Tisk_Nasobnost_Zasahu", "ANO");
     Ft0vimisich = ano("Tisk_Nasobnost_Zasahu", "AN0");
     FAniDilecAniPorost = ano("Tisk_VEvidenciQRD_DilecPorost", "ANO");
+    jazyk = StringNaJazyk(text("Jazyk", "CESKY"));
 }
 
 // ---- cadastral areas ----

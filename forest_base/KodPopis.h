@@ -204,9 +204,10 @@ public:
     bool FAniDilecAniPorost = false;
 
     // Fills the options from the section "Hosp_Kniha" of the ini file; a
-    // value counts as yes when it begins with "A" or "T". Of the five page
-    // side keys the last that is yes wins, every yes after an earlier one is
-    // reported, and none at all gives 4.
+    // value counts as yes when it begins with "A" or "T", a number is the
+    // integer of the value's digits. Of the five page side keys the last
+    // that is yes wins, every yes after an earlier one is reported, and none
+    // at all gives 4. The language is read last.
     void NactiSeZIni(const QString& phsIni);
 };
 

@@ -1,5 +1,7 @@
 #include "forest_unit/Startup.h"
 
+#include "forest_unit/EOddBlok.h"
+#include "forest_unit/ERozhod.h"
 #include "forest_unit/TLesniCelek.h"
 #include "model/E_LesOdd.h"
 #include "sources/ESeznCelk.h"
@@ -41,6 +43,8 @@ bool NactiNalezenouJednotku(const QString& slozka, const std::function<bool(cons
 void StartupForestUnit()
 {
     RegisterLesniCelekClasses();
+    RegisterRozhodnutiClasses();
+    RegisterOddBlokClasses();
     NastavCtenarNalezeneJednotky(&NactiNalezenouJednotku);
 }
 

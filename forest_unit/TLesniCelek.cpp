@@ -2,6 +2,7 @@
 // code lists and data modules, the names of folders and data kinds, the
 // published properties and the class registration.
 #include "forest_unit/TLesniCelek.h"
+#include "forest_unit/EOddBlok.h"
 #include "forest_unit/PripojeniMajitele.h"
 
 #include "forest_base/CiselKruvo.h"
@@ -12,6 +13,7 @@
 #include "framework/E_Class.h"
 #include "framework/TLesniStringListElement.h"
 #include "model/E_LesOdd.h"
+#include "platform/Dataset.h"
 #include "platform/UserInteraction.h"
 #include "storage/Dtb_les160.h"
 #include "storage/OVR98VCL.h"
@@ -79,6 +81,7 @@ void TLesniCelek::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TLesniStringListElement>("SeznamStandardOST_FST").Read<&P::GetSeznamStandardOST_FST>().NotStored();
     p.AddClass<TLesniStringListElement>("SeznamStandardLHC_FST").Read<&P::GetSeznamStandardLHC_FST>().NotStored();
     p.Add("AdresarMapy", TypeInfos::String).Read<&P::GetAdresarMapy>().Write<&P::SetAdresarMapy>();
+    p.AddClass<TOddDilPorSkABlokMapyMN>("OddDilPorSkABlokMapy").Read<&P::GetOddDilPorSkABlokMapy>().NotStored();
     p.Add("stareOddeleni", TypeInfos::Integer).Read<&P::GetstareOddeleni>().NotStored();
 }
 
@@ -103,7 +106,17 @@ void TLesniCelek::Destroy()
     // The program-wide Paradox holder goes with its last unit.
     if (FCiselnik_TB && FCiselnik_TB == GlobCiselnik_TB && FCiselnik_TB->GetOwnersCount() <= 1)
         GlobCiselnik_TB = nullptr;
+    FreeObject(FObsahPhsIni);
+    FObsahPhsIni = nullptr;
+    if (FTransforDleMajiteleMN == FTransforBezSouboru)
+        FTransforDleMajiteleMN = nullptr;
+    FreeObject(FTransforBezSouboru);
+    FTransforBezSouboru = nullptr;
     inherited::Destroy();
+    // The register rows of the plan hold the activity table; it goes after
+    // them.
+    delete FCiselVykonPodVykon;
+    FCiselVykonPodVykon = nullptr;
 }
 
 // ---- plan root and code lists ----

@@ -21,10 +21,11 @@
 //   answers none; callers on that path cope with none.
 // - The data kind is the base element's: the unit's own unless it is
 //   `NeniLHP`, in which case its owners are asked.
-// - Getters of the later steps (owners, map blocks, decisions and the
-//   management register, print options, export item lists,
-//   the SQL-server and enterprise forms, the older Paradox layout) are in
-//   their places and answer none or empty until those steps fill them.
+// - The sets and lists that hang on the unit (owners, map blocks, decisions,
+//   the management register, the owner transformation, print options,
+//   export item lists) are made on first use. Those cached as object files
+//   read and write them only for a unit that came from the catalogue; a
+//   unit opened directly gets them empty.
 // - Store detection (`NajdiTypDatLHP`) classifies a folder by the files in
 //   it, later tests overriding earlier ones, and records the folder in
 //   [DATABASE] of "qmv.ini" in the program folder: `DATA_OBECNE` for every
@@ -88,6 +89,7 @@ class TOddDilPorSkABlokMapyMN;
 class TpolozkaSeznamuCelku;
 class TPripojeniMajitele;
 class Tmajetky;
+class TmajetkyMN;
 class TUnivStareLHP;
 class TImportStandardPP_FST;
 class TPrenasecZeStandarduData;
@@ -192,7 +194,7 @@ public:
     TUnivStareLHP* FUnivStareLHP = nullptr;
     TTransforDleMajiteleMN* FTransforDleMajiteleMN = nullptr;
     TOddDilPorSkABlokMapyMN* FOddDilPorSkABlokMapy = nullptr;
-    QStringList FOddeleniABlokMapy;
+    std::optional<QStringList> FOddeleniABlokMapy;  // none: nil
     std::optional<QStringList> FSeznamOddeleni;  // none: nil
     QStringList FSeznamLHP160;
     // The exchange indexes "key=position"; none: absent.
@@ -272,8 +274,10 @@ public:
     QString GetZdrojNazev();
     QString GetPHSNazev();
     QString GetAdresarIshvozdu();
-    QString GetAdresarMapy() { return FAdresarMapy; }
-    void SetAdresarMapy(const QString& v) { FAdresarMapy = v; }
+    // The catalogue item's map folder when the unit came from the
+    // catalogue, else the field; setting changes both.
+    QString GetAdresarMapy();
+    void SetAdresarMapy(const QString& v);
     // The owner table beside a Paradox store (rid97, dir98, ror99): the
     // store folder + "/TBSepMaj.DB"; empty for the other kinds.
     QString GetAdresarTabulky_TBSepMaj();
@@ -292,23 +296,65 @@ public:
     bool GetPouzeCteni() { return FPouzeCteni; }
     void SetPouzeCteni(bool v) { FPouzeCteni = v; }
 
-    // Getters of the later steps: none until those steps fill them.
-    TObsahPhsIni* GetObsahPhsIni() { return FObsahPhsIni; }
-    TRadekRozhodnutiMN* GetRadekRozhodnutiMN() { return FRadekRozhodnuti1MN; }
-    TRadekLHEvidenceMN* GetRadekLHEvidenceMN() { return FRadekLHEvidenceMN; }
-    void SetRadekLHEvidenceMN(TRadekLHEvidenceMN* v) { FRadekLHEvidenceMN = v; }
-    TTransforDleMajiteleMN* GetTransforDleMajiteleMN() { return FTransforDleMajiteleMN; }
-    TLesniStringListElement* GetSeznamExportStandard() override { return FSeznamExportStandard; }
-    TLesniStringListElement* GetSeznamStandardPP_FST() { return FSeznamStandardPP_FST; }
-    TLesniStringListElement* GetSeznamStandardCPP_FST() { return FSeznamStandardCPP_FST; }
-    TLesniStringListElement* GetSeznamStandardCPJ_FST() { return FSeznamStandardCPJ_FST; }
-    TLesniStringListElement* GetSeznamStandardCPB_FST() { return FSeznamStandardCPB_FST; }
-    TLesniStringListElement* GetSeznamStandardBZL_FST() { return FSeznamStandardBZL_FST; }
-    TLesniStringListElement* GetSeznamStandardJP_FST() { return FSeznamStandardJP_FST; }
-    TLesniStringListElement* GetSeznamStandardOST_FST() { return FSeznamStandardOST_FST; }
-    TLesniStringListElement* GetSeznamStandardLHC_FST() { return FSeznamStandardLHC_FST; }
-    QStringList* GetOddeleniABlokMapy() { return nullptr; }
-    TOddDilPorSkABlokMapyMN* GetOddDilPorSkABlokMapy() { return FOddDilPorSkABlokMapy; }
+    // ---- print options and export item lists (TLesniCelekTisk.cpp) ----
+    // The print options of "PHS.ini" in the management-set folder, read
+    // once on first use and kept by the unit.
+    TObsahPhsIni* GetObsahPhsIni();
+    // The item lists, each read once from its ini section and added to the
+    // unit; none for a unit not loaded from one of the two Paradox stores.
+    TLesniStringListElement* GetSeznamExportStandard() override;
+    TLesniStringListElement* GetSeznamStandardPP_FST();
+    TLesniStringListElement* GetSeznamStandardCPP_FST();
+    TLesniStringListElement* GetSeznamStandardCPJ_FST();
+    TLesniStringListElement* GetSeznamStandardCPB_FST();
+    TLesniStringListElement* GetSeznamStandardBZL_FST();
+    TLesniStringListElement* GetSeznamStandardJP_FST();
+    TLesniStringListElement* GetSeznamStandardOST_FST();
+    TLesniStringListElement* GetSeznamStandardLHC_FST();
+
+    // ---- decisions, register, owner transformation (TLesniCelekRozhodnuti.cpp) ----
+    // The sets live in the catalogue item's common auxiliary folder; a unit
+    // opened directly gets empty sets without a file, and saving them does
+    // nothing.
+    TRadekRozhodnutiMN* GetRadekRozhodnutiMN();
+    void NactiRadekRozhodnuti();
+    void UlozRadekRozhodnuti();
+    // The register lives in the plan root; none (after the message) when
+    // there is no plan root.
+    TRadekLHEvidenceMN* GetRadekLHEvidenceMN();
+    void SetRadekLHEvidenceMN(TRadekLHEvidenceMN* v);
+    void NactiRadekLHEvidence();
+    void UlozRadekLHEvidence();
+    TTransforDleMajiteleMN* GetTransforDleMajiteleMN();
+    void NactiTransforDleMajitele();
+    void UlozTransforDleMajitele();
+    // Of two rows of one stand keeps the one naming the stand's present
+    // owner.
+    void vyhazZTransformceStejne();
+    // Moves the stands of the new transformation rows to their new owners
+    // and drops the stands of the rows to delete, in the owners of
+    // `CiselKruvo.majetkyMN`. `OvlivneneMajetky` receives a new set (the
+    // caller's) of the owners touched; `VyslTransf` false tells that an
+    // owner was not found and the lists are incomplete. `Memo` may be none.
+    void opravPorMajitelePodlePorTransformace(TmajetkyMN*& OvlivneneMajetky, bool& VyslTransf, QStringList* Memo);
+    void opravPorMajitelePodlePorTransformaceN(TmajetkyMN*& OvlivneneMajetky, bool& VyslTransf, QStringList* Memo);
+
+    // ---- map blocks (TLesniCelekBloky.cpp) ----
+    // Both indexes are built from the tables "DET.BLK/P0110.DBF" of the
+    // block folders under the map folder and cached in the catalogue item's
+    // auxiliary folder; a unit opened directly has none (the getters answer
+    // none, the lookups empty).
+    QStringList* GetOddeleniABlokMapy();
+    void nactiOddeleniABlokMapy();
+    void vytvorOddeleniABlokMapy();
+    TOddDilPorSkABlokMapyMN* GetOddDilPorSkABlokMapy();
+    bool OddDilPorSkABlokMapyExistuje();
+    void NactiOddDilPorSkABlokMapy();
+    void vytvorOddDilPorSkABlokMapy();
+    void smrskniOddDilPorSkABlokMapy();
+    // The block folder of a stand group: the whole compartment's element
+    // first, then the group's own; empty when neither is in the set.
+    QString BlokMapyDleOddDilPorSk(int32_t Odd, const QString& DIL, const QString& POR, const QString& PSK);
     TpolozkaSeznamuCelku* GetPolozkaSeznamuCelkuOdkudPochazi() { return FPolozkaSeznamuCelkuOdkudPochazi; }
     void SetPolozkaSeznamuCelkuOdkudPochazi(TpolozkaSeznamuCelku* v) { FPolozkaSeznamuCelkuOdkudPochazi = v; }
     TPripojeniMajitele* GetPripojeniMajitele() { return FPripojeniMajitele; }
@@ -443,7 +489,9 @@ public:
     bool souborLHPJePosledni();
     TUnivStareLHP* GetUnivStareLHP() { return FUnivStareLHP; }
     const QStringList& GetSeznamLHP160() const { return FSeznamLHP160; }
-    // The map block of a compartment; none until the map blocks are indexed.
+    // The map block of a compartment (TLesniCelekBloky.cpp): the entry of
+    // the plain number, else of the number right-aligned in 3; empty when
+    // neither is listed.
     QString BlokMapyDleOddeleni(int32_t Odd);
 
     // ---- exchange-standard sets (TLesniCelekStandard.cpp) ----
@@ -541,7 +589,25 @@ private:
     // after the walks of all compartments.
     int32_t Spocitej(const std::vector<TRecursor*>& nastroje);
 
-    TRadekLHEvidenceMN* FRadekLHEvidenceMN = nullptr;
+    // The catalogue item's folders and map type; empty without an item.
+    QString AdresarPomDat();
+    QString AdresarSpolecnychPomDat();
+    QString TypMapyBezMezer();
+    // The set of an object file of the common or auxiliary folder; none
+    // when it is missing, unreadable or of another class. A shared set
+    // remembers its path and opens read-only unless its sharing record
+    // names this computer.
+    TLesniMnozina* NactiMnozinuSouboru(const QString& cesta, const TClass* trida, bool sdilena);
+    TLesniStringListElement* SeznamStandardu(TLesniStringListElement*& pole, const char* vlastnost,
+                                             const char* sekce, bool hlasit);
+    void OtevriCiselVykonu(TRadekLHEvidenceMN* mn);
+
+    // The transformation set made empty when there is no file: the unit's
+    // own, not a child; freed with the unit.
+    TTransforDleMajiteleMN* FTransforBezSouboru = nullptr;
+    // The activity code list of the register, opened once and freed with
+    // the unit.
+    lhp::Dataset* FCiselVykonPodVykon = nullptr;
 };
 
 // Asks the user for the folder of the exchange files with the source

@@ -210,8 +210,3 @@ void TLesniCelek::NactiOddeleniZVetyLHP(Owned<TOddeleni>& VOdd, bool /*GaugeVisi
     if (FPolozkaSeznamuCelkuOdkudPochazi && !blok.isEmpty())
         DoplnSkupinyDilcu(QDir(blok).filePath(QStringLiteral("DET.BLK/P0110.DBF")), VOdd.get());
 }
-
-QString TLesniCelek::BlokMapyDleOddeleni(int32_t /*Odd*/)
-{
-    return QString();
-}

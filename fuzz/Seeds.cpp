@@ -244,6 +244,32 @@ std::vector<Seed> ObjectFileSeeds()
     }
     seeds.push_back({QStringLiteral("areas-pages-kru0"), SavedAreasAndPages(false)});
     seeds.push_back({QStringLiteral("areas-pages-tpf0"), SavedAreasAndPages(true)});
+    {
+        // A decision set as the forest unit keeps it ("Rozhodnu.KRU").
+        ValueStreamBytes b;
+        b.KruHeader();
+        b.ClassRecord("TRadekRozhodnuti", 0, {{"Name", 10}, {"ODD", 1}, {"DIL", 10}, {"DruhRozh", 10}, {"TypRozh", 1}});
+        b.Element(0, 0).Int(0).Str("R_ROZHOD 1").Int(1).Int(7).Int(2).Str("a").Int(3).Str("S").Int(4).Int(4).EndElement();
+        b.ClassRecord("TRadekRozhodnutiMN", 1, {{"Name", 10}});
+        b.Element(1, 1).Int(0).Str("Rozhodnuti").EndElement({0}, true);
+        b.End();
+        seeds.push_back({QStringLiteral("decisions"), b.Bytes()});
+    }
+    {
+        // A map-block set of stand groups ("OddSkBlMapTP.KRU").
+        ValueStreamBytes b;
+        b.KruHeader();
+        b.ClassRecord("TOddDilPorSkABlokMapy", 0,
+                      {{"Name", 10}, {"SOdd", 1}, {"SDil", 10}, {"SPor", 10}, {"SPsk", 10}, {"SDirTopolu", 10}});
+        b.Element(0, 0).Int(0).Str("OddSkBlMap 0012***").Int(1).Int(12).Int(2).Str("*").Int(3).Str("*");
+        b.Int(4).Str("*").Int(5).Utf8(QStringLiteral("C:\\MAPY\\B1")).EndElement();
+        b.Element(0, 1).Int(0).Str("OddSkBlMap 0013a-1").Int(1).Int(13).Int(2).Str("a").Int(3).Str("-");
+        b.Int(4).Str("1").Int(5).Str("B2").EndElement();
+        b.ClassRecord("TOddDilPorSkABlokMapyMN", 1, {{"Name", 10}});
+        b.Element(1, 2).Int(0).Str("OddDilPorSkABlokMapy").EndElement({0, 1}, true);
+        b.End();
+        seeds.push_back({QStringLiteral("map-blocks"), b.Bytes()});
+    }
     return seeds;
 }
 
@@ -291,6 +317,10 @@ std::vector<Seed> DbaseSeeds()
                              {7, "  3", QVariant(), QVariant(), QVariant(), QVariant()}},
                             {1}});
     add("cp852", DbfFixture{QStringLiteral("T:C10"), {{"abc"}}, {}, QStringLiteral("LDID/100")});
+    // Block tables of a map block, with and without the sub-compartment.
+    add("block", DbfFixture{QStringLiteral("ODDELENI:N5, DILEC:C3, POROST:C3, SKUPINA:C20"),
+                            {{12, "a", "1", "1/2"}, {13, "b", " 2", "1 a"}}});
+    add("block-without-dilec", DbfFixture{QStringLiteral("ODDELENI:N5, POROST:C3, SKUPINA:C20"), {{7, "c", "1"}}});
     return seeds;
 }
 
@@ -305,6 +335,11 @@ std::vector<Seed> IniSeeds()
                                           Codepage::Windows1250)},
         {QStringLiteral("bom-lf"), QByteArray("\xEF\xBB\xBF[a]\nb=c\n[A]\nB=d\nbez rovnitka\n=\n[]\n")},
         {QStringLiteral("utf16"), EncodeTextFile(QStringLiteral("[S]\r\nK=V\r\n"), Codepage::Utf16LE, true)},
+        // Print options and export items of the management-set folder.
+        {QStringLiteral("phs"), Lines({"[Hosp_Kniha]", "Cislovat_od_strany= 1 2a", "Jednostr_jako_leve=NE",
+                                       "Oboustranne=ANO", "Jednostr_jako_prave=TRUE", "Tisk_Nasobnost_Zasahu=AN0",
+                                       "Jazyk=nemecky", "[PolozkyStandardu_ExportDoStandardu]", "ODD=ANO",
+                                       "index:1=ODD"})},
     };
 }
 

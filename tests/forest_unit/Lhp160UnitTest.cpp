@@ -11,7 +11,9 @@
 #include "storage/Dtb_les160.h"
 #include "tests/support/Lhp160Fixture.h"
 #include "tests/support/Scoped.h"
+#include "tests/support/SqlFixtures.h"
 #include "tests/support/TempDir.h"
+#include "sources/ESeznCelk.h"
 
 #include <gtest/gtest.h>
 
@@ -143,4 +145,43 @@ TEST(Lhp160Unit, OwnerListByStandGroups)
         oddeleni << QString::number(r->FODD) + r->FDIL;
     }
     EXPECT_EQ(oddeleni, (QStringList{"1a", "1b", "2a", "5a", "5c", "7a"}));
+}
+
+// A unit from the catalogue takes the stand groups of a compartment from
+// the block table of the map block that draws it; a compartment in no
+// block, or a unit opened directly, keeps the groups of its set.
+TEST(Lhp160Unit, StandGroupsFromTheCompartmentsMapBlock)
+{
+    Jednotka j;
+    // Compartment 5 again, with groups 1 and 2 in stand 10 of sub-compartment a.
+    Lhp160Record skupina1 = Vet("  5"), skupina2 = Vet("  5");
+    skupina1[QStringLiteral("D9")] = skupina2[QStringLiteral("D9")] = QStringLiteral("10");
+    skupina2[QStringLiteral("D16")] = QStringLiteral(" 2 ");
+    lhp::test::WriteLhp160Set(j.dir.File(QStringLiteral("123.03V")), {skupina1, skupina2, Vet("  7")});
+    lhp::test::TempDir mapa;
+    mapa.MakeDir(QStringLiteral("B1/DET.BLK"));
+    lhp::test::WriteDbfFixture(mapa.File(QStringLiteral("B1/DET.BLK/P0110.DBF")),
+                               {.fields = QStringLiteral("ODDELENI:N5, DILEC:C3, POROST:C3, SKUPINA:C20"),
+                                .rows = {{5, QStringLiteral("a"), QStringLiteral("10"), QStringLiteral("1/2")}}});
+    Owned<TpolozkaSeznamuCelku> polozka(new TpolozkaSeznamuCelku);
+    polozka->SetAdresarPomDat_SC(mapa.MakeDir(QStringLiteral("pom")));
+    polozka->SetAdresarMapy_SC(mapa.Path());
+    const auto skupiny = [&j](int odd) {
+        int32_t n = 0;
+        TOddeleni* o = j.c->OddeleniDleCisla1(odd);
+        for (int32_t d = 0; o && d < o->GetDilecMN()->GetCount(); ++d) {
+            auto* dil = static_cast<TDilec*>(o->GetDilecMN()->Get(d));
+            for (int32_t p = 0; p < dil->GetPorostMN()->GetCount(); ++p)
+                n += static_cast<TPorost*>(dil->GetPorostMN()->Get(p))->GetPorostniSkupinaMN()->GetCount();
+        }
+        return n;
+    };
+    j.c->nactiPrvniOddeleni();
+    const int32_t bezMapy5 = skupiny(5);
+    const int32_t bezMapy7 = skupiny(7);
+    j.c->SetPolozkaSeznamuCelkuOdkudPochazi(polozka.get());
+    EXPECT_EQ(j.c->BlokMapyDleOddeleni(5), mapa.File(QStringLiteral("B1")));
+    EXPECT_EQ(bezMapy5, 2);
+    EXPECT_EQ(skupiny(5), 1);  // groups 1 and 2 drawn as one
+    EXPECT_EQ(skupiny(7), bezMapy7);
 }

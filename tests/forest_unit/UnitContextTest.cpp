@@ -33,7 +33,7 @@ TEST(UnitContext, StartsEmpty)
     EXPECT_EQ(c->GetJakBylNacten(), QString());
     EXPECT_EQ(c->GetLOraQRD(), nullptr);
     EXPECT_EQ(c->GetLU_DTB_LES(), nullptr);
-    EXPECT_EQ(c->GetObsahPhsIni(), nullptr);
+    EXPECT_EQ(c->FObsahPhsIni, nullptr);
     EXPECT_EQ(c->GetSeznamExportStandard(), nullptr);
     EXPECT_EQ(c->PocetSkupin(), 0);  // no data module: nothing to walk
 }
