@@ -321,23 +321,10 @@ void TOvr::OtevriSoubory1()
 void TOvr::OtevriOrgUr(const QString& komponenta, const QString& popisek, lhp::DataSource& zdroj)
 {
     lhp::Dataset* d = Komponenta(komponenta);
-    try {
-        d->Open();
-        return;
-    } catch (const EDatabaseError&) {
-        // The engine cannot open it: created below.
-    }
-    // A table is made only in an existing folder: a missing management-set
-    // folder fails here with the engine's error.
-    if (!QFileInfo(AdresarPHS()).isDir())
-        d->Open();
-    d->GetFieldDefs().Clear();
-    d->GetFieldDefs().Add(QStringLiteral("KOD"), lhp::FieldType::Integer, 0, true);
-    d->GetFieldDefs().Add(QStringLiteral("POPIS"), lhp::FieldType::String, 20, true);
-    d->CreateTable();
-    d->Open();
-    // The table window: the label over a grid of the data source's table.
-    lhp::UI().EditTableRows(popisek, *zdroj.DataSet());
+    // A new table is shown in the table window: the label over a grid of
+    // the data source's table.
+    if (OtevriNeboZalozOrgUr(*d, AdresarPHS()))
+        lhp::UI().EditTableRows(popisek, *zdroj.DataSet());
 }
 
 void TOvr::nastavSetrange()

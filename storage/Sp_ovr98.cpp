@@ -385,23 +385,28 @@ void TOvr98::OtevriOrgUr(const QString& komponenta, const QString& popisek)
     lhp::Dataset* d = Komponenta(komponenta);
     if (!d)
         d = NovaTabulka(komponenta, QLatin1String(t->soubor), DB_ph98.DatabaseName);
+    if (OtevriNeboZalozOrgUr(*d, AdresarPHS()) && !popisek.isEmpty())
+        lhp::UI().EditTableRows(popisek, *d);
+}
+
+bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS)
+{
     try {
-        d->Open();
-        return;
+        d.Open();
+        return false;
     } catch (const EDatabaseError&) {
         // The engine cannot open it: created below.
     }
     // A table is made only in an existing folder: a missing management-set
     // folder fails here with the engine's error.
-    if (!QFileInfo(AdresarPHS()).isDir())
-        d->Open();
-    d->GetFieldDefs().Clear();
-    d->GetFieldDefs().Add(QStringLiteral("KOD"), lhp::FieldType::Integer, 0, true);
-    d->GetFieldDefs().Add(QStringLiteral("POPIS"), lhp::FieldType::String, 20, true);
-    d->CreateTable();
-    d->Open();
-    if (!popisek.isEmpty())
-        lhp::UI().EditTableRows(popisek, *d);
+    if (!QFileInfo(adresarPHS).isDir())
+        d.Open();
+    d.GetFieldDefs().Clear();
+    d.GetFieldDefs().Add(QStringLiteral("KOD"), lhp::FieldType::Integer, 0, true);
+    d.GetFieldDefs().Add(QStringLiteral("POPIS"), lhp::FieldType::String, 20, true);
+    d.CreateTable();
+    d.Open();
+    return true;
 }
 
 void TOvr98::PridejSloupecKdyzChybi(lhp::Dataset* t, const QString& sloupec, const QString& prikaz, bool ignorovat)

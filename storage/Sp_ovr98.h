@@ -107,6 +107,12 @@ struct strlt_MZD;
 // ending in "," (species also starting with one).
 void NactiRadekMZD(lhp::Dataset& t, strlt_MZD& r);
 
+// Opens a list of organisation levels (ORGUR1/ORGUR2/ORGUR3); one the engine
+// cannot open is made anew with KOD and POPIS, but only in an existing
+// management-set folder `adresarPHS` (else the engine's error stands).
+// True when the table was made.
+bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS);
+
 // Row routines of the DB98 store (see the rules above).
 // Gives the new row of `cil` (just inserted by the caller) the next ID of
 // the counter `jmeno` in `citace`.
