@@ -1,6 +1,5 @@
 #include "reports/ui/OknaTab7.h"
 
-#include "platform/paint/PainterCanvas.h"
 #include "reports/UQuib0.h"
 #include "reports/Uquibet.h"
 #include "reports/Uquibtez.h"
@@ -14,68 +13,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <functional>
 
 namespace {
-
-// A print form's window: shows the page picture again whenever the form
-// has painted it anew.
-class TOknoStranky : public TOknoFormulareQt {
-public:
-    TOknoStranky(TFormular& f, QWidget* widget, QLabel* obraz, std::function<const lhp::PagePicture*()> stranka)
-        : TOknoFormulareQt(f, widget), obraz_(obraz), stranka_(std::move(stranka))
-    {
-    }
-    void Obnov() override
-    {
-        const auto* s = dynamic_cast<const lhp::ImagePagePicture*>(stranka_());
-        obraz_->setPixmap(s ? QPixmap::fromImage(s->Image()) : QPixmap());
-        obraz_->adjustSize();
-        TOknoFormulareQt::Obnov();
-    }
-
-private:
-    QLabel* obraz_;
-    std::function<const lhp::PagePicture*()> stranka_;
-};
-
-struct TTlacitko {
-    const char* jmeno;
-    const char* titulek;
-    std::function<void()> akce;
-};
-
-std::unique_ptr<TOknoFormulare> OknoStranky(TFormular& f, std::function<const lhp::PagePicture*()> stranka,
-                                            const std::vector<TTlacitko>& tlacitka)
-{
-    auto* w = new QWidget;
-    auto* svisle = new QVBoxLayout(w);
-    auto* posuv = new QScrollArea(w);
-    posuv->setObjectName(QStringLiteral("ScrollBox1"));
-    auto* obraz = new QLabel;
-    obraz->setObjectName(QStringLiteral("Image1"));
-    posuv->setWidget(obraz);
-    svisle->addWidget(posuv);
-    auto* panel = new QHBoxLayout;
-    panel->setObjectName(QStringLiteral("Panel1"));
-    for (const TTlacitko& t : tlacitka) {
-        auto* b = new QPushButton(QString::fromUtf8(t.titulek), w);
-        b->setObjectName(QLatin1String(t.jmeno));
-        if (QLatin1String(t.titulek) == QLatin1String("Tisk"))
-            b->setToolTip(QString::fromUtf8("Výstup na výchozí tiskárnu"));
-        QObject::connect(b, &QPushButton::clicked, w, t.akce);
-        panel->addWidget(b);
-    }
-    panel->addStretch();
-    svisle->addLayout(panel);
-    w->resize(1000, 700);
-    auto okno = std::make_unique<TOknoStranky>(f, w, obraz, std::move(stranka));
-    okno->Obnov();
-    return okno;
-}
 
 std::unique_ptr<TOknoFormulare> OknoTab0(TFormular& formular)
 {

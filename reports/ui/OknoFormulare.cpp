@@ -1,5 +1,15 @@
 #include "reports/ui/OknoFormulare.h"
 
+#include "platform/paint/PainterCanvas.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
 #include <QEvent>
 
 // Closes the form when the user closes the widget.
@@ -68,4 +78,65 @@ void NastavOknoTridy(const QString& trida, std::function<QWidget*(TFormular&)> v
     NastavVyrobceOkna(trida, [vytvor = std::move(vytvor)](TFormular& f) -> std::unique_ptr<TOknoFormulare> {
         return std::make_unique<TOknoFormulareQt>(f, vytvor(f));
     });
+}
+
+namespace {
+
+class TOknoStranky : public TOknoFormulareQt {
+public:
+    TOknoStranky(TFormular& f, QWidget* widget, QLabel* obraz, std::function<const lhp::PagePicture*()> stranka)
+        : TOknoFormulareQt(f, widget), obraz_(obraz), stranka_(std::move(stranka))
+    {
+    }
+    void Obnov() override
+    {
+        const auto* s = dynamic_cast<const lhp::ImagePagePicture*>(stranka_());
+        obraz_->setPixmap(s ? QPixmap::fromImage(s->Image()) : QPixmap());
+        obraz_->adjustSize();
+        TOknoFormulareQt::Obnov();
+    }
+
+private:
+    QLabel* obraz_;
+    std::function<const lhp::PagePicture*()> stranka_;
+};
+
+}  // namespace
+
+std::unique_ptr<TOknoFormulare> OknoStranky(TFormular& f, std::function<const lhp::PagePicture*()> stranka,
+                                            const std::vector<TTlacitkoOkna>& tlacitka)
+{
+    auto* w = new QWidget;
+    auto* svisle = new QVBoxLayout(w);
+    auto* posuv = new QScrollArea(w);
+    posuv->setObjectName(QStringLiteral("ScrollBox1"));
+    auto* obraz = new QLabel;
+    obraz->setObjectName(QStringLiteral("Image1"));
+    posuv->setWidget(obraz);
+    svisle->addWidget(posuv);
+    auto* panel = new QHBoxLayout;
+    panel->setObjectName(QStringLiteral("Panel1"));
+    for (const TTlacitkoOkna& t : tlacitka) {
+        auto* b = new QPushButton(QString::fromUtf8(t.titulek), w);
+        b->setObjectName(QLatin1String(t.jmeno));
+        if (QLatin1String(t.titulek) == QLatin1String("Tisk"))
+            b->setToolTip(QString::fromUtf8("Výstup na výchozí tiskárnu"));
+        QObject::connect(b, &QPushButton::clicked, w, t.akce);
+        panel->addWidget(b);
+    }
+    panel->addStretch();
+    svisle->addLayout(panel);
+    w->resize(1000, 700);
+    auto okno = std::make_unique<TOknoStranky>(f, w, obraz, std::move(stranka));
+    okno->Obnov();
+    return okno;
+}
+
+void VycentrujNaObrazovce(QWidget* w)
+{
+    if (const QScreen* obrazovka = QGuiApplication::primaryScreen()) {
+        QRect r = w->frameGeometry();
+        r.moveCenter(obrazovka->availableGeometry().center());
+        w->move(r.topLeft());
+    }
 }

@@ -13,6 +13,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lhp {
+class PagePicture;
+}
+
 class TOknoFormulareQt : public TOknoFormulare {
 public:
     TOknoFormulareQt(TFormular& formular, QWidget* widget);
@@ -32,3 +40,20 @@ private:
 
 // Installs for the class a maker of windows on widgets that `vytvor` makes.
 void NastavOknoTridy(const QString& trida, std::function<QWidget*(TFormular&)> vytvor);
+
+// A button of a print form's window: its component name (may be empty), its
+// caption and what a click does. A "Tisk" button gets the printer tooltip.
+struct TTlacitkoOkna {
+    const char* jmeno;
+    const char* titulek;
+    std::function<void()> akce;
+};
+
+// A print form's window: its page picture ("Image1" in the scroll box
+// "ScrollBox1"), shown again whenever the form has painted it anew, over the
+// panel "Panel1" of the buttons in their order.
+std::unique_ptr<TOknoFormulare> OknoStranky(TFormular& f, std::function<const lhp::PagePicture*()> stranka,
+                                            const std::vector<TTlacitkoOkna>& tlacitka);
+
+// Moves a top-level widget to the middle of the primary screen.
+void VycentrujNaObrazovce(QWidget* w);
