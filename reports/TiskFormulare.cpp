@@ -5,6 +5,22 @@
 #include "platform/Exception.h"
 #include "platform/UserInteraction.h"
 
+bool ZobrazNamalovanyFormular(TFormular& f, bool novy, const std::function<void()>& kresli)
+{
+    try {
+        kresli();
+    } catch (const Exception& e) {
+        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
+        if (novy)
+            f.Close();
+        return false;
+    }
+    f.SetCaption(QuibGlo().VypLHC_NAZ);
+    f.Show();
+    f.Obnov();
+    return true;
+}
+
 void NastavTiskovePismo(lhp::Canvas& canvas)
 {
     canvas.font.name = QStringLiteral("Courier New");

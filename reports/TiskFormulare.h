@@ -38,6 +38,12 @@ struct TVolbyTisku {
 // The "Tisk" button: `kresli` paints the table on the printer canvas.
 void TiskniTabulku(const TVolbyTisku& volby, const std::function<void(lhp::Canvas&)>& kresli);
 
+// Shows a table's print form after `kresli` has painted its pictures: the
+// unit's name as its caption, shown and refreshed. An error while painting
+// is shown instead, and closes the form when it was made for this showing
+// (`novy`); false then.
+bool ZobrazNamalovanyFormular(TFormular& f, bool novy, const std::function<void()>& kresli);
+
 // The printer font of every table: Courier New 10, central European.
 void NastavTiskovePismo(lhp::Canvas& canvas);
 

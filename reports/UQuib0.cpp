@@ -267,18 +267,10 @@ void ZobrazTab0()
     TFQuib0* otevreny = NajdiFormular<TFQuib0>(kTrida);
     TFQuib0& f = otevreny ? *otevreny : VytvorFormular<TFQuib0>();
     NovyObrazekStranky(f.Image1, false);
-    try {
+    ZobrazNamalovanyFormular(f, !otevreny, [&] {
         if (f.Image1)
             f.Sest(f.Image1->PictureCanvas());
-    } catch (const Exception& e) {
-        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
-        if (!otevreny)
-            f.Close();
-        return;
-    }
-    f.SetCaption(QuibGlo().VypLHC_NAZ);
-    f.Show();
-    f.Obnov();
+    });
 }
 
 void TiskniTab0(bool& pokracovat)

@@ -299,18 +299,10 @@ void ZobrazTab1()
     NaplnNazvyKategorii();
     NovyObrazekStranky(f.Image1, true);
     f.RAngle = 0;
-    try {
+    ZobrazNamalovanyFormular(f, !otevreny, [&] {
         if (f.Image1)
             f.SestTab1(f.Image1->PictureCanvas());
-    } catch (const Exception& e) {
-        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
-        if (!otevreny)
-            f.Close();
-        return;
-    }
-    f.SetCaption(QuibGlo().VypLHC_NAZ);
-    f.Show();
-    f.Obnov();
+    });
 }
 
 void TiskniTab1(bool& pokracovat)

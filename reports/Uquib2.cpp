@@ -218,7 +218,7 @@ void ZobrazTab2()
     }
     TFQuib2* otevreny = NajdiFormular<TFQuib2>(kTrida);
     TFQuib2& f = otevreny ? *otevreny : VytvorFormular<TFQuib2>();
-    try {
+    ZobrazNamalovanyFormular(f, !otevreny, [&] {
         constexpr int kKategorie[4] = {1, 2, 3, 0};
         for (int s = 0; s < 4; ++s) {
             std::unique_ptr<lhp::PagePicture>& obrazek = f.Obrazek(s);
@@ -227,15 +227,7 @@ void ZobrazTab2()
             if (obrazek)
                 f.SestTab2(obrazek->PictureCanvas(), kKategorie[s]);
         }
-    } catch (const Exception& e) {
-        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
-        if (!otevreny)
-            f.Close();
-        return;
-    }
-    f.SetCaption(QuibGlo().VypLHC_NAZ);
-    f.Show();
-    f.Obnov();
+    });
 }
 
 void TiskniTab2(bool& pokracovat)

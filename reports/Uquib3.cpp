@@ -376,7 +376,7 @@ void ZobrazTab3(bool detail)
     }
     TFQuib3* otevreny = NajdiFormular<TFQuib3>(kTrida);
     TFQuib3& f = otevreny ? *otevreny : VytvorFormular<TFQuib3>();
-    try {
+    ZobrazNamalovanyFormular(f, !otevreny, [&] {
         f.SpocitejDreviny(detail, true);
         if (f.NZpracDrev == 0)
             f.NZpracDrev = 1;
@@ -397,15 +397,7 @@ void ZobrazTab3(bool detail)
             if (f.ImageVyb)
                 f.SestBonita(f.ImageVyb->PictureCanvas(), false, true);
         }
-    } catch (const Exception& e) {
-        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
-        if (!otevreny)
-            f.Close();
-        return;
-    }
-    f.SetCaption(QuibGlo().VypLHC_NAZ);
-    f.Show();
-    f.Obnov();
+    });
 }
 
 void TiskniTab3(bool detail, bool& pokracovat)

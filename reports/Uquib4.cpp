@@ -226,18 +226,6 @@ void TFQuib4::TiskClick()
     TiskniTabulku(volby, [this](lhp::Canvas& c) { SestTab4(c); });
 }
 
-bool NamalujObrazek(lhp::PagePicture* obrazek, const std::function<void(lhp::Canvas&)>& malir)
-{
-    try {
-        if (obrazek)
-            malir(obrazek->PictureCanvas());
-    } catch (const Exception& e) {
-        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
-        return false;
-    }
-    return true;
-}
-
 void ZobrazTab4() { ZobrazTabulkuNaStranu<TFQuib4>(CtiIniTab4, kTrida, 52, &TFQuib4::SestTab4); }
 
 void TiskniTab4(bool& pokracovat)

@@ -26,6 +26,7 @@
 #include "app/Formulare.h"
 #include "app/Uquibglo.h"
 #include "reports/MeritkoFormulare.h"
+#include "reports/TiskFormulare.h"
 
 #include <functional>
 #include <memory>
@@ -58,10 +59,6 @@ public:
 // Courier New 10 high and √2 times as wide (none without a picture maker).
 void NovyObrazekTabulky(std::unique_ptr<lhp::PagePicture>& obrazek, int vysek);
 
-// Paints on the picture (nothing without one); a failure is shown as an
-// error message and answered false.
-bool NamalujObrazek(lhp::PagePicture* obrazek, const std::function<void(lhp::Canvas&)>& malir);
-
 // Shows a one-page table form: the gate first ("Dosud nebyl proveden
 // výpočet !!!" when it fails), then the open form of the class or a new one,
 // the unit's name as its caption and a new picture of `vysek` text heights
@@ -75,15 +72,11 @@ void ZobrazTabulkuNaStranu(bool (*brana)(), const QString& trida, int vysek, voi
     }
     TForm* otevreny = NajdiFormular<TForm>(trida);
     TForm& f = otevreny ? *otevreny : VytvorFormular<TForm>();
-    f.SetCaption(QuibGlo().VypLHC_NAZ);
     NovyObrazekTabulky(f.Image1, vysek);
-    if (!NamalujObrazek(f.Image1.get(), [&f, sest](lhp::Canvas& c) { (f.*sest)(c); })) {
-        if (!otevreny)
-            f.Close();
-        return;
-    }
-    f.Show();
-    f.Obnov();
+    ZobrazNamalovanyFormular(f, !otevreny, [&f, sest] {
+        if (f.Image1)
+            (f.*sest)(f.Image1->PictureCanvas());
+    });
 }
 
 void ZobrazTab4();
