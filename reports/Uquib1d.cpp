@@ -2,10 +2,9 @@
 
 #include "app/Uquibglo.h"
 #include "platform/DatasetFactory.h"
-#include "platform/Exception.h"
-#include "platform/UserInteraction.h"
 #include "reports/CtiIni.h"
 #include "reports/Uquib1.h"
+#include "reports/Uquib4d.h"
 
 TFQuib1D::TFQuib1D() : TFormular(QStringLiteral("TFQuib1D"))
 {
@@ -49,17 +48,5 @@ void TFQuib1D::FormClose()
 
 void ZobrazTab1D()
 {
-    if (!CtiIniTab1()) {
-        HlaskaDosudNebylVypocet();
-        return;
-    }
-    TFormular* otevreny = NajdiFormular(QStringLiteral("TFQuib1D"));
-    TFormular& f = otevreny ? *otevreny : VytvorFormular<TFQuib1D>();
-    f.SetCaption(QuibGlo().VypLHC_NAZ);
-    try {
-        f.Show();
-    } catch (const Exception& e) {
-        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
-        f.Close();
-    }
+    ZobrazProhlizec(CtiIniTab1, QStringLiteral("TFQuib1D"), [] () -> TFormular& { return VytvorFormular<TFQuib1D>(); });
 }

@@ -2,11 +2,10 @@
 
 #include "app/Uquibglo.h"
 #include "platform/DatasetFactory.h"
-#include "platform/Exception.h"
-#include "platform/UserInteraction.h"
 #include "reports/CtiIni.h"
 #include "reports/Tabulka2Data.h"
 #include "reports/Uquib2.h"
+#include "reports/Uquib4d.h"
 
 namespace {
 
@@ -94,17 +93,5 @@ void TFQuib2D::FormClose()
 
 void ZobrazTab2D()
 {
-    if (!CtiIniTab2()) {
-        HlaskaDosudNebylVypocet();
-        return;
-    }
-    TFormular* otevreny = NajdiFormular(kTrida);
-    TFormular& f = otevreny ? *otevreny : VytvorFormular<TFQuib2D>();
-    f.SetCaption(QuibGlo().VypLHC_NAZ);
-    try {
-        f.Show();
-    } catch (const Exception& e) {
-        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
-        f.Close();
-    }
+    ZobrazProhlizec(CtiIniTab2, kTrida, [] () -> TFormular& { return VytvorFormular<TFQuib2D>(); });
 }
