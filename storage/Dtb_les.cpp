@@ -225,7 +225,7 @@ void NactiObsahPorostu(TPorost* por, TOvr& m)
         break;
     }
 
-    // 6. Non-stocked land: a repeated number goes in under "3a", "3b", ...
+    // 6. Non-stocked land.
     lhp::Dataset& b = *m.Tb_BZL;
     TBezlesiMN* bmn = por->GetBezlesiMN();
     for (b.First(); !b.Eof(); b.Next()) {
@@ -233,11 +233,7 @@ void NactiObsahPorostu(TPorost* por, TOvr& m)
             Zprava(por->GetCeleOznaceni() + QStringLiteral(" vyskytuje se chybné označení bezlesi."));
             continue;
         }
-        const QString cislo = Text(b, "BZL");
-        bmn->SetNovyPrvek(cislo);
-        for (char16_t c = u'a'; !bmn->GetAktualniPrvek(); ++c)
-            bmn->SetNovyPrvek(cislo + QChar(c));
-        NactiPolozkyBezlesi_db(Aktualni<TBezlesi>(bmn), m);
+        NactiPolozkyBezlesi_db(NovyBezlesi(bmn, Text(b, "BZL")), m);
     }
 
     // 7. Stand groups.

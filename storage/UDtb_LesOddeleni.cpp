@@ -11,6 +11,7 @@
 #include "storage/UDtb_LesSloupce.h"
 
 using lhp::db98cteni::Sloupec;
+using lhp::db98cteni::NovyBezlesi;
 using lhp::nacteni::TCteniLesa;
 
 namespace {
@@ -232,13 +233,7 @@ void NactiObsahPorostu(TPorost* por, TCteniLesa& c, TVcetneBarev barvy)
             Zprava(por->GetCeleOznaceni() + QStringLiteral(" vyskytuje se chybné označení bezlesi."));
             continue;
         }
-        // A repeated number goes in under "3a", "3b", ...; the number
-        // setter then gives it the plain number back.
-        const QString cislo = Text(b, "BZL");
-        bmn->SetNovyPrvek(cislo);
-        for (char16_t c = u'a'; !bmn->GetAktualniPrvek(); ++c)
-            bmn->SetNovyPrvek(cislo + QChar(c));
-        c.Bezlesi(Aktualni<TBezlesi>(bmn));
+        c.Bezlesi(NovyBezlesi(bmn, Text(b, "BZL")));
     }
 
     lhp::Dataset& j = *c.v.jine;

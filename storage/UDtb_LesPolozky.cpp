@@ -117,6 +117,14 @@ void CtiPole(TObecnyLesniPrvek* p, lhp::Dataset& t, std::span<const Pole> pole)
     }
 }
 
+TBezlesi* NovyBezlesi(TBezlesiMN* mn, const QString& cislo)
+{
+    mn->SetNovyPrvek(cislo);
+    for (char16_t c = u'a'; !mn->GetAktualniPrvek(); ++c)
+        mn->SetNovyPrvek(cislo + QChar(c));
+    return dynamic_cast<TBezlesi*>(mn->GetAktualniPrvek());
+}
+
 void CtiBarvu(TObecnyLesniPrvek* p, lhp::Dataset& t, const char* sloupec, const char* znacka)
 {
     p->VlastnostiMNCreateKdyzNejsou();

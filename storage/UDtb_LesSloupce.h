@@ -18,6 +18,7 @@ class TEtaz;
 class TDrevina;
 class TPoskozeni;
 class TBezlesi;
+class TBezlesiMN;
 class TJinyPozemek;
 class TOstatni;
 class TKategorie1;
@@ -99,6 +100,10 @@ void CtiEtazVek(TEtaz* etaz, lhp::Dataset& t);
 void CtiEtazZbytek(TEtaz* etaz, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy, bool starsi);
 // The species row's own columns (not the proposals); raises on a failure.
 void CtiDrevinuZaklad(TDrevina* dr, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy);
+// A new non-stocked area of the number `cislo`; a number the stand already
+// holds goes in under "3a", "3b", ... (the number setter then gives it the
+// plain number back).
+TBezlesi* NovyBezlesi(TBezlesiMN* mn, const QString& cislo);
 // A stored volume with its bark correction n (the digits of STAV_ZPRAC).
 int SKuriDreviny(int objem, const QString& dr, int n, bool sOpravou);
 
