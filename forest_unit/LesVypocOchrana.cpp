@@ -79,6 +79,20 @@ void ProPorosty(TOddeleni& odd, F&& f)
     }
 }
 
+// The rows of `zdroj` of one protection kind (compared upper-cased without
+// blanks) in a new set of the same class, ordered by the sort key `klic`.
+template <class TMnozina, class TRadek>
+TMnozina* VyberPodleOchrPrir(TMnozina& zdroj, const QString& VOchrPrir, const QString& klic)
+{
+    auto* vyber = new TMnozina;
+    const QString hledany = VelkaBezMezer(VOchrPrir);
+    for (int32_t i = 0; i < zdroj.GetCount(); ++i)
+        if (auto* r = dynamic_cast<TRadek*>(zdroj.Get(i)); r && VelkaBezMezer(r->OchrPrir) == hledany)
+            vyber->AddElement(r);
+    vyber->setridPodlePropertyString(klic, true);
+    return vyber;
+}
+
 }  // namespace
 
 std::vector<TOchranaPrvku> OchranyPrvku(TLesniPlosnyPrvek& prvek)
@@ -329,13 +343,8 @@ TPlochyOchrPrir* TPlochyOchrPrirMN::najdiNeboVytvorPrvekOchr(const QString& VOch
 
 TPlochyOchrPrirMN* TPlochyOchrPrirMN::vyberPodleOchrPrir(const QString& VOchrPrir)
 {
-    auto* vyber = new TPlochyOchrPrirMN;
-    const QString hledany = VelkaBezMezer(VOchrPrir);
-    for (int32_t i = 0; i < GetCount(); ++i)
-        if (auto* r = dynamic_cast<TPlochyOchrPrir*>(Get(i)); r && VelkaBezMezer(r->OchrPrir) == hledany)
-            vyber->AddElement(r);
-    vyber->setridPodlePropertyString(QStringLiteral("OchrPrir_SpecOchr_Zona"), true);
-    return vyber;
+    return VyberPodleOchrPrir<TPlochyOchrPrirMN, TPlochyOchrPrir>(*this, VOchrPrir,
+                                                                  QStringLiteral("OchrPrir_SpecOchr_Zona"));
 }
 
 std::vector<TPoleSouhrnu> TPlochyOchrPrirMN::PoleTabulky() const
@@ -481,13 +490,8 @@ TSkupinyOchrPrir* TSkupinyOchrPrirMN::najdiNeboVytvorPrvekOchr(
 
 TSkupinyOchrPrirMN* TSkupinyOchrPrirMN::vyberPodleOchrPrir(const QString& VOchrPrir)
 {
-    auto* vyber = new TSkupinyOchrPrirMN;
-    const QString hledany = VelkaBezMezer(VOchrPrir);
-    for (int32_t i = 0; i < GetCount(); ++i)
-        if (auto* r = dynamic_cast<TSkupinyOchrPrir*>(Get(i)); r && VelkaBezMezer(r->OchrPrir) == hledany)
-            vyber->AddElement(r);
-    vyber->setridPodlePropertyString(QStringLiteral("OchrPrir_SpecOchr_Zona_Orgur_ODD"), true);
-    return vyber;
+    return VyberPodleOchrPrir<TSkupinyOchrPrirMN, TSkupinyOchrPrir>(
+        *this, VOchrPrir, QStringLiteral("OchrPrir_SpecOchr_Zona_Orgur_ODD"));
 }
 
 bool TSkupinyOchrPrirMN::ZmenaOchrLokality(int32_t iv)
