@@ -46,7 +46,9 @@ QStringList Prikazy(const std::function<void()>& krok)
         throw;
     }
     StatementLog().SetEnabled(false);
-    return StatementLog().Texts();
+    const QStringList texty = StatementLog().Texts();
+    StatementLog().Clear();
+    return texty;
 }
 
 // Working copies left in the program folder.

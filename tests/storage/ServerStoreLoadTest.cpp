@@ -128,6 +128,7 @@ TEST_F(ServerStore, LoadsHeaderAndCompartmentTree)
     EXPECT_EQ(lhc->FETAT_TO, 200);
     EXPECT_EQ(lhc->FETAT_TV, 300);
 
+    lhp::StatementLog().Clear();
     lhp::StatementLog().SetEnabled(true);
     Owned<TOddeleni> odd = Nacti();
     ASSERT_TRUE(odd);
@@ -333,6 +334,7 @@ TEST_F(EnterpriseStore, LoadsTheSourcesRowsAsTheyAreKeyed)
     EXPECT_EQ(lhc->FLHC_KOD_ID, 77);
     EXPECT_EQ(lhc->FLHC_NAZ, QStringLiteral("Podnik"));
 
+    lhp::StatementLog().Clear();
     lhp::StatementLog().SetEnabled(true);
     Owned<TOddeleni> odd = Nacti("5");
     ASSERT_TRUE(odd);

@@ -296,6 +296,8 @@ protected:
     }
     void TearDown() override
     {
+        lhp::StatementLog().SetEnabled(false);
+        lhp::StatementLog().Clear();
         forma.reset();
         if (previous)
             lhp::InstallUserInteraction(previous);
@@ -501,6 +503,7 @@ TEST_F(ServerUnitWindow, StandGroupsOfTheScanAreReadBack)
     if (lhp::test::OdbcFixture::LhpOnPostgres())
         GTEST_SKIP() << "9001 queries: run on the file store only";
     forma->VybCarka();
+    lhp::StatementLog().Clear();
     lhp::StatementLog().SetEnabled(true);
     forma->OprCarka();
     lhp::StatementLog().SetEnabled(false);
