@@ -31,26 +31,42 @@ void VyprazdniVVyhlLT_MZD()
     OznacVVyhlLT_MZDPrazdnou();
 }
 
+namespace {
+
+// The built-in regulation's rows as text, made once: the lookup runs for
+// every storey of a unit.
+const std::array<strlt_MZD, kPocetRadkuMZD>& VestavenaTabulka()
+{
+    static const std::array<strlt_MZD, kPocetRadkuMZD> tabulka = [] {
+        std::array<strlt_MZD, kPocetRadkuMZD> t;
+        for (int i = 0; i < kPocetRadkuMZD; ++i) {
+            const auto& r = lhp::mzdtables::cVyhlLT_MZD[i];
+            t[i] = strlt_MZD{r.oHS, QString::fromLatin1(r.LT), QString::fromLatin1(r.hdr), r.p,
+                             QString::fromLatin1(r.Dr), r.LVS};
+        }
+        return t;
+    }();
+    return tabulka;
+}
+
+// The rows in force: those loaded into the table held in memory, else the
+// built-in ones.
+const std::array<strlt_MZD, kPocetRadkuMZD>& TabulkaVPlatnosti()
+{
+    return BehovaJePrazdna() ? VestavenaTabulka() : VVyhlLT_MZD();
+}
+
+}  // namespace
+
 strlt_MZD DejRadekMZD(int radek)
 {
-    const bool behova = !BehovaJePrazdna();
     if (radek < 1 || radek > kPocetRadkuMZD) {
         lhp::UI().ShowMessage(QString::fromUtf8("tadz je to blbě ") +
-                              (behova ? QStringLiteral("cau VVyhlLT_MZD") : QStringLiteral("cau cVyhlLT_MZD")) +
+                              (!BehovaJePrazdna() ? QStringLiteral("cau VVyhlLT_MZD") : QStringLiteral("cau cVyhlLT_MZD")) +
                               QString::number(radek));
         return strlt_MZD();
     }
-    if (behova)
-        return VVyhlLT_MZD()[radek - 1];
-    const auto& r = lhp::mzdtables::cVyhlLT_MZD[radek - 1];
-    strlt_MZD s;
-    s.oHS = r.oHS;
-    s.LT = QString::fromLatin1(r.LT);
-    s.hdr = QString::fromLatin1(r.hdr);
-    s.p = r.p;
-    s.Dr = QString::fromLatin1(r.Dr);
-    s.LVS = r.LVS;
-    return s;
+    return TabulkaVPlatnosti()[radek - 1];
 }
 
 namespace {
@@ -73,26 +89,25 @@ std::array<QString, 3> Klice(const QString& LT)
 void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS, QString& Dr, int& p,
                        int& oHS)
 {
-    const std::array<QString, 3> klice = Klice(LT);
+    std::array<QString, 3> klice = Klice(LT);
+    for (QString& k : klice)
+        k = k.toUpper();
+    const auto& tabulka = TabulkaVPlatnosti();
     // Candidates by key, then: main species with the zone, main species with
     // any zone, any species with the zone, any species with any zone. A later
     // row replaces an earlier one of the same class.
     int kandidat[3][4] = {};
     for (int i = 1; i <= kPocetRadkuMZD; ++i) {
-        const strlt_MZD r = DejRadekMZD(i);
-        const QString lt = r.LT.toUpper();
+        const strlt_MZD& r = tabulka[i - 1];
         const bool hlavni = !hlavniDrevina.isEmpty() && r.hdr.contains(hlavniDrevina);
-        const bool kazda = OdstranMezery(r.hdr).isEmpty();
+        const bool kazda = !hlavni && OdstranMezery(r.hdr).isEmpty();
+        if (!hlavni && !kazda)
+            continue;
+        const QString lt = r.LT.toUpper();
         for (int k = 0; k < 3; ++k) {
-            if (!lt.contains(klice[k].toUpper()))
+            if (!lt.contains(klice[k]))
                 continue;
-            int* trida = nullptr;
-            if (hlavni)
-                trida = &kandidat[k][0];
-            else if (kazda)
-                trida = &kandidat[k][2];
-            else
-                continue;
+            int* trida = hlavni ? &kandidat[k][0] : &kandidat[k][2];
             if (r.LVS == LVS)
                 trida[0] = i;
             if (r.LVS == 0)
@@ -102,7 +117,7 @@ void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS,
     for (const auto& klic : kandidat) {
         for (int radek : klic) {
             if (radek > 0) {
-                const strlt_MZD r = DejRadekMZD(radek);
+                const strlt_MZD& r = tabulka[radek - 1];
                 Dr = r.Dr;
                 p = r.p;
                 oHS = r.oHS;

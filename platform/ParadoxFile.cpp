@@ -213,25 +213,45 @@ public:
     qint64 Size() const { return size_; }
     // The bytes, without a copy; only to be read.
     QByteArray Bytes() const { return QByteArray::fromRawData(data_, size_); }
-    // The part [from, from + length) is read: the pages it lies on leave the
-    // process. A page shared with a neighbouring block comes back from the
-    // file when that block is read, as the mapping is private and read-only.
+    // The part [from, from + length) is read. Read parts that follow one
+    // another are gathered, and their pages leave the process a few MiB at a
+    // time: a release per block would cost a system call and a flush of the
+    // address translations for every 2 to 32 KiB. A page shared with a
+    // neighbouring block comes back from the file when that block is read,
+    // as the mapping is private and read-only.
     void Done(qint64 from, qint64 length) const
     {
         if (!map_ || length <= 0)
             return;
-        const qint64 page = sysconf(_SC_PAGESIZE);
-        const qint64 start = from / page * page;
-        const qint64 end = std::min(size_, (from + length + page - 1) / page * page);
-        if (end > start)
-            madvise(static_cast<char*>(map_) + start, size_t(end - start), MADV_DONTNEED);
+        if (from != pendingEnd_) {
+            Release();
+            pendingStart_ = from;
+        }
+        pendingEnd_ = from + length;
+        if (pendingEnd_ - pendingStart_ >= kReleaseRun)
+            Release();
     }
 
 private:
+    static constexpr qint64 kReleaseRun = qint64(4) << 20;
+
+    void Release() const
+    {
+        const qint64 page = sysconf(_SC_PAGESIZE);
+        const qint64 start = pendingStart_ / page * page;
+        const qint64 end = std::min(size_, (pendingEnd_ + page - 1) / page * page);
+        if (end > start)
+            madvise(static_cast<char*>(map_) + start, size_t(end - start), MADV_DONTNEED);
+        pendingStart_ = pendingEnd_;
+    }
+
     void* map_ = nullptr;
     const char* data_ = nullptr;
     qint64 size_ = 0;
     QByteArray whole_;
+    // The read part not yet let go of: [pendingStart_, pendingEnd_).
+    mutable qint64 pendingStart_ = 0;
+    mutable qint64 pendingEnd_ = 0;
 };
 
 [[noreturn]] void Damaged(const QString& path, const QString& detail)
