@@ -1,9 +1,10 @@
 // The replay driver of the test build: runs a target's entry function over
 // its seeds and over every file below the folders given, one after another,
-// naming each before it runs so that a failing input is known. Linked with
-// one target's entry function; needs no fuzzing engine.
+// naming each before it runs so that a failing input is known. Holds every
+// target's entry function (ReplayEntries.cpp, made by the build); needs no
+// fuzzing engine.
 //
-//   fuzz_replay_<target> <target> [folder...]
+//   fuzz_replay <target> [folder...]
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/Seeds.h"
 
@@ -13,17 +14,28 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace lhp::fuzz {
+using Entry = int (*)(const uint8_t*, size_t);
+// The target's entry function; null for an unknown target.
+Entry ReplayEntry(const char* target);
+}  // namespace lhp::fuzz
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <target> [folder...]\n", argv[0]);
         return 2;
     }
+    const lhp::fuzz::Entry entry = lhp::fuzz::ReplayEntry(argv[1]);
+    if (!entry) {
+        std::fprintf(stderr, "no fuzz target %s\n", argv[1]);
+        return 2;
+    }
     lhp::fuzz::Start();
     int runs = 0;
     auto run = [&](const QString& name, const QByteArray& bytes) {
         std::fprintf(stderr, "replay: %s (%lld bytes)\n", qPrintable(name), static_cast<long long>(bytes.size()));
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+        entry(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
         ++runs;
     };
     const std::vector<lhp::fuzz::Seed> seeds = lhp::fuzz::SeedsFor(QString::fromLocal8Bit(argv[1]));

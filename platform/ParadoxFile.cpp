@@ -20,10 +20,12 @@ extern "C" {
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
 #include <limits>
 #include <memory>
+#include <new>
 
 extern "C" long px_passwd_checksum(const char* password);  // exported, not declared
 extern "C" void px_encrypt_db_block(unsigned char* src, unsigned char* dest, unsigned long encryption,
@@ -262,6 +264,12 @@ private:
 int U8(const QByteArray& b, int at) { return static_cast<unsigned char>(b[at]); }
 int U16(const char* p) { return static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8); }
 int S16(const char* p) { return static_cast<qint16>(U16(p)); }
+// A short integer in the field encoding of records and index entries:
+// big-endian with the sign bit flipped (1 is 80 01).
+int FieldShort(const char* p)
+{
+    return static_cast<qint16>(((static_cast<unsigned char>(p[0]) ^ 0x80) << 8) | static_cast<unsigned char>(p[1]));
+}
 qint64 S32(const char* p) { return static_cast<qint32>(quint32(U16(p)) | (quint32(U16(p + 2)) << 16)); }
 
 // Places in the fixed part of a .DB or .PX header.
@@ -676,14 +684,38 @@ void PutShortLE(char* at, int value)
 
 void WriteWholeFile(const QString& path, const char* data, size_t length);
 
+// A zero-filled scratch buffer for an in-memory stream, taken by calloc: the
+// allocator hands large blocks over as fresh zero pages, so the pages the
+// stream never reaches are never touched (a zero-filled vector writes them
+// all, a quarter or whole MiB per table).
+class ZeroedBuffer {
+public:
+    explicit ZeroedBuffer(size_t size) : data_(static_cast<char*>(std::calloc(size, 1))), size_(size)
+    {
+        if (!data_)
+            throw std::bad_alloc();
+    }
+    char* data() const { return data_.get(); }
+    size_t size() const { return size_; }
+
+private:
+    struct Free {
+        void operator()(char* p) const { std::free(p); }
+    };
+    std::unique_ptr<char, Free> data_;
+    size_t size_;
+};
+
 // Builds the .PX of the table in `file` (read back through pxlib, which also
 // proves the table readable) and writes it to `pxPath`.
 void WritePrimaryIndex(char* file, size_t fileSize, const std::vector<FieldDef>& fields, int keys, Codepage cp,
                        const QString& pxPath, const QString& tablePath)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> dbStream(fmemopen(file, fileSize, "rb"), &fclose);
-    std::vector<char> indexBuffer(size_t(1) << 20);
-    indexBuffer.resize(std::max(indexBuffer.size(), fileSize / 4 + (size_t(1) << 16)));
+    // An index holds one entry per data block of at least 1 KiB: a quarter of
+    // the table and 64 KiB for its header and last blocks leave room enough
+    // (a stream that would run past the end fails, and so does the writing).
+    const ZeroedBuffer indexBuffer(fileSize / 4 + (size_t(1) << 16));
     std::unique_ptr<FILE, int (*)(FILE*)> indexStream(fmemopen(indexBuffer.data(), indexBuffer.size(), "w+"), &fclose);
     PxDoc db, index;  // closed before their streams
     if (!indexStream || !db.Open(dbStream.get()))
@@ -770,7 +802,7 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
         // writer seeks and re-reads for every byte, which made rewriting a
         // large table take seconds.
         const int fileType = keys > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB;
-        std::vector<char> headBuffer(size_t(1) << 18);
+        const ZeroedBuffer headBuffer(size_t(1) << 18);
         std::unique_ptr<FILE, int (*)(FILE*)> headStream(fmemopen(headBuffer.data(), headBuffer.size(), "w+"), &fclose);
         PxDoc px;  // closed before its stream
         if (!headStream)
@@ -902,7 +934,7 @@ bool IndexMatches(const QString& pxPath, const Layout& table, int keys, int keyL
             continue;  // the entries of the upper level
         for (int r = 0; r < b.records; ++r) {
             const char* at = b.kept.constData() + qint64(r) * index.recordSize;
-            lowest.push_back({QByteArray(at, keyLength), U16(at + keyLength), S16(at + keyLength + 2)});
+            lowest.push_back({QByteArray(at, keyLength), FieldShort(at + keyLength), FieldShort(at + keyLength + 2)});
         }
     }
     size_t next = 0;

@@ -71,6 +71,16 @@ std::map<QString, QString> Vypisy(const Beh& b)
     return v;
 }
 
+// The bundled demo computed without options into a folder of the process,
+// once: the tests that only read its lines and work tables share it (they
+// write nothing into its folder).
+const Beh& Ukazka()
+{
+    static const TempDir dir;
+    static const Beh b = Spust({QStringLiteral("--out"), dir.File(QStringLiteral("vystup"))}, dir.Path());
+    return b;
+}
+
 }  // namespace
 
 // Three ways to the same unit: the same lines (but the folders), the same
@@ -150,8 +160,7 @@ TEST(ComputeUnit, DemoStoresGiveTheSameTables)
 // area and owner from the code lists (no lookup-failure marks).
 TEST(ComputeUnit, AuthorityAndRegionTablesOfTheDemo)
 {
-    TempDir dir;
-    const Beh b = Spust({"--out", dir.File("vystup")}, dir.Path());
+    const Beh& b = Ukazka();
     ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
     const QString prac = b.vystup.last();
     const QStringList plochy = lhp::VypisTabulky(QDir(prac).filePath("TABPLOSU.DB")).split('\n', Qt::SkipEmptyParts);
@@ -184,8 +193,7 @@ TEST(ComputeUnit, AuthorityAndRegionTablesOfTheDemo)
 // sixteen tending rows.
 TEST(ComputeUnit, RecapitulationTablesOfTheDemo)
 {
-    TempDir dir;
-    const Beh b = Spust({"--out", dir.File("vystup")}, dir.Path());
+    const Beh& b = Ukazka();
     ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
     EXPECT_TRUE(b.vystup.contains(QStringLiteral("TREKAP.DB\t13"))) << b.vystup.join('|').toStdString();
     EXPECT_TRUE(b.vystup.contains(QStringLiteral("TREKVYCH.DB\t16"))) << b.vystup.join('|').toStdString();
@@ -197,7 +205,7 @@ TEST(ComputeUnit, RecapitulationTablesOfTheDemo)
 TEST(ComputeUnit, ExcelOptionWritesTheRecapitulationWorkbook)
 {
     TempDir dir;
-    const Beh bez = Spust({"--out", dir.File("bez")}, dir.Path());
+    const Beh& bez = Ukazka();
     ASSERT_EQ(bez.kod, 0) << bez.chyby.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(bez.vystup.last()).filePath(QStringLiteral("TRekap.xlsx"))));
     const Beh s = Spust({"--out", dir.File("s"), "--excel"}, dir.Path());
@@ -212,9 +220,7 @@ TEST(ComputeUnit, ExcelOptionWritesTheRecapitulationWorkbook)
     EXPECT_EQ(kniha.Sheet(1)->Name(), QStringLiteral("Rekapitulace"));
     EXPECT_EQ(kniha.Sheet(2)->Name(), QString::fromUtf8("Výchova"));
     EXPECT_EQ(kniha.Sheet(1)->Cell(1, 1).number, 990001);
-    if (lhp::test::LibreOfficeAvailable()) {
-        EXPECT_TRUE(lhp::test::ConvertsToPdf(soubor, dir.Path()));
-    }
+    QStringList knihy{soubor};
 
     const QStringList listy = {"Tezebni ukazatele", "Tabulka_1", "Tabulka_2", "Tabulka_3",
                                "Tabulka_4",         "Tabulka_5", "Tabulka_6"};
@@ -230,9 +236,12 @@ TEST(ComputeUnit, ExcelOptionWritesTheRecapitulationWorkbook)
             EXPECT_EQ(k.Sheet(i)->Cell(1, 1).number, 990001);
         }
         EXPECT_EQ(nazvy, listy);
-        if (lhp::test::LibreOfficeAvailable()) {
-            EXPECT_TRUE(lhp::test::ConvertsToPdf(tabulky, dir.Path()));
-        }
+        knihy << tabulky;
+    }
+    if (lhp::test::LibreOfficeAvailable()) {
+        const auto prevody = lhp::test::ConvertAllToPdf(knihy, dir.Path());
+        for (size_t i = 0; i < prevody.size(); ++i)
+            EXPECT_TRUE(prevody[i]) << knihy[qsizetype(i)].toStdString();
     }
 }
 
@@ -244,7 +253,7 @@ TEST(ComputeUnit, RtfOptionWritesTheTenReports)
     const QStringList zpravy = {"SMelDr.rtf",  "SDuvTO.rtf",  "SDuvTO_N.rtf", "SZales.rtf", "SHolina.rtf",
                                 "SVyleps.rtf", "SZTezby.rtf", "SZalDr.rtf",   "SGenKl.rtf", "SVychova.rtf"};
     TempDir dir;
-    const Beh bez = Spust({"--out", dir.File("bez")}, dir.Path());
+    const Beh& bez = Ukazka();
     ASSERT_EQ(bez.kod, 0) << bez.chyby.toStdString();
     EXPECT_TRUE(QDir(bez.vystup.last()).entryList({QStringLiteral("*.rtf")}, QDir::Files).isEmpty());
     const Beh s = Spust({"--out", dir.File("s"), "--rtf"}, dir.Path());
@@ -259,8 +268,12 @@ TEST(ComputeUnit, RtfOptionWritesTheTenReports)
     cekane.sort();
     EXPECT_EQ(nalezene, cekane);
     if (lhp::test::LibreOfficeAvailable()) {
+        QStringList soubory;
         for (const QString& z : zpravy)
-            EXPECT_TRUE(lhp::test::ConvertsToPdf(prac.filePath(z), dir.Path())) << z.toStdString();
+            soubory << prac.filePath(z);
+        const auto prevody = lhp::test::ConvertAllToPdf(soubory, dir.Path());
+        for (size_t i = 0; i < prevody.size(); ++i)
+            EXPECT_TRUE(prevody[i]) << zpravy[qsizetype(i)].toStdString();
     }
 }
 
@@ -271,7 +284,7 @@ TEST(ComputeUnit, RtfOptionWritesTheTenReports)
 TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
 {
     TempDir dir;
-    const Beh bez = Spust({"--out", dir.File("bez")}, dir.Path());
+    const Beh& bez = Ukazka();
     ASSERT_EQ(bez.kod, 0) << bez.chyby.toStdString();
     const Beh s = Spust({"--out", dir.File("s"), "--word"}, dir.Path());
     ASSERT_EQ(s.kod, 0) << s.chyby.toStdString();
@@ -301,8 +314,12 @@ TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
                                     "Tabulka5.docx", "Tabulka5sk.docx", "Tabulka6.docx", "Tabulka7.docx",
                                     "Tabulka7sk.docx", "Tabulky*"}));
     if (!dokumenty.isEmpty() && lhp::test::LibreOfficeAvailable()) {
+        QStringList soubory;
         for (const QString& d : dokumenty)
-            EXPECT_TRUE(lhp::test::ConvertsToPdf(QDir(s.vystup.last()).filePath(d), dir.Path())) << d.toStdString();
+            soubory << QDir(s.vystup.last()).filePath(d);
+        const auto prevody = lhp::test::ConvertAllToPdf(soubory, dir.Path());
+        for (size_t i = 0; i < prevody.size(); ++i)
+            EXPECT_TRUE(prevody[i]) << dokumenty[qsizetype(i)].toStdString();
     }
 }
 
@@ -341,8 +358,7 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
 // stands in the broadleaf columns of tables 2 and 4.
 TEST(ComputeUnit, DemoSpeciesGetTheirCodes)
 {
-    TempDir dir;
-    const Beh b = Spust({"--out", dir.File("vystup")}, dir.Path());
+    const Beh& b = Ukazka();
     ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
     const QString prac = b.vystup.last();
     // A work table's rows, cells by column name.

@@ -426,11 +426,17 @@ TEST_F(SpecialReportsWord, DocumentsConvertToPdf)
     WZaldr(w, s);
     WGenKl(w, s);
     WVychova(w, s);
-    for (const char* jmeno : {"SMelDr.docx", "SDuvTO_N.docx", "SZales.docx", "SZalDr.docx", "SGenKl.docx",
-                              "SVychova.docx"}) {
-        QStringList strany;
-        EXPECT_TRUE(lhp::test::ConvertsToPdf(glo.AdresarPracovni + jmeno, dir.Path(), &strany)) << jmeno;
-        for (const QString& strana : strany)
+    const QStringList jmena{"SMelDr.docx", "SDuvTO_N.docx", "SZales.docx", "SZalDr.docx", "SGenKl.docx",
+                            "SVychova.docx"};
+    QStringList soubory;
+    for (const QString& jmeno : jmena)
+        soubory << glo.AdresarPracovni + jmeno;
+    std::vector<QStringList> strany;
+    const auto prevody = lhp::test::ConvertAllToPdf(soubory, dir.Path(), &strany);
+    for (qsizetype i = 0; i < jmena.size(); ++i) {
+        const std::string jmeno = jmena[i].toStdString();
+        EXPECT_TRUE(prevody[size_t(i)]) << jmeno;
+        for (const QString& strana : strany[size_t(i)])
             EXPECT_TRUE(strana.startsWith(QStringLiteral("595"))) << jmeno << strana.toStdString();  // A4 portrait
     }
 }

@@ -173,6 +173,39 @@ TEST_F(ParadoxWriteTest, ACrashAtEachReplaceStepLeavesATableWhoseIndexMatchesIts
     }
 }
 
+// The index a write leaves matches its table, so opening the table for
+// writing leaves it alone: one data block, several blocks, and blocks that
+// hold more than 127 rows each (the counts of an index entry are in the
+// field encoding).
+TEST_F(ParadoxWriteTest, TheIndexOfAWrittenTableNeedsNoRepair)
+{
+    const struct {
+        const char* what;
+        ParadoxFixture table;
+    } cases[] = {
+        {"one block", Kody(3)},
+        {"two full blocks", Kody(300)},
+        {"many blocks", Kody(5000)},
+        {"two keys", ParadoxFixture{QStringLiteral("A:S, B:A3, C:N"), 2, 1250, QString(), {{1, "x", 1.5}, {2, "y", 2.5}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = WriteParadoxFixture(dir.File(QStringLiteral("KODY.DB")), c.table);
+        ParadoxContent content = ReadParadoxFile(path);
+        WriteParadoxFile(path, content.header, QString(), RowsOf(content.rows));
+        const QByteArray px = ReadAll(dir.File(QStringLiteral("KODY.PX")));
+        ASSERT_FALSE(px.isEmpty());
+        EXPECT_FALSE(RepairParadoxPrimaryIndex(path, content.header));
+        EXPECT_EQ(ReadAll(dir.File(QStringLiteral("KODY.PX"))), px);
+        {
+            ParadoxTable t(path);
+            t.Open();
+            EXPECT_EQ(t.RecordCount(), int(content.rows.size()));
+        }
+        EXPECT_EQ(ReadAll(dir.File(QStringLiteral("KODY.PX"))), px);
+    }
+}
+
 TEST_F(ParadoxWriteTest, TheAutoIncrementCounterIsKeptAndAdvanced)
 {
     ParadoxFixture f{QStringLiteral("ID:+, NAZEV:A10"), 1, 1250, QString(),

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace lhp::test {
@@ -37,6 +38,24 @@ Run RunProgram(const QString& program, const QStringList& arguments)
     return run;
 }
 
+// The LibreOffice user profile of this process: made by the first conversion
+// and reused by the rest, which start much faster on a profile that is
+// already set up. Conversions run one at a time, so they never share it at
+// once; another test process has a profile of its own.
+QString Profile()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/lhp-libreoffice-XXXXXX"));
+    return folder.filePath(QStringLiteral("profile"));
+}
+
+QStringList ConversionArguments(const QString& format, const QString& out, const QStringList& files)
+{
+    return QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                       QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(Profile()).toString(),
+                       QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), out}
+        + files;
+}
+
 }  // namespace
 
 bool LibreOfficeAvailable()
@@ -48,61 +67,73 @@ bool LibreOfficeAvailable()
     return false;
 }
 
-::testing::AssertionResult ConvertsToPdf(const QString& file, const QString& scratch, QStringList* pageSizes)
+std::vector<::testing::AssertionResult> ConvertAllToPdf(const QStringList& files, const QString& scratch,
+                                                        std::vector<QStringList>* pageSizes)
 {
     if (pageSizes)
-        pageSizes->clear();
+        pageSizes->assign(size_t(files.size()), QStringList());
     static int conversions = 0;
-    const QString folder = QDir(scratch).filePath(QStringLiteral("libreoffice-%1").arg(++conversions));
-    const QString profile = QDir(folder).filePath(QStringLiteral("profile"));
-    const QString out = QDir(folder).filePath(QStringLiteral("pdf"));
-    QDir().mkpath(profile);
+    const QString out = QDir(scratch).filePath(QStringLiteral("libreoffice-%1/pdf").arg(++conversions));
     QDir().mkpath(out);
-    const Run conversion = RunProgram(
-        QStringLiteral("soffice"),
-        {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), out, file});
-    const QString pdf = QDir(out).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
-    if (!conversion.finished)
-        return ::testing::AssertionFailure() << "soffice did not finish converting " << file.toStdString();
-    if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0)
-        return ::testing::AssertionFailure() << "soffice made no PDF of " << file.toStdString() << " (exit code "
-                                             << conversion.exitCode << "): " << conversion.output.toStdString();
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        return ::testing::AssertionSuccess();
-
-    const Run info = RunProgram(QStringLiteral("pdfinfo"),
-                                {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                 QStringLiteral("100000"), pdf});
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info.output);
-    if (info.exitCode != 0 || !pages.hasMatch() || pages.captured(1).toInt() < 1)
-        return ::testing::AssertionFailure() << "pdfinfo finds no page in the PDF of " << file.toStdString() << ": "
-                                             << info.output.toStdString();
-    if (pageSizes) {
-        QRegularExpressionMatchIterator sizes =
-            QRegularExpression(QStringLiteral("^Page\\s+\\d+ size:\\s+(\\S+ x \\S+)"),
-                               QRegularExpression::MultilineOption)
-                .globalMatch(info.output);
-        while (sizes.hasNext())
-            *pageSizes << sizes.next().captured(1);
+    const Run conversion = RunProgram(QStringLiteral("soffice"), ConversionArguments(QStringLiteral("pdf"), out, files));
+    const bool withInfo = !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+    std::vector<::testing::AssertionResult> results;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        const QString pdf = QDir(out).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+        if (!conversion.finished) {
+            results.push_back(::testing::AssertionFailure() << "soffice did not finish converting " << file.toStdString());
+            continue;
+        }
+        if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() == 0) {
+            results.push_back(::testing::AssertionFailure()
+                              << "soffice made no PDF of " << file.toStdString() << " (exit code "
+                              << conversion.exitCode << "): " << conversion.output.toStdString());
+            continue;
+        }
+        if (!withInfo) {
+            results.push_back(::testing::AssertionSuccess());
+            continue;
+        }
+        const Run info = RunProgram(QStringLiteral("pdfinfo"),
+                                    {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                     QStringLiteral("100000"), pdf});
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+                .match(info.output);
+        if (info.exitCode != 0 || !pages.hasMatch() || pages.captured(1).toInt() < 1) {
+            results.push_back(::testing::AssertionFailure() << "pdfinfo finds no page in the PDF of "
+                                                            << file.toStdString() << ": " << info.output.toStdString());
+            continue;
+        }
+        if (pageSizes) {
+            QRegularExpressionMatchIterator sizes =
+                QRegularExpression(QStringLiteral("^Page\\s+\\d+ size:\\s+(\\S+ x \\S+)"),
+                                   QRegularExpression::MultilineOption)
+                    .globalMatch(info.output);
+            while (sizes.hasNext())
+                (*pageSizes)[size_t(i)] << sizes.next().captured(1);
+        }
+        results.push_back(::testing::AssertionSuccess());
     }
-    return ::testing::AssertionSuccess();
+    return results;
+}
+
+::testing::AssertionResult ConvertsToPdf(const QString& file, const QString& scratch, QStringList* pageSizes)
+{
+    std::vector<QStringList> sizes;
+    ::testing::AssertionResult result = ConvertAllToPdf({file}, scratch, &sizes).front();
+    if (pageSizes)
+        *pageSizes = sizes.front();
+    return result;
 }
 
 QString ConvertByLibreOffice(const QString& file, const QString& scratch, const QString& format)
 {
     static int conversions = 0;
-    const QString folder = QDir(scratch).filePath(QStringLiteral("libreoffice-to-%1").arg(++conversions));
-    const QString profile = QDir(folder).filePath(QStringLiteral("profile"));
-    const QString out = QDir(folder).filePath(QStringLiteral("out"));
-    QDir().mkpath(profile);
+    const QString out = QDir(scratch).filePath(QStringLiteral("libreoffice-to-%1/out").arg(++conversions));
     QDir().mkpath(out);
-    RunProgram(QStringLiteral("soffice"),
-               {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), out, file});
+    RunProgram(QStringLiteral("soffice"), ConversionArguments(format, out, {file}));
     const QString result = QDir(out).filePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + format);
     return QFileInfo(result).isFile() && QFileInfo(result).size() > 0 ? result : QString();
 }

@@ -1,17 +1,20 @@
 // Outputs checked as a user sees them: LibreOffice converts a written
 // document, workbook or RTF file to PDF
-// (soffice --headless --convert-to pdf --outdir DIR FILE).
+// (soffice --headless --convert-to pdf --outdir DIR FILE...).
 //
-// Each conversion runs in a scratch folder of its own with a LibreOffice user
-// profile of its own (two conversions sharing a profile refuse each other),
-// one at a time. Where soffice is not installed the check is skipped, except
-// under CI=true, where a missing soffice fails the test.
+// Each conversion writes into a scratch folder of its own; the conversions of
+// one test process run one at a time and share one LibreOffice user profile
+// (two conversions at once on one profile refuse each other). Where soffice
+// is not installed the check is skipped, except under CI=true, where a
+// missing soffice fails the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace lhp::test {
 
@@ -25,6 +28,13 @@ bool LibreOfficeAvailable();
 // pdfinfo gives it ("595.276 x 841.89"); it stays empty without pdfinfo.
 ::testing::AssertionResult ConvertsToPdf(const QString& file, const QString& scratch,
                                          QStringList* pageSizes = nullptr);
+
+// Converts the files in one LibreOffice run (much faster than one run per
+// file) into a new folder below `scratch`: the result for each file, as
+// ConvertsToPdf gives it, in the order given. The files' names must differ
+// without their folders and extensions.
+std::vector<::testing::AssertionResult> ConvertAllToPdf(const QStringList& files, const QString& scratch,
+                                                        std::vector<QStringList>* pageSizes = nullptr);
 
 // Converts `file` by LibreOffice into `format` ("xlsx") in a new folder below
 // `scratch`; the converted file's path, or empty when none came out.
