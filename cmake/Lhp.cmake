@@ -110,6 +110,16 @@ function(lhp_test name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${srcs})
   set_target_properties(test_${name} PROPERTIES UNITY_BUILD ${LHP_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 8)
+  # A test fixture of a file's own namespace is a base of its tests' classes:
+  # in one compile of several files GCC takes that for a header's doing.
+  target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
+  # The test files themselves are compiled without optimisation in the
+  # sanitizer tree: they run little code of their own (the libraries and
+  # fixtures they call stay at -O1), and optimising their expanded assertions
+  # doubled their compile time.
+  if(LHP_SANITIZE)
+    target_compile_options(test_${name} PRIVATE -O0)
+  endif()
   if(ARG_SEPARATE)
     list(TRANSFORM ARG_SEPARATE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     set_source_files_properties(${ARG_SEPARATE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
