@@ -687,7 +687,7 @@ void WriteWholeFile(const QString& path, const char* data, size_t length);
 // A zero-filled scratch buffer for an in-memory stream, taken by calloc: the
 // allocator hands large blocks over as fresh zero pages, so the pages the
 // stream never reaches are never touched (a zero-filled vector writes them
-// all, a quarter or whole MiB per table).
+// all).
 class ZeroedBuffer {
 public:
     explicit ZeroedBuffer(size_t size) : data_(static_cast<char*>(std::calloc(size, 1))), size_(size)
@@ -802,7 +802,10 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
         // writer seeks and re-reads for every byte, which made rewriting a
         // large table take seconds.
         const int fileType = keys > 0 ? pxfFileTypIndexDB : pxfFileTypNonIndexDB;
-        const ZeroedBuffer headBuffer(size_t(1) << 18);
+        // Room for the longest header a field list can give (255 fields of
+        // long names stay under 16 KiB) and then some; a header that would
+        // not fit is refused below rather than cut.
+        const ZeroedBuffer headBuffer(size_t(1) << 16);
         std::unique_ptr<FILE, int (*)(FILE*)> headStream(fmemopen(headBuffer.data(), headBuffer.size(), "w+"), &fclose);
         PxDoc px;  // closed before its stream
         if (!headStream)
@@ -821,6 +824,8 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
         h->px_sortorder = char(header.sortOrder);
 
         const int headerSize = h->px_headersize;
+        if (headerSize <= 0 || size_t(headerSize) > headBuffer.size())
+            throw EDatabaseError(QStringLiteral("Hlavička tabulky %1 je příliš dlouhá").arg(Describe(path)));
         const int blockSize = h->px_maxtablesize * 0x400;
         const int recordSize = h->px_recordsize;
         const int perBlock = (blockSize - kBlockHeadSize) / recordSize;

@@ -1,3 +1,4 @@
+#include "tests/fixtures/store/StoreFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ForestBaseState.h"
 #include "tests/support/FrameworkState.h"
@@ -7,6 +8,8 @@
 #include "model/Startup.h"
 #include "sources/Startup.h"
 #include "storage/Startup.h"
+// The stores the tests write share their program folder's code lists.
 LHP_TEST_MAIN(lhp::StartupFramework, lhp::StartupForestBase, lhp::StartupModel, lhp::StartupStorage,
               lhp::StartupSources, lhp::StartupForestUnit, lhp::test::WatchFrameworkState,
-              lhp::test::WatchForestBaseState)
+              lhp::test::WatchForestBaseState,
+              lhp::fixtures::ReuseCodeLists)

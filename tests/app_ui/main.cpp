@@ -1,3 +1,4 @@
+#include "tests/fixtures/store/StoreFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ForestBaseState.h"
 #include "tests/support/FrameworkState.h"
@@ -10,6 +11,8 @@
 #include "sources/Startup.h"
 #include "storage/Startup.h"
 // The program's start-ups in its order; the world exists before any window.
+// The stores the tests write share their program folder's code lists.
 LHP_GUI_TEST_MAIN(lhp::StartupFramework, lhp::CreateWorld, lhp::StartupScript, lhp::StartupForestBase,
                   lhp::StartupModel, lhp::StartupRules, lhp::StartupStorage, lhp::StartupSources,
-                  lhp::StartupForestUnit, lhp::test::WatchFrameworkState, lhp::test::WatchForestBaseState)
+                  lhp::StartupForestUnit, lhp::test::WatchFrameworkState, lhp::test::WatchForestBaseState,
+                  lhp::fixtures::ReuseCodeLists)

@@ -1,3 +1,4 @@
+#include "tests/fixtures/store/StoreFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/ForestBaseState.h"
 #include "tests/support/FrameworkState.h"
@@ -10,6 +11,8 @@
 #include "storage/Startup.h"
 // The cursor rules look into the world's object model: both exist for the
 // whole run, as in the program.
+// The stores the tests write share their program folder's code lists.
 LHP_TEST_MAIN(lhp::StartupFramework, lhp::StartupScript, lhp::StartupForestBase, lhp::StartupModel,
               lhp::StartupRules, lhp::StartupStorage, lhp::CreateWorld, [] { World->GetObjectModel(); },
-              lhp::test::WatchFrameworkState, lhp::test::WatchForestBaseState)
+              lhp::test::WatchFrameworkState, lhp::test::WatchForestBaseState,
+              lhp::fixtures::ReuseCodeLists)
