@@ -46,7 +46,7 @@ if(LHP_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A faster linker where one is installed (scripts/setup installs lld).
+# A faster linker where one is installed (scripts/setup installs mold).
 include(CheckLinkerFlag)
 foreach(linker IN ITEMS mold lld)
   check_linker_flag(CXX -fuse-ld=${linker} LHP_HAS_LINKER_${linker})
@@ -97,14 +97,14 @@ endfunction()
 
 # lhp_test(<folder> [GUI] [SHARDS n] LINKS targets... [SEPARATE files...])
 # Builds tests/<folder>/*.cpp into test_<folder> (a unity build as the
-# libraries', SEPARATE as there) and registers it with CTest,
-# run with every test twice in a shuffled order (--gtest_repeat=2
-# --gtest_shuffle), so that a test that depends on what another left behind,
-# or that cannot run a second time in one process, fails. SHARDS: the tests
-# are dealt out to so many CTest entries <folder>_1 ... <folder>_n (GoogleTest
-# sharding), which CTest runs side by side; every process has its own
-# temporary folders and servers. GUI: the program opens windows
-# (LHP_GUI_TEST_MAIN) and links QtWidgets.
+# libraries', SEPARATE as there) and registers it with CTest, run with every
+# test twice in a shuffled order (--gtest_repeat=2 --gtest_shuffle), so that
+# a test that depends on what another left behind, or that cannot run a
+# second time in one process, fails. SHARDS: the tests are dealt out to so
+# many CTest entries <folder>_1 ... <folder>_n (GoogleTest sharding), which
+# CTest runs side by side; every process has its own temporary folders and
+# servers. GUI: the program opens windows (LHP_GUI_TEST_MAIN) and links
+# QtWidgets.
 function(lhp_test name)
   cmake_parse_arguments(ARG "GUI" "SHARDS" "LINKS;SEPARATE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

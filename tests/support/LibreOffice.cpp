@@ -10,11 +10,16 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace lhp::test {
 
 namespace {
 
+// A run may take this long, and a run of several files this much more for
+// each file after the first.
 constexpr int ConversionTimeoutMs = 180000;
+constexpr int FurtherFileTimeoutMs = 20000;
 
 struct Run {
     bool finished = false;
@@ -22,13 +27,13 @@ struct Run {
     QString output;
 };
 
-Run RunProgram(const QString& program, const QStringList& arguments)
+Run RunProgram(const QString& program, const QStringList& arguments, int timeoutMs = ConversionTimeoutMs)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     Run run;
-    run.finished = process.waitForFinished(ConversionTimeoutMs);
+    run.finished = process.waitForFinished(timeoutMs);
     if (!run.finished) {
         process.kill();
         process.waitForFinished();
@@ -75,7 +80,9 @@ std::vector<::testing::AssertionResult> ConvertAllToPdf(const QStringList& files
     static int conversions = 0;
     const QString out = QDir(scratch).filePath(QStringLiteral("libreoffice-%1/pdf").arg(++conversions));
     QDir().mkpath(out);
-    const Run conversion = RunProgram(QStringLiteral("soffice"), ConversionArguments(QStringLiteral("pdf"), out, files));
+    const Run conversion =
+        RunProgram(QStringLiteral("soffice"), ConversionArguments(QStringLiteral("pdf"), out, files),
+                   ConversionTimeoutMs + FurtherFileTimeoutMs * int(std::max<qsizetype>(files.size() - 1, 0)));
     const bool withInfo = !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
     std::vector<::testing::AssertionResult> results;
     for (qsizetype i = 0; i < files.size(); ++i) {
