@@ -147,8 +147,9 @@ function(lhp_test name)
   foreach(shard RANGE ${last})
     math(EXPR number "${shard} + 1")
     add_test(NAME ${name}_${number} COMMAND test_${name} --gtest_repeat=2 --gtest_shuffle)
+    # The long programs' shards start first (a fresh tree has no timings).
     set_tests_properties(${name}_${number} PROPERTIES
-      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}" TIMEOUT 1800)
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}" TIMEOUT 1800 COST 100)
   endforeach()
 endfunction()
 
