@@ -25,6 +25,12 @@ class Dataset;
 
 namespace lhp::fuzz {
 
+// A target's entry function; the replay driver holds every target's under a
+// name of its own and finds it by the target's name (null for an unknown
+// target).
+using Entry = int (*)(const uint8_t* data, size_t size);
+Entry ReplayEntry(const char* target);
+
 // Starts Qt and the subsystems once per process, with a recording
 // user-interaction service so that messages never block or print.
 void Start();

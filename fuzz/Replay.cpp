@@ -14,12 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace lhp::fuzz {
-using Entry = int (*)(const uint8_t*, size_t);
-// The target's entry function; null for an unknown target.
-Entry ReplayEntry(const char* target);
-}  // namespace lhp::fuzz
-
 int main(int argc, char** argv)
 {
     if (argc < 2) {

@@ -239,9 +239,7 @@ TEST(ComputeUnit, ExcelOptionWritesTheRecapitulationWorkbook)
         knihy << tabulky;
     }
     if (lhp::test::LibreOfficeAvailable()) {
-        const auto prevody = lhp::test::ConvertAllToPdf(knihy, dir.Path());
-        for (size_t i = 0; i < prevody.size(); ++i)
-            EXPECT_TRUE(prevody[i]) << knihy[qsizetype(i)].toStdString();
+        EXPECT_TRUE(lhp::test::AllConvertToPdf(knihy, dir.Path()));
     }
 }
 
@@ -271,9 +269,7 @@ TEST(ComputeUnit, RtfOptionWritesTheTenReports)
         QStringList soubory;
         for (const QString& z : zpravy)
             soubory << prac.filePath(z);
-        const auto prevody = lhp::test::ConvertAllToPdf(soubory, dir.Path());
-        for (size_t i = 0; i < prevody.size(); ++i)
-            EXPECT_TRUE(prevody[i]) << zpravy[qsizetype(i)].toStdString();
+        EXPECT_TRUE(lhp::test::AllConvertToPdf(soubory, dir.Path()));
     }
 }
 
@@ -317,9 +313,7 @@ TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
         QStringList soubory;
         for (const QString& d : dokumenty)
             soubory << QDir(s.vystup.last()).filePath(d);
-        const auto prevody = lhp::test::ConvertAllToPdf(soubory, dir.Path());
-        for (size_t i = 0; i < prevody.size(); ++i)
-            EXPECT_TRUE(prevody[i]) << dokumenty[qsizetype(i)].toStdString();
+        EXPECT_TRUE(lhp::test::AllConvertToPdf(soubory, dir.Path()));
     }
 }
 

@@ -10,8 +10,8 @@
 #include "script/Startup.h"
 #include "storage/Startup.h"
 // The cursor rules look into the world's object model: both exist for the
-// whole run, as in the program.
-// The stores the tests write share their program folder's code lists.
+// whole run, as in the program. The stores the tests write share their
+// program folder's code lists.
 LHP_TEST_MAIN(lhp::StartupFramework, lhp::StartupScript, lhp::StartupForestBase, lhp::StartupModel,
               lhp::StartupRules, lhp::StartupStorage, lhp::CreateWorld, [] { World->GetObjectModel(); },
               lhp::test::WatchFrameworkState, lhp::test::WatchForestBaseState,

@@ -135,6 +135,17 @@ std::vector<::testing::AssertionResult> ConvertAllToPdf(const QStringList& files
     return result;
 }
 
+::testing::AssertionResult AllConvertToPdf(const QStringList& files, const QString& scratch)
+{
+    std::string failures;
+    for (const ::testing::AssertionResult& r : ConvertAllToPdf(files, scratch))
+        if (!r)
+            failures += std::string(failures.empty() ? "" : "\n") + r.message();
+    if (failures.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << failures;
+}
+
 QString ConvertByLibreOffice(const QString& file, const QString& scratch, const QString& format)
 {
     static int conversions = 0;

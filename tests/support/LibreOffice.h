@@ -36,6 +36,10 @@ bool LibreOfficeAvailable();
 std::vector<::testing::AssertionResult> ConvertAllToPdf(const QStringList& files, const QString& scratch,
                                                         std::vector<QStringList>* pageSizes = nullptr);
 
+// ConvertAllToPdf, as one result: success when every file converted, else
+// the failures, each naming its file.
+::testing::AssertionResult AllConvertToPdf(const QStringList& files, const QString& scratch);
+
 // Converts `file` by LibreOffice into `format` ("xlsx") in a new folder below
 // `scratch`; the converted file's path, or empty when none came out.
 QString ConvertByLibreOffice(const QString& file, const QString& scratch, const QString& format);
