@@ -164,13 +164,15 @@ void TFSestRTF::MelDRTF()
     d.EndParagraph();
 
     for (ds.First(); !ds.Eof(); ds.Next()) {
+        // A share never filled in is stored as -1: listed, its share left blank.
         const long long mzd = Cely(R(ds, "MZD"));
         const long long dleHS = Cely(R(ds, "MZDDleHS"));
         if (!(mzd < dleHS))
             continue;
         Pismo(d, 10, true);
         d.AddLine(Tab({T(ds, "Odd"), T(ds, "Dil"), T(ds, "Por"), T(ds, "Skup"), T(ds, "Etaz"),
-                       Cislo(10, 2, R(ds, "ETAZ_PS")), T(ds, "HS"), T(ds, "LT"), Cele(8, dleHS), Cele(8, mzd)}));
+                       Cislo(10, 2, R(ds, "ETAZ_PS")), T(ds, "HS"), T(ds, "LT"), Cele(8, dleHS),
+                       R(ds, "MZD") < 0 ? QString() : Cele(8, mzd)}));
         Pismo(d, 8, true);
         d.AddLine(QString::fromUtf8("Důvod nedodržení:") + QLatin1Char('\t') + Ulozene(ds, "Poznamka"));
         d.EndParagraph();

@@ -114,7 +114,8 @@ void WMeldr(TFWordOle& w, TFSestRTF& s, bool Prekroceni)
             w.ZapisText(t, r, 7, T(ds, "HS"));
             w.ZapisText(t, r, 8, T(ds, "LT"));
             w.ZapisText(t, r, 9, QString::number(dleHS));
-            w.ZapisText(t, r, 10, QString::number(mzd));
+            // A share never filled in is stored as -1 and left blank.
+            w.ZapisText(t, r, 10, R(ds, "MZD") < 0 ? QString() : QString::number(mzd));
             ++r;
             w.ZapisText(t, r, 2, Ulozene(ds, "Poznamka"));
             ++r;

@@ -111,8 +111,12 @@ void TFSestCanvas::VypisMelDr(lhp::Canvas& Cv)
             TextOutCeleVpravo(Cv, c(8) + int(std::nearbyint(2.0 / 3.0 * Cv.TextWidth(QStringLiteral("% dle vyhl")))),
                               m.Ry(y), QStringLiteral("3"),
                               CeleProcento(q.FieldByName(QStringLiteral("MZDDleHS")).AsFloat()));
-            TextOutCeleVpravo(Cv, c(9) + int(std::nearbyint(2.0 / 3.0 * Cv.TextWidth(QStringLiteral("% dle LHP")))),
-                              m.Ry(y), QStringLiteral("3"), CeleProcento(q.FieldByName(QStringLiteral("MZD")).AsFloat()));
+            // A share never filled in is stored as -1 and printed as nothing.
+            const double mzd = q.FieldByName(QStringLiteral("MZD")).AsFloat();
+            if (mzd >= 0)
+                TextOutCeleVpravo(Cv,
+                                  c(9) + int(std::nearbyint(2.0 / 3.0 * Cv.TextWidth(QStringLiteral("% dle LHP")))),
+                                  m.Ry(y), QStringLiteral("3"), CeleProcento(mzd));
             y += kVyskaRadku;
             if (MelDrDuvod) {
                 Pismo(Cv, 8);

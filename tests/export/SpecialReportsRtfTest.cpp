@@ -102,6 +102,17 @@ TEST_F(SpecialReportsRtf, EmptyAmelioratingTableGivesTheFrame)
                            U("\tOdd\tDil\tPor\tSkup\tEtáž\tplocha etáže\tHS\tLT\t% dle vyhl.\t% dle LHP"), QString()}));
 }
 
+// A share never filled in is stored as -1: the storey is listed (below any
+// share the decree asks for) with its share left blank, not "-1".
+TEST_F(SpecialReportsRtf, UnfilledShareIsLeftBlank)
+{
+    Table("TBMelDr1.DB", kMelDr, {MelDr(5, -1, 40)});
+    rtf.MelDRTF();
+    const QStringList lines = Read().Lines();
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[6], U("\t5\ta\t1\t5a1\t1\t      1,50\t45\t3K\t      40\t"));
+}
+
 const char* kDuvTO = "Paragraf:A20, Odd:I, Dil:A1, Por:A1, Skup:A12, Etaz:A4, HS:A10, DuvTO:I, PlochTO:N, "
                      "Poznamka:A100, LHC_NAZ:A80, Okr_nazev:A80, VEK:I, Platnost:A12";
 

@@ -98,6 +98,15 @@ QVariantList MelDr(int okres, int odd, double mzd, double dleHs, const char* ura
             mzd, dleHs, U(" málo jedle"), "2021-2030"};
 }
 
+// A share never filled in (stored as -1) leaves its cell blank.
+TEST_F(SpecialReportsWord, UnfilledShareIsLeftBlank)
+{
+    Table("TBMelDr1.DB", kMelDr, {MelDr(1, 1, -1, 40, "Praha")});
+    WMeldr(w, s, false);
+    const auto d = Vystup("SMelDr.docx");
+    EXPECT_EQ(Radek(*d, 1, 6).mid(8), (QStringList{"40", ""}));
+}
+
 // A storey whose two shares round to the same whole number is in neither
 // document; each district gets a page of its own with its header.
 TEST_F(SpecialReportsWord, AmelioratingSpeciesByDistrict)

@@ -161,6 +161,19 @@ TEST(AmelioratingSpecies, RowOfAStoreyOnThePreview)
     EXPECT_EQ(f->Caption(), QString::fromUtf8("LHP - Meliorační dřeviny s nedodrženým podílem"));
 }
 
+// A share never filled in is stored as -1: the storey is in the list of
+// shares not met, and "% dle LHP" stays blank.
+TEST(AmelioratingSpecies, UnfilledShareIsLeftBlank)
+{
+    Slozka s;
+    s.Tabulka("TBMelDr1.DB", kMelDrPole, {Etaz(3101, 1, QStringLiteral("LÚ Sever"), -1, 40)});
+    ZobrazSestavuMelDr(false);
+    const auto t = Texty(s.Nahled());
+    EXPECT_TRUE(Obsahuje(t, Text{" 40", 588, 228}));
+    for (const Text& i : t)
+        EXPECT_FALSE(i.y == 228 && i.x > 600) << i;
+}
+
 // Which storeys each list takes, how many share a page, and where pages end.
 TEST(AmelioratingSpecies, SelectionAndPages)
 {
