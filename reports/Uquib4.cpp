@@ -10,6 +10,7 @@
 #include "reports/MalirTabulky45.h"
 #include "reports/TiskFormulare.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,7 +47,7 @@ TFQuib4::TFQuib4() : TFormular(kTrida)
 
 TFQuib4::~TFQuib4() = default;
 
-void NovyObrazekTabulky(std::unique_ptr<lhp::PagePicture>& obrazek, int vysek)
+void NovyObrazekTabulky(std::unique_ptr<lhp::PagePicture>& obrazek, int vysek, int vyskaVysek)
 {
     obrazek.reset();
     lhp::PagePictureFactory* tovarna = lhp::CurrentPagePictureFactory();
@@ -60,9 +61,8 @@ void NovyObrazekTabulky(std::unique_ptr<lhp::PagePicture>& obrazek, int vysek)
         NastavTiskovePismo(c);
         vyskaA = c.TextHeight(QStringLiteral("A"));
     }
-    const int vyska = vysek * vyskaA;
-    const int sirka = int(lhp::RoundHalfEven(std::sqrt(2.0L) * vyska));
-    obrazek = tovarna->NewPicture(sirka, vyska);
+    const int sirka = int(lhp::RoundHalfEven(std::sqrt(2.0L) * vysek * vyskaA));
+    obrazek = tovarna->NewPicture(sirka, std::max(vysek, vyskaVysek) * vyskaA);
     NastavTiskovePismo(obrazek->PictureCanvas());
 }
 
@@ -142,26 +142,44 @@ void TFQuib4::SestTab4(lhp::Canvas& canvas)
     const int ppi = canvas.PixelsPerInch();
     NastavMiru(canvas);
     NastavOkraj(canvas, 0.75, 1);
-
-    m.Pismo("Arial", 12, true);
-    m.Text(5, 1, m.Jazyk("Tabulka: 4", "Tabelle: 4"));
-    m.Text(5, 3, m.Jazyk("Základní údaje dle kategorií lesa a obmýtí",
-                         "Grundangaben nach den Waldkategorien und Umtriebszeit"));
-    m.Text(25, 1, glo.VypLHC_NAZ);
     m.UrciZakladniPero(ppi);
-    m.Zakladni();
-    m.Pismo("Arial", 10, false);
-    m.Text(70, 1, glo.VypLHC_OD + QLatin1Char('-') + glo.VypLHC_DO);
 
-    m.Pismo("Arial", 10, true);
-    HlavickaTab4(canvas);
+    // The title and the column header at the top of every sheet.
+    const auto zahlavi = [&] {
+        m.Pismo("Arial", 12, true);
+        m.Text(5, 1, m.Jazyk("Tabulka: 4", "Tabelle: 4"));
+        m.Text(5, 3, m.Jazyk("Základní údaje dle kategorií lesa a obmýtí",
+                             "Grundangaben nach den Waldkategorien und Umtriebszeit"));
+        m.Text(25, 1, glo.VypLHC_NAZ);
+        m.Zakladni();
+        m.Pismo("Arial", 10, false);
+        m.Text(70, 1, glo.VypLHC_OD + QLatin1Char('-') + glo.VypLHC_DO);
+        m.Pismo("Arial", 10, true);
+        HlavickaTab4(canvas);
+    };
+    // On the printer a row that would reach into the bottom margin (as high
+    // as the top one) goes to a new sheet under the title and header again;
+    // the row numbers run on. A picture holds all rows.
+    lhp::Printer* tiskarna = canvas.IsPrinter() ? lhp::CurrentPrinter() : nullptr;
+    const int spodek = canvas.ClipRect().bottom() + 1 - Mira.HOkraj;
+    const auto vejdeSe = [&](double radek) { return !tiskarna || Ry(radek) <= spodek; };
+    int k = 1;  // the row on this sheet
+    const auto dalsiList = [&](double radek) {
+        if (k > 1 && !vejdeSe(radek)) {
+            tiskarna->NewPage();
+            zahlavi();
+            k = 1;
+        }
+    };
 
+    zahlavi();
     Pracovni->Open();
     Pracovni->First();
     int p = 1;
     QString predchozi;
     while (!Pracovni->Eof()) {
-        const double y = 2 * p + 12;
+        dalsiList(2 * k + 13.5);
+        const double y = 2 * k + 12;
         m.Zakladni();
         for (double x : {7.5, 22.5, 27.5, 40.5, 53.5, 66.5})
             m.Svisla(x, y - 0.5, y + 1.5);
@@ -211,11 +229,15 @@ void TFQuib4::SestTab4(lhp::Canvas& canvas)
             m.Zakladni();
         }
         ++p;
+        ++k;
     }
     Pracovni->Close();
     m.Pismo("Arial", 10, true);
-    if (glo.VybernyLes && !m.Nemecky())
-        m.Text(4.5, 2 * p + 12, QString::fromUtf8("V tabulce nejsou zahrnuty údaje výběrného lesa"));
+    if (glo.VybernyLes && !m.Nemecky()) {
+        dalsiList(2 * k + 13);
+        m.Pismo("Arial", 10, true);
+        m.Text(4.5, 2 * k + 12, QString::fromUtf8("V tabulce nejsou zahrnuty údaje výběrného lesa"));
+    }
 }
 
 void TFQuib4::TiskClick()
@@ -226,7 +248,19 @@ void TFQuib4::TiskClick()
     TiskniTabulku(volby, [this](lhp::Canvas& c) { SestTab4(c); });
 }
 
-void ZobrazTab4() { ZobrazTabulkuNaStranu<TFQuib4>(CtiIniTab4, kTrida, 52, &TFQuib4::SestTab4); }
+void ZobrazTab4()
+{
+    // The picture grows below its page for a table of more rows: two text
+    // rows a table row, the title, header and note above and below them.
+    int vyska = 52;
+    if (CtiIniTab4()) {
+        std::unique_ptr<lhp::Dataset> t = lhp::NewTable(QStringLiteral("TABULKA4.DB"), kQuibPracovni);
+        t->Open();
+        vyska = std::max(vyska, 2 * t->RecordCount() + 22);
+        t->Close();
+    }
+    ZobrazTabulkuNaStranu<TFQuib4>(CtiIniTab4, kTrida, 52, &TFQuib4::SestTab4, vyska);
+}
 
 void TiskniTab4(bool& pokracovat)
 {

@@ -3,9 +3,11 @@
 // print-all step.
 //
 // Rules the callers rely on:
-// - One page, laid out in character cells and text rows of Courier New 10
-//   on the canvas it is given, margins 0.75 inch left and 1 inch top. Rows
-//   that fall below the picture or the sheet are cut off, not carried.
+// - Laid out in character cells and text rows of Courier New 10 on the
+//   canvas it is given, margins 0.75 inch left and 1 inch top. On the
+//   printer a row that would reach into a bottom margin as high as the top
+//   one goes to a new sheet, under the title and header again, its number
+//   running on; the picture is made tall enough for every row.
 // - Every paint reads TABULKA4.DB afresh in its stored order; figures of 0
 //   are printed. The base pen is the device's pixels per inch ÷ 125
 //   (1 px on the screen, 5 px at 600 ppi), the thick pen 0.4 of a cell.
@@ -17,8 +19,8 @@
 // - The last row (the totals) is the one after which a step forward finds
 //   the end: its outer verticals take the base pen, and a thick rule runs
 //   above it.
-// - The picture is 52 text heights of "A" in the form font high and √2
-//   times as wide. The gate of table 4 runs first; a failed one shows
+// - The picture is 52 text heights of "A" in the form font high, or two
+//   a row more for a longer table, and √2 times 52 of them wide. The gate of table 4 runs first; a failed one shows
 //   "Dosud nebyl proveden výpočet !!!" (the print-all step clears the
 //   go-on flag instead).
 #pragma once
@@ -56,15 +58,17 @@ public:
 };
 
 // The picture of a one-page table form: `vysek` text heights of "A" in
-// Courier New 10 high and √2 times as wide (none without a picture maker).
-void NovyObrazekTabulky(std::unique_ptr<lhp::PagePicture>& obrazek, int vysek);
+// Courier New 10 high and √2 times as wide (none without a picture maker);
+// `vyskaVysek` makes it taller, the width staying.
+void NovyObrazekTabulky(std::unique_ptr<lhp::PagePicture>& obrazek, int vysek, int vyskaVysek = 0);
 
 // Shows a one-page table form: the gate first ("Dosud nebyl proveden
 // výpočet !!!" when it fails), then the open form of the class or a new one,
 // the unit's name as its caption and a new picture of `vysek` text heights
 // painted by `sest`. A failed paint closes a form made for it.
 template <class TForm>
-void ZobrazTabulkuNaStranu(bool (*brana)(), const QString& trida, int vysek, void (TForm::*sest)(lhp::Canvas&))
+void ZobrazTabulkuNaStranu(bool (*brana)(), const QString& trida, int vysek, void (TForm::*sest)(lhp::Canvas&),
+                           int vyskaVysek = 0)
 {
     if (!brana()) {
         HlaskaDosudNebylVypocet();
@@ -72,7 +76,7 @@ void ZobrazTabulkuNaStranu(bool (*brana)(), const QString& trida, int vysek, voi
     }
     TForm* otevreny = NajdiFormular<TForm>(trida);
     TForm& f = otevreny ? *otevreny : VytvorFormular<TForm>();
-    NovyObrazekTabulky(f.Image1, vysek);
+    NovyObrazekTabulky(f.Image1, vysek, vyskaVysek);
     ZobrazNamalovanyFormular(f, !otevreny, [&f, sest] {
         if (f.Image1)
             (f.*sest)(f.Image1->PictureCanvas());

@@ -9,6 +9,8 @@
 #include "tests/reports/RecordedPage.h"
 #include "tests/reports/Tables45Fixture.h"
 
+#include <map>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -211,6 +213,68 @@ TEST_F(Table4, GateAndPrinting)
     EXPECT_EQ(tiskarna->Orientation(), lhp::PageOrientation::Landscape);
     EXPECT_EQ(Najdi(tiskarna->platno_, QStringLiteral("Tabulka: 4")).size(), 1u);
     EXPECT_EQ(tiskarna->zacatky, std::vector<lhp::PageOrientation>{lhp::PageOrientation::Portrait});
+}
+
+// A table longer than a sheet goes on over further sheets, each under the
+// title and header, no row below the bottom margin (as high as the top one)
+// and the row numbers running on; the picture grows to hold every row.
+TEST_F(Table4, LongTableGoesOnOverSheets)
+{
+    const struct {
+        int radku;  // rows besides the totals
+        int listu;
+    } pripady[] = {{3, 1}, {40, 2}, {70, 3}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.radku);
+        std::vector<QVariantList> radky;
+        for (int i = 0; i < p.radku; ++i)
+            radky.push_back(Radek4("1", QString::number(10 + i).rightJustified(3).toUtf8().constData()));
+        radky.push_back(Radek4("", "Cel"));
+        Tabulka("TABULKA4.DB", kPole, radky);
+        const int vsech = p.radku + 1;
+
+        auto tiskarna = std::make_shared<lhp::RecordingPrinter>();
+        lhp::SetPrinter(tiskarna);
+        bool pokracovat = true;
+        tiskarna->BeginDoc();
+        TiskniTab4(pokracovat);
+        tiskarna->EndDoc();
+        const lhp::RecordingCanvas& c = tiskarna->Recorded();
+        const int spodek = 7016 - 600;
+        int listu = 1;
+        std::map<int, int> titulu;
+        std::vector<int> cisla;  // the row numbers in drawing order
+        const std::vector<Nalez> prvni = Najdi(c, QStringLiteral(" 1"));
+        ASSERT_FALSE(prvni.empty());
+        for (const lhp::DrawnItem& i : c.Items()) {
+            listu += i.kind == lhp::DrawnItem::Kind::NewPage;
+            if (i.kind == lhp::DrawnItem::Kind::Text) {
+                EXPECT_LE(i.y, spodek) << i.text.toStdString();
+                titulu[i.page] += i.text == QStringLiteral("Tabulka: 4");
+                if (i.font.size == 8 && i.x == prvni[0].x)
+                    cisla.push_back(i.text.trimmed().toInt());
+            }
+            if (i.kind == lhp::DrawnItem::Kind::Line) {
+                EXPECT_LE(std::max(i.y, i.y2), spodek);
+            }
+        }
+        EXPECT_EQ(listu, p.listu);
+        for (int list = 1; list <= p.listu; ++list)
+            EXPECT_EQ(titulu[list], 1) << list;
+        std::vector<int> ocekavana(static_cast<size_t>(vsech));
+        std::iota(ocekavana.begin(), ocekavana.end(), 1);
+        EXPECT_EQ(cisla, ocekavana);
+
+        ZobrazTab4();
+        const lhp::RecordingCanvas& obrazek = Stranka();
+        EXPECT_EQ(obrazky->Pictures().back().width, 1177);
+        EXPECT_EQ(Najdi(obrazek, QString::number(vsech).rightJustified(2)).size(), 1u);
+        for (const lhp::DrawnItem& i : obrazek.Items())
+            if (i.kind == lhp::DrawnItem::Kind::Line) {
+                EXPECT_LE(std::max(i.y, i.y2), obrazky->Pictures().back().height);
+            }
+        NajdiFormular<TFQuib4>(QStringLiteral("TFQuib4"))->Close();
+    }
 }
 
 // An area edited in the grid viewer is in the next painting; the actual
