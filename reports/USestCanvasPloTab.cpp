@@ -206,6 +206,13 @@ void StrankujPloTab(TFSestCanvas& f)
     bool plna = false;
     do {
         if (f.iDetailLine == 0) {
+            // A compartment starts on this page only when its category
+            // row, its first stand and the row after that (the next stand
+            // or the sum) all stand at or above the last row: else the
+            // stand would run past it, or go over with its sum and leave
+            // the category row behind.
+            if (y + 2 * f.rowHeight > f.maxRadStr)
+                break;
             ++f.iDetailLine;
             y += f.rowHeight;  // the category row
         }

@@ -9,8 +9,10 @@
 // - Rows come in the computation's order, grouped by compartment ("TOdd"):
 //   a category row (on the right page an empty ruled row), the stand rows,
 //   the sum row, i.e. the row whose "Katastr" begins with "Sou".
-// - A page is full below row 75. A compartment's last stand row that would
-//   end below it moves to the next page together with the sum row.
+// - No row starts below row 75. A compartment's last stand row that would
+//   end below it moves to the next page together with the sum row; a
+//   compartment starts on a page only when its category row, its first
+//   stand row and the row after it fit there.
 // - The count of rows since the compartment began carries over pages while
 //   the page table is built, so a continued compartment gets no second
 //   category row; a drawn page reads the rows of its first compartment that

@@ -567,6 +567,75 @@ TEST(AreaTableReport, PagesAndPrintRange)
     EXPECT_TRUE(Obsahuje(t, {QString::fromUtf8("Součet"), 112, 273}));
 }
 
+// No row of either side starts below row 75 (975 px; the page number
+// stands at row 79): a compartment beginning low on a page goes whole to the
+// next one, with its category row, and every stand and sum is drawn once.
+TEST(AreaTableReport, EveryRowStaysOnItsPage)
+{
+    const struct {
+        const char* nazev;
+        std::vector<int> oddeleni;  // stands of each compartment
+    } pripady[] = {
+        {"the second compartment would begin on row 75", {35, 3}},
+        {"the second compartment would begin on row 73.5", {34, 3}},
+        {"a one-stand compartment would begin on row 73.5", {34, 1}},
+        {"a one-stand compartment would begin on row 72", {33, 1, 2}},
+        {"a full page, then the same again", {35, 35, 3}},
+    };
+    for (const auto& p : pripady) {
+        for (const bool leva : {true, false}) {
+            SCOPED_TRACE(std::string(p.nazev) + (leva ? ", left" : ", right"));
+            Slozka s;
+            std::vector<Slozka::RadekPloch> radky;
+            int porostu = 0;
+            for (size_t o = 0; o < p.oddeleni.size(); ++o) {
+                const int odd = int(o) + 1;
+                for (int i = 0; i < p.oddeleni[o]; ++i) {
+                    Slozka::RadekPloch r = Porost(QString::number(100000 + ++porostu), 1.0);
+                    r[QStringLiteral("TOdd")] = odd;
+                    r[QStringLiteral("Odd")] = odd;
+                    radky.push_back(r);
+                }
+                Slozka::RadekPloch r = Soucet(p.oddeleni[o]);
+                r[QStringLiteral("TOdd")] = odd;
+                r[QStringLiteral("Odd")] = odd;
+                radky.push_back(r);
+            }
+            s.TabPloch(radky);
+            lhp::ScopedRecordingUI ui;
+            ZobrazSestavuPloTab(leva, soaPlocha);
+            TFSestCanvas& f = *s.Okno(leva ? kSCPloTabLeva : kSCPloTabPrava);
+            QMap<QString, int> porosty;
+            int kategorii = 0, souctu = 0;
+            for (int stranka = 1; stranka <= int(f.AStranky.size()); ++stranka) {
+                for (const Text& t : s.Stranka(f, stranka)) {
+                    if (t.text.startsWith(QStringLiteral("Stránka číslo")))
+                        continue;
+                    EXPECT_LE(t.y, 975) << t << " on page " << stranka;
+                    if (t.y < 250)
+                        continue;  // the header
+                    if (t.text.startsWith(QStringLiteral("1000")) || t.text.startsWith(QStringLiteral("1001")))
+                        ++porosty[t.text];
+                    kategorii += t.text == QStringLiteral("Kategorie a subkategorie");
+                    souctu += t.text == QString::fromUtf8("Součet");
+                }
+                for (const auto& i : s.Nahled().Items())
+                    if (i.kind == lhp::DrawnItem::Kind::Line) {
+                        EXPECT_LE(std::max(i.y, i.y2), 995) << "line on page " << stranka;
+                    }
+            }
+            if (leva) {
+                EXPECT_EQ(int(porosty.size()), porostu);
+                for (auto i = porosty.cbegin(); i != porosty.cend(); ++i) {
+                    EXPECT_EQ(i.value(), 1) << i.key().toStdString();
+                }
+                EXPECT_EQ(kategorii, int(p.oddeleni.size()));
+                EXPECT_EQ(souctu, int(p.oddeleni.size()));
+            }
+        }
+    }
+}
+
 // The key does not contain the area kind: an open page of one kind stands
 // for the other kind; the other page opens a window of its own.
 TEST(AreaTableReport, KeyWithoutAreaKind)
