@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <initializer_list>
+#include <utility>
 
 using lhp::office::RtfAlignment;
 using lhp::office::RtfDocument;
@@ -108,6 +109,18 @@ void Zahlavi(RtfDocument& d, const QString& hlavicka, const QString& nadpis)
     d.EndParagraph();
 }
 
+// A4 with margins of 1.5 cm, turned for the wide list of phenotype classes
+// (its preview is landscape too).
+void Papir(RtfDocument& d, bool naSirku = false)
+{
+    lhp::office::RtfPage page;
+    if (naSirku) {
+        std::swap(page.width, page.height);
+        page.landscape = true;
+    }
+    d.SetPage(page);
+}
+
 // The share taken to the nearest whole number, halves to even.
 long long Cely(double hodnota)
 {
@@ -139,6 +152,7 @@ void TFSestRTF::MelDRTF()
 {
     RtfDocument& d = RichEdit1_;
     d.Clear();
+    Papir(d);
     NastavPismo();
     lhp::Dataset& ds = *TbMeldr;
     Otevreny otevreny(ds);
@@ -184,11 +198,38 @@ void TFSestRTF::DuvTORTF(bool neum)
 {
     RtfDocument& d = RichEdit1_;
     d.Clear();
+    Papir(d);
     // The font as NastavPismo sets it, without its tab stops.
     Pismo(d, 10);
     lhp::Dataset& ds = *TBDuvTO;
     ds.SetTableName(neum ? QStringLiteral("TBDuvTO_N.DB") : QStringLiteral("TBDuvTO.DB"));
     Otevreny otevreny(ds);
+
+    // The header, headings and column heads of a block; an empty table
+    // gets one block with empty values, as its preview shows the header.
+    const auto blok = [&](const Hlavicka& h, const QString& tento) {
+        d.SetTabStops({200, 320});
+        d.AddLine(RadekHlavicky(h));
+        d.SetAlignment(RtfAlignment::Centre);
+        Pismo(d, 14, true, true);
+        d.AddLine(QString::fromUtf8("Mýtní těžby vyžadující povolení orgánu státní správy lesů "));
+        d.AddText(QStringLiteral("podle ") + tento.trimmed() + QString::fromUtf8(" lesního zákona"));
+        if (neum) {
+            Pismo(d, 10);
+            d.AddText(QString::fromUtf8("  (včetně neumístěných těžeb)"));
+        }
+        d.EndParagraph();
+        d.SetAlignment(RtfAlignment::Left);
+        d.SetTabStops({10, 32, 54, 76, 160, 190, 260, 310, 360});
+        Pismo(d, 10);
+        d.AddLine(Tab({QStringLiteral("Odd"), QStringLiteral("Dil"), QStringLiteral("Por"), QStringLiteral("Skup"),
+                       QString::fromUtf8("Etáž"), QStringLiteral("HS"), QString::fromUtf8("věk"),
+                       QString::fromUtf8("důvod"), QString::fromUtf8("pl.těž.mýt")}));
+        Pismo(d, 8);
+        d.AddLine(Cara(100));
+        Pismo(d, 10);
+        d.EndParagraph();
+    };
 
     bool prvni = true;
     QString paragraf;
@@ -197,29 +238,9 @@ void TFSestRTF::DuvTORTF(bool neum)
         if (prvni || tento != paragraf) {
             if (!prvni)
                 d.EndParagraph();
-            d.SetTabStops({200, 320});
             if (prvni)
                 Pismo(d, 10);  // later blocks keep the size of the note line before
-            d.AddLine(RadekHlavicky({Ulozene(ds, "LHC_NAZ"), T(ds, "Platnost"), T(ds, "Okr_nazev")}));
-            d.SetAlignment(RtfAlignment::Centre);
-            Pismo(d, 14, true, true);
-            d.AddLine(QString::fromUtf8("Mýtní těžby vyžadující povolení orgánu státní správy lesů "));
-            d.AddText(QStringLiteral("podle ") + tento.trimmed() + QString::fromUtf8(" lesního zákona"));
-            if (neum) {
-                Pismo(d, 10);
-                d.AddText(QString::fromUtf8("  (včetně neumístěných těžeb)"));
-            }
-            d.EndParagraph();
-            d.SetAlignment(RtfAlignment::Left);
-            d.SetTabStops({10, 32, 54, 76, 160, 190, 260, 310, 360});
-            Pismo(d, 10);
-            d.AddLine(Tab({QStringLiteral("Odd"), QStringLiteral("Dil"), QStringLiteral("Por"), QStringLiteral("Skup"),
-                           QString::fromUtf8("Etáž"), QStringLiteral("HS"), QString::fromUtf8("věk"),
-                           QString::fromUtf8("důvod"), QString::fromUtf8("pl.těž.mýt")}));
-            Pismo(d, 8);
-            d.AddLine(Cara(100));
-            Pismo(d, 10);
-            d.EndParagraph();
+            blok({Ulozene(ds, "LHC_NAZ"), T(ds, "Platnost"), T(ds, "Okr_nazev")}, tento);
             paragraf = tento;
             prvni = false;
         }
@@ -230,6 +251,8 @@ void TFSestRTF::DuvTORTF(bool neum)
         d.AddLine(QString::fromUtf8("Důvod:") + QLatin1Char('\t') + Ulozene(ds, "Poznamka"));
         d.EndParagraph();
     }
+    if (prvni)
+        blok({}, QString());
     JmenoRTF_ = neum ? QStringLiteral("SDuvTO_N.rtf") : QStringLiteral("SDuvTO.rtf");
 }
 
@@ -237,6 +260,7 @@ void TFSestRTF::Zalesneni(TDruhZal z)
 {
     RtfDocument& d = RichEdit1_;
     d.Clear();
+    Papir(d);
     NastavPismo();
     lhp::Dataset& ds = *TBZales;
     Otevreny otevreny(ds);
@@ -304,6 +328,7 @@ void TFSestRTF::ZalDrevin()
 {
     RtfDocument& d = RichEdit1_;
     d.Clear();
+    Papir(d);
     NastavPismo();
     lhp::Dataset& ds = *QZalDre;
     Otevreny otevreny(ds);
@@ -347,10 +372,12 @@ void TFSestRTF::GenKl()
 {
     RtfDocument& d = RichEdit1_;
     d.Clear();
+    Papir(d);
     NastavPismo();
     lhp::Dataset& ds = *TBGenet;
     Otevreny otevreny(ds);
     const Hlavicka h = PrvniZaznam(ds, false);
+    Papir(d, true);
 
     Zahlavi(d, RadekHlavickyBezUradu(h.nazev, h.platnost), QString::fromUtf8("Fenotypově hodnotné porosty"));
     d.SetTabStops({5, 29, 75, 103, 121, 139, 157, 205, 277, 305, 343, 369, 401, 435, 453, 483, 513, 549});
@@ -380,6 +407,7 @@ void TFSestRTF::vychova()
 {
     RtfDocument& d = RichEdit1_;
     d.Clear();
+    Papir(d);
     NastavPismo();
     lhp::Dataset& ds = *TBVych;
     Otevreny otevreny(ds);

@@ -17,6 +17,9 @@
 // - No method catches an error: a missing work table or column, or a file
 //   that cannot be written, raises and reaches the caller; files written
 //   before stay.
+// - Every report is on A4 with margins of 1.5 cm, the phenotype classes
+//   on a turned page. An empty table still gives the report's header,
+//   headings and column heads (the deviations one block with empty values).
 // - Lines are tab-aligned paragraphs; a character or paragraph setting holds
 //   until it is set again. Numbers take the program's decimal separator.
 // - Header values (unit name, validity, forest authority) come from the

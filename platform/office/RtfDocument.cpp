@@ -137,6 +137,12 @@ QByteArray RtfDocument::ToRtf() const
         }
         out += "}\r\n";
     }
+    out += "\\paperw" + QByteArray::number(page_.width) + "\\paperh" + QByteArray::number(page_.height) +
+           "\\margl" + QByteArray::number(page_.marginLeft) + "\\margr" + QByteArray::number(page_.marginRight) +
+           "\\margt" + QByteArray::number(page_.marginTop) + "\\margb" + QByteArray::number(page_.marginBottom);
+    if (page_.landscape)
+        out += "\\landscape";
+    out += "\r\n";
     auto runStart = [&out, &colorIndex](double size, bool bold, bool underline, int32_t color) {
         out += "\\plain\\f0\\fs";
         out += QByteArray::number(Units(size, 2));

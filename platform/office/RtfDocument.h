@@ -17,6 +17,10 @@
 //   some run has one. Text outside ASCII is written as
 //   `\'hh` of Windows-1250, or as `\uN?` where that code page has no such
 //   character; backslash and braces are escaped, a tab is `\tab`.
+// - The page is A4 portrait with margins of 1.5 cm unless set otherwise;
+//   the file states paper size and margins in twips (`\paperw11906
+//   \paperh16838\margl851...`, `\landscape` for a turned page), so
+//   that a reader does not fall back to its own paper.
 // - `Save` replaces the file whole or leaves it as it was; a file that
 //   cannot be written raises EInOutError with a Czech message.
 #pragma once
@@ -46,6 +50,18 @@ struct RtfParagraph {
     RtfRun end;  // the character settings in force when it closed (an empty line's height)
 };
 
+// The paper and its margins, in twips (1/20 pt); A4 portrait by default.
+struct RtfPage {
+    int width = 11906;
+    int height = 16838;
+    int marginLeft = 851;
+    int marginRight = 851;
+    int marginTop = 851;
+    int marginBottom = 851;
+    bool landscape = false;  // width and height are those of the turned page
+    bool operator==(const RtfPage&) const = default;
+};
+
 class RtfDocument {
 public:
     // Empties the document; the settings in force stay.
@@ -60,6 +76,8 @@ public:
     void SetColor(int32_t color) { run_.color = color; }
     // The document's one font (Arial unless set).
     void SetFontName(const QString& name) { fontName_ = name; }
+    void SetPage(const RtfPage& page) { page_ = page; }
+    const RtfPage& Page() const { return page_; }
 
     double Size() const { return run_.size; }
     const std::vector<double>& TabStops() const { return tabStops_; }
@@ -80,6 +98,7 @@ public:
 private:
     RtfRun run_;
     QString fontName_ = QStringLiteral("Arial");
+    RtfPage page_;
     RtfAlignment alignment_ = RtfAlignment::Left;
     std::vector<double> tabStops_;
     std::vector<RtfRun> open_;

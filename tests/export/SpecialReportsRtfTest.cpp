@@ -6,11 +6,14 @@
 #include "app/Uquibglo.h"
 #include "platform/DatabaseSession.h"
 #include "platform/Exception.h"
+#include "tests/support/LibreOffice.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/RtfReader.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using lhp::office::RtfAlignment;
 using lhp::test::ParadoxFixture;
@@ -286,6 +289,123 @@ TEST_F(SpecialReportsRtf, TendingByCompartment)
                            QString(130, QLatin1Char('_')),
                            QStringLiteral("\tCelkem :\t\t\t\t\t  3,00\t  2,00\t  1,20")}));
     EXPECT_EQ(c.paragraphs[10].runs[0].size, 10);  // the subtotal
+}
+
+const char* kHolina = "LHC_NAZ:A80, Odd:I, Dil:A1, Por:A1, Skup:A12, Zp_zal:I, PlochZal:N, Drev:A4, Procento:I, "
+                      "PlochDrev:N, Platnost:A12, StareOzn:A30";
+const char* kGenKl = "Okres:I, Majetek:A10, LesObl:A4, Odd:I, Dil:A1, Por:A1, Skup:A12, StareOzn:A30, Drev:A3, "
+                     "GenKl:A1, Vek:I, Plocha:N, PlDrev:N, LVS:I, LT:A5, HospSoub:A10, ZasobaDrev:I, ObnTez:I, "
+                     "LHC_NAZ:A80, Platnost:A12";
+const char* kVych = "POddel:A3, Oddel:A3, Dilec:A1, Porost:A1, PorSk:A15, Etaz:A3, PloPor:N, Probir:N, Prorez:N, "
+                    "Naleh:S, PocZas:S";
+
+// Every report states its paper: A4 with margins of 1.5 cm (851 twips), the
+// wide phenotype list on a turned sheet, so that no reader falls back to
+// its own paper (US Letter) and wraps the lines.
+TEST_F(SpecialReportsRtf, EveryReportOnA4WithItsMargins)
+{
+    Table("TBMelDr1.DB", kMelDr, {});
+    Table("TBDuvTO.DB", kDuvTO, {});
+    Table("TBDuvTO_N.DB", kDuvTO, {});
+    Table("TBHolina.DB", kHolina, {});
+    Table("TBZalDre.DB", kZalDre, {});
+    Table("TBGenKL.DB", kGenKl, {});
+    Table("TABVYCHO.DB", kVych, {});
+    const QByteArray a4 = "\\paperw11906\\paperh16838\\margl851\\margr851\\margt851\\margb851";
+    const QByteArray naSirku = "\\paperw16838\\paperh11906\\margl851\\margr851\\margt851\\margb851\\landscape";
+    const struct {
+        const char* soubor;
+        std::function<void(TFSestRTF&)> sestav;
+        bool otocena;
+    } pripady[] = {
+        {"SMelDr.rtf", [](TFSestRTF& r) { r.MelDRTF(); }, false},
+        {"SDuvTO.rtf", [](TFSestRTF& r) { r.DuvTORTF(false); }, false},
+        {"SDuvTO_N.rtf", [](TFSestRTF& r) { r.DuvTORTF(true); }, false},
+        {"SZales.rtf", [](TFSestRTF& r) { r.Zalesneni(cel); }, false},
+        {"SHolina.rtf", [](TFSestRTF& r) { r.Zalesneni(hol); }, false},
+        {"SZalDr.rtf", [](TFSestRTF& r) { r.ZalDrevin(); }, false},
+        {"SGenKl.rtf", [](TFSestRTF& r) { r.GenKl(); }, true},
+        {"SVychova.rtf", [](TFSestRTF& r) { r.vychova(); }, false},
+        {"SVyleps.rtf", [](TFSestRTF& r) { r.Zalesneni(vyl); }, false},  // after the turned one
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        p.sestav(rtf);
+        EXPECT_EQ(rtf.JmenoRTF(), QLatin1String(p.soubor));
+        const QByteArray soubor = rtf.RichEdit1().ToRtf();
+        EXPECT_TRUE(soubor.contains(p.otocena ? naSirku : a4 + "\r\n")) << soubor.left(300).toStdString();
+    }
+}
+
+// An empty table of felling deviations still gives the report's header,
+// headings and column heads, with empty values, as the preview does.
+TEST_F(SpecialReportsRtf, EmptyFellingDeviationsKeepTheirHeadings)
+{
+    for (const bool neum : {false, true}) {
+        SCOPED_TRACE(neum);
+        Table(neum ? "TBDuvTO_N.DB" : "TBDuvTO.DB", kDuvTO, {});
+        rtf.DuvTORTF(neum);
+        EXPECT_EQ(Read().Lines(),
+                  (QStringList{U("\tPlatnost: \tLesní úřad: "),
+                               U("Mýtní těžby vyžadující povolení orgánu státní správy lesů "),
+                               U("podle  lesního zákona") + (neum ? U("  (včetně neumístěných těžeb)") : QString()),
+                               U("\tOdd\tDil\tPor\tSkup\tEtáž\tHS\tvěk\tdůvod\tpl.těž.mýt"), QString(100, QLatin1Char('_')),
+                               QString()}));
+    }
+}
+
+// As a user sees them, converted by LibreOffice in one run: A4 sheets (the
+// phenotype list turned), the afforestation heads on one line with "ha",
+// and the empty deviations report with its title.
+TEST_F(SpecialReportsRtf, ReportsAsAUserSeesThem)
+{
+    LHP_SKIP_WITHOUT_LIBREOFFICE();
+    Table("TBHolina.DB", kHolina,
+          {{"Les", 1, "a", "2", "1a2", 4, 0.5, QVariant(), QVariant(), QVariant(), "2021-2030", "12a"},
+           {"Les", QVariant(), QVariant(), QVariant(), QVariant(), 4, QVariant(), "SM", 60, 0.3, "2021-2030", ""}});
+    Table("TBDuvTO.DB", kDuvTO, {});
+    Table("TBGenKL.DB", kGenKl,
+          {{3701, "1", "30", 1, "a", "1", "1 a", "12b", "BO", "A", 85, 2.345, 1.2, 4, "4K", "41", 310, 55, "Les",
+            "2021-2030"}});
+    QStringList soubory;
+    for (const auto& sestav : std::vector<std::function<void()>>{[this] { rtf.Zalesneni(cel); },
+                                                                  [this] { rtf.DuvTORTF(false); },
+                                                                  [this] { rtf.GenKl(); }}) {
+        sestav();
+        rtf.UlozRTF(dir.Path());
+        soubory << dir.File(rtf.JmenoRTF());
+    }
+    const QString pdf = dir.MakeDir(QStringLiteral("pdf"));
+    std::vector<QStringList> strany;
+    const auto vysledky = lhp::test::ConvertAllToPdf(soubory, pdf, &strany);
+    for (const auto& v : vysledky)
+        EXPECT_TRUE(v);
+    // A4 in points, within a point: portrait, portrait, landscape.
+    const bool naSirku[] = {false, false, true};
+    for (size_t i = 0; i < strany.size(); ++i) {
+        SCOPED_TRACE(soubory[qsizetype(i)].toStdString());
+        EXPECT_LE(strany[i].size(), 1);
+        for (const QString& velikost : strany[i]) {
+            const QStringList wh = velikost.split(QStringLiteral(" x "));
+            ASSERT_EQ(wh.size(), 2) << velikost.toStdString();
+            const double w = wh[0].toDouble(), h = wh[1].toDouble();
+            EXPECT_NEAR(naSirku[i] ? h : w, 595.3, 1) << velikost.toStdString();
+            EXPECT_NEAR(naSirku[i] ? w : h, 841.9, 1) << velikost.toStdString();
+        }
+    }
+
+    const QString zales = lhp::test::PdfText(soubory[0], pdf);
+    if (!zales.isEmpty()) {
+        bool hlavicka = false;
+        for (const QString& radek : zales.split(QLatin1Char('\n')))
+            hlavicka = hlavicka || (radek.contains(U("Dřevina")) && radek.trimmed().endsWith(QStringLiteral("ha")));
+        EXPECT_TRUE(hlavicka) << zales.toStdString();
+    }
+    const QString duvody = lhp::test::PdfText(soubory[1], pdf);
+    if (!duvody.isEmpty()) {
+        EXPECT_TRUE(duvody.contains(U("Mýtní těžby vyžadující povolení"))) << duvody.toStdString();
+        EXPECT_TRUE(duvody.contains(U("pl.těž.mýt"))) << duvody.toStdString();
+    }
 }
 
 // The folder with or without its trailing separator names the same file;

@@ -126,6 +126,33 @@ std::vector<::testing::AssertionResult> ConvertAllToPdf(const QStringList& files
     return results;
 }
 
+QString PdfText(const QString& file, const QString& scratch)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return QString();
+    // The conversions below `scratch` are numbered folders "libreoffice-N".
+    const QString name = QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+    QString pdf;
+    int last = 0;
+    for (const QString& folder : QDir(scratch).entryList({QStringLiteral("libreoffice-*")}, QDir::Dirs)) {
+        const int n = folder.section(QLatin1Char('-'), 1).toInt();
+        const QString candidate = QDir(scratch).filePath(folder + QStringLiteral("/pdf/") + name);
+        if (n > last && QFileInfo(candidate).isFile()) {
+            last = n;
+            pdf = candidate;
+        }
+    }
+    if (pdf.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(ConversionTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 ::testing::AssertionResult ConvertsToPdf(const QString& file, const QString& scratch, QStringList* pageSizes)
 {
     std::vector<QStringList> sizes;

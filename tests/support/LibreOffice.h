@@ -40,6 +40,11 @@ std::vector<::testing::AssertionResult> ConvertAllToPdf(const QStringList& files
 // the failures, each naming its file.
 ::testing::AssertionResult AllConvertToPdf(const QStringList& files, const QString& scratch);
 
+// The text (`pdftotext -layout`) of the PDF that the last conversion below
+// `scratch` made of `file`; empty when there is none or poppler-utils'
+// pdftotext is not installed.
+QString PdfText(const QString& file, const QString& scratch);
+
 // Converts `file` by LibreOffice into `format` ("xlsx") in a new folder below
 // `scratch`; the converted file's path, or empty when none came out.
 QString ConvertByLibreOffice(const QString& file, const QString& scratch, const QString& format);
