@@ -140,7 +140,14 @@ QString TZakladZapisuWord::FormatVzor(const char* vzor, double hodnota)
 void TZakladZapisuWord::ZapisCislo(int t, int r, int c, double hodnota, const char* vzor, bool netrimovat)
 {
     const QString text = FormatVzor(vzor, hodnota);
-    ZapisText(t, r, c, netrimovat ? text : text.trimmed());
+    ZapisCisloText(t, r, c, netrimovat ? text : text.trimmed());
+}
+
+void TZakladZapisuWord::ZapisCisloText(int t, int r, int c, const QString& text)
+{
+    lhp::office::WordCell bunka = Bunka(t, r, c);
+    bunka.SetText(text);
+    bunka.AlignRight();
 }
 
 void TZakladZapisuWord::ZapisKladne(int t, int r, int c, double hodnota, const char* vzor, bool netrimovat)

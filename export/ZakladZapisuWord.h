@@ -14,8 +14,9 @@
 // - A cell takes the whole text written into it. Numbers go through a
 //   printf pattern ("%10.2f", "%6.0f", "%d"; the width only adds blanks)
 //   with the Czech decimal comma, halves away from zero, and are trimmed
-//   unless the writer asks for the text untrimmed. The "> 0" writes leave
-//   the template's content when the value is not above zero.
+//   unless the writer asks for the text untrimmed; a cell given a number
+//   is aligned right. The "> 0" writes leave the template's content when
+//   the value is not above zero.
 // - The header (`NazevLHC`, `PlatnostLHP`) is what the table-1 gate read
 //   when the export began; writers never run a gate of their own.
 // - The record progress keeps the step line as the writer found it and
@@ -63,7 +64,10 @@ public:
     // ---- cells of `WordDocument` ----
     lhp::office::WordCell Bunka(int t, int r, int c);
     void ZapisText(int t, int r, int c, const QString& text);
-    // The value by the pattern, trimmed unless `netrimovat`.
+    // A number already as text: written and aligned right, as the table
+    // views show numbers.
+    void ZapisCisloText(int t, int r, int c, const QString& text);
+    // The value by the pattern, trimmed unless `netrimovat`, aligned right.
     void ZapisCislo(int t, int r, int c, double hodnota, const char* vzor, bool netrimovat = false);
     // Only when the value is above zero.
     void ZapisKladne(int t, int r, int c, double hodnota, const char* vzor, bool netrimovat = false);

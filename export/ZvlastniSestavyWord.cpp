@@ -113,9 +113,9 @@ void WMeldr(TFWordOle& w, TFSestRTF& s, bool Prekroceni)
             w.ZapisCislo(t, r, 6, R(ds, "ETAZ_PS"), "%10.2f", true);
             w.ZapisText(t, r, 7, T(ds, "HS"));
             w.ZapisText(t, r, 8, T(ds, "LT"));
-            w.ZapisText(t, r, 9, QString::number(dleHS));
+            w.ZapisCisloText(t, r, 9, QString::number(dleHS));
             // A share never filled in is stored as -1 and left blank.
-            w.ZapisText(t, r, 10, R(ds, "MZD") < 0 ? QString() : QString::number(mzd));
+            w.ZapisCisloText(t, r, 10, R(ds, "MZD") < 0 ? QString() : QString::number(mzd));
             ++r;
             w.ZapisText(t, r, 2, Ulozene(ds, "Poznamka"));
             ++r;
@@ -166,7 +166,7 @@ void WDuvTO(TFWordOle& w, TFSestRTF& s, bool neum)
             w.ZapisText(t, r, 4, T(ds, "Skup"));
             w.ZapisText(t, r, 5, T(ds, "Etaz"));
             w.ZapisText(t, r, 6, T(ds, "HS"));
-            w.ZapisText(t, r, 7, T(ds, "VEK"));
+            w.ZapisCisloText(t, r, 7, T(ds, "VEK"));
             w.ZapisText(t, r, 8, T(ds, "DuvTO"));
             w.ZapisCislo(t, r, 9, R(ds, "PlochTO"), "%10.2f", true);
             w.WordDocument->Tables().Item(t).SetTopBorderNone(r);
@@ -223,7 +223,7 @@ void WZales(TFWordOle& w, TFSestRTF& s, int ZalSest)
                     soucet += plochZal.AsFloat();
                 }
                 w.ZapisText(1, r, 8, T(ds, "Drev"));
-                w.ZapisText(1, r, 9, T(ds, "Procento"));
+                w.ZapisCisloText(1, r, 9, T(ds, "Procento"));
                 const lhp::Field& plochDrev = ds.FieldByName(QStringLiteral("PlochDrev"));
                 if (!plochDrev.IsNull())
                     w.ZapisCislo(1, r, 10, plochDrev.AsFloat(), "%10.2f", true);
@@ -331,8 +331,8 @@ void WGenKl(TFWordOle& w, TFSestRTF& s)
         w.ZapisText(1, r, 14, T(ds, "LVS"));
         w.ZapisText(1, r, 15, T(ds, "LT"));
         w.ZapisText(1, r, 16, T(ds, "HospSoub"));
-        w.ZapisText(1, r, 17, QString::number(Cely(R(ds, "ZasobaDrev"))));
-        w.ZapisText(1, r, 18, QString::number(Cely(R(ds, "ObnTez"))));
+        w.ZapisCisloText(1, r, 17, QString::number(Cely(R(ds, "ZasobaDrev"))));
+        w.ZapisCisloText(1, r, 18, QString::number(Cely(R(ds, "ObnTez"))));
         if (PrerusitZapis)
             break;
         w.DalsiZaznam(precteno, pocet);
@@ -383,7 +383,7 @@ void WVychova(TFWordOle& w, TFSestRTF& s)
                 oddeleni[i] += v[i];
             }
             w.ZapisText(1, r, 9, T(ds, "Naleh"));
-            w.ZapisText(1, r, 10, T(ds, "PocZas"));
+            w.ZapisCisloText(1, r, 10, T(ds, "PocZas"));
             ds.Next();
             ++r;
             w.DalsiZaznam(pocet_, pocet);

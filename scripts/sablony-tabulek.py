@@ -10,8 +10,9 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "t
 
 
 def bunka(c, sirka, velikost, tucne):
+    """`sirka`: the widths of the grid columns the cell spans."""
     text, span = (c, 1) if isinstance(c, str) else c
-    pr = f'<w:tcW w:w="{sirka * span}" w:type="dxa"/>'
+    pr = f'<w:tcW w:w="{sum(sirka)}" w:type="dxa"/>'
     if span > 1:
         pr += f'<w:gridSpan w:val="{span}"/>'
     rpr = f'<w:rPr>{"<w:b/>" if tucne else ""}<w:sz w:val="{velikost}"/></w:rPr>'
@@ -21,14 +22,23 @@ def bunka(c, sirka, velikost, tucne):
     return f'<w:tc><w:tcPr>{pr}</w:tcPr><w:p><w:pPr>{rpr}</w:pPr>{run}</w:p></w:tc>'
 
 
-def tabulka(radky, sirka_celkem, velikost=16, hlavicka=0, mrizka=True):
+def tabulka(radky, sirka_celkem, velikost=16, hlavicka=0, mrizka=True, prvni=()):
+    """`prvni`: widths of the first grid columns (a column of names); the
+    other columns share the rest of `sirka_celkem` equally."""
     sloupcu = max(sum(1 if isinstance(c, str) else c[1] for c in r) for r in radky)
-    sirka = sirka_celkem // sloupcu
+    zbytek = (sirka_celkem - sum(prvni)) // (sloupcu - len(prvni))
+    sirky = list(prvni) + [zbytek] * (sloupcu - len(prvni))
     styl = '<w:tblStyle w:val="Mkatabulky"/>' if mrizka else ""
-    x = f'<w:tbl><w:tblPr>{styl}<w:tblW w:w="{sirka * sloupcu}" w:type="dxa"/><w:tblLayout w:type="fixed"/></w:tblPr><w:tblGrid>'
-    x += "".join(f'<w:gridCol w:w="{sirka}"/>' for _ in range(sloupcu)) + "</w:tblGrid>"
+    x = f'<w:tbl><w:tblPr>{styl}<w:tblW w:w="{sum(sirky)}" w:type="dxa"/><w:tblLayout w:type="fixed"/></w:tblPr><w:tblGrid>'
+    x += "".join(f'<w:gridCol w:w="{w}"/>' for w in sirky) + "</w:tblGrid>"
     for i, r in enumerate(radky):
-        x += "<w:tr>" + "".join(bunka(c, sirka, velikost, i < hlavicka) for c in r) + "</w:tr>"
+        x += "<w:tr>"
+        sloupec = 0
+        for c in r:
+            span = 1 if isinstance(c, str) else c[1]
+            x += bunka(c, sirky[sloupec:sloupec + span], velikost, i < hlavicka)
+            sloupec += span
+        x += "</w:tr>"
     return x + "</w:tbl>"
 
 
@@ -138,14 +148,18 @@ def ftab3(plocha):
                 ["Celkem", "27"] + [""] * n, ["Normální plocha", "99"] + [""] * n]
     hl = hlavicka(PORTRAIT)
     les = lambda: tabulka([["Les:", ""]], PORTRAIT, 20, mrizka=False)
-    casti = [hl, les(), tabulka(stupne(1, 9, False), PORTRAIT, 16, hlavicka=2), odstavec(),
-             hlavicka(PORTRAIT), les(), tabulka(stupne(10, 17, True), PORTRAIT, 16, hlavicka=2), odstavec(),
+    # The species names keep whole words in their column; the group code
+    # beside them takes two digits.
+    drevina = (1800, 500)
+    casti = [hl, les(), tabulka(stupne(1, 9, False), PORTRAIT, 16, hlavicka=2, prvni=drevina), odstavec(),
+             hlavicka(PORTRAIT), les(), tabulka(stupne(10, 17, True), PORTRAIT, 16, hlavicka=2, prvni=drevina),
+             odstavec(),
              hlavicka(PORTRAIT), les(),
              tabulka([[("Dřevina", 2), "Bonita", ("Zásoba", 2), (plocha, 2)],
                       ["", "", "", "m3 b.k.", "%", "ha", "%"],
                       ["1", "2", "3", "4", "5", "6", "7"],
                       ["Celkem", "27", "", "", "", "", ""],
-                      ["Holina", "99", "", "", "", "", ""]], PORTRAIT, 16, hlavicka=3)]
+                      ["Holina", "99", "", "", "", "", ""]], PORTRAIT, 16, hlavicka=3, prvni=drevina)]
     return casti
 
 

@@ -94,8 +94,9 @@ public:
     void SetText(const QString& text);
     // Range.Font.Size over the whole cell, paragraph marks included.
     void SetFontSize(double points);
-    // Range.ParagraphFormat.Alignment := left, for every paragraph.
+    // Range.ParagraphFormat.Alignment := left (right), for every paragraph.
     void AlignLeft();
+    void AlignRight();
     // Text inserted at the end of the cell's text (before the end-of-cell
     // mark) in a run of its own with the given boldness and size.
     void AppendRun(const QString& text, bool bold, double points);

@@ -225,15 +225,28 @@ void WordCell::SetFontSize(double points)
     }
 }
 
-void WordCell::AlignLeft()
+namespace {
+
+void AlignCell(pugi::xml_node cell, const char* value)
 {
-    pugi::xml_node cell = CellNode(*document_->d_, table_, row_, cell_);
     for (pugi::xml_node paragraph : cell.children("w:p")) {
         pugi::xml_node properties = xml::FirstChild(paragraph, "w:pPr");
         pugi::xml_node alignment = xml::OrderedChild(properties, "w:jc", xml::ParagraphPropertiesOrder);
         alignment.remove_attributes();
-        alignment.append_attribute("w:val") = "left";
+        alignment.append_attribute("w:val") = value;
     }
+}
+
+}  // namespace
+
+void WordCell::AlignLeft()
+{
+    AlignCell(CellNode(*document_->d_, table_, row_, cell_), "left");
+}
+
+void WordCell::AlignRight()
+{
+    AlignCell(CellNode(*document_->d_, table_, row_, cell_), "right");
 }
 
 void WordCell::AppendRun(const QString& text, bool bold, double points)

@@ -18,6 +18,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 
 #include <map>
@@ -300,7 +301,7 @@ TEST_F(TabulkyWord, TableTwoPages)
 // Table 3: a row is inserted for every species with area, in all three
 // tables; the total and the normal area fill the template's own rows, in
 // Czech and in German captions alike.
-TEST_F(TabulkyWord, TableThreeSpeciesRows)
+QString PoleTab3()
 {
     QString pole = QStringLiteral("CDr:S, Drevina:A30, Holina:N, HolinaSkut:N");
     for (const char* pripona : {"", "Skut"}) {
@@ -308,7 +309,12 @@ TEST_F(TabulkyWord, TableThreeSpeciesRows)
             pole += QStringLiteral(", VS%1%2:N").arg(k, 2, 10, QLatin1Char('0')).arg(QLatin1String(pripona));
         pole += QStringLiteral(", Celk%1:N").arg(QLatin1String(pripona));
     }
-    pole += QStringLiteral(", Zasoba:N, ZasProc:N, PloProc:N, PloSkutProc:N, Bonita:N, BonitaSkut:N");
+    return pole + QStringLiteral(", Zasoba:N, ZasProc:N, PloProc:N, PloSkutProc:N, Bonita:N, BonitaSkut:N");
+}
+
+TEST_F(TabulkyWord, TableThreeSpeciesRows)
+{
+    const QString pole = PoleTab3();
     const struct {
         const char* jazyk;
         const char* celkem;
@@ -362,6 +368,43 @@ TEST_F(TabulkyWord, TableThreeSpeciesRows)
             EXPECT_EQ(Text(*d, 9, 7, 3), skut ? QStringLiteral("0,20") : QStringLiteral("0,40"));
             EXPECT_EQ(Text(*d, 9, 7, 4), Text(*sablona, 9, 5, 4));
         }
+    }
+}
+
+// As the views show them: figures stand right in their cells, names and
+// codes keep the template's alignment; in LibreOffice's rendering the
+// species names of table 3 stay whole words in their column.
+TEST_F(TabulkyWord, TableThreeAsAUserSeesIt)
+{
+    const QString q[] = {QStringLiteral("borovice"), QStringLiteral("douglaska"), QString::fromUtf8("modřín")};
+    std::vector<Hodnoty> radky{{{QStringLiteral("CDr"), 0}, {QStringLiteral("Holina"), 0.4}}};
+    for (int i = 0; i < 3; ++i)
+        radky.push_back({{QStringLiteral("CDr"), i + 2}, {QStringLiteral("Drevina"), q[i]},
+                         {QStringLiteral("VS01"), 1234.5}, {QStringLiteral("VS12"), 12.25},
+                         {QStringLiteral("Celk"), 1246.75}, {QStringLiteral("Zasoba"), 300.0},
+                         {QStringLiteral("Bonita"), 28.0}});
+    Tabulka(Prac(QStringLiteral("TABULKA3.DB")), PoleTab3(), radky);
+    WTab3(w, false);
+    auto d = Vystup("Tabulka3.docx");
+    const auto zarovnani = [&d](int t, int r, int c) {
+        const auto odstavce = d->Tables().Item(t).Cell(r, c).Paragraphs();
+        return odstavce.empty() ? QString() : odstavce[0].alignment;
+    };
+    EXPECT_EQ(Text(*d, 3, 3, 3), QString::fromUtf8("1234,50"));
+    EXPECT_EQ(zarovnani(3, 3, 3), QStringLiteral("right"));
+    EXPECT_EQ(zarovnani(6, 3, 5), QStringLiteral("right"));
+    EXPECT_EQ(zarovnani(9, 4, 4), QStringLiteral("right"));
+    EXPECT_NE(zarovnani(3, 3, 1), QStringLiteral("right"));
+    EXPECT_NE(zarovnani(3, 3, 2), QStringLiteral("right"));
+
+    LHP_SKIP_WITHOUT_LIBREOFFICE();
+    const QString pdf = dir.MakeDir(QStringLiteral("pdf"));
+    ASSERT_TRUE(lhp::test::AllConvertToPdf({Prac(QStringLiteral("Tabulka3.docx"))}, pdf));
+    const QString text = lhp::test::PdfText(Prac(QStringLiteral("Tabulka3.docx")), pdf);
+    if (!text.isEmpty()) {
+        for (const QString& drevina : q)
+            EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("(^|\\s)") + drevina + QStringLiteral("(\\s|$)"))), 3)
+                << drevina.toStdString() << "\n" << text.toStdString();
     }
 }
 
