@@ -150,7 +150,7 @@ def ftab3(plocha):
     les = lambda: tabulka([["Les:", ""]], PORTRAIT, 20, mrizka=False)
     # The species names keep whole words in their column; the group code
     # beside them takes two digits.
-    drevina = (1800, 500)
+    drevina = (1700, 650)
     casti = [hl, les(), tabulka(stupne(1, 9, False), PORTRAIT, 16, hlavicka=2, prvni=drevina), odstavec(),
              hlavicka(PORTRAIT), les(), tabulka(stupne(10, 17, True), PORTRAIT, 16, hlavicka=2, prvni=drevina),
              odstavec(),
