@@ -448,7 +448,7 @@ void WTab4(TFWordOle& w, bool SkutPlo)
         }
         const QString obmyti = Text(t, "Obmyti");
         if (obmyti != QLatin1String("Cel"))
-            w.ZapisText(3, r, 3, obmyti);
+            w.ZapisCisloText(3, r, 3, obmyti);
         w.ZapisCislo(3, r, 4, Cislo(t, SkutPlo ? "Skut_Plo" : "Por_Plo"), "%10.2f");
         w.ZapisCislo(3, r, 5, Cislo(t, "Zas_Jehl"), "%10.0f");
         w.ZapisCislo(3, r, 6, Cislo(t, "Zas_List"), "%10.0f");

@@ -435,6 +435,12 @@ TEST_F(TabulkyWord, TableFourRowsAndNote)
         for (int k = 0; k < n; ++k) {
             EXPECT_EQ(Text(*d, 3, k + 5, 4), QString::number(1 + k) + QStringLiteral(",00"));
             EXPECT_EQ(Text(*d, 3, k + 5, 2), k == 0 ? QString::fromUtf8("Les hospodářský") : QString());
+            // The rotation and the figures stand right, as in the view.
+            for (int c : {3, 4, 6})
+                if (!Text(*d, 3, k + 5, c).isEmpty()) {
+                    EXPECT_EQ(d->Tables().Item(3).Cell(k + 5, c).Paragraphs().at(0).alignment, QStringLiteral("right"))
+                        << k << ", " << c;
+                }
         }
         if (n > 1) {
             EXPECT_TRUE(Text(*d, 3, n + 4, 3).isEmpty());  // "Cel" is not written
