@@ -109,7 +109,7 @@ void Zahlavi(RtfDocument& d, const QString& hlavicka, const QString& nadpis)
     d.EndParagraph();
 }
 
-// A4 with margins of 1.5 cm, turned for the wide list of phenotype classes
+// A4 with margins of 1.25 cm, turned for the wide list of phenotype classes
 // (its preview is landscape too).
 void Papir(RtfDocument& d, bool naSirku = false)
 {

@@ -17,7 +17,7 @@
 // - No method catches an error: a missing work table or column, or a file
 //   that cannot be written, raises and reaches the caller; files written
 //   before stay.
-// - Every report is on A4 with margins of 1.5 cm, the phenotype classes
+// - Every report is on A4 with margins of 1.25 cm, the phenotype classes
 //   on a turned page. An empty table still gives the report's header,
 //   headings and column heads (the deviations one block with empty values).
 // - Lines are tab-aligned paragraphs; a character or paragraph setting holds

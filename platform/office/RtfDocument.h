@@ -17,9 +17,9 @@
 //   some run has one. Text outside ASCII is written as
 //   `\'hh` of Windows-1250, or as `\uN?` where that code page has no such
 //   character; backslash and braces are escaped, a tab is `\tab`.
-// - The page is A4 portrait with margins of 1.5 cm unless set otherwise;
+// - The page is A4 portrait with margins of 1.25 cm unless set otherwise;
 //   the file states paper size and margins in twips (`\paperw11906
-//   \paperh16838\margl851...`, `\landscape` for a turned page), so
+//   \paperh16838\margl709...`, `\landscape` for a turned page), so
 //   that a reader does not fall back to its own paper.
 // - `Save` replaces the file whole or leaves it as it was; a file that
 //   cannot be written raises EInOutError with a Czech message.
@@ -54,10 +54,10 @@ struct RtfParagraph {
 struct RtfPage {
     int width = 11906;
     int height = 16838;
-    int marginLeft = 851;
-    int marginRight = 851;
-    int marginTop = 851;
-    int marginBottom = 851;
+    int marginLeft = 709;
+    int marginRight = 709;
+    int marginTop = 709;
+    int marginBottom = 709;
     bool landscape = false;  // width and height are those of the turned page
     bool operator==(const RtfPage&) const = default;
 };

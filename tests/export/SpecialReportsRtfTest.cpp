@@ -299,7 +299,7 @@ const char* kGenKl = "Okres:I, Majetek:A10, LesObl:A4, Odd:I, Dil:A1, Por:A1, Sk
 const char* kVych = "POddel:A3, Oddel:A3, Dilec:A1, Porost:A1, PorSk:A15, Etaz:A3, PloPor:N, Probir:N, Prorez:N, "
                     "Naleh:S, PocZas:S";
 
-// Every report states its paper: A4 with margins of 1.5 cm (851 twips), the
+// Every report states its paper: A4 with margins of 1.25 cm (709 twips), the
 // wide phenotype list on a turned sheet, so that no reader falls back to
 // its own paper (US Letter) and wraps the lines.
 TEST_F(SpecialReportsRtf, EveryReportOnA4WithItsMargins)
@@ -311,8 +311,8 @@ TEST_F(SpecialReportsRtf, EveryReportOnA4WithItsMargins)
     Table("TBZalDre.DB", kZalDre, {});
     Table("TBGenKL.DB", kGenKl, {});
     Table("TABVYCHO.DB", kVych, {});
-    const QByteArray a4 = "\\paperw11906\\paperh16838\\margl851\\margr851\\margt851\\margb851";
-    const QByteArray naSirku = "\\paperw16838\\paperh11906\\margl851\\margr851\\margt851\\margb851\\landscape";
+    const QByteArray a4 = "\\paperw11906\\paperh16838\\margl709\\margr709\\margt709\\margb709";
+    const QByteArray naSirku = "\\paperw16838\\paperh11906\\margl709\\margr709\\margt709\\margb709\\landscape";
     const struct {
         const char* soubor;
         std::function<void(TFSestRTF&)> sestav;
