@@ -15,7 +15,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace lhp::fuzz {
 
@@ -97,3 +101,59 @@ void AfterInput()
 }
 
 }  // namespace lhp::fuzz
+
+// libFuzzer calls this before it reads its arguments. The first input moves
+// the process into the work folder (Start), after which libFuzzer still reads
+// and writes the inputs, corpus folders and artifacts it was given: relative
+// ones are made absolute here, against the folder the fuzzer was started in.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    char buffer[4096];
+    if (!getcwd(buffer, sizeof buffer))
+        return 0;
+    const std::string cwd = buffer;
+    const auto absolute = [&cwd](const std::string& path) {
+        return path.empty() || path[0] == '/' ? path : cwd + '/' + path;
+    };
+    static const char* const pathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=",
+                                            "-merge_control_file=", "-features_dir=", "-seed_inputs=",
+                                            "-stop_file=", "-mutation_graph_file=", "-data_flow_trace="};
+    static std::vector<std::string> args;
+    static std::vector<char*> pointers;
+    args.clear();
+    for (int i = 0; i < *argc; ++i) {
+        std::string a = (*argv)[i];
+        if (i > 0 && !a.empty() && a[0] != '-') {
+            a = absolute(a);
+        } else {
+            for (const char* flag : pathFlags) {
+                const std::string f = flag;
+                if (a.compare(0, f.size(), f) != 0)
+                    continue;
+                std::string value = a.substr(f.size());
+                if (f == "-seed_inputs=" && !value.empty() && value[0] == '@') {
+                    value = '@' + absolute(value.substr(1));
+                } else if (f == "-seed_inputs=") {
+                    std::string list;
+                    size_t from = 0;
+                    while (from <= value.size()) {
+                        const size_t comma = std::min(value.find(',', from), value.size());
+                        list += (list.empty() ? "" : ",") + absolute(value.substr(from, comma - from));
+                        from = comma + 1;
+                    }
+                    value = list;
+                } else {
+                    value = absolute(value);
+                }
+                a = f + value;
+            }
+        }
+        args.push_back(a);
+    }
+    pointers.clear();
+    for (std::string& a : args)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    *argv = pointers.data();
+    return 0;
+}

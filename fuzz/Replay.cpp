@@ -10,6 +10,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +26,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no fuzz target %s\n", argv[1]);
         return 2;
     }
+    // The folders as given, made absolute before the start-up moves the
+    // process into its work folder.
+    QStringList folders;
+    for (int a = 2; a < argc; ++a)
+        folders << QFileInfo(QString::fromLocal8Bit(argv[a])).absoluteFilePath();
     lhp::fuzz::Start();
     int runs = 0;
     auto run = [&](const QString& name, const QByteArray& bytes) {
@@ -39,9 +45,9 @@ int main(int argc, char** argv)
     }
     for (const auto& seed : seeds)
         run(QStringLiteral("seed ") + seed.name, seed.bytes);
-    for (int a = 2; a < argc; ++a) {
+    for (const QString& folder : folders) {
         QStringList files;
-        QDirIterator it(QString::fromLocal8Bit(argv[a]), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         std::sort(files.begin(), files.end());

@@ -22,6 +22,46 @@ QString Q(const QString& value)
     return v;
 }
 
+// A number of the selected row as a condition on its column: "BZL=3", or
+// "BZL is null" for an empty value (the store holds a missing number as
+// null). A value that is not a number goes between apostrophes, so it can
+// only fail the comparison, never extend the statement.
+QString Cislo(const char* sloupec, const QString& hodnota)
+{
+    const QString sl = QString::fromLatin1(sloupec);
+    const QString v = hodnota.trimmed();
+    if (v.isEmpty())
+        return sl + QStringLiteral(" is null");
+    bool cislo = false;
+    v.toLongLong(&cislo);
+    if (cislo)
+        return sl + QLatin1Char('=') + v;
+    return sl + QStringLiteral("='") + Q(v) + QLatin1Char('\'');
+}
+
+// A designation of the selected row as a condition on its column:
+// "DIL='a'", or for an empty designation either form the store may hold it
+// in (null, or the empty text a copy writes).
+QString Text(const char* sloupec, const QString& hodnota)
+{
+    const QString sl = QString::fromLatin1(sloupec);
+    if (hodnota.isEmpty())
+        return sl + QStringLiteral(" is null or ") + sl + QStringLiteral("=''");
+    return sl + QStringLiteral("='") + Q(hodnota) + QLatin1Char('\'');
+}
+
+// "and(" + condition + ")".
+QString A(const QString& podminka)
+{
+    return QStringLiteral("and(") + podminka + QLatin1Char(')');
+}
+
+// The condition of one stand, as the where-line of its unit goes on.
+QString PodminkaPorostu(const QString& ODD, const QString& ODD_ID, const QString& DIL, const QString& POR)
+{
+    return A(Cislo("ODD", ODD)) + A(Cislo("ODD_ID", ODD_ID)) + A(Text("DIL", DIL)) + A(Text("POR", POR));
+}
+
 QString StredniRadek(const QString& kod, const QString& id)
 {
     return S("where ((LHC_KOD = ") + kod + S(") and ( LHC_KOD_ID = ") + id + S("))");
@@ -225,14 +265,13 @@ QString TFDtbVyb::SWhereProLHC(const QString& LHC_KOD, const QString& LHC_KOD_ID
     if (stav == vybranoNic)
         return S("Nic není vybráno.");
     QString w = S("Where (LHC_KOD=") + LHC_KOD + S(")and(LHC_KOD_ID=") + LHC_KOD_ID + S(")");
-    w += S("and(ODD=") + Hodnota("ODD") + S(")") + S("and(ODD_ID=") + ODD_ID + S(")");
     if (stav == vybranoODD)
-        return w;
-    w += S("and(DIL='") + Q(Hodnota("DIL")) + S("')") + S("and(POR='") + Q(Hodnota("POR")) + S("')");
+        return w + A(Cislo("ODD", Hodnota("ODD"))) + A(Cislo("ODD_ID", ODD_ID));
+    w += PodminkaPorostu(Hodnota("ODD"), ODD_ID, Hodnota("DIL"), Hodnota("POR"));
     switch (stav) {
-    case vybranoPSK: w += S("and(PSK='") + Q(Hodnota("PSK")) + S("')"); break;
-    case vybranoBZL: w += S("and(BZL=") + Hodnota("BZL") + S(")") + S("and(BZL_ID=") + Hodnota("BZL_ID") + S(")"); break;
-    case vybranoJP: w += S("and(JP=") + Hodnota("JP") + S(")") + S("and(JP_ID=") + Hodnota("JP_ID") + S(")"); break;
+    case vybranoPSK: w += A(Text("PSK", Hodnota("PSK"))); break;
+    case vybranoBZL: w += A(Cislo("BZL", Hodnota("BZL"))) + A(Cislo("BZL_ID", Hodnota("BZL_ID"))); break;
+    case vybranoJP: w += A(Cislo("JP", Hodnota("JP"))) + A(Cislo("JP_ID", Hodnota("JP_ID"))); break;
     default: break;
     }
     return w;
@@ -262,10 +301,12 @@ bool TFDtbVyb::RadekVLHCExistuje(const QString& LHC_KOD, const QString& LHC_KOD_
 bool TFDtbVyb::PorostMaJednu_PSK_JP_BZL(const QString& LHC_KOD, const QString& LHC_KOD_ID, const QString& ODD,
                                         const QString& ODD_ID, const QString& DIL, const QString& POR)
 {
-    QString w = S("Where (LHC_KOD=") + LHC_KOD + S(")and(LHC_KOD_ID=") + LHC_KOD_ID + S(")and(ODD=") + ODD
-                + S(")and(ODD_ID=") + ODD_ID + S(")");
+    QString w = S("Where (LHC_KOD=") + LHC_KOD + S(")and(LHC_KOD_ID=") + LHC_KOD_ID + S(")");
+    // A compartment (no letter and no number) or one stand.
     if (!DIL.isEmpty() || !POR.isEmpty())
-        w += S("and(DIL='") + Q(DIL) + S("')") + S("and(POR='") + Q(POR) + S("')");
+        w += PodminkaPorostu(ODD, ODD_ID, DIL, POR);
+    else
+        w += A(Cislo("ODD", ODD)) + A(Cislo("ODD_ID", ODD_ID));
     for (const char* t : {"POROST_SKUP", "BEZLESI", "JINE_POZ"}) {
         QueryV3->Close();
         QueryV3->SQL() = QStringList{S("Select count(*) from ") + QString::fromLatin1(t), w};
@@ -287,9 +328,8 @@ void TFDtbVyb::NabidniPrazdnyPorost(const QString& ODD, const QString& ODD_ID, c
     r.line2 = S("Mám jej smazat ?");
     if (!lhp::UI().AskQuestion(r).odpoved)
         return;
-    const QString w = S("Where (LHC_KOD=") + LLHC_KOD + S(")and(LHC_KOD_ID=") + LLHC_KOD_ID + S(")and(ODD=") + ODD
-                      + S(")and(ODD_ID=") + ODD_ID + S(")") + S("and(DIL='") + Q(DIL) + S("')") + S("and(POR='")
-                      + Q(POR) + S("')");
+    const QString w = S("Where (LHC_KOD=") + LLHC_KOD + S(")and(LHC_KOD_ID=") + LLHC_KOD_ID + S(")")
+                      + PodminkaPorostu(ODD, ODD_ID, DIL, POR);
     for (const char* t : {"Delete POROST", "Delete PREKRYV"}) {
         QueryV3->Close();
         QueryV3->SQL() = QStringList{QString::fromLatin1(t), w};
@@ -331,7 +371,7 @@ void TFDtbVyb::KontrolaODDaODD_ID()
     QueryV2->Close();
     QueryV2->SQL() = QStringList{S("select distinct ODD_ID from POROST"),
                                  S("where ((LHC_KOD = ") + LLHC_KODcopy + S(") and ( LHC_KOD_ID = ") + LLHC_KOD_IDcopy
-                                     + S(") and ( ODD = ") + odd + S("))"),
+                                     + S(") and ( ") + Cislo("ODD", odd) + S("))"),
                                  S("order by ODD_ID")};
     QueryV2->Open();
     QStringList ids;
@@ -364,7 +404,7 @@ int TFDtbVyb::KopirujTabulkyOdPOROSTDolu()
 {
     const TStavVyberu stav = StavVyberu();
     int preskoceno = 0;
-    for (const char* t : {"POROST", "BEZLESI", "JINE_POZ", "PREKRYV"})
+    for (const char* t : {"POROST", "BEZLESI", "JINE_POZ", "PARC_PL_JP", "PREKRYV"})
         preskoceno += KopirujTabulku(QString::fromLatin1(t), stav);
     return preskoceno + KopirujTabulkyOdPOROST_SKUPDolu();
 }
@@ -424,6 +464,7 @@ bool TFDtbVyb::ButCopyClick()
             Postup(S("Hotovo - Kopírování bezlesí proběhlo."));
         } else {
             preskoceno += KopirujTabulku(S("JINE_POZ"), vybranoJP);
+            preskoceno += KopirujTabulku(S("PARC_PL_JP"), vybranoJP);
             Postup(S("Hotovo - Kopírování jiného pozemku proběhlo."));
         }
         break;
@@ -460,7 +501,7 @@ void TFDtbVyb::SmazTabulkyOdPOROSTDolu(bool vcetneBZLaJP)
     const TStavVyberu stav = StavVyberu();
     SmazTabulkyOdPOROST_SKUPDolu();
     if (vcetneBZLaJP)
-        for (const char* t : {"BEZLESI", "JINE_POZ", "PREKRYV", "POROST"})
+        for (const char* t : {"BEZLESI", "PARC_PL_JP", "JINE_POZ", "PREKRYV", "POROST"})
             SmazTabulku(QString::fromLatin1(t), stav);
     Postup(S(" "));
 }
@@ -516,7 +557,12 @@ void TFDtbVyb::Smaz(bool vcetneBZLaJP)
             return;
         }
         const QString odd = Hodnota("ODD"), oddId = Hodnota("ODD_ID"), dil = Hodnota("DIL"), por = Hodnota("POR");
-        SmazTabulku(bzl ? S("BEZLESI") : S("JINE_POZ"), stav);
+        if (bzl) {
+            SmazTabulku(S("BEZLESI"), stav);
+        } else {
+            SmazTabulku(S("PARC_PL_JP"), stav);
+            SmazTabulku(S("JINE_POZ"), stav);
+        }
         obnov();
         NabidniPrazdnyPorost(odd, oddId, dil, por);
         Postup(bzl ? S("Hotovo - Mazání bezlesí proběhlo.") : S("Hotovo - Mazání jiného pozemku proběhlo."));

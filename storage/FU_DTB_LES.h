@@ -91,7 +91,8 @@ public:
     // The copy's log (one line per entry).
     QStringList RichEdit1;
 
-    // Logs in and opens the unit list, keeping the current row; false, with
+    // Logs in and opens the unit list, read anew also when it was open, on
+    // the unit it stood on (on the next one when that unit is gone); false, with
     // "Databáze LHC nebude otevřena.", when the login was cancelled.
     bool OtevriLHC();
     // Closes the tables, commits open work and disconnects; the unit list

@@ -95,18 +95,31 @@ bool TFU_DTB_LES::LHCVybery()
 
 bool TFU_DTB_LES::OtevriLHC()
 {
+    // An open list is read anew (units copied, deleted or renumbered through
+    // other connections show) and comes back to the unit it stood on.
     const bool bylOtevren = QuLHC->Active();
+    const bool naRadku = bylOtevren && !QuLHC->Eof();
+    const int kod = naRadku ? QuLHC->FieldByName(QStringLiteral("LHC_KOD")).AsInteger() : 0;
+    const int id = naRadku ? QuLHC->FieldByName(QStringLiteral("LHC_KOD_ID")).AsInteger() : 0;
     if (!ConnectDatabaseNaAno(&LHP_ORAC, kLhp, kLhp)) {
         lhp::UI().ShowMessage(QStringLiteral("Databáze LHC nebude otevřena."));
         return false;
     }
     ZobrazPostup(QStringLiteral("Přihašení do databáze"), infoedit);
+    // A server that reads from the snapshot its transaction began with would
+    // show the old list again. Every command of the list commits its own
+    // changes, so the open transaction holds only reads: it ends here.
+    if (bylOtevren && LHP_ORAC.InTransaction())
+        LHP_ORAC.Commit();
     if (!LHP_ORAC.InTransaction())
         LHP_ORAC.StartTransaction();
     ZobrazPostup(QStringLiteral("Otvírám tabulku QuLHC"), infoedit);
-    if (bylOtevren)
-        return true;  // an open list stays where it is
-    QuLHC->Open();
+    if (naRadku) {
+        nastavQuLHC(*QuLHC, kod, id);
+    } else {
+        QuLHC->Close();
+        QuLHC->Open();
+    }
     ZobrazPostup(QStringLiteral("Tabulka LHC nastavena."), infoedit);
     return true;
 }

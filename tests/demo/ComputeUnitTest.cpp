@@ -32,10 +32,12 @@ struct Beh {
     QString chyby;       // standard error
 };
 
-Beh Spust(const QStringList& argumenty, const QString& odkud)
+Beh Spust(const QStringList& argumenty, const QString& odkud,
+          const QProcessEnvironment& prostredi = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setWorkingDirectory(odkud);
+    p.setProcessEnvironment(prostredi);
     p.start(QStringLiteral(LHP_COMPUTE_UNIT_PROGRAM), argumenty);
     EXPECT_TRUE(p.waitForFinished(600000));
     Beh b;
@@ -344,6 +346,73 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
         EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
         EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
     }
+}
+
+// The demo unit is written only into a new or empty folder or into one that
+// holds nothing but an earlier demo unit; any other folder is refused with
+// its files kept. Without --out the demo goes into the user's cache folder;
+// with a data folder --out is not used, and the tool says so.
+TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
+{
+    TempDir dir;
+    ASSERT_EQ(Spust({"--out", dir.File("drivejsi")}, dir.Path()).kod, 0);
+    dir.MakeDir("prazdna");
+    dir.Write("cizi/data/moje.txt", "moje");
+    dir.Write("cizi/program/moje.txt", "moje");
+    dir.Write("soubor/moje.txt", "moje");
+    Kopiruj(dir.File("drivejsi"), dir.File("s_cizim"));
+    dir.Write("s_cizim/moje.txt", "moje");
+    dir.Write("jen_soubor", "moje");
+    const QString odmitnuta = QString::fromUtf8("nelze zapsat ukázkový celek");
+    const struct {
+        const char* nazev;
+        QString out;
+        QString zprava;  // empty: written and computed
+        const char* zachovany;  // a file of the user's kept
+    } pripady[] = {
+        {"new folder", dir.File("nova/vnorena"), {}, nullptr},
+        {"empty folder", dir.File("prazdna"), {}, nullptr},
+        {"an earlier demo", dir.File("drivejsi"), {}, nullptr},
+        {"data and program folders of the user's", dir.File("cizi"), odmitnuta, "cizi/data/moje.txt"},
+        {"a folder with the user's files", dir.File("soubor"), odmitnuta, "soubor/moje.txt"},
+        {"an earlier demo with a file added", dir.File("s_cizim"), odmitnuta, "s_cizim/moje.txt"},
+        {"a file", dir.File("jen_soubor"), odmitnuta, "jen_soubor"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const Beh b = Spust({"--out", c.out}, dir.Path());
+        if (c.zprava.isEmpty()) {
+            EXPECT_EQ(b.kod, 0) << b.chyby.toStdString();
+            ASSERT_FALSE(b.vystup.isEmpty());
+            EXPECT_EQ(b.vystup.last(), QFileInfo(c.out).absoluteFilePath() + QStringLiteral("/data/LHC/Tabulky"));
+        } else {
+            EXPECT_EQ(b.kod, 1);
+            EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
+            EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
+        }
+        if (c.zachovany) {
+            EXPECT_EQ(dir.Read(QLatin1String(c.zachovany)), "moje");
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(dir.File("cizi/program/moje.txt")));
+
+    // No --out: a folder of the user's own cache.
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("XDG_CACHE_HOME"), dir.File("cache"));
+    const Beh vychozi = Spust({}, dir.Path(), prostredi);
+    ASSERT_EQ(vychozi.kod, 0) << vychozi.chyby.toStdString();
+    EXPECT_EQ(vychozi.vystup.last(), dir.File("cache/lhp-demo/data/LHC/Tabulky"));
+
+    // A data folder with --out: the unit is computed where it lies, nothing
+    // is written into --out, and the tool says it did not use it.
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/db98"), dir.File("db98"));
+    const Beh s = Spust({"--out", dir.File("nepouzita"), "--program-folder", dir.File("db98/program"),
+                         dir.File("db98/data/LHC")},
+                        dir.Path());
+    ASSERT_EQ(s.kod, 0) << s.chyby.toStdString();
+    EXPECT_EQ(s.vystup.last(), dir.File("db98/data/LHC/Tabulky"));
+    EXPECT_TRUE(s.chyby.contains(QString::fromUtf8("--out se nepoužije"))) << s.chyby.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.File("nepouzita")));
 }
 
 // The demo's species find their codes in its species code list, though the

@@ -27,9 +27,12 @@ QString S(const char* text)
 // 5a1 (categories, stand groups 2 and 3 with storeys, species, damage and
 // regeneration species), the stand 5a2 (stand group 1, non-stocked and other
 // land) and the stand 5a1' (stand group 1); compartment 6 with the stand 6a1
-// whose category row the target refuses. 130/2, the target: compartment 5
-// under ODD_IDs 5 (stand 5a2) and 9 (stand 5b1). 200/0: the stand 5a1 of
-// compartment 5 (ODD_ID 7) with a stand group.
+// whose category row the target refuses. The other land of 5a2 has two
+// parcel rows. 130/2, the target: compartment 5 under ODD_IDs 5 (stand 5a2)
+// and 9 (stand 5b1). 200/0: the stand 5a1 of compartment 5 (ODD_ID 7) with
+// a stand group, non-stocked and other land numbered and unnumbered (null),
+// each other land with a parcel, and the stand 6 without a sub-compartment
+// letter (null in POROST, empty in its stand group, as a copy writes it).
 QStringList Obchod()
 {
     const QString k = S("LHC_KOD integer, LHC_KOD_ID integer");
@@ -48,7 +51,8 @@ QStringList Obchod()
       << S("create table SKODY (%1, PSK varchar(20), ETAZ varchar(3), DR_ZKR varchar(3), POSKOZ_D integer)").arg(s)
       << S("create table DREV_ZALES (%1, PSK varchar(20), ETAZ varchar(3), ZAL_DR varchar(3))").arg(s)
       << S("create table BEZLESI (%1, BZL integer, BZL_ID integer)").arg(s)
-      << S("create table JINE_POZ (%1, JP integer, JP_ID integer, MAJ_KOD integer)").arg(s);
+      << S("create table JINE_POZ (%1, JP integer, JP_ID integer, MAJ_KOD integer)").arg(s)
+      << S("create table PARC_PL_JP (%1, JP integer, JP_ID integer, MAJ_KOD integer, PAR_CIS integer)").arg(s);
     q << S("insert into LHC values (123, 1, 'Zdroj')") << S("insert into LHC values (130, 2, 'Cíl')")
       << S("insert into LHC values (200, 0, 'Jiný')");
     auto porost = [&](const QString& klic) { q << S("insert into POROST values (%1, 1.5)").arg(klic); };
@@ -71,7 +75,9 @@ QStringList Obchod()
     porost(a2);
     q << S("insert into PREKRYV values (%1, '10a')").arg(a2);
     skupina(a2, "1", true);
-    q << S("insert into BEZLESI values (%1, 1, 0)").arg(a2) << S("insert into JINE_POZ values (%1, 2, 0, 314)").arg(a2);
+    q << S("insert into BEZLESI values (%1, 1, 0)").arg(a2) << S("insert into JINE_POZ values (%1, 2, 0, 314)").arg(a2)
+      << S("insert into PARC_PL_JP values (%1, 2, 0, 314, 77)").arg(a2)
+      << S("insert into PARC_PL_JP values (%1, 2, 0, 314, 78)").arg(a2);
     porost(ap);
     skupina(ap, "1", false);
     porost(b6);
@@ -81,11 +87,19 @@ QStringList Obchod()
     porost(S("130, 2, 5, 9, 'b', '1'"));
     porost(S("200, 0, 5, 7, 'a', '1'"));
     skupina(S("200, 0, 5, 7, 'a', '1'"), "2", true);
+    const QString c1 = S("200, 0, 5, 7, 'a', '1'");
+    q << S("insert into BEZLESI values (%1, null, null)").arg(c1) << S("insert into BEZLESI values (%1, 1, 0)").arg(c1)
+      << S("insert into JINE_POZ values (%1, null, null, 314)").arg(c1)
+      << S("insert into PARC_PL_JP values (%1, null, null, 314, 88)").arg(c1)
+      << S("insert into JINE_POZ values (%1, 1, 0, 314)").arg(c1)
+      << S("insert into PARC_PL_JP values (%1, 1, 0, 314, 89)").arg(c1);
+    porost(S("200, 0, 6, 6, null, '1'"));
+    skupina(S("200, 0, 6, 6, '', '1'"), "1", false);
     return q;
 }
 
-const QStringList kTabulky{S("POROST"),     S("PREKRYV"), S("POROST_SKUP"), S("PS_V_KU"), S("ETAZ"),
-                           S("DREVINA"),    S("SKODY"),   S("DREV_ZALES"),  S("BEZLESI"), S("JINE_POZ")};
+const QStringList kTabulky{S("POROST"),  S("PREKRYV"), S("POROST_SKUP"), S("PS_V_KU"),  S("ETAZ"),      S("DREVINA"),
+                           S("SKODY"),   S("DREV_ZALES"), S("BEZLESI"), S("JINE_POZ"), S("PARC_PL_JP")};
 
 void Pripoj(lhp::OdbcDatabase& db, const QString& jmeno)
 {
@@ -325,7 +339,10 @@ TEST_F(PartSelection, APartCopiedAloneBringsItsStandWithoutTheRest)
          "Hotovo - Kopírování porostní skupiny proběhlo.",
          {S("POROST"), S("POROST_SKUP"), S("PS_V_KU"), S("ETAZ"), S("DREVINA"), S("SKODY"), S("DREV_ZALES")}},
         {&TFDtbVyb::Button1Click, {{"POR", "2"}}, "Hotovo - Kopírování bezlesí proběhlo.", {S("POROST"), S("BEZLESI")}},
-        {&TFDtbVyb::Button2Click, {{"POR", "2"}}, "Hotovo - Kopírování jiného pozemku proběhlo.", {S("POROST"), S("JINE_POZ")}},
+        {&TFDtbVyb::Button2Click,
+         {{"POR", "2"}},
+         "Hotovo - Kopírování jiného pozemku proběhlo.",
+         {S("POROST"), S("JINE_POZ"), S("PARC_PL_JP")}},
     };
     for (const auto& p : pripady) {
         ((*okno).*p.seznam)();
@@ -374,7 +391,8 @@ TEST_F(PartSelection, DeletingKeepsOrOffersWhatIsLeft)
          {{"ODD", "5"}},
          false,
          QStringList{S("POROST: ODD=5 and POR<>'2'"), S("PREKRYV: ODD=5 and POR='1'")} + kazda(skupiny, "ODD=5"),
-         {S("POROST: ODD=5 and POR='2'"), S("PREKRYV: ODD=5 and POR='2'"), S("BEZLESI: ODD=5"), S("JINE_POZ: ODD=5")},
+         {S("POROST: ODD=5 and POR='2'"), S("PREKRYV: ODD=5 and POR='2'"), S("BEZLESI: ODD=5"), S("JINE_POZ: ODD=5"),
+          S("PARC_PL_JP: ODD=5")},
          {S("Porost  5a1  neobsahuje žádnou POROST_SKUP,BEZLESI ani JINY_POZ."),
           S("Porost  5a1'  neobsahuje žádnou POROST_SKUP,BEZLESI ani JINY_POZ.")},
          nullptr},
@@ -412,7 +430,21 @@ TEST_F(PartSelection, DeletingKeepsOrOffersWhatIsLeft)
          {},
          nullptr},
         {&TFDtbVyb::Button1Click, {{"POR", "2"}}, false, {}, {S("BEZLESI: ODD=5")}, {}, "Bezlesí není porostní půda."},
-        {&TFDtbVyb::Button2Click, {{"POR", "2"}}, false, {}, {S("JINE_POZ: ODD=5")}, {}, "Jiný pozemek není porostní půda."},
+        {&TFDtbVyb::Button2Click,
+         {{"POR", "2"}},
+         false,
+         {},
+         {S("JINE_POZ: ODD=5"), S("PARC_PL_JP: ODD=5")},
+         {},
+         "Jiný pozemek není porostní půda."},
+        // Other land goes with its parcels; its stand stays.
+        {&TFDtbVyb::Button2Click,
+         {{"POR", "2"}},
+         true,
+         {S("JINE_POZ: ODD=5"), S("PARC_PL_JP: ODD=5")},
+         {S("POROST: ODD=5 and POR='2'"), S("BEZLESI: ODD=5")},
+         {},
+         nullptr},
         {&TFDtbVyb::Button1Click, {{"POR", "2"}}, true, {S("BEZLESI: ODD=5")}, {S("POROST: ODD=5 and POR='2'")}, {}, nullptr},
     };
     lhp::OdbcDatabase& db = okno->LHP_DATABASE;
@@ -578,4 +610,81 @@ TEST_F(PartSelection, MoveDeletesOnlyWhatReachedTheTarget)
     okno->ButTransClick();
     EXPECT_EQ(Pocet(S("POROST"), S("LHC_KOD=130 and POR='1'''")), 1);
     EXPECT_EQ(Pocet(S("POROST"), S("LHC_KOD=123 and ODD=6")), 1);
+}
+
+// A row whose number or letter is empty (null in the store, or an empty
+// text where a copy wrote one) names just its own rows: its where-clause
+// tests for the empty value, its copy and its deletion run, and the
+// numbered rows beside it stay. Other land goes with its parcels.
+TEST_F(PartSelection, EmptyNumbersAndLettersSelectTheirOwnRows)
+{
+    okno->FormClose();
+    okno = Otevri("200", "0");
+    ASSERT_TRUE(okno);
+    const QString stand = S("Where (LHC_KOD=200)and(LHC_KOD_ID=0)and(ODD=5)and(ODD_ID=7)and(DIL='a')and(POR='1')");
+    const struct {
+        const char* nazev;
+        void (TFDtbVyb::*seznam)();
+        std::initializer_list<std::pair<const char*, const char*>> radek;
+        QString where;
+        bool kopie;           // copied into 130/2 first
+        QStringList mizi;     // table: condition, of rows of unit 200 that go
+        QStringList zustava;  // ... and of rows that stay
+    } pripady[] = {
+        {"unnumbered non-stocked land",
+         &TFDtbVyb::Button1Click,
+         {{"BZL", ""}},
+         stand + S("and(BZL is null)and(BZL_ID is null)"),
+         true,
+         {S("BEZLESI: BZL is null")},
+         {S("BEZLESI: BZL=1"), S("POROST: ODD=5")}},
+        {"unnumbered other land",
+         &TFDtbVyb::Button2Click,
+         {{"JP", ""}},
+         stand + S("and(JP is null)and(JP_ID is null)"),
+         true,
+         {S("JINE_POZ: JP is null"), S("PARC_PL_JP: JP is null")},
+         {S("JINE_POZ: JP=1"), S("PARC_PL_JP: JP=1"), S("POROST: ODD=5")}},
+        {"stand without a sub-compartment letter",
+         &TFDtbVyb::ButPORClick,
+         {{"ODD", "6"}},
+         S("Where (LHC_KOD=200)and(LHC_KOD_ID=0)and(ODD=6)and(ODD_ID=6)and(DIL is null or DIL='')and(POR='1')"),
+         false,
+         {S("POROST: ODD=6"), S("POROST_SKUP: ODD=6")},
+         {S("POROST: ODD=5"), S("POROST_SKUP: ODD=5")}},
+    };
+    lhp::OdbcDatabase& db = okno->LHP_DATABASE;
+    auto pocet = [&](const QString& co, const char* jednotka = "LHC_KOD=200 and ") {
+        const int dvojtecka = co.indexOf(QLatin1Char(':'));
+        return PocetPres(db, co.left(dvojtecka), S(jednotka) + co.mid(dvojtecka + 1));
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ui->Clear();
+        ui->SetDefaultAnswer(lhp::Answer::No);
+        ((*okno).*p.seznam)();
+        Na(*okno, p.radek);
+        EXPECT_EQ(okno->SWhere(okno->StavVyberu()), p.where);
+        if (p.kopie) {
+            Cil();
+            ui->QueuePrompt(Odpoved("9"));
+            EXPECT_TRUE(okno->ButCopyClick());
+            for (const QString& co : p.mizi)
+                EXPECT_EQ(pocet(co, "LHC_KOD=130 and "), 1) << co.toStdString();
+            EXPECT_FALSE(okno->ButCopyClick()) << "the part exists in the target now";
+            ui->QueueAnswer(lhp::Answer::No);
+            okno->ButTransClick();
+        }
+        for (const QString& co : p.mizi + p.zustava)
+            ASSERT_GT(pocet(co), 0) << co.toStdString();
+        okno->ButDeleteClick();
+        for (const QString& co : p.mizi)
+            EXPECT_EQ(pocet(co), 0) << co.toStdString();
+        for (const QString& co : p.zustava)
+            EXPECT_GT(pocet(co), 0) << co.toStdString();
+        ui->QueueAnswer(lhp::Answer::No);
+        okno->ButTransClick();
+        for (const QString& co : p.mizi)
+            EXPECT_GT(pocet(co), 0) << "rolled back: " << co.toStdString();
+    }
 }

@@ -460,6 +460,34 @@ TEST_F(ServerUnitWindow, LinkSetsShowTheirRowsAndKeepOrResetTheListRow)
     EXPECT_TRUE(ui->Messages().isEmpty());
 }
 
+// "Zobraz jen LHC" and showing the window again read the list anew: units
+// added and deleted meanwhile through another connection show, and the list
+// stays on its unit.
+TEST_F(ServerUnitWindow, ReopeningTheListReadsItAnew)
+{
+    nastavQuLHC(*forma->QuLHC, 130, 2);
+    {
+        lhp::OdbcDatabase jine;
+        jine.SetDatabaseName(QStringLiteral("LHP_JINE"));
+        jine.SetAliasName(QStringLiteral("LHP"));
+        jine.Params() = QStringList{QStringLiteral("SQLPASSTHRU MODE=SHARED NOAUTOCOMMIT"),
+                                    QStringLiteral("USER NAME=LHP"), QStringLiteral("PASSWORD=")};
+        jine.Open();
+        jine.StartTransaction();
+        jine.ExecSQL(QStringLiteral("insert into LHC values (125, 0, 'Nová', null)"));
+        jine.ExecSQL(QStringLiteral("delete from LHC where LHC_KOD=200000"));
+        jine.Commit();
+    }
+    ASSERT_TRUE(forma->OtevriLHC());
+    QStringList kody;
+    const int radek = forma->QuLHC->RecNo();
+    for (forma->QuLHC->First(); !forma->QuLHC->Eof(); forma->QuLHC->Next())
+        kody << forma->QuLHC->FieldByName(QStringLiteral("LHC_KOD")).AsString();
+    EXPECT_EQ(kody, (QStringList{"123", "125", "130"}));
+    EXPECT_EQ(radek, 3) << "the list stays on 130/2";
+    EXPECT_TRUE(ui->Messages().isEmpty());
+}
+
 TEST_F(ServerUnitWindow, DeleteReturnsTheListToItsRowNumber)
 {
     const struct {

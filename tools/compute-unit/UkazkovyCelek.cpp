@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace lhp::demo {
 
@@ -24,6 +25,48 @@ void Odstran(const QString& slozka)
     QDir d(slozka);
     if (d.exists() && !d.removeRecursively())
         throw Exception(QStringLiteral("Složku %1 nelze odstranit").arg(slozka));
+}
+
+// The mark of a folder the demo was written into: the folder is then taken
+// for the demo's own, and a later demo may replace its "program" and "data".
+const QString kZnacka = QStringLiteral(".lhp-demo");
+
+// Makes `koren` ready for a new demo: creates it when it does not exist,
+// takes it as it is when empty, removes the earlier demo when it holds only
+// that (its mark, "program" and "data" as folders), and refuses anything
+// else before anything is removed. Marks the folder.
+void PripravKoren(const QString& koren)
+{
+    const QFileInfo info(koren);
+    const auto odmitni = [&koren](const char* proc) {
+        throw Exception(QString::fromUtf8("Do %1 nelze zapsat ukázkový celek: %2")
+                            .arg(QDir::toNativeSeparators(koren), QString::fromUtf8(proc)));
+    };
+    if (info.exists() || info.isSymLink()) {
+        if (!info.isDir() || info.isSymLink())
+            odmitni("není to složka.");
+        const QDir d(koren);
+        const QFileInfoList obsah = d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (!obsah.isEmpty()) {
+            bool ukazka = QFileInfo(d.filePath(kZnacka)).isFile();
+            for (const QFileInfo& f : obsah) {
+                const bool slozka = f.isDir() && !f.isSymLink() &&
+                                    (f.fileName() == QLatin1String("program") || f.fileName() == QLatin1String("data"));
+                ukazka = ukazka && (slozka || (f.fileName() == kZnacka && f.isFile() && !f.isSymLink()));
+            }
+            if (!ukazka)
+                odmitni("složka není prázdná a nedrží jen dřívější ukázkový celek. "
+                        "Zvolte novou nebo prázdnou složku.");
+        }
+    } else if (!QDir().mkpath(koren)) {
+        throw Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(koren));
+    }
+    Odstran(QDir(koren).filePath(QStringLiteral("program")));
+    Odstran(QDir(koren).filePath(QStringLiteral("data")));
+    QFile znacka(QDir(koren).filePath(kZnacka));
+    if (!znacka.open(QIODevice::WriteOnly) ||
+        znacka.write(QString::fromUtf8("Ukázkový celek; jeho další zápis přepíše složky program a data.\n").toUtf8()) < 0)
+        throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(znacka.fileName()));
 }
 
 }  // namespace
@@ -54,8 +97,7 @@ fixtures::StoreEnvironment ZapisUkazku(const QString& zdroj, const QString& kore
 fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren,
                                       const fixtures::StoreDescription& d, bool sqlite)
 {
-    Odstran(QDir(koren).filePath(QStringLiteral("program")));
-    Odstran(QDir(koren).filePath(QStringLiteral("data")));
+    PripravKoren(koren);
     fixtures::StoreEnvironment env;
     if (sqlite) {
         // The Paradox code lists and management-set tables beside the

@@ -8,9 +8,11 @@
 //
 // The DB98 store has the Paradox plan tables in "data/LHC"; its SQLite twin
 // holds only "plan.s3db" there (so the folder is classified as SQLite), with
-// the Paradox management-set tables and "phs.s3db" in "PHS". Writing removes
-// the "program" and "data" folders of an earlier demo under the root first,
-// and nothing else there.
+// the Paradox management-set tables and "phs.s3db" in "PHS". The root is
+// written only when it is new or empty or holds nothing but an earlier demo
+// (marked by its file ".lhp-demo", with "program" and "data"), whose two
+// folders are removed first; any other root is refused with an Exception
+// before anything in it is touched.
 #pragma once
 
 #include "tests/fixtures/store/StoreFixture.h"

@@ -2,8 +2,11 @@
 // without a display:
 //   compute-unit [--program-folder DIR] [--out DIR] [--sqlite] [--stats] [--excel] [--rtf] [--word] [DATA-FOLDER]
 // Without a data folder the bundled demo unit (its DB98 store, or with
-// --sqlite its SQLite twin) is written into --out DIR (default "lhp-demo" in
-// the system's temporary folder) and computed there.
+// --sqlite its SQLite twin) is written into --out DIR and computed there.
+// The folder must be new or empty or hold nothing but an earlier demo (see
+// UkazkovyCelek.h); the default is "lhp-demo" in the user's cache folder
+// ($XDG_CACHE_HOME, else ~/.cache). With a data folder --out is not used,
+// and the tool says so on standard error.
 //
 // Standard output on success (exit code 0): the unit's line, one
 // "<table file><TAB><row count>" line per work table in the order the run
@@ -45,6 +48,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <sys/resource.h>
 
@@ -156,7 +160,15 @@ int main(int argc, char** argv)
     QString slozkaDat = a.slozkaDat;
     QString program = a.slozkaProgramu;
     if (slozkaDat.isEmpty()) {
-        const QString koren = a.vystup.isEmpty() ? QDir(QDir::tempPath()).filePath(QStringLiteral("lhp-demo")) : a.vystup;
+        QString koren = a.vystup;
+        if (koren.isEmpty()) {
+            const QString mezipamet = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+            if (mezipamet.isEmpty()) {
+                Chyba(QString::fromUtf8("Složku pro ukázkový celek nelze určit; zadejte ji volbou --out."));
+                return 1;
+            }
+            koren = QDir(mezipamet).filePath(QStringLiteral("lhp-demo"));
+        }
         try {
             const lhp::fixtures::StoreEnvironment env = lhp::demo::ZapisUkazku(QStringLiteral(":/demo"), koren, a.sqlite);
             slozkaDat = env.data;
@@ -169,6 +181,9 @@ int main(int argc, char** argv)
             Chyba(e.Message);
             return 1;
         }
+    } else if (!a.vystup.isEmpty()) {
+        Chyba(QString::fromUtf8("Volba --out se nepoužije: celek se počítá ve své složce dat %1.")
+                  .arg(QDir::toNativeSeparators(slozkaDat)));
     }
     if (!program.isEmpty())
         lhp::SetProgramFolder(QFileInfo(program).absoluteFilePath());
