@@ -22,6 +22,7 @@
 #include "graphics/ui/F_stdtxt.h"
 #include "model/Startup.h"
 #include "platform/Startup.h"
+#include "platform/UserAction.h"
 #include "platform/UserInteraction.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/paint/PainterCanvas.h"
@@ -43,9 +44,26 @@
 
 #include <memory>
 
+namespace {
+
+// The net under the actions' own boundaries: an exception that still reaches
+// the event loop is shown as its message instead of ending the process.
+class TAplikace : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* prijemce, QEvent* udalost) override
+    {
+        bool vysledek = false;
+        lhp::RunUserAction([&] { vysledek = QApplication::notify(prijemce, udalost); });
+        return vysledek;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication aplikace(argc, argv);
+    TAplikace aplikace(argc, argv);
     aplikace.setApplicationName(QStringLiteral("Quib"));
     // The service first, so that what the start-ups report is shown.
     lhp::InstallUserInteraction(std::make_shared<QtQuibUserInteraction>());
@@ -103,6 +121,8 @@ int main(int argc, char** argv)
         hlavniOkno.show();
         if (!lhp::UI().EndRequested())
             vysledek = aplikace.exec();
+        else
+            vysledek = hlavniOkno.KodKonce;
         hlavniOkno.hide();
         ZavriVsechnyFormulare();
         QuibGlo().FormDestroy();

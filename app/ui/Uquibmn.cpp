@@ -14,6 +14,7 @@
 #include "framework/Startup.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/UserAction.h"
 #include "platform/UserInteraction.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ QAction* Pridej(QMenu* menu, const char* text, const char* jmeno, std::function<
     QAction* a = menu->addAction(U(text));
     a->setObjectName(QLatin1String(jmeno));
     if (akce)
-        QObject::connect(a, &QAction::triggered, menu, [akce = std::move(akce)] { akce(); });
+        QObject::connect(a, &QAction::triggered, menu, [akce = std::move(akce)] { lhp::RunUserAction(akce); });
     return a;
 }
 
@@ -106,7 +107,7 @@ TFQuibMn::TFQuibMn(QWidget* parent) : QMainWindow(parent), SpustProgram(&::Spust
     mrizka->addWidget(Osnova, 5, 0, 1, 2);
     mrizka->addWidget(Label5, 5, 2, 1, 2);
     setCentralWidget(plocha);
-    connect(Osnova, &QCheckBox::toggled, this, [this] { OsnovaClick(); });
+    connect(Osnova, &QCheckBox::toggled, this, [this] { lhp::RunUserAction([this] { OsnovaClick(); }); });
 
     VytvorMenu();
 }
@@ -210,7 +211,8 @@ void TFQuibMn::VytvorMenu()
     Vypisovatdvod1->setChecked(true);
     // Opening this submenu already opens the located-fellings report.
     QMenu* odchylky = Podmenu(Sestava, "Odchylky těžby obnovní", "Odchylkytbyobnovn2");
-    connect(odchylky, &QMenu::aboutToShow, this, [=] { sluzby().ZobrazSestavuDuvTO(false); });
+    connect(odchylky, &QMenu::aboutToShow, this,
+            [=] { lhp::RunUserAction([=] { sluzby().ZobrazSestavuDuvTO(false); }); });
     Pridej(odchylky, "Jen umístěná těžba", "Odchylkytbyobnovn4", [=] { sluzby().ZobrazSestavuDuvTO(false); });
     Pridej(odchylky, "Včetně neumístěné těžby", "Pedpotkemobnovy2", [=] { sluzby().ZobrazSestavuDuvTO(true); });
     Pridej(Sestava, "Zalesnění", "Zalesnn3", [=] { sluzby().ZobrazSestavuZales(cel); });
@@ -221,7 +223,7 @@ void TFQuibMn::VytvorMenu()
     for (int i = 0; i < 6; ++i) {
         const QByteArray jmeno = "ZalDruh" + QByteArray::number(i + 1);
         QAction* a = Pridej(podleDruhu, kDruhyZalesneni[i], jmeno.constData(), nullptr);
-        connect(a, &QAction::triggered, this, [this, a] { ZalDruh1Click(a); });
+        connect(a, &QAction::triggered, this, [this, a] { lhp::RunUserAction([this, a] { ZalDruh1Click(a); }); });
     }
     Pridej(Sestava, "     Po dřevinách", "Podevinch1", [=] { sluzby().ZobrazSestavuZalDre(); });
     Pridej(Sestava, "Fenotypové třídy", "Genetickklasifikace3", [=] { sluzby().ZobrazSestavuGenKl(); });
@@ -270,7 +272,12 @@ void TFQuibMn::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!zobrazeno_) {
         zobrazeno_ = true;
-        FormShow();
+        // A unit that cannot be opened leaves nothing to work on: its
+        // message is shown and the program ends as without a store.
+        if (!lhp::RunUserAction([this] { FormShow(); })) {
+            KodKonce = 1;
+            lhp::UI().RequestEnd();
+        }
     }
 }
 
