@@ -17,6 +17,7 @@
 #include "platform/UserAction.h"
 #include "platform/UserInteraction.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <memory>
 
@@ -283,6 +285,18 @@ void TFQuibMn::showEvent(QShowEvent* event)
 
 void TFQuibMn::closeEvent(QCloseEvent* event)
 {
+    // The program ends with its main window, so every other window closes
+    // first, asking what it asks on closing; one that refuses keeps the
+    // program running. Left open, a window would keep the loop going.
+    QList<QPointer<QWidget>> okna;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            okna << w;
+    for (const QPointer<QWidget>& w : okna)
+        if (w && w->isVisible() && !w->close()) {
+            event->ignore();
+            return;
+        }
     QuibGlo().StopKalvos();
     QMainWindow::closeEvent(event);
 }

@@ -15,6 +15,8 @@
 // - The views, reports and office outputs are reached through their
 //   services (TiskoveSluzby.h, KancelarskeVystupy.h); the computation
 //   through `SpustVypocet`.
+// - Closing the window ("Konec" or its close box) closes every other window
+//   of the program first; a window that refuses to close keeps it open.
 // - "Tiskové sestavy" and the separator before "Rekapitulace" are hidden;
 //   "Dokumenty Word" is enabled only when the Word probe answered yes.
 #pragma once
