@@ -7,6 +7,7 @@
 #include "app/PrubehVypoctu.h"
 #include "app/TiskoveSluzby.h"
 #include "app/SpustVypocet.h"
+#include "app/ui/PrekladyQt.h"
 #include "app/ui/QuibUserInteraction.h"
 #include "app/ui/TFHlaska1.h"
 #include "app/ui/UNastVyp.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
 {
     TAplikace aplikace(argc, argv);
     aplikace.setApplicationName(QStringLiteral("Quib"));
+    // The toolkit's dialogs in Czech, when the system has its translations.
+    NactiPrekladyQt(aplikace);
     // The service first, so that what the start-ups report is shown.
     lhp::InstallUserInteraction(std::make_shared<QtQuibUserInteraction>());
 

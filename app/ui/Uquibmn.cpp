@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 const char* const TFQuibMn::kInformacniProgram = "QuibInfo";
@@ -112,6 +113,9 @@ TFQuibMn::TFQuibMn(QWidget* parent) : QMainWindow(parent), SpustProgram(&::Spust
     connect(Osnova, &QCheckBox::toggled, this, [this] { lhp::RunUserAction([this] { OsnovaClick(); }); });
 
     VytvorMenu();
+    // Wide enough for every item of the menu bar at the font in force, so
+    // that none goes behind the bar's extension button.
+    resize(std::max(sizeHint().width(), menuBar()->sizeHint().width()), sizeHint().height());
 }
 
 TFQuibMn::~TFQuibMn() = default;

@@ -17,6 +17,7 @@
 //   through `SpustVypocet`.
 // - Closing the window ("Konec" or its close box) closes every other window
 //   of the program first; a window that refuses to close keeps it open.
+// - The window opens wide enough for every item of its menu bar.
 // - "Tiskové sestavy" and the separator before "Rekapitulace" are hidden;
 //   "Dokumenty Word" is enabled only when the Word probe answered yes.
 #pragma once
