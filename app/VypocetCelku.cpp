@@ -12,12 +12,11 @@
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/UserAction.h"
 #include "platform/UserInteraction.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <exception>
 
 namespace {
 
@@ -26,20 +25,6 @@ QString BezOddelovace(QString slozka)
     while (slozka.size() > 1 && slozka.endsWith(lhp::kPathSeparator))
         slozka.chop(1);
     return slozka;
-}
-
-// The reason of an exception that escaped a step.
-QString Duvod(const std::exception_ptr& e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const Exception& x) {
-        return x.Message;
-    } catch (const std::exception& x) {
-        return QString::fromLocal8Bit(x.what());
-    } catch (...) {
-        return QString::fromUtf8("Neznámá chyba");
-    }
 }
 
 // Puts the program's run options back when the computation ends.
@@ -109,7 +94,7 @@ TNacteniCelku NactiCelek(const QString& slozkaDat)
         if (!glo.FQuibIni())
             return n;
     } catch (...) {
-        n.chyba = Duvod(std::current_exception());
+        n.chyba = lhp::ExceptionMessage(std::current_exception());
         return n;
     }
     TLHC* lhc = glo.LesniCelek->GetLHC();
@@ -150,7 +135,7 @@ TVypocetCelku SpoctiCelek(const TVolbyVypoctu& volby)
         SpustVypocet(TObdelnikOkna{});
         soubory = zaznam.Soubory();
     } catch (...) {
-        v.chyba = Duvod(std::current_exception());
+        v.chyba = lhp::ExceptionMessage(std::current_exception());
         return v;
     }
     // Only a complete run names the unit as computed.
@@ -165,7 +150,7 @@ TVypocetCelku SpoctiCelek(const TVolbyVypoctu& volby)
             t->Close();
         }
     } catch (...) {
-        v.chyba = Duvod(std::current_exception());
+        v.chyba = lhp::ExceptionMessage(std::current_exception());
         v.tabulky.clear();
         return v;
     }

@@ -3,6 +3,7 @@
 
 #include "platform/Exception.h"
 #include "platform/NumberFormat.h"
+#include "platform/UserAction.h"
 #include "platform/UserInteraction.h"
 
 namespace {
@@ -149,10 +150,11 @@ bool TMrizkaDat::Proved(const std::function<void()>& krok)
     try {
         krok();
         return true;
-    } catch (const Exception& e) {
+    } catch (...) {
+        const QString zprava = lhp::ExceptionMessage(std::current_exception());
         if (ds_.Active() && ds_.State() != lhp::DataSetState::Browse)
             ds_.Cancel();
-        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
+        lhp::UI().ShowMessage(zprava, lhp::MessageKind::Error);
         return false;
     }
 }

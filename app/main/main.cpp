@@ -7,6 +7,7 @@
 #include "app/PrubehVypoctu.h"
 #include "app/TiskoveSluzby.h"
 #include "app/SpustVypocet.h"
+#include "app/ui/PrekladyQt.h"
 #include "app/ui/QuibUserInteraction.h"
 #include "app/ui/TFHlaska1.h"
 #include "app/ui/UNastVyp.h"
@@ -22,6 +23,7 @@
 #include "graphics/ui/F_stdtxt.h"
 #include "model/Startup.h"
 #include "platform/Startup.h"
+#include "platform/UserAction.h"
 #include "platform/UserInteraction.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/paint/PainterCanvas.h"
@@ -43,10 +45,29 @@
 
 #include <memory>
 
+namespace {
+
+// The net under the actions' own boundaries: an exception that still reaches
+// the event loop is shown as its message instead of ending the process.
+class TAplikace : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* prijemce, QEvent* udalost) override
+    {
+        bool vysledek = false;
+        lhp::RunUserAction([&] { vysledek = QApplication::notify(prijemce, udalost); });
+        return vysledek;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication aplikace(argc, argv);
+    TAplikace aplikace(argc, argv);
     aplikace.setApplicationName(QStringLiteral("Quib"));
+    // The toolkit's dialogs in Czech, when the system has its translations.
+    NactiPrekladyQt(aplikace);
     // The service first, so that what the start-ups report is shown.
     lhp::InstallUserInteraction(std::make_shared<QtQuibUserInteraction>());
 
@@ -103,6 +124,8 @@ int main(int argc, char** argv)
         hlavniOkno.show();
         if (!lhp::UI().EndRequested())
             vysledek = aplikace.exec();
+        else
+            vysledek = hlavniOkno.KodKonce;
         hlavniOkno.hide();
         ZavriVsechnyFormulare();
         QuibGlo().FormDestroy();

@@ -14,8 +14,10 @@
 #include "framework/Startup.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/UserAction.h"
 #include "platform/UserInteraction.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,7 +28,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 const char* const TFQuibMn::kInformacniProgram = "QuibInfo";
@@ -43,7 +47,7 @@ QAction* Pridej(QMenu* menu, const char* text, const char* jmeno, std::function<
     QAction* a = menu->addAction(U(text));
     a->setObjectName(QLatin1String(jmeno));
     if (akce)
-        QObject::connect(a, &QAction::triggered, menu, [akce = std::move(akce)] { akce(); });
+        QObject::connect(a, &QAction::triggered, menu, [akce = std::move(akce)] { lhp::RunUserAction(akce); });
     return a;
 }
 
@@ -106,9 +110,12 @@ TFQuibMn::TFQuibMn(QWidget* parent) : QMainWindow(parent), SpustProgram(&::Spust
     mrizka->addWidget(Osnova, 5, 0, 1, 2);
     mrizka->addWidget(Label5, 5, 2, 1, 2);
     setCentralWidget(plocha);
-    connect(Osnova, &QCheckBox::toggled, this, [this] { OsnovaClick(); });
+    connect(Osnova, &QCheckBox::toggled, this, [this] { lhp::RunUserAction([this] { OsnovaClick(); }); });
 
     VytvorMenu();
+    // Wide enough for every item of the menu bar at the font in force, so
+    // that none goes behind the bar's extension button.
+    resize(std::max(sizeHint().width(), menuBar()->sizeHint().width()), sizeHint().height());
 }
 
 TFQuibMn::~TFQuibMn() = default;
@@ -210,7 +217,8 @@ void TFQuibMn::VytvorMenu()
     Vypisovatdvod1->setChecked(true);
     // Opening this submenu already opens the located-fellings report.
     QMenu* odchylky = Podmenu(Sestava, "Odchylky těžby obnovní", "Odchylkytbyobnovn2");
-    connect(odchylky, &QMenu::aboutToShow, this, [=] { sluzby().ZobrazSestavuDuvTO(false); });
+    connect(odchylky, &QMenu::aboutToShow, this,
+            [=] { lhp::RunUserAction([=] { sluzby().ZobrazSestavuDuvTO(false); }); });
     Pridej(odchylky, "Jen umístěná těžba", "Odchylkytbyobnovn4", [=] { sluzby().ZobrazSestavuDuvTO(false); });
     Pridej(odchylky, "Včetně neumístěné těžby", "Pedpotkemobnovy2", [=] { sluzby().ZobrazSestavuDuvTO(true); });
     Pridej(Sestava, "Zalesnění", "Zalesnn3", [=] { sluzby().ZobrazSestavuZales(cel); });
@@ -221,7 +229,7 @@ void TFQuibMn::VytvorMenu()
     for (int i = 0; i < 6; ++i) {
         const QByteArray jmeno = "ZalDruh" + QByteArray::number(i + 1);
         QAction* a = Pridej(podleDruhu, kDruhyZalesneni[i], jmeno.constData(), nullptr);
-        connect(a, &QAction::triggered, this, [this, a] { ZalDruh1Click(a); });
+        connect(a, &QAction::triggered, this, [this, a] { lhp::RunUserAction([this, a] { ZalDruh1Click(a); }); });
     }
     Pridej(Sestava, "     Po dřevinách", "Podevinch1", [=] { sluzby().ZobrazSestavuZalDre(); });
     Pridej(Sestava, "Fenotypové třídy", "Genetickklasifikace3", [=] { sluzby().ZobrazSestavuGenKl(); });
@@ -270,12 +278,29 @@ void TFQuibMn::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!zobrazeno_) {
         zobrazeno_ = true;
-        FormShow();
+        // A unit that cannot be opened leaves nothing to work on: its
+        // message is shown and the program ends as without a store.
+        if (!lhp::RunUserAction([this] { FormShow(); })) {
+            KodKonce = 1;
+            lhp::UI().RequestEnd();
+        }
     }
 }
 
 void TFQuibMn::closeEvent(QCloseEvent* event)
 {
+    // The program ends with its main window, so every other window closes
+    // first, asking what it asks on closing; one that refuses keeps the
+    // program running. Left open, a window would keep the loop going.
+    QList<QPointer<QWidget>> okna;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            okna << w;
+    for (const QPointer<QWidget>& w : okna)
+        if (w && w->isVisible() && !w->close()) {
+            event->ignore();
+            return;
+        }
     QuibGlo().StopKalvos();
     QMainWindow::closeEvent(event);
 }

@@ -9,9 +9,15 @@
 //   Word probe, the header fields, the run options' flags, the diagnostic
 //   compartment list. An end request from the unit or the settings lets
 //   the remaining steps run; the program then ends without further windows.
+//   A step that throws ends the sequence: its message is shown, the end is
+//   requested and `KodKonce` becomes 1.
+// - Every menu command runs as one user action (platform/UserAction.h).
 // - The views, reports and office outputs are reached through their
 //   services (TiskoveSluzby.h, KancelarskeVystupy.h); the computation
 //   through `SpustVypocet`.
+// - Closing the window ("Konec" or its close box) closes every other window
+//   of the program first; a window that refuses to close keeps it open.
+// - The window opens wide enough for every item of its menu bar.
 // - "Tiskové sestavy" and the separator before "Rekapitulace" are hidden;
 //   "Dokumenty Word" is enabled only when the Word probe answered yes.
 #pragma once
@@ -57,6 +63,8 @@ public:
     std::function<int64_t(const QString& program, const QString& parametr)> SpustProgram;
     // The name of the companion information program in the program folder.
     static const char* const kInformacniProgram;
+    // The program's exit code when the start-up ended it: 1 after a failure.
+    int KodKonce = 0;
 
     QLineEdit* ECestaData;
     QLineEdit* ELHCNaz;

@@ -2,6 +2,8 @@
 
 #include "export/UWordOle.h"
 
+#include "platform/UserAction.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -85,18 +87,18 @@ TFWordOleOkno::TFWordOleOkno(TFWordOle& wordOle, QWidget* parent) : QDialog(pare
             wordOle_.CheckListBox1[size_t(i)] = polozka->checkState() == Qt::Checked;
     });
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        wordOle_.BitBtn1Click();
+        lhp::RunUserAction([this] { wordOle_.BitBtn1Click(); });
         Obnov();
     });
     connect(BBTabulky, &QPushButton::clicked, this, [this] {
-        wordOle_.BBTabulkyClick();
+        lhp::RunUserAction([this] { wordOle_.BBTabulkyClick(); });
         Obnov();
     });
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        wordOle_.BitBtn2Click();
+        lhp::RunUserAction([this] { wordOle_.BitBtn2Click(); });
         Obnov();
     });
-    connect(BBSave, &QPushButton::clicked, this, [this] { wordOle_.BBSaveClick(); });
+    connect(BBSave, &QPushButton::clicked, this, [this] { lhp::RunUserAction([this] { wordOle_.BBSaveClick(); }); });
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::accept);
     Obnov();
 }

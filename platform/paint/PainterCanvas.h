@@ -34,9 +34,11 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 #include "platform/canvas/Canvas.h"
 
@@ -157,7 +159,10 @@ private:
 };
 
 // A printer on a QPrinter. `BeginDoc` throws EInOutError with a Czech
-// message when the job cannot be opened.
+// message when the job cannot be opened. A spooling printer keeps the pages
+// as recordings and hands the whole document to the device only at
+// `EndDoc` (which then throws the same error when the device cannot take
+// it); its aborted document never reaches the device.
 class PainterPrinter : public Printer {
 public:
     ~PainterPrinter() override;
@@ -179,25 +184,31 @@ public:
     const QPrinter& Device() const { return *printer_; }
 
 protected:
-    explicit PainterPrinter(std::unique_ptr<QPrinter> printer);
+    PainterPrinter(std::unique_ptr<QPrinter> printer, bool spool = false);
     // The message of a job that cannot be opened.
     virtual QString CannotBeginMessage() const = 0;
     // Takes back what an aborted document left, where the device allows.
     virtual void DiscardAborted() {}
 
 private:
+    // Spooling: a new recorded page with the painter on it.
+    void StartRecordedPage();
+    void CheckDeviceReady() const;
+
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     PainterCanvas canvas_;
     QString title_;
     bool printing_ = false;
     int page_ = 0;
+    bool spool_ = false;
+    std::vector<std::unique_ptr<QPicture>> pages_;
 };
 
 // The printer on paper: the system's default printer until the printer set-up
-// dialog chooses another. An aborted document may still reach the paper: the
-// print system takes a job when the document is closed and cannot be asked
-// to drop it.
+// dialog chooses another. It spools: the print system takes a job as soon as
+// its device is closed and cannot be asked to drop it, so an aborted
+// document must never have been opened there.
 class PaperPrinter : public PainterPrinter {
 public:
     PaperPrinter();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -10,9 +11,10 @@
 
 namespace lhp {
 
-PainterPrinter::PainterPrinter(std::unique_ptr<QPrinter> printer)
+PainterPrinter::PainterPrinter(std::unique_ptr<QPrinter> printer, bool spool)
     : printer_(std::move(printer))
     , canvas_(*printer_)
+    , spool_(spool)
 {
     canvas_.SetPrinterCanvas(true);
 }
@@ -48,13 +50,34 @@ int PainterPrinter::PageHeight() const
     return printer_->height();
 }
 
+// What can be known before the device is opened: a file's folder must take
+// the file, a printer must exist.
+void PainterPrinter::CheckDeviceReady() const
+{
+    const QString file = printer_->outputFileName();
+    const bool ready = file.isEmpty() ? printer_->isValid() : QFileInfo(QFileInfo(file).absolutePath()).isWritable();
+    if (!ready)
+        throw EInOutError(CannotBeginMessage());
+}
+
+void PainterPrinter::StartRecordedPage()
+{
+    pages_.push_back(std::make_unique<QPicture>());
+    painter_.begin(pages_.back().get());
+}
+
 void PainterPrinter::BeginDoc()
 {
     if (printing_)
         return;
     printer_->setDocName(title_);
-    if (!painter_.begin(printer_.get()))
+    if (spool_) {
+        CheckDeviceReady();
+        pages_.clear();
+        StartRecordedPage();
+    } else if (!painter_.begin(printer_.get())) {
         throw EInOutError(CannotBeginMessage());
+    }
     canvas_.font = CanvasFont{};
     canvas_.pen = CanvasPen{};
     canvas_.brush = CanvasBrush{};
@@ -68,7 +91,14 @@ void PainterPrinter::NewPage()
 {
     if (!printing_)
         return;
-    printer_->newPage();
+    if (spool_) {
+        canvas_.SetPainter(nullptr);
+        painter_.end();
+        StartRecordedPage();
+        canvas_.SetPainter(&painter_);
+    } else {
+        printer_->newPage();
+    }
     ++page_;
 }
 
@@ -79,6 +109,25 @@ void PainterPrinter::EndDoc()
     canvas_.SetPainter(nullptr);
     painter_.end();
     printing_ = false;
+    if (!spool_)
+        return;
+    // The whole document to the device, page by page as recorded.
+    std::vector<std::unique_ptr<QPicture>> pages = std::move(pages_);
+    pages_.clear();
+    QPainter device;
+    if (!device.begin(printer_.get()))
+        throw EInOutError(CannotBeginMessage());
+    // Playing a picture scales it from the toolkit's default resolution
+    // (a plain picture's) to the device's; the pages are at the device's.
+    const QPicture standard;
+    device.scale(qreal(standard.logicalDpiX()) / printer_->logicalDpiX(),
+                 qreal(standard.logicalDpiY()) / printer_->logicalDpiY());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            printer_->newPage();
+        device.drawPicture(0, 0, *pages[i]);
+    }
+    device.end();
 }
 
 void PainterPrinter::Abort()
@@ -86,14 +135,16 @@ void PainterPrinter::Abort()
     if (!printing_)
         return;
     canvas_.SetPainter(nullptr);
-    printer_->abort();
+    if (!spool_)
+        printer_->abort();
     painter_.end();
+    pages_.clear();
     printing_ = false;
     DiscardAborted();
 }
 
 PaperPrinter::PaperPrinter()
-    : PainterPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : PainterPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution), true)
 {
 }
 

@@ -1,5 +1,7 @@
 #include "reports/ui/MrizkaDatQt.h"
 
+#include "platform/UserAction.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
@@ -26,7 +28,7 @@ TMrizkaDatQt::TMrizkaDatQt(lhp::Dataset& dataset, std::vector<TSloupecDat> sloup
         b->setObjectName(QString::fromUtf8(kNapovedyNavigatoru[i]));
         const auto t = TTlacitkoNavigatoru(i);
         connect(b, &QToolButton::clicked, this, [this, t] {
-            model_->Stiskni(t);
+            lhp::RunUserAction([this, t] { model_->Stiskni(t); });
             Obnov();
         });
         panel->addWidget(b);
@@ -64,7 +66,7 @@ TMrizkaDatQt::TMrizkaDatQt(lhp::Dataset& dataset, std::vector<TSloupecDat> sloup
 
 void TMrizkaDatQt::showEvent(QShowEvent* udalost)
 {
-    model_->Nacti();
+    lhp::RunUserAction([this] { model_->Nacti(); });
     QWidget::showEvent(udalost);
 }
 

@@ -8,6 +8,8 @@
 #include "reports/ui/MrizkaDatQt.h"
 #include "reports/ui/OknoFormulare.h"
 
+#include "platform/UserAction.h"
+
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QLabel>
@@ -94,7 +96,7 @@ std::unique_ptr<TOknoFormulare> OknoStranek(TFormular& f, QStringList& nazvy, in
     tisk->setObjectName(QLatin1String(jmenoTisku));
     tisk->setToolTip(QString::fromUtf8("Výstup na výchozí tiskárnu"));
     auto* navrat = new QPushButton(QString::fromUtf8("Návrat"), w);
-    QObject::connect(tisk, &QPushButton::clicked, w, tiskni);
+    QObject::connect(tisk, &QPushButton::clicked, w, [tiskni] { lhp::RunUserAction(tiskni); });
     QObject::connect(navrat, &QPushButton::clicked, w, [&f] { f.Close(); });
     QObject::connect(zalozky, &QTabWidget::currentChanged, w, [&aktivni](int i) { aktivni = i; });
     panel->addWidget(tisk);

@@ -5,6 +5,8 @@
 #include "reports/Uquibtez.h"
 #include "reports/ui/OknoFormulare.h"
 
+#include "platform/UserAction.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,7 +107,7 @@ QDialog* NovyDialogEtatu(TFQuibTez& d)
     tvVrstva->addWidget(memo);
     mrizka->addWidget(tv, 5, 3, 4, 1);
     QObject::connect(button1, &QPushButton::clicked, dlg, [&d, edit2] {
-        d.Button1Click();
+        lhp::RunUserAction([&d] { d.Button1Click(); });
         edit2->setText(d.Edit2);
     });
 
@@ -122,7 +124,9 @@ QDialog* NovyDialogEtatu(TFQuibTez& d)
     QObject::connect(ok, &QPushButton::clicked, dlg, [&d, dlg, edity] {
         for (const auto& [e, text] : edity)
             d.*text = e->text();
-        if (d.OKBtnClick())
+        bool prijato = false;
+        lhp::RunUserAction([&] { prijato = d.OKBtnClick(); });
+        if (prijato)
             dlg->accept();
     });
     QObject::connect(zrusit, &QPushButton::clicked, dlg, &QDialog::reject);

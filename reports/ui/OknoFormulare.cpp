@@ -2,6 +2,8 @@
 
 #include "platform/paint/PainterCanvas.h"
 
+#include "platform/UserAction.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,7 +123,7 @@ std::unique_ptr<TOknoFormulare> OknoStranky(TFormular& f, std::function<const lh
         b->setObjectName(QLatin1String(t.jmeno));
         if (QLatin1String(t.titulek) == QLatin1String("Tisk"))
             b->setToolTip(QString::fromUtf8("Výstup na výchozí tiskárnu"));
-        QObject::connect(b, &QPushButton::clicked, w, t.akce);
+        QObject::connect(b, &QPushButton::clicked, w, [akce = t.akce] { lhp::RunUserAction(akce); });
         panel->addWidget(b);
     }
     panel->addStretch();

@@ -4,6 +4,8 @@
 #include "reports/USestCanvas.h"
 #include "reports/ui/OknoFormulare.h"
 
+#include "platform/UserAction.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -134,14 +136,14 @@ std::unique_ptr<TOknoFormulare> OknoSestavy(TFormular& formular)
     for (const auto& t : tlacitka) {
         auto* b = Prvek<QToolButton>(panel2, t.jmeno, t.napoveda);
         b->setArrowType(t.sipka);
-        QObject::connect(b, &QToolButton::clicked, b, [&f, t = t.tlacitko] { f.SBOnClick(t); });
+        QObject::connect(b, &QToolButton::clicked, b, [&f, t = t.tlacitko] { lhp::RunUserAction([&f, t] { f.SBOnClick(t); }); });
         stranky->addWidget(b);
     }
     p.CBStranka = Prvek<QComboBox>(panel2, "CBStranka", "Výběr stránky podle pořadí");
     p.CBStranka->setMinimumContentsLength(4);
     QObject::connect(p.CBStranka, &QComboBox::activated, p.CBStranka, [&f](int i) {
         f.CBStranka.ItemIndex = i;
-        f.CBStrankaChange();
+        lhp::RunUserAction([&f] { f.CBStrankaChange(); });
     });
     stranky->addWidget(p.CBStranka);
     radek->addWidget(panel2);
@@ -163,7 +165,7 @@ std::unique_ptr<TOknoFormulare> OknoSestavy(TFormular& formular)
 
     auto* tisk = Prvek<QPushButton>(panel1, "BBTisk", "Tisk na výchozí tiskárnu");
     tisk->setText(QStringLiteral("Tisk"));
-    QObject::connect(tisk, &QPushButton::clicked, tisk, [&f] { f.BBTiskClick(); });
+    QObject::connect(tisk, &QPushButton::clicked, tisk, [&f] { lhp::RunUserAction([&f] { f.BBTiskClick(); }); });
     auto* navrat = Prvek<QPushButton>(panel1, "BBClose", "Ukončení náhledu");
     navrat->setText(U("Návrat"));
     QObject::connect(navrat, &QPushButton::clicked, navrat, [&f] { f.Close(); });

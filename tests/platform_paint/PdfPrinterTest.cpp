@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -146,4 +147,43 @@ TEST_F(PdfPrinterTest, AbortedOrFailedJobLeavesNoDocument)
     }
     EXPECT_FALSE(printer.Printing());
     EXPECT_FALSE(QFile::exists(unreachable));
+}
+
+// The printer on paper, sent to a file as the print dialog's "print to
+// file" sends it: an aborted job leaves nothing, an ended one every page.
+TEST_F(PdfPrinterTest, APaperJobReachesTheDeviceOnlyWhenItEnds)
+{
+    const struct {
+        const char* nazev;
+        bool dokoncit;
+    } pripady[] = {{"aborted", false}, {"ended", true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString file = dir.File(QLatin1String(p.nazev) + QStringLiteral(".pdf"));
+        PaperPrinter printer;
+        printer.Device().setOutputFileName(file);
+        printer.SetTitle(QStringLiteral("Zkouška"));
+        printer.BeginDoc();
+        TextAndLine(printer.PrinterCanvas(), QStringLiteral("Strana jedna"));
+        printer.NewPage();
+        TextAndLine(printer.PrinterCanvas(), QString::fromUtf8("Strana dvě"));
+        if (p.dokoncit)
+            printer.EndDoc();
+        else
+            printer.Abort();
+        EXPECT_FALSE(printer.Printing());
+        EXPECT_EQ(QFile::exists(file), p.dokoncit);
+        if (!p.dokoncit || !PopplerAvailable())
+            continue;
+        const QString info = RunTool(QStringLiteral("pdfinfo"), {file});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+2$"), QRegularExpression::MultilineOption)))
+            << info.toStdString();
+        for (const char* strana : {"1", "2"}) {
+            const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QLatin1String(strana),
+                                                                       QStringLiteral("-l"), QLatin1String(strana),
+                                                                       file, QStringLiteral("-")});
+            EXPECT_TRUE(text.contains(QString::fromUtf8(*strana == '1' ? "Strana jedna" : "Strana dvě")))
+                << text.toStdString();
+        }
+    }
 }

@@ -1,0 +1,168 @@
+// What a user action throws ends that action, not the program: on a damaged
+// store the start-up shows the message the headless load gives, asks the
+// program to end and leaves the store as it was; a menu command that fails
+// shows its message and the window goes on.
+#include "app/ui/Uquibmn.h"
+
+#include "tests/app_ui/Support.h"
+#include "tests/fixtures/store/StoreFixture.h"
+#include "tests/storage/StoreEnvironment.h"
+
+#include "app/VypocetCelku.h"
+#include "platform/Exception.h"
+#include "platform/UserInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace lhp::fixtures;
+using lhp::test::ProstrediUloziste;
+using lhp::test::StavOkna;
+using lhp::test::ZaznamSluzeb;
+using lhp::test::ZaznamVystupu;
+
+namespace {
+
+// Every file below the folder with the digest of its bytes, sorted. (The
+// settings still run after the end request and may make the empty work
+// folder, as they do for every data folder.)
+QStringList Snimek(const QString& slozka)
+{
+    QStringList r;
+    QDirIterator it(slozka, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        QFile f(cesta);
+        if (!f.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << cesta.toStdString();
+        r << QDir(slozka).relativeFilePath(cesta) + QLatin1Char(' ') +
+                 QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
+    }
+    r.sort();
+    return r;
+}
+
+void Zkrat(const QString& soubor, qint64 delka)
+{
+    QFile f(soubor);
+    ASSERT_TRUE(f.resize(delka)) << soubor.toStdString();
+}
+
+void Vyprazdni(const QString& slozka)
+{
+    for (const QString& jmeno : QDir(slozka).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(QDir(slozka).filePath(jmeno))) << jmeno.toStdString();
+}
+
+StoreDescription Popis()
+{
+    StoreDescription d;
+    d.lhc = {{"LHC_KOD", 711}, {"LHC_NAZ", QStringLiteral("Test")}, {"LHP_OD", "2020"}, {"LHP_DO", "2029"}};
+    d.strom = {Oddeleni(1, {Dilec("a", {Porost("1", {Skupina("1", {Etaz("1", {Drevina("SM")})})})})})};
+    return d;
+}
+
+}  // namespace
+
+TEST(ActionFailure, ADamagedStoreShowsTheLoadsMessageAndEnds)
+{
+    const struct {
+        const char* nazev;
+        std::function<void(const StoreEnvironment&)> poskod;
+    } pripady[] = {
+        {"half a table",
+         [](const StoreEnvironment& e) {
+             const QString etaz = QDir(e.data).filePath(QStringLiteral("ETAZ.DB"));
+             Zkrat(etaz, QFileInfo(etaz).size() / 2);
+         }},
+        {"a zero-byte species table", [](const StoreEnvironment& e) { Zkrat(QDir(e.data).filePath("DREVINA.DB"), 0); }},
+        {"a zero-byte unit table", [](const StoreEnvironment& e) { Zkrat(QDir(e.data).filePath("LHC.DB"), 0); }},
+        {"no code lists", [](const StoreEnvironment& e) { Vyprazdni(QDir(e.program).filePath("CISELNIK")); }},
+        {"an empty folder", [](const StoreEnvironment& e) { Vyprazdni(e.data); }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ProstrediUloziste env(Popis(), &WriteStore);
+        StavOkna stav;
+        NastavKancelarskeVystupy(std::make_shared<ZaznamVystupu>());
+        p.poskod(env.Env());
+        const QStringList pred = Snimek(env.Env().data);
+
+        // The headless load: its reason, or the last message it showed.
+        const TNacteniCelku nacteni = NactiCelek(env.Env().data);
+        ASSERT_FALSE(nacteni.ok);
+        const QString duvod = !nacteni.chyba.isEmpty() ? nacteni.chyba : env.Ui().Messages().value(
+                                                                               env.Ui().Messages().size() - 1);
+        ASSERT_FALSE(duvod.isEmpty());
+        StavOkna::Vycisti();
+        NastavKancelarskeVystupy(std::make_shared<ZaznamVystupu>());
+        env.Ui().Clear();
+
+        // The program's start on the same folder.
+        env.Ui().QueueSource(env.Env().data);
+        TFQuibMn okno;
+        okno.show();
+        EXPECT_TRUE(env.Ui().Messages().contains(duvod)) << duvod.toStdString() << "\n"
+                                                         << env.Ui().Messages().join('\n').toStdString();
+        EXPECT_TRUE(env.Ui().EndRequested());
+        okno.close();
+        StavOkna::Vycisti();
+        EXPECT_EQ(Snimek(env.Env().data), pred);
+    }
+}
+
+// A view, a report, the computation and the Word export that throw: each
+// command shows the message once, and the next command still runs.
+TEST(ActionFailure, AFailingMenuCommandShowsItsMessage)
+{
+    struct Sluzby : ZaznamSluzeb {
+        void ZobrazTab1D() override { throw EDatabaseError(QStringLiteral("Tabulka TABULKA1.DB je prázdný soubor")); }
+        void ZobrazSestavuDuvTO(bool) override { throw EInOutError(QStringLiteral("Soubor nelze číst")); }
+    };
+    struct Vystupy : ZaznamVystupu {
+        void NaplnWord() override { throw std::runtime_error("word"); }
+    };
+    StavOkna stav;
+    lhp::ScopedRecordingUI ui;
+    auto sluzby = std::make_shared<Sluzby>();
+    NastavTiskoveSluzby(sluzby);
+    NastavKancelarskeVystupy(std::make_shared<Vystupy>());
+    NastavSpustVypocet([] { throw Exception(QStringLiteral("Výpočet selhal")); });
+    TFQuibMn okno;
+    okno.Dokumentword1->setEnabled(true);
+    const auto u = [](const char* t) { return QString::fromUtf8(t); };
+    const struct {
+        QStringList cesta;
+        bool otevrit;  // the submenu's opening, not an item
+        const char* zprava;
+    } pripady[] = {
+        {{u("Databáze"), u("1. Základní údaje podle kategorií lesa")}, false, "Tabulka TABULKA1.DB je prázdný soubor"},
+        {{u("Sestava"), u("Odchylky těžby obnovní")}, true, "Soubor nelze číst"},
+        {{u("Výpočet"), u("Výpočet pro všechny sestavy")}, false, "Výpočet selhal"},
+        {{u("Výstupy"), u("Dokumenty Word")}, false, "word"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zprava);
+        ui->Clear();
+        sluzby->volani.clear();
+        QAction* a = okno.Polozka(p.cesta);
+        ASSERT_NE(a, nullptr);
+        if (p.otevrit)
+            emit a->menu()->aboutToShow();
+        else
+            a->trigger();
+        EXPECT_EQ(ui->Messages(), QStringList{u(p.zprava)});
+        EXPECT_FALSE(ui->EndRequested());
+        okno.Polozka({u("Databáze"), u("2. Základní údaje podle kategorií a věkových stupňů")})->trigger();
+        EXPECT_EQ(sluzby->volani.last(), QStringLiteral("ZobrazTab2D"));
+    }
+}
