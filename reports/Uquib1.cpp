@@ -168,6 +168,16 @@ void TFQuib1::SestTab1(lhp::Canvas& canvas)
         m.Pismo("Arial", 10, true);
     };
     Pracovni->Open();
+    // The whole unit is the sum of the stored category records (the record
+    // "  " of stands without a category included), not the stored "Cel"
+    // record, which an edit in the grid viewer leaves behind.
+    double celkem[10] = {};
+    for (Pracovni->First(); !Pracovni->Eof(); Pracovni->Next()) {
+        if (Pracovni->FieldByName(QStringLiteral("Kateg")).AsString().trimmed() == QLatin1String("Cel"))
+            continue;
+        for (int c = 0; c < 10; ++c)
+            celkem[c] += Pracovni->FieldByName(QLatin1String(kSloupceTab1[c])).AsFloat();
+    }
     Pracovni->First();
     int i = 0;
     double soucty[10] = {};
@@ -181,8 +191,14 @@ void TFQuib1::SestTab1(lhp::Canvas& canvas)
         cisloRadku(i, y);
         if (!Pracovni->Eof())
             Pracovni->Next();
+        // A table short of categories (rows deleted in the grid viewer)
+        // reaches "Cel" early: it is no category.
+        const bool jeCelek =
+            Pracovni->FieldByName(QStringLiteral("Kateg")).AsString().trimmed() == QLatin1String("Cel");
         for (int c = 1; c <= 10; ++c) {
-            const double v = Pracovni->FieldByName(QLatin1String(kSloupceTab1[c - 1])).AsFloat();
+            const double v = r == 16 ? celkem[c - 1]
+                             : jeCelek ? 0.0
+                                       : Pracovni->FieldByName(QLatin1String(kSloupceTab1[c - 1])).AsFloat();
             soucty[c - 1] += v;
             const double x = 19.5 + 10 * c;
             if (v > 0)
@@ -288,6 +304,20 @@ void TFQuib1::BTiskClick()
     });
 }
 
+namespace {
+
+// The window's page: a new landscape picture, painted unturned.
+void NamalujTab1(TFQuib1& f)
+{
+    NaplnNazvyKategorii();
+    NovyObrazekStranky(f.Image1, true);
+    f.RAngle = 0;
+    if (f.Image1)
+        f.SestTab1(f.Image1->PictureCanvas());
+}
+
+}  // namespace
+
 void ZobrazTab1()
 {
     if (!CtiIniTab1()) {
@@ -296,13 +326,14 @@ void ZobrazTab1()
     }
     TFQuib1* otevreny = NajdiFormular<TFQuib1>(kTrida);
     TFQuib1& f = otevreny ? *otevreny : VytvorFormular<TFQuib1>();
-    NaplnNazvyKategorii();
-    NovyObrazekStranky(f.Image1, true);
-    f.RAngle = 0;
-    ZobrazNamalovanyFormular(f, !otevreny, [&] {
-        if (f.Image1)
-            f.SestTab1(f.Image1->PictureCanvas());
-    });
+    ZobrazNamalovanyFormular(f, !otevreny, [&] { NamalujTab1(f); });
+}
+
+void PrekresliTab1()
+{
+    TFQuib1* f = NajdiFormular<TFQuib1>(kTrida);
+    if (f && f->Image1 && CtiIniTab1())
+        PrekresliFormular(*f, [f] { NamalujTab1(*f); });
 }
 
 void TiskniTab1(bool& pokracovat)

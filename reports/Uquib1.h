@@ -14,7 +14,11 @@
 // - The work table is read in file order, its first record ("  ") skipped;
 //   a table with fewer records leaves the later rows repeating the last one
 //   (the cursor stops at the end). Figures of 0 or less are not drawn but
-//   count in the totals.
+//   count in the totals. The totals are sums of the records as stored at
+//   the paint, the last row too: the whole unit is every record but "Cel"
+//   added up, so that a figure edited in the grid viewer reaches it. A
+//   "Cel" record met on a category row (a shorter table) shows nothing
+//   there and adds nothing.
 // - `ZobrazTab1`, `ZobrazTab1D` and `TiskniTab1` pass the table-1 gate
 //   first; a failed gate shows "Dosud nebyl proveden výpočet !!!" (the
 //   print-all step clears the go-on flag instead).
@@ -59,6 +63,9 @@ protected:
 
 // The menu entries and the print-all step.
 void ZobrazTab1();
+// An open window of the table painted anew from the work table (nothing
+// when none is open or the table is not computed for the loaded unit).
+void PrekresliTab1();
 void ZobrazTab1D();
 void TiskniTab1(bool& pokracovat);
 void ZavriTab1();
