@@ -11,14 +11,13 @@
 // - Every paint reads TABULKA1.DB and the unit header afresh (the header
 //   reloaded from the store) and sets the program-wide base line width to
 //   a tenth of a character width.
-// - The work table is read in file order, its first record ("  ") skipped;
-//   a table with fewer records leaves the later rows repeating the last one
-//   (the cursor stops at the end). Figures of 0 or less are not drawn but
+// - Each category row shows the records of the work table with its code
+//   ("10", "21a" ... "32h", blanks around the code ignored; none: the row
+//   is empty, several: added up). Figures of 0 or less are not drawn but
 //   count in the totals. The totals are sums of the records as stored at
-//   the paint, the last row too: the whole unit is every record but "Cel"
-//   added up, so that a figure edited in the grid viewer reaches it. A
-//   "Cel" record met on a category row (a shorter table) shows nothing
-//   there and adds nothing.
+//   the paint: the whole unit is every record but "Cel" added up (the
+//   record "  " of stands without a category included), so that a figure
+//   edited, added or deleted in the grid viewer reaches it.
 // - `ZobrazTab1`, `ZobrazTab1D` and `TiskniTab1` pass the table-1 gate
 //   first; a failed gate shows "Dosud nebyl proveden výpočet !!!" (the
 //   print-all step clears the go-on flag instead).
