@@ -1,6 +1,8 @@
 // The data grid over a dataset and its navigator.
 #include "reports/MrizkaDat.h"
 
+#include "reports/PrekresleniTabulek.h"
+
 #include "platform/Exception.h"
 #include "platform/NumberFormat.h"
 #include "platform/UserAction.h"
@@ -172,6 +174,8 @@ bool TMrizkaDat::setData(const QModelIndex& index, const QVariant& value, int ro
     // The post may have moved the row within its view (a live result keeps
     // its place; a table re-sorts by its key): read again.
     Nacti();
+    if (hotovo)
+        PoZmene();
     return hotovo;
 }
 
@@ -217,6 +221,7 @@ void TMrizkaDat::Stiskni(TTlacitkoNavigatoru tlacitko)
     using T = TTlacitkoNavigatoru;
     if (!Povoleno(tlacitko))
         return;
+    bool zmeneno = false;
     switch (tlacitko) {
     case T::Zacatek: NastavRadek(0); break;
     case T::Predchozi: NastavRadek(radek_ - 1); break;
@@ -224,7 +229,7 @@ void TMrizkaDat::Stiskni(TTlacitkoNavigatoru tlacitko)
     case T::Konec: NastavRadek(int(radky_.size()) - 1); break;
     case T::Vlozit:
         NaRadek(radek_);
-        Proved([this] {
+        zmeneno = Proved([this] {
             ds_.Insert();
             ds_.Post();
         });
@@ -234,7 +239,7 @@ void TMrizkaDat::Stiskni(TTlacitkoNavigatoru tlacitko)
         if (!lhp::UI().AskYesNo(QString::fromUtf8("Zrušit záznam?")))
             return;
         if (NaRadek(radek_))
-            Proved([this] { ds_.Delete(); });
+            zmeneno = Proved([this] { ds_.Delete(); });
         Nacti();
         break;
     case T::Editace:
@@ -242,7 +247,7 @@ void TMrizkaDat::Stiskni(TTlacitkoNavigatoru tlacitko)
             Proved([this] { ds_.Edit(); });
         break;
     case T::Ulozit:
-        Proved([this] { ds_.Post(); });
+        zmeneno = Proved([this] { ds_.Post(); });
         Nacti();
         break;
     case T::Zpet:
@@ -257,4 +262,13 @@ void TMrizkaDat::Stiskni(TTlacitkoNavigatoru tlacitko)
         Nacti();
         break;
     }
+    if (zmeneno)
+        PoZmene();
+}
+
+void TMrizkaDat::PoZmene()
+{
+    // The forms read the table files: what was posted goes there first.
+    if (Proved([this] { ds_.FlushBuffers(); }))
+        PrekresliOtevreneTabulky();
 }

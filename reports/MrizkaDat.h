@@ -16,6 +16,10 @@
 //   pending edit (the dataset's own rule). "Zrušit řádek" asks first.
 //   "Obnovit" reads the dataset again. After an insert, a delete or a
 //   refresh the grid is read anew.
+// - After an edit, an insert, a delete or a save that the dataset took,
+//   the dataset writes its rows through to the table file and the open
+//   print forms of the tables are painted anew from them
+//   (`PrekresliOtevreneTabulky`).
 // - The grid reads the rows when made and after each change it makes
 //   (`Nacti`); painting never moves the cursor. A closed dataset shows no
 //   rows.
@@ -83,6 +87,8 @@ private:
     bool Upravitelna() const;
     // Runs a dataset step; its error is shown and the pending change dropped.
     bool Proved(const std::function<void()>& krok);
+    // After a change the dataset took: written through, the forms repainted.
+    void PoZmene();
 
     lhp::Dataset& ds_;
     std::vector<TSloupecDat> sloupce_;

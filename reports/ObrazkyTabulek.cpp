@@ -18,11 +18,9 @@ TPismoFormulare PismoFormulare()
 
 void PripravObrazekTabulky(std::unique_ptr<lhp::PagePicture>& obrazek, int sirka, int vyska)
 {
-    if (!obrazek || obrazek->Width() != sirka || obrazek->Height() != vyska) {
-        obrazek.reset();
-        if (lhp::PagePictureFactory* tovarna = lhp::CurrentPagePictureFactory())
-            obrazek = tovarna->NewPicture(sirka, vyska);
-    }
+    obrazek.reset();
+    if (lhp::PagePictureFactory* tovarna = lhp::CurrentPagePictureFactory())
+        obrazek = tovarna->NewPicture(sirka, vyska);
     if (!obrazek)
         return;
     lhp::CanvasFont& pismo = obrazek->PictureCanvas().font;

@@ -3,10 +3,9 @@
 // screen's fixed 96 pixels per inch.
 //
 // Rules the callers rely on:
-// - A picture that already has the size asked for is kept with what it
-//   shows (the painters paint over it); one of another size, or none, is
-//   replaced by a blank picture from the program's factory (none without a
-//   factory).
+// - Every preparation gives a blank picture from the program's factory
+//   (none without a factory): a page painted again never shows what the
+//   table held before.
 // - The picture's canvas takes the form's font.
 #pragma once
 

@@ -21,6 +21,16 @@ bool ZobrazNamalovanyFormular(TFormular& f, bool novy, const std::function<void(
     return true;
 }
 
+void PrekresliFormular(TFormular& f, const std::function<void()>& kresli)
+{
+    try {
+        kresli();
+    } catch (const Exception& e) {
+        lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
+    }
+    f.Obnov();
+}
+
 void NastavTiskovePismo(lhp::Canvas& canvas)
 {
     canvas.font.name = QStringLiteral("Courier New");

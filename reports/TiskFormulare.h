@@ -44,6 +44,11 @@ void TiskniTabulku(const TVolbyTisku& volby, const std::function<void(lhp::Canva
 // (`novy`); false then.
 bool ZobrazNamalovanyFormular(TFormular& f, bool novy, const std::function<void()>& kresli);
 
+// Paints an open print form's pictures anew with `kresli` and has its
+// window draw them, without bringing it up; an error while painting is
+// shown and leaves the form open.
+void PrekresliFormular(TFormular& f, const std::function<void()>& kresli);
+
 // The printer font of every table: Courier New 10, central European.
 void NastavTiskovePismo(lhp::Canvas& canvas);
 

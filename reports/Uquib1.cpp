@@ -2,6 +2,7 @@
 #include "reports/Uquib1.h"
 
 #include "app/Uquibglo.h"
+#include "app/ZaznamyVypoctu.h"
 #include "forest_unit/TLesniCelek.h"
 #include "model/E_LesOdd.h"
 #include "platform/DatasetFactory.h"
@@ -12,7 +13,9 @@
 #include "reports/Tabulka1Data.h"
 #include "reports/TiskFormulare.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -167,8 +170,25 @@ void TFQuib1::SestTab1(lhp::Canvas& canvas)
         m.Text(18.5, y, FormatMaskD(QStringLiteral("2"), i));
         m.Pismo("Arial", 10, true);
     };
+    // Each category row shows the stored records of its code; the whole
+    // unit is every record but "Cel" added up (the record "  " of stands
+    // without a category included), not the stored "Cel" record, which an
+    // edit in the grid viewer leaves behind.
+    std::map<QString, std::array<double, 10>> podleKodu;
+    std::array<double, 10> celkem{};
     Pracovni->Open();
-    Pracovni->First();
+    for (Pracovni->First(); !Pracovni->Eof(); Pracovni->Next()) {
+        const QString kod = Pracovni->FieldByName(QStringLiteral("Kateg")).AsString().trimmed();
+        if (kod == QLatin1String("Cel"))
+            continue;
+        std::array<double, 10>& radek = podleKodu[kod];
+        for (int c = 0; c < 10; ++c) {
+            const double v = Pracovni->FieldByName(QLatin1String(kSloupceTab1[c])).AsFloat();
+            radek[size_t(c)] += v;
+            celkem[size_t(c)] += v;
+        }
+    }
+    Pracovni->Close();
     int i = 0;
     double soucty[10] = {};
     for (int r = 1; r <= 16; ++r) {
@@ -179,10 +199,13 @@ void TFQuib1::SestTab1(lhp::Canvas& canvas)
             m.Text(3.5, y, nazvy.value(i - 1).left(23));
         }
         cisloRadku(i, y);
-        if (!Pracovni->Eof())
-            Pracovni->Next();
+        std::array<double, 10> hodnoty = celkem;
+        if (r < 16) {
+            const auto it = podleKodu.find(QLatin1String(kKodyKategorii[r]));
+            hodnoty = it != podleKodu.end() ? it->second : std::array<double, 10>{};
+        }
         for (int c = 1; c <= 10; ++c) {
-            const double v = Pracovni->FieldByName(QLatin1String(kSloupceTab1[c - 1])).AsFloat();
+            const double v = hodnoty[size_t(c - 1)];
             soucty[c - 1] += v;
             const double x = 19.5 + 10 * c;
             if (v > 0)
@@ -288,6 +311,20 @@ void TFQuib1::BTiskClick()
     });
 }
 
+namespace {
+
+// The window's page: a new landscape picture, painted unturned.
+void NamalujTab1(TFQuib1& f)
+{
+    NaplnNazvyKategorii();
+    NovyObrazekStranky(f.Image1, true);
+    f.RAngle = 0;
+    if (f.Image1)
+        f.SestTab1(f.Image1->PictureCanvas());
+}
+
+}  // namespace
+
 void ZobrazTab1()
 {
     if (!CtiIniTab1()) {
@@ -296,13 +333,14 @@ void ZobrazTab1()
     }
     TFQuib1* otevreny = NajdiFormular<TFQuib1>(kTrida);
     TFQuib1& f = otevreny ? *otevreny : VytvorFormular<TFQuib1>();
-    NaplnNazvyKategorii();
-    NovyObrazekStranky(f.Image1, true);
-    f.RAngle = 0;
-    ZobrazNamalovanyFormular(f, !otevreny, [&] {
-        if (f.Image1)
-            f.SestTab1(f.Image1->PictureCanvas());
-    });
+    ZobrazNamalovanyFormular(f, !otevreny, [&] { NamalujTab1(f); });
+}
+
+void PrekresliTab1()
+{
+    TFQuib1* f = NajdiFormular<TFQuib1>(kTrida);
+    if (f && f->Image1 && CtiIniTab1())
+        PrekresliFormular(*f, [f] { NamalujTab1(*f); });
 }
 
 void TiskniTab1(bool& pokracovat)

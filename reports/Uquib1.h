@@ -11,10 +11,13 @@
 // - Every paint reads TABULKA1.DB and the unit header afresh (the header
 //   reloaded from the store) and sets the program-wide base line width to
 //   a tenth of a character width.
-// - The work table is read in file order, its first record ("  ") skipped;
-//   a table with fewer records leaves the later rows repeating the last one
-//   (the cursor stops at the end). Figures of 0 or less are not drawn but
-//   count in the totals.
+// - Each category row shows the records of the work table with its code
+//   ("10", "21a" ... "32h", blanks around the code ignored; none: the row
+//   is empty, several: added up). Figures of 0 or less are not drawn but
+//   count in the totals. The totals are sums of the records as stored at
+//   the paint: the whole unit is every record but "Cel" added up (the
+//   record "  " of stands without a category included), so that a figure
+//   edited, added or deleted in the grid viewer reaches it.
 // - `ZobrazTab1`, `ZobrazTab1D` and `TiskniTab1` pass the table-1 gate
 //   first; a failed gate shows "Dosud nebyl proveden výpočet !!!" (the
 //   print-all step clears the go-on flag instead).
@@ -59,6 +62,9 @@ protected:
 
 // The menu entries and the print-all step.
 void ZobrazTab1();
+// An open window of the table painted anew from the work table (nothing
+// when none is open or the table is not computed for the loaded unit).
+void PrekresliTab1();
 void ZobrazTab1D();
 void TiskniTab1(bool& pokracovat);
 void ZavriTab1();

@@ -210,6 +210,23 @@ void TFQuib2::Button4Click()
     TiskniTabulku(volby, [this, kategorie](lhp::Canvas& c) { SestTab2(c, kategorie); });
 }
 
+namespace {
+
+// The four pages of the window, each on a blank picture.
+void NamalujTab2(TFQuib2& f)
+{
+    constexpr int kKategorie[4] = {1, 2, 3, 0};
+    for (int s = 0; s < 4; ++s) {
+        std::unique_ptr<lhp::PagePicture>& obrazek = f.Obrazek(s);
+        const TPismoFormulare p = PismoFormulare();
+        PripravObrazekTabulky(obrazek, int(std::nearbyint(p.ppi * 8.25)), int(std::nearbyint(p.ppi * 12.0)));
+        if (obrazek)
+            f.SestTab2(obrazek->PictureCanvas(), kKategorie[s]);
+    }
+}
+
+}  // namespace
+
 void ZobrazTab2()
 {
     if (!CtiIniTab2()) {
@@ -218,16 +235,14 @@ void ZobrazTab2()
     }
     TFQuib2* otevreny = NajdiFormular<TFQuib2>(kTrida);
     TFQuib2& f = otevreny ? *otevreny : VytvorFormular<TFQuib2>();
-    ZobrazNamalovanyFormular(f, !otevreny, [&] {
-        constexpr int kKategorie[4] = {1, 2, 3, 0};
-        for (int s = 0; s < 4; ++s) {
-            std::unique_ptr<lhp::PagePicture>& obrazek = f.Obrazek(s);
-            const TPismoFormulare p = PismoFormulare();
-            PripravObrazekTabulky(obrazek, int(std::nearbyint(p.ppi * 8.25)), int(std::nearbyint(p.ppi * 12.0)));
-            if (obrazek)
-                f.SestTab2(obrazek->PictureCanvas(), kKategorie[s]);
-        }
-    });
+    ZobrazNamalovanyFormular(f, !otevreny, [&] { NamalujTab2(f); });
+}
+
+void PrekresliTab2()
+{
+    TFQuib2* f = NajdiFormular<TFQuib2>(kTrida);
+    if (f && f->Image1 && CtiIniTab2())
+        PrekresliFormular(*f, [f] { NamalujTab2(*f); });
 }
 
 void TiskniTab2(bool& pokracovat)

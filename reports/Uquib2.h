@@ -18,8 +18,8 @@
 //   German captions.
 // - `ZobrazTab2`, `ZobrazTab2D` and `TiskniTab2` pass the table-2 gate
 //   first; a failed gate shows "Dosud nebyl proveden výpočet !!!" (the
-//   print-all step clears the go-on flag instead). `ZobrazTab2` paints over
-//   the pictures an open form already shows.
+//   print-all step clears the go-on flag instead). `ZobrazTab2` paints each
+//   page on a blank picture, so an open form shows the rows as stored now.
 #pragma once
 
 #include "app/Formulare.h"
@@ -65,6 +65,9 @@ protected:
 };
 
 void ZobrazTab2();
+// An open window of the table painted anew from the work table (nothing
+// when none is open or the table is not computed for the loaded unit).
+void PrekresliTab2();
 void ZobrazTab2D();
 void TiskniTab2(bool& pokracovat);
 void ZavriTab2();

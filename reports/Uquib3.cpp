@@ -368,6 +368,35 @@ void PripravObrazek(std::unique_ptr<lhp::PagePicture>& obrazek, int radku)
 
 }  // namespace
 
+namespace {
+
+// The window's pages, each on a new picture.
+void NamalujTab3(TFQuib3& f, bool detail)
+{
+    f.SpocitejDreviny(detail, true);
+    if (f.NZpracDrev == 0)
+        f.NZpracDrev = 1;
+    PripravObrazek(f.Image1, f.NZpracDrev);
+    PripravObrazek(f.Image2, f.NZpracDrev);
+    PripravObrazek(f.Image3, f.NZpracDrev);
+    if (f.Image1)
+        f.SestPlocha(f.Image1->PictureCanvas(), 0, false);
+    if (f.Image2)
+        f.SestPlocha(f.Image2->PictureCanvas(), 1, false);
+    if (f.Image3)
+        f.SestBonita(f.Image3->PictureCanvas(), false, false);
+    if (QuibGlo().VybernyLes) {
+        f.NadpisVyb = QString::fromUtf8(kStrankaVyberTab3);
+        if (!f.TabbedNotebook1.contains(f.NadpisVyb))
+            f.TabbedNotebook1 << f.NadpisVyb;
+        PripravObrazek(f.ImageVyb, f.NZpracDrevVyb);
+        if (f.ImageVyb)
+            f.SestBonita(f.ImageVyb->PictureCanvas(), false, true);
+    }
+}
+
+}  // namespace
+
 void ZobrazTab3(bool detail)
 {
     if (!CtiIniTab3()) {
@@ -376,28 +405,14 @@ void ZobrazTab3(bool detail)
     }
     TFQuib3* otevreny = NajdiFormular<TFQuib3>(kTrida);
     TFQuib3& f = otevreny ? *otevreny : VytvorFormular<TFQuib3>();
-    ZobrazNamalovanyFormular(f, !otevreny, [&] {
-        f.SpocitejDreviny(detail, true);
-        if (f.NZpracDrev == 0)
-            f.NZpracDrev = 1;
-        PripravObrazek(f.Image1, f.NZpracDrev);
-        PripravObrazek(f.Image2, f.NZpracDrev);
-        PripravObrazek(f.Image3, f.NZpracDrev);
-        if (f.Image1)
-            f.SestPlocha(f.Image1->PictureCanvas(), 0, false);
-        if (f.Image2)
-            f.SestPlocha(f.Image2->PictureCanvas(), 1, false);
-        if (f.Image3)
-            f.SestBonita(f.Image3->PictureCanvas(), false, false);
-        if (QuibGlo().VybernyLes) {
-            f.NadpisVyb = QString::fromUtf8(kStrankaVyberTab3);
-            if (!f.TabbedNotebook1.contains(f.NadpisVyb))
-                f.TabbedNotebook1 << f.NadpisVyb;
-            PripravObrazek(f.ImageVyb, f.NZpracDrevVyb);
-            if (f.ImageVyb)
-                f.SestBonita(f.ImageVyb->PictureCanvas(), false, true);
-        }
-    });
+    ZobrazNamalovanyFormular(f, !otevreny, [&] { NamalujTab3(f, detail); });
+}
+
+void PrekresliTab3()
+{
+    TFQuib3* f = NajdiFormular<TFQuib3>(kTrida);
+    if (f && f->Image1 && CtiIniTab3())
+        PrekresliFormular(*f, [f] { NamalujTab3(*f, f->FDetail); });
 }
 
 void TiskniTab3(bool detail, bool& pokracovat)

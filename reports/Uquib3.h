@@ -82,6 +82,8 @@ private:
 };
 
 void ZobrazTab3(bool detail);
+// An open window of the table painted anew, with the species list it shows.
+void PrekresliTab3();
 void ZobrazTab3D(bool detail);
 void TiskniTab3(bool detail, bool& pokracovat);
 void ZavriTab3();

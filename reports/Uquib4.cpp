@@ -262,6 +262,8 @@ void ZobrazTab4()
     ZobrazTabulkuNaStranu<TFQuib4>(CtiIniTab4, kTrida, 52, &TFQuib4::SestTab4, vyska);
 }
 
+void PrekresliTab4() { PrekresliTabulkuNaStranu<TFQuib4>(CtiIniTab4, kTrida, 52, &TFQuib4::SestTab4); }
+
 void TiskniTab4(bool& pokracovat)
 {
     KrokHromadnehoTisku<TFQuib4>(pokracovat, CtiIniTab4, kTrida, [](TFQuib4& f, lhp::Canvas& c) { f.SestTab4(c); });

@@ -83,7 +83,24 @@ void ZobrazTabulkuNaStranu(bool (*brana)(), const QString& trida, int vysek, voi
     });
 }
 
+// Paints an open one-page table form anew (see `ZobrazTabulkuNaStranu`)
+// without bringing it up; nothing when none is open or the gate fails.
+template <class TForm>
+void PrekresliTabulkuNaStranu(bool (*brana)(), const QString& trida, int vysek, void (TForm::*sest)(lhp::Canvas&))
+{
+    TForm* f = NajdiFormular<TForm>(trida);
+    if (!f || !f->Image1 || !brana())
+        return;
+    PrekresliFormular(*f, [f, vysek, sest] {
+        NovyObrazekTabulky(f->Image1, vysek);
+        if (f->Image1)
+            (f->*sest)(f->Image1->PictureCanvas());
+    });
+}
+
 void ZobrazTab4();
+// An open window of the table painted anew.
+void PrekresliTab4();
 void ZobrazTab4D();
 void TiskniTab4(bool& pokracovat);
 void ZavriTab4();

@@ -65,28 +65,44 @@ void TFQuib5::CtiTabulku()
                 d.Close();
         }
     } zavri{*Pracovni};
+    SumTab = TSumTab5{};
     Pracovni->Open();
     for (Pracovni->First(); !Pracovni->Eof(); Pracovni->Next()) {
         const QString kategorie = Pracovni->FieldByName(QStringLiteral("Kategorie")).AsString();
+        // The total of the categories is added up below.
+        if (kategorie == QLatin1String("C"))
+            continue;
         bool cislo = false;
         int h = kategorie.toInt(&cislo);
-        if (kategorie == QLatin1String("C"))
-            h = 4;
-        else if (!cislo)
+        if (!cislo)
             h = 1;
-        if (h < 1 || h > 4)
+        if (h < 1 || h > 3)
             continue;
         const QString tvar = Pracovni->FieldByName(QStringLiteral("Tvar_Zp")).AsString();
-        const char* tvary[] = {"Vys", "Niz", "Str", "Cel"};
+        if (tvar == QLatin1String("Cel"))
+            continue;
+        const char* tvary[] = {"Vys", "Niz", "Str"};
         int f = 0;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 3; ++i)
             if (tvar == QLatin1String(tvary[i]))
                 f = i + 1;
         double* radek = f >= 1 ? SumTab.kat[h - 1][f - 1] : SumTab.katv[h - 1];
-        radek[0] = Pracovni->FieldByName(QStringLiteral("Por_Plo")).AsFloat();
-        radek[2] = Pracovni->FieldByName(QStringLiteral("Zas_Jehl")).AsFloat();
-        radek[3] = Pracovni->FieldByName(QStringLiteral("Zas_List")).AsFloat();
-        radek[4] = Pracovni->FieldByName(QStringLiteral("Zas_Cel")).AsFloat();
+        radek[0] += Pracovni->FieldByName(QStringLiteral("Por_Plo")).AsFloat();
+        radek[2] += Pracovni->FieldByName(QStringLiteral("Zas_Jehl")).AsFloat();
+        radek[3] += Pracovni->FieldByName(QStringLiteral("Zas_List")).AsFloat();
+        radek[4] += Pracovni->FieldByName(QStringLiteral("Zas_Cel")).AsFloat();
+    }
+    // The totals of the forms, then of the categories.
+    for (int h = 0; h < 3; ++h)
+        for (int f = 0; f < 3; ++f)
+            for (int i = 0; i < 5; ++i)
+                SumTab.kat[h][3][i] += SumTab.kat[h][f][i];
+    for (int h = 0; h < 3; ++h) {
+        for (int f = 0; f < 4; ++f)
+            for (int i = 0; i < 5; ++i)
+                SumTab.kat[3][f][i] += SumTab.kat[h][f][i];
+        for (int i = 0; i < 5; ++i)
+            SumTab.katv[3][i] += SumTab.katv[h][i];
     }
     Pracovni->Close();
 }
@@ -169,6 +185,8 @@ void TFQuib5::BitBtn1Click()
 }
 
 void ZobrazTab5() { ZobrazTabulkuNaStranu<TFQuib5>(CtiIniTab5, kTrida, 66, &TFQuib5::SestTab5); }
+
+void PrekresliTab5() { PrekresliTabulkuNaStranu<TFQuib5>(CtiIniTab5, kTrida, 66, &TFQuib5::SestTab5); }
 
 void TiskniTab5(bool& pokracovat)
 {

@@ -7,12 +7,13 @@
 //   the clear-felling system by category and forest form (rows 1 to 9
 //   numbered, the "Celkem" rows not) and the selection system by
 //   category (rows 10 to 12). The layout never grows.
-// - Every paint reads TABULKA5.DB into `SumTab`: category "C" is 4, a
-//   category that is no number is 1, one outside 1 to 4 is skipped; the
-//   forms "Vys", "Niz", "Str", "Cel" are 1 to 4, any other form is the
-//   selection block. Nothing clears `SumTab` between paints, so a cell
-//   whose row left the table keeps what the form last read (a new form
-//   starts from zeros). The "Cel" forms are read but not printed.
+// - Every paint sums TABULKA5.DB into a cleared `SumTab`: a category that
+//   is no number is 1, one outside 1 to 3 (and "C") is skipped; the forms
+//   "Vys", "Niz", "Str" are 1 to 3, "Cel" is skipped, any other form is the
+//   selection block. The totals, category 4 and form 4, are then the sums
+//   of those rows: the stored total rows ("C", "Cel") are not read, so a
+//   row edited, added or deleted in the grid viewer reaches them. The form
+//   totals are kept but not printed.
 // - Figures of 0 or less leave their cell empty.
 // - The picture is 66 text heights of "A" in the form font high and √2
 //   times as wide. The gate of table 5 runs first; a failed one shows
@@ -52,6 +53,8 @@ private:
 };
 
 void ZobrazTab5();
+// An open window of the table painted anew.
+void PrekresliTab5();
 void ZobrazTab5D();
 void TiskniTab5(bool& pokracovat);
 void ZavriTab5();

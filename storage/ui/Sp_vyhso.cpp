@@ -444,6 +444,29 @@ void TS_VyhlSoub1::OKBtnClickBezKopirovani()
     accept();
 }
 
+QString TS_VyhlSoub1::VybranyAdresar() const
+{
+    const QString text = TrimText(Edit1->text());
+    if (text.isEmpty())
+        return DirectoryListBox1->Directory();
+    const QFileInfo f(lhp::NativePath(text));
+    // A file (picked in the file list or typed) stands for its folder.
+    if (f.isFile())
+        return CistaCesta(f.absolutePath());
+    // A folder that is not there is still the user's choice: the caller
+    // finds no store in it.
+    return CistaCesta(f.filePath());
+}
+
+QString TS_VyhlSoub1::VybranySoubor() const
+{
+    const QString text = TrimText(Edit1->text());
+    const QFileInfo f(lhp::NativePath(text));
+    if (!text.isEmpty() && f.isFile())
+        return CistaCesta(f.filePath());
+    return FileListBox1->FileName();
+}
+
 // ---- entry routines ----
 
 namespace {
@@ -468,9 +491,9 @@ void Vyber(bool ukazNovAdr, const QString& pocatek, const QString& titulek, QStr
     else if (dialog->vybranAlias)
         vysledek = lhp::kAliasZdroje;
     else if (druh == Vysledek::Soubor)
-        vysledek = dialog->FileListBox1->FileName();
+        vysledek = dialog->VybranySoubor();
     else
-        vysledek = dialog->DirectoryListBox1->Directory();
+        vysledek = dialog->VybranyAdresar();
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 // Rules the callers rely on:
 // - Each entry routine creates the dialog, shows it modally and frees it.
 //   The result is "NicSeNevybralo" when the dialog was left ("Opustit", Esc,
-//   the close box), "ALIAS" after "ALIAS", otherwise the folder of the folder
-//   list (or, for `VyberSouborZdroje`, the full path of the file selected in
-//   the file list, "" when none is).
+//   the close box), "ALIAS" after "ALIAS", otherwise the source of the edit
+//   line (`VybranyAdresar`, or for `VyberSouborZdroje` `VybranySoubor`): a
+//   path typed or pasted there is the choice, whatever the folder list
+//   shows.
 // - "Vybrat" records the text of the edit line in the known sources (see
-//   storage/Sp_vyhso.h), not the result: a typed path that differs from the
-//   folder list is listed but not returned. It ends the dialog in every case.
+//   storage/Sp_vyhso.h). It ends the dialog in every case.
 // - The edit line follows the folder list (and the file selected in the file
 //   list); it shows the start folder until the folder list first changes.
 // - The drive box lists the mount points of the computer; a folder's drive is
@@ -116,6 +116,14 @@ public:
     void OKBtnClick();
     // "Vybrat" without templates, "LHC.DB" and saving; no control uses it.
     void OKBtnClickBezKopirovani();
+
+    // The folder the edit line names: its own folder for a file, the text
+    // as a clean absolute path for a folder (one that does not exist
+    // included), the folder list's folder when the line is empty.
+    QString VybranyAdresar() const;
+    // The file the edit line names when it names one, else the file
+    // selected in the file list ("" when none is).
+    QString VybranySoubor() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

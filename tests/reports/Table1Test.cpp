@@ -282,9 +282,15 @@ TEST_F(Table1, RowsTotalsAndCaptions)
         QStringList radky;    // the row numbers whose rows show it ("Cel": row 18)
     } pripady[] = {
         {"16 records ending with 32h", {{"32h", h32}}, 16, QStringLiteral("     1,50"), {"16", "17", "18"}},
-        {"the full table", {{"32h", h32}, {"Cel", kDesitka}}, 17, QStringLiteral("     1,50"), {"16", "17"}},
+        // The rows after the last record do not repeat it.
+        {"a short table leaves the later rows empty", {{"21c", Radek{0.7}}}, 5, QStringLiteral("     0,70"),
+         {" 4", " 5", "18"}},
+        // The whole unit is what the records add up to, not the stored "Cel".
+        {"the full table", {{"32h", h32}, {"Cel", kDesitka}}, 17, QStringLiteral("     1,50"), {"16", "17", "18"}},
+        {"stands without a category count in the whole unit",
+         {{"  ", Radek{1.0}}, {"32h", Radek{0.5}}, {"Cel", kDesitka}}, 17, QStringLiteral("     1,50"), {"18"}},
         {"a negative value enters the total",
-         {{"21a", Radek{-1.0}}, {"21b", Radek{3.0}}}, 17, QStringLiteral("     2,00"), {" 5"}},
+         {{"21a", Radek{-1.0}}, {"21b", Radek{3.0}}}, 17, QStringLiteral("     2,00"), {" 5", "18"}},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -362,6 +368,56 @@ TEST_F(Table1, GridViewerEditsTheWorkTable)
     const std::vector<Nalez> radek1 = Najdi(c, QStringLiteral(" 1"));
     ASSERT_EQ(radek1.size(), 1u);
     EXPECT_EQ(Na(c, 209, radek1[0].y), QStringList{QStringLiteral("     3,00")});
+}
+
+// An edit and a deletion in the grid viewer reach the open print form at
+// once, its category rows, its subtotal and the whole unit alike, and the
+// print-all step.
+TEST_F(Table1, OpenFormShowsTheStoredRowsAfterGridChanges)
+{
+    const auto plocha = [](double v) { return Radek{v}; };
+    Tabulka({{"10", plocha(30)}, {"21a", plocha(2)}, {"21b", plocha(8)}, {"21c", plocha(5)}, {"Cel", plocha(45)}});
+    glo.NazvyKategorii = QStringList(17, QStringLiteral("Kategorie"));
+    const auto radek = [](const lhp::RecordingCanvas& c, const char* cislo) {
+        const std::vector<Nalez> n = Najdi(c, QString::fromUtf8(cislo));
+        return n.empty() ? QStringList{QStringLiteral("no row")} : Na(c, 209, n[0].y);
+    };
+    ZobrazTab1();
+    EXPECT_EQ(radek(Stranka(), " 5"), QStringList{QStringLiteral("    15,00")});
+    EXPECT_EQ(radek(Stranka(), "18"), QStringList{QStringLiteral("    45,00")});
+
+    ZobrazTab1D();
+    auto* d = NajdiFormular<TFQuib1D>(QStringLiteral("TFQuib1D"));
+    ASSERT_NE(d, nullptr);
+    TMrizkaDat mrizka(*d->Query1, TFQuib1D::Sloupce());
+    ASSERT_EQ(mrizka.Text(1, 0), QStringLiteral("21a"));
+    const size_t obrazku = obrazky->Pictures().size();
+    ASSERT_TRUE(mrizka.setData(mrizka.index(1, 1), QStringLiteral("3")));
+    ASSERT_GT(obrazky->Pictures().size(), obrazku);  // painted anew
+    EXPECT_EQ(radek(Stranka(), " 5"), QStringList{QStringLiteral("    16,00")});
+    EXPECT_EQ(radek(Stranka(), "18"), QStringList{QStringLiteral("    46,00")});
+
+    ASSERT_EQ(mrizka.Text(2, 0), QStringLiteral("21b"));
+    mrizka.NastavRadek(2);
+    ui->QueueAnswer(lhp::Answer::Yes);
+    mrizka.Stiskni(TTlacitkoNavigatoru::Zrusit);
+    // 21c keeps its own row; the row of 21b is empty.
+    EXPECT_TRUE(radek(Stranka(), " 3").isEmpty());
+    EXPECT_EQ(radek(Stranka(), " 4"), QStringList{QStringLiteral("     5,00")});
+    EXPECT_EQ(radek(Stranka(), " 5"), QStringList{QStringLiteral("     8,00")});
+    EXPECT_EQ(radek(Stranka(), "18"), QStringList{QStringLiteral("    38,00")});
+    d->Close();
+
+    // The next print of the whole run: the same sums.
+    auto tiskarna = std::make_shared<Tiskarna96>();
+    lhp::SetPrinter(tiskarna);
+    tiskarna->BeginDoc();
+    bool pokracovat = true;
+    TiskniTab1(pokracovat);
+    tiskarna->EndDoc();
+    ASSERT_TRUE(pokracovat);
+    EXPECT_EQ(Najdi(tiskarna->platno_, QStringLiteral("    38,00")).size(), 1u);
+    EXPECT_TRUE(Najdi(tiskarna->platno_, QStringLiteral("    45,00")).empty());
 }
 
 // The navigator over the rows: what each button may do where the cursor

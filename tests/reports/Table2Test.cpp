@@ -203,10 +203,10 @@ TEST_F(Table2, NotComputedForTheLoadedUnit)
     EXPECT_TRUE(tiskarna->platno_.Items().empty());
 }
 
-// The viewer's grids show each category's rows; an edit is posted into
-// TABULKA2.DB and the next opening of the print form draws it over the
-// pictures it already shows (a figure whose row is gone stays).
-TEST_F(Table2, GridViewerEditsAndTheFormPaintsOver)
+// An edit in the grid viewer reaches the open form at once, on new
+// pictures; a row gone from the table leaves its cell empty at the next
+// showing.
+TEST_F(Table2, GridViewerEditsAndTheOpenFormShowsTheStoredRows)
 {
     ZobrazTab2();
     ZobrazTab2D();
@@ -227,17 +227,18 @@ TEST_F(Table2, GridViewerEditsAndTheFormPaintsOver)
         EXPECT_EQ(m.Text(1, 4), QStringLiteral("2,00"));
         EXPECT_TRUE(m.setData(m.index(1, 1), QStringLiteral("600")));
     }
+    ASSERT_EQ(obrazky->Pictures().size(), 8u);  // the open form painted anew
+    EXPECT_EQ(Na(Obrazek(4), 465, 150), QStringList{"      600"});
     d->Close();
     EXPECT_EQ(NajdiFormular(QStringLiteral("TFQuib2D")), nullptr);
 
-    ZobrazTab2();
-    ASSERT_EQ(obrazky->Pictures().size(), 4u);  // the same pictures, painted over
-    EXPECT_EQ(Na(Obrazek(0), 465, 150), (QStringList{"      500", "      600"}));
-
-    // Age class 13 is gone from the table meanwhile: its figure stays.
+    // Age class 13 is gone from the table meanwhile: its cell is empty.
+    EXPECT_EQ(Na(Obrazek(4), 249, 722), QStringList{"       40"});
     Radky({{{"Kateg", "1"}, {"Vek_st", "5"}, {"Zas_Jehl", 600}}});
     ZobrazTab2();
-    EXPECT_EQ(Na(Obrazek(0), 249, 722), (QStringList{"       40", "       40"}));
+    ASSERT_EQ(obrazky->Pictures().size(), 12u);
+    EXPECT_EQ(Na(Obrazek(8), 465, 150), QStringList{"      600"});
+    EXPECT_TRUE(Na(Obrazek(8), 249, 722).isEmpty());
 
     ZavriTab2();
     EXPECT_TRUE(OtevreneFormulare().empty());

@@ -210,16 +210,16 @@ TEST_F(Table3, SelectionForestPage)
         EXPECT_EQ(f->ImageVyb != nullptr, vyberny);
         EXPECT_EQ(f->NZpracDrevVyb, vyberny ? 3 : 0);
         if (vyberny) {
-            // Each opening painted the same pictures.
-            ASSERT_EQ(obrazky->Pictures().size(), 4u);
-            const auto dvakrat = [](const char* text) { return QStringList(2, QString::fromUtf8(text)); };
-            const lhp::RecordingCanvas& d = Obrazek(3);
-            EXPECT_EQ(Texty(d, 99, 72), dvakrat("Tabulka: 3d"));
-            EXPECT_EQ(Texty(d, 456, 98), dvakrat("výběrný les"));
-            EXPECT_EQ(Texty(d, 357, 215), dvakrat("      0,00"));  // a zero area is shown on 3d
-            EXPECT_EQ(Texty(d, 219, 267), dvakrat("     0,20"));  // the selection forest's bare land
-            EXPECT_EQ(Texty(Obrazek(0), 456, 98), dvakrat("pasečný les"));
-            EXPECT_TRUE(Najdi(Obrazek(0), QStringLiteral("List 1")).empty());
+            // Each opening painted its pages on new pictures.
+            ASSERT_EQ(obrazky->Pictures().size(), 8u);
+            const auto jednou = [](const char* text) { return QStringList{QString::fromUtf8(text)}; };
+            const lhp::RecordingCanvas& d = Obrazek(7);
+            EXPECT_EQ(Texty(d, 99, 72), jednou("Tabulka: 3d"));
+            EXPECT_EQ(Texty(d, 456, 98), jednou("výběrný les"));
+            EXPECT_EQ(Texty(d, 357, 215), jednou("      0,00"));  // a zero area is shown on 3d
+            EXPECT_EQ(Texty(d, 219, 267), jednou("     0,20"));  // the selection forest's bare land
+            EXPECT_EQ(Texty(Obrazek(4), 456, 98), jednou("pasečný les"));
+            EXPECT_TRUE(Najdi(Obrazek(4), QStringLiteral("List 1")).empty());
         }
         f->Close();
         obrazky = std::make_shared<lhp::RecordingPagePictureFactory>();

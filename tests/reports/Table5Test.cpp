@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         Tables45Unit::SetUp();
-        Tabulka("TABULKA5.DB", kPole, {Radek5("1", "Vys", 2.0, 500, 0), Radek5("C", "Vyb", 1.0, 0, 300)});
+        Tabulka("TABULKA5.DB", kPole, {Radek5("1", "Vys", 2.0, 500, 0), Radek5("2", "Vyb", 1.0, 0, 300)});
     }
 };
 
@@ -74,29 +74,33 @@ TEST_F(Table5, CzechPage)
     EXPECT_EQ(cisel, 12 + 6);  // and the six column numbers
 }
 
-// How rows reach the sums: "C" is category 4, a category that is no number
-// is 1, one outside 1 to 4 is skipped; an unknown form goes to the
-// selection block; the "Cel" form is read but not printed; figures of 0 or
-// less stay empty.
+// How rows reach the sums: a category that is no number is 1, one outside
+// 1 to 4 is skipped; an unknown form goes to the selection block. The
+// totals (category "C", form "Cel") are the stored rows added up, so a row
+// reaches its own line and the total of the categories, while stored "C"
+// and "Cel" rows are not drawn; figures of 0 or less stay empty.
 TEST_F(Table5, RowsIntoTheBlocks)
 {
     const struct {
         const char* nazev;
-        QVariantList radek;
-        int y;          // the line it shows on; 0: nowhere
-        QString text;   // the area as printed
+        std::vector<QVariantList> radky;
+        std::vector<int> y;  // the text rows it shows on
+        QString text;        // the area as printed
     } pripady[] = {
-        {"category C, coppice", Radek5("C", "Niz", 3.0, 1, 1), 96 + 13 * 37, QStringLiteral("      3,00")},
-        {"no number is category 1", Radek5("x", "Str", 4.0, 1, 1), 96 + 13 * 21, QStringLiteral("      4,00")},
-        {"category 2, selection", Radek5("2", "Vyb", 5.0, 1, 1), 96 + 13 * 55, QStringLiteral("      5,00")},
-        {"unknown form is selection", Radek5("3", "???", 6.0, 1, 1), 96 + 13 * 57, QStringLiteral("      6,00")},
-        {"category 5 is skipped", Radek5("5", "Vys", 7.0, 1, 1), 0, QStringLiteral("      7,00")},
-        {"the Cel form is not printed", Radek5("1", "Cel", 8.0, 1, 1), 0, QStringLiteral("      8,00")},
-        {"a negative area stays empty", Radek5("1", "Vys", -1.0, 1, 1), 0, QStringLiteral("     -1,00")},
+        {"category 2, coppice, and the total", {Radek5("2", "Niz", 3.0, 1, 1)}, {25, 37}, QStringLiteral("      3,00")},
+        {"no number is category 1", {Radek5("x", "Str", 4.0, 1, 1)}, {21, 39}, QStringLiteral("      4,00")},
+        {"category 2, selection", {Radek5("2", "Vyb", 5.0, 1, 1)}, {55, 59}, QStringLiteral("      5,00")},
+        {"unknown form is selection", {Radek5("3", "???", 6.0, 1, 1)}, {57, 59}, QStringLiteral("      6,00")},
+        {"two categories add up", {Radek5("1", "Vys", 2.5, 1, 1), Radek5("3", "Vys", 1.5, 1, 1)}, {35},
+         QStringLiteral("      4,00")},
+        {"category 5 is skipped", {Radek5("5", "Vys", 7.0, 1, 1)}, {}, QStringLiteral("      7,00")},
+        {"a stored total C is not drawn", {Radek5("C", "Niz", 3.0, 1, 1)}, {}, QStringLiteral("      3,00")},
+        {"the Cel form is not printed", {Radek5("1", "Cel", 8.0, 1, 1)}, {}, QStringLiteral("      8,00")},
+        {"a negative area stays empty", {Radek5("1", "Vys", -1.0, 1, 1)}, {}, QStringLiteral("     -1,00")},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        Tabulka("TABULKA5.DB", kPole, {p.radek});
+        Tabulka("TABULKA5.DB", kPole, p.radky);
         TFQuib5& f = VytvorFormular<TFQuib5>();
         lhp::RecordingCanvas c(96, QRect(0, 0, 1493, 1056));
         f.SestTab5(c);
@@ -104,7 +108,10 @@ TEST_F(Table5, RowsIntoTheBlocks)
         std::vector<int> radky;
         for (const Nalez& n : Najdi(c, p.text))
             radky.push_back(n.y);
-        EXPECT_EQ(radky, p.y ? std::vector<int>{p.y} : std::vector<int>{});
+        std::vector<int> ocekavane;
+        for (int y : p.y)
+            ocekavane.push_back(96 + 13 * y);
+        EXPECT_EQ(radky, ocekavane);
     }
 }
 
@@ -127,11 +134,14 @@ TEST_F(Table5, GermanPage)
     EXPECT_EQ(Najdi(c, QStringLiteral("Hochwald"))[0].x, 72 + 17 * 6);
 }
 
-// A row deleted in the grid keeps its figures on the form that painted it
-// before; a new form starts from zeros.
-TEST_F(Table5, DeletedRowKeepsItsFiguresOnAnOpenForm)
+// A row deleted in the grid leaves the open form at once, its figures and
+// their share of the totals; painting twice adds nothing up twice.
+TEST_F(Table5, OpenFormShowsTheStoredRowsAfterADeletion)
 {
     ZobrazTab5();
+    ZobrazTab5();
+    EXPECT_EQ(Na(Stranka(), 252, 317), QStringList{QStringLiteral("      2,00")});
+    EXPECT_EQ(Na(Stranka(), 252, 96 + 13 * 35), QStringList{QStringLiteral("      2,00")});
     ZobrazTab5D();
     auto* d = NajdiFormular<TFQuib5D>(QStringLiteral("TFQuib5D"));
     ASSERT_NE(d, nullptr);
@@ -144,12 +154,12 @@ TEST_F(Table5, DeletedRowKeepsItsFiguresOnAnOpenForm)
         m.Stiskni(TTlacitkoNavigatoru::Zrusit);
         ASSERT_EQ(m.rowCount(), 1);
     }
+    // The open form, painted anew by the deletion.
+    EXPECT_TRUE(Na(Stranka(), 252, 317).isEmpty());
+    EXPECT_TRUE(Na(Stranka(), 252, 96 + 13 * 35).isEmpty());
+    EXPECT_EQ(Na(Stranka(), 252, 863), QStringList{QStringLiteral("      1,00")});
     d->Close();
-
-    ZobrazTab5();  // the open form painted again
-    EXPECT_EQ(Na(Stranka(), 252, 317), QStringList{QStringLiteral("      2,00")});
-    ZavriTab5();
-    ZobrazTab5();  // a new form
+    ZobrazTab5();
     EXPECT_TRUE(Na(Stranka(), 252, 317).isEmpty());
     EXPECT_EQ(Na(Stranka(), 252, 863), QStringList{QStringLiteral("      1,00")});
 }

@@ -163,31 +163,44 @@ TEST(SourcePicker, ResultsOfTheButtons)
     }
 }
 
-// "Vybrat" records the edit line, the result is the folder list's folder (or
-// in file mode the selected file): a file picked in the file list, or a path
-// typed over, is listed but not returned.
-TEST(SourcePicker, EditLineIsRecordedFolderListIsReturned)
+// "Vybrat" records the edit line and returns what it names: a path typed or
+// pasted there is the choice whatever the folder list shows (a folder that
+// does not exist included, the caller then finds no store); a file stands
+// for its folder; an emptied line leaves the folder list's folder. In file
+// mode a typed file is the choice, else the file picked in the list. "@" is
+// the test's folder.
+TEST(SourcePicker, EditLineIsRecordedAndChosen)
 {
     const struct {
         const char* nazev;
-        bool souborovy;    // VyberSouborZdroje
-        const char* vyber;  // the file selected in the file list, "" none
-        const char* napsano;  // typed into the edit line afterwards, "" nothing
-        const char* vysledek;  // below the folder; "-" the empty text
-        const char* zapsano;   // below the folder
+        bool souborovy;        // VyberSouborZdroje
+        const char* vyber;     // the file selected in the file list, "" none
+        const char* napsano;   // typed into the edit line afterwards; null: nothing
+        const char* vysledek;  // "-" the empty text
+        const char* zapsano;
     } pripady[] = {
-        {"folder, file picked", false, "a.db", "", "", "/a.db"},
-        {"folder, typed", false, "", "/jinam", "", "/jinam"},
-        {"file mode, file picked", true, "b.DB", "", "/b.DB", "/b.DB"},
-        {"file mode, none picked", true, "", "", "-", ""},
+        {"folder, file picked", false, "a.db", nullptr, "@/zdroj", "@/zdroj/a.db"},
+        {"folder, another folder typed", false, "", "@/jinde", "@/jinde", "@/jinde"},
+        {"folder, typed with blanks and a slash", false, "", "  @/jinde/ ", "@/jinde", "  @/jinde/ "},
+        {"folder, typed in other letter case", false, "", "@/JINDE", "@/jinde", "@/JINDE"},
+        {"folder, a file pasted", false, "", "@/jinde/plan.DB", "@/jinde", "@/jinde/plan.DB"},
+        {"folder, a folder that is not there", false, "", "@/jinam", "@/jinam", "@/jinam"},
+        {"folder, line emptied", false, "", "", "@/zdroj", ""},
+        {"file mode, file picked", true, "b.DB", nullptr, "@/zdroj/b.DB", "@/zdroj/b.DB"},
+        {"file mode, none picked", true, "", nullptr, "-", "@/zdroj"},
+        {"file mode, a file typed", true, "a.db", "@/jinde/plan.DB", "@/jinde/plan.DB", "@/jinde/plan.DB"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         Prostredi env;
         const QString zdroj = env.Slozka(QStringLiteral("zdroj"));
+        env.Slozka(QStringLiteral("jinde"));
+        const QString koren = env.dir.Path();
+        const auto cesta = [&koren](const char* t) { return QString::fromUtf8(t).replace(QLatin1Char('@'), koren); };
         env.dir.Write(QStringLiteral("zdroj/a.db"), "a");
         env.dir.Write(QStringLiteral("zdroj/b.DB"), "b");
         env.dir.Write(QStringLiteral("zdroj/c.txt"), "c");
+        env.dir.Write(QStringLiteral("jinde/plan.DB"), "p");
         QStringList soubory;
         PriOtevreni([&](TS_VyhlSoub1& d) {
             for (int i = 0; i < d.FileListBox1->count(); ++i)
@@ -198,8 +211,8 @@ TEST(SourcePicker, EditLineIsRecordedFolderListIsReturned)
                 d.FileListBox1->setCurrentItem(nalez.first());
                 EXPECT_EQ(d.Edit1->text(), zdroj + QLatin1Char('/') + QString::fromUtf8(p.vyber));
             }
-            if (*p.napsano)
-                d.Edit1->setText(zdroj + QString::fromUtf8(p.napsano));
+            if (p.napsano)
+                d.Edit1->setText(cesta(p.napsano));
             d.OKBtn->click();
         });
         QString vysledek;
@@ -208,8 +221,8 @@ TEST(SourcePicker, EditLineIsRecordedFolderListIsReturned)
         else
             vysledek = Adresar(false, zdroj);
         EXPECT_EQ(soubory, (QStringList{"a.db", "b.DB"}));
-        EXPECT_EQ(vysledek, *p.vysledek == '-' ? QString() : zdroj + QString::fromUtf8(p.vysledek));
-        EXPECT_EQ(env.Zapsane(), QStringList{zdroj + QString::fromUtf8(p.zapsano)});
+        EXPECT_EQ(vysledek, *p.vysledek == '-' ? QString() : cesta(p.vysledek));
+        EXPECT_EQ(env.Zapsane(), QStringList{cesta(p.zapsano)});
     }
 }
 
