@@ -17,6 +17,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"
 #include "storage/Dtb_les.h"
+#include "storage/OVR98VCL.h"
 #include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
@@ -133,9 +134,10 @@ void TFQuibGlo::NactiLesniCelek()
     // older layout hands over its own module's tables and reads only the
     // container's object files: a DB98 module made over its tables would
     // upgrade them to the DB98 layout. An SQLite unit reads its code lists
-    // through its own module, made here so that the container's object
-    // files come from the unit's folder; every other kind has no module for
-    // the code lists yet.
+    // through its own module, made here, and the container's object files
+    // come from that module's management-set folder, "PHS" beside the
+    // unit's folder, where a DB98 unit finds them too; every other kind has
+    // no module for the code lists yet.
     TCiselKruvo* kontejner = LesniCelek->GetCiselKruvo();
     if (typ == rid97) {
         GlobTypDatLHP = NeniLHP;
@@ -150,13 +152,15 @@ void TFQuibGlo::NactiLesniCelek()
         if (modul)
             NactiCiselKruvoZOvr98(kontejner, *modul);
     } else {
+        QString slozkaPHS = LesniCelek->GetPHSNazev();
         if (typ == DBlite) {
-            LesniCelek->GetLOvr98VCL();
+            if (TFOVR98VCL* modul = LesniCelek->GetLOvr98VCL())
+                slozkaPHS = modul->AdresarPHS();
             GlobTypDatLHP = DBlite;
         } else {
             GlobTypDatLHP = NeniLHP;
         }
-        kontejner->nactiSeZKruu(LesniCelek->GetPHSNazev(), true);
+        kontejner->nactiSeZKruu(slozkaPHS, true);
         // The enterprise source answers the container's name lookups.
         if (typ == OraQRD)
             LesniCelek->NactiCiselKruvoZOraclu();

@@ -29,7 +29,10 @@
 // - The start-up load sets the code-list facade's store kind
 //   `GlobTypDatLHP`: `DBlite` right after an SQLite unit's own data module
 //   is made (its code lists are that module's), `NeniLHP` for every other
-//   kind. Only a DB98 unit gets a DB98 data module.
+//   kind. Only a DB98 unit gets a DB98 data module. The code-list
+//   container's object files come from the unit's management-set folder:
+//   for an SQLite unit its module's "PHS" beside the unit's folder, not the
+//   unit's folder itself.
 // - The named databases `QuibCiselnik`, `QuibPracovni` and `QuibPHS` are
 //   bindings of the Paradox session to the three folders; a table opened by
 //   one of the names is opened on use, nothing is held open here.

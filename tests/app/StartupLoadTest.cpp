@@ -10,7 +10,9 @@
 #include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
+#include "forest_base/CiselKruvo.h"
 #include "forest_base/ELesObec.h"
+#include "forest_base/HospSoubPhs.h"
 #include "forest_base/LesCiselTBiVCL.h"
 #include "forest_unit/TLesniCelek.h"
 #include "model/E_LesOdd.h"
@@ -119,6 +121,44 @@ TEST(StartupLoad, StoreKindsAndTheirFolders)
         EXPECT_TRUE(QFileInfo(glo.AdresarPracovni).isDir());
         EXPECT_EQ(QDir(glo.AdresarPHS).canonicalPath(), QDir(env.Env().phs).canonicalPath());
         EXPECT_TRUE(glo.JeVerzeProSkalovec);
+    }
+}
+
+// The management-set object files lie in the management-set folder "PHS"
+// beside the unit's folder, for an SQLite unit as for a DB98 one: the
+// container loads its five sets from there, with no message about a
+// missing file, and the code list's row comes from its object file.
+TEST(StartupLoad, ManagementSetObjectFilesFromTheManagementSetFolder)
+{
+    const struct {
+        const char* nazev;
+        ProstrediUloziste::Zapis zapis;
+    } pripady[] = {
+        {"DB98", &WriteStore},
+        {"SQLite", &WriteSqliteStore},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        StoreDescription d;
+        d.lhc = {{"LHC_KOD", 711}, {"LHC_NAZ", "Les"}, {"LHP_OD", "2020"}, {"LHP_DO", "2029"}};
+        d.strom = {Oddeleni(1, {Dilec("a", {Porost("1")})})};
+        d.objektyPhs = {{"cisHsMN", {{{"Name", "245"}, {"CISLO_HS", "245"}, {"POC_PROR", 10}}}},
+                        {"HospSoubPhsMN", {{{"Name", "1"}, {"CisRad1", 19}}}}};
+        ProstrediUloziste env(d, p.zapis);
+        ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
+        ScopedValue<TTypDatLHP> fasada(GlobTypDatLHP, GlobTypDatLHP);
+        env.Ui().QueueSource(env.Env().data);
+        TFQuibGlo glo;
+
+        glo.NactiLesniCelek();
+        ASSERT_TRUE(glo.LesniCelek);
+        EXPECT_TRUE(ZpravyZacinajici(env.Ui(), QStringLiteral("Soubor ")).isEmpty())
+            << env.Ui().Messages().join('|').toStdString();
+        TCiselKruvo* k = glo.LesniCelek->GetCiselKruvo();
+        ASSERT_TRUE(k->HospSoubPhsMN() && k->LesTypPhsMN() && k->DrKtgPhsMN() && k->SpecPodHSPhsMN());
+        ASSERT_TRUE(k->cisHsMN());
+        EXPECT_EQ(k->HospSoubPhsMN()->radekDleCisRadku(19), 0);
+        EXPECT_EQ(k->zasahDlePHS(QStringLiteral("245"), 20), QStringLiteral("p1"));
     }
 }
 
