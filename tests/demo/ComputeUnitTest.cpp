@@ -83,9 +83,10 @@ const Beh& Ukazka()
 
 }  // namespace
 
-// Three ways to the same unit: the same lines (but the folders), the same
+// Four ways to the same unit: the same lines (but the folders), the same
 // work tables, and "Quib.ini" naming the computed unit. A second run of the
-// bundled demo into the same folder gives the same tables again.
+// bundled demo into the same folder gives the same tables again. Each store
+// finds its management-set object files: no message about a missing file.
 TEST(ComputeUnit, DemoStoresGiveTheSameTables)
 {
     TempDir dir;
@@ -107,6 +108,7 @@ TEST(ComputeUnit, DemoStoresGiveTheSameTables)
          {"--program-folder", dir.File("sqlite/program"), dir.File("sqlite/data/LHC")},
          "DBlite",
          dir.File("sqlite/data/LHC")},
+        {"bundled SQLite twin", {"--sqlite", "--out", dir.File("lite")}, "DBlite", dir.File("lite/data/LHC")},
         {"bundled again", {"--out", dir.File("vystup")}, "dir98", dir.File("vystup/data/LHC")},
     };
     std::optional<std::map<QString, QString>> prvni;
@@ -116,6 +118,7 @@ TEST(ComputeUnit, DemoStoresGiveTheSameTables)
         const Beh b = Spust(c.argumenty, odjinud);
         ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
         ASSERT_GE(b.vystup.size(), 4);
+        EXPECT_FALSE(b.chyby.contains(QStringLiteral("neexistuje"))) << b.chyby.toStdString();
         const QString data = QFileInfo(c.data).absoluteFilePath();
         EXPECT_EQ(b.vystup.first(), kUnit + c.druh + QLatin1Char(' ') + data);
         EXPECT_EQ(b.vystup.last(), data + QStringLiteral("/Tabulky"));
