@@ -66,6 +66,34 @@ bool ObycejnaSlozka(const QString& cesta)
     return f.isDir() && f.permission(QFileDevice::WriteOwner) && !f.isHidden();
 }
 
+// The program folder with a trailing separator.
+QString SlozkaProgramu()
+{
+    QString slozka = lhp::ProgramFolder();
+    if (!slozka.endsWith(lhp::kPathSeparator))
+        slozka += lhp::kPathSeparator;
+    return slozka;
+}
+
+// The code-list folder of the settings, later rules overriding earlier
+// ones: [Database] "TCiselnik" of "qmv.ini", "\QMZ\Ciselnik" when it is a
+// plain folder, "Ciselnik" of the program folder when it exists. Empty when
+// none applies.
+QString NajdiAdresarCiselniku(const QString& program, const lhp::IniFile& qmv)
+{
+    QString ciselnik;
+    const QString klic = qmv.ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik"), QString());
+    if (!klic.isEmpty())
+        ciselnik = lhp::NativePath(BezPath(klic));
+    const QString qmz = lhp::NativePath(QStringLiteral("C:\\QMZ\\Ciselnik"));
+    if (ObycejnaSlozka(qmz))
+        ciselnik = qmz;
+    const QString vProgramu = lhp::FindEntryNoCase(program, QStringLiteral("Ciselnik"));
+    if (!vProgramu.isEmpty() && QFileInfo(program + vProgramu).isDir())
+        ciselnik = program + vProgramu;
+    return ciselnik;
+}
+
 // The year of a validity text: blanks removed, the last four characters.
 bool RokPlatnosti(const QString& text, int& rok)
 {
@@ -127,6 +155,18 @@ void TFQuibGlo::NactiLesniCelek()
         lhp::UI().RequestEnd();
         lhp::UI().ProcessPendingMessages();
         return;
+    }
+
+    // A Paradox unit's module opens the code lists of the code-list folder
+    // as it is made. Without that folder nothing of the unit is read: the
+    // settings, which run next, report the missing folder with the
+    // program's own message and end the program, where the module would
+    // fail on the first code-list table it cannot open.
+    if (typ == rid97 || typ == dir98) {
+        const QString program = SlozkaProgramu();
+        const lhp::IniFile qmv(SouborVeSlozce(program, QStringLiteral("qmv.ini")));
+        if (NajdiAdresarCiselniku(program, qmv).isEmpty())
+            return;
     }
 
     // The code lists. A DB98 unit hands its module's tables to the Paradox
@@ -199,9 +239,7 @@ bool TFQuibGlo::FQuibIni()
     bool vysledek = true;
     lhp::Session().AddPassword(kHesloTabulek);
 
-    AdresarProgramu = lhp::ProgramFolder();
-    if (!AdresarProgramu.endsWith(lhp::kPathSeparator))
-        AdresarProgramu += lhp::kPathSeparator;
+    AdresarProgramu = SlozkaProgramu();
 
     const lhp::IniFile qmv(SouborVeSlozce(AdresarProgramu, QStringLiteral("qmv.ini")));
     const QString slozkaJednotky = LesniCelek ? LesniCelek->GetadresarObecnychDatLHP() : QString();
@@ -209,17 +247,7 @@ bool TFQuibGlo::FQuibIni()
         !slozkaJednotky.isEmpty() ? slozkaJednotky
                                   : BezPath(qmv.ReadString(QStringLiteral("Database"), QStringLiteral("Data"), QString())));
 
-    // The code-list folder, later rules overriding earlier ones.
-    QString ciselnik;
-    const QString klic = qmv.ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik"), QString());
-    if (!klic.isEmpty())
-        ciselnik = lhp::NativePath(BezPath(klic));
-    const QString qmz = lhp::NativePath(QStringLiteral("C:\\QMZ\\Ciselnik"));
-    if (ObycejnaSlozka(qmz))
-        ciselnik = qmz;
-    const QString vProgramu = lhp::FindEntryNoCase(lhp::ProgramFolder(), QStringLiteral("Ciselnik"));
-    if (!vProgramu.isEmpty() && QFileInfo(AdresarProgramu + vProgramu).isDir())
-        ciselnik = AdresarProgramu + vProgramu;
+    const QString ciselnik = NajdiAdresarCiselniku(AdresarProgramu, qmv);
     AdresarCiselniku = ciselnik;
     if (ciselnik.isEmpty()) {
         lhp::UI().ShowMessage(QString::fromUtf8("Chybí adresář číselníků !  ") + ciselnik);

@@ -25,7 +25,11 @@
 //   "\QMZ\Ciselnik" on drive C: (mapped by the drive table) when it is a
 //   plain writable folder, overridden by "Ciselnik" in the program folder
 //   when it exists. None: the message "Chybí adresář číselníků !  " and
-//   `FQuibIni` answers false after doing its other steps.
+//   `FQuibIni` answers false after doing its other steps. `NactiLesniCelek`
+//   checks the same rules before a Paradox unit's module opens the code
+//   lists: without the folder it reads nothing of the unit and leaves the
+//   message to `FQuibIni`, so the user never sees a code-list table's own
+//   error first.
 // - The start-up load sets the code-list facade's store kind
 //   `GlobTypDatLHP`: `DBlite` right after an SQLite unit's own data module
 //   is made (its code lists are that module's), `NeniLHP` for every other

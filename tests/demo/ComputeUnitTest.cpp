@@ -329,6 +329,8 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
     const QString prazdna = dir.MakeDir(QStringLiteral("prazdna"));
     const QString bezCiselniku = dir.MakeDir(QStringLiteral("bez/program"));
     Kopiruj(QStringLiteral(LHP_DEMO_DIR "/db98/data"), dir.File(QStringLiteral("bez/data")));
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/sqlite/data"), dir.File(QStringLiteral("lite/data")));
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/sqlite/program/CiselLITE"), dir.File(QStringLiteral("lite/program/CiselLITE")));
     const struct {
         const char* nazev;
         QStringList argumenty;
@@ -337,7 +339,10 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
         {"folder without a store", {"--program-folder", dir.File("program"), prazdna},
          QString::fromUtf8("Nebyla vybrána žádná databáze.")},
         {"program folder without code lists", {"--program-folder", bezCiselniku, dir.File("bez/data/LHC")},
-         QString::fromUtf8("Tabulka 'CIS_NALEKomb.DB' neexistuje")},
+         QString::fromUtf8("Chybí adresář číselníků !")},
+        {"SQLite twin, program folder without the Paradox code lists",
+         {"--program-folder", dir.File("lite/program"), dir.File("lite/data/LHC")},
+         QString::fromUtf8("Chybí adresář číselníků !")},
         {"unknown option", {"--nic"}, QString::fromUtf8("Použití: compute-unit")},
     };
     for (const auto& c : pripady) {
@@ -345,6 +350,9 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
         const Beh b = Spust(c.argumenty, dir.Path());
         EXPECT_NE(b.kod, 0);
         EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
+        // No message of a table or object file the store lacks comes before it.
+        EXPECT_FALSE(b.chyby.contains(QStringLiteral("Tabulka '"))) << b.chyby.toStdString();
+        EXPECT_FALSE(b.chyby.contains(QStringLiteral(".Kru"))) << b.chyby.toStdString();
         EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
     }
 }
