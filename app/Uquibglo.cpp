@@ -17,6 +17,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"
 #include "storage/Dtb_les.h"
+#include "storage/OVR98VCL.h"
 #include "storage/Sp_ovr.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/UDtb_Les.h"
@@ -63,6 +64,34 @@ bool ObycejnaSlozka(const QString& cesta)
 {
     const QFileInfo f(cesta);
     return f.isDir() && f.permission(QFileDevice::WriteOwner) && !f.isHidden();
+}
+
+// The program folder with a trailing separator.
+QString SlozkaProgramu()
+{
+    QString slozka = lhp::ProgramFolder();
+    if (!slozka.endsWith(lhp::kPathSeparator))
+        slozka += lhp::kPathSeparator;
+    return slozka;
+}
+
+// The code-list folder of the settings, later rules overriding earlier
+// ones: [Database] "TCiselnik" of "qmv.ini", "\QMZ\Ciselnik" when it is a
+// plain folder, "Ciselnik" of the program folder when it exists. Empty when
+// none applies.
+QString NajdiAdresarCiselniku(const QString& program, const lhp::IniFile& qmv)
+{
+    QString ciselnik;
+    const QString klic = qmv.ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik"), QString());
+    if (!klic.isEmpty())
+        ciselnik = lhp::NativePath(BezPath(klic));
+    const QString qmz = lhp::NativePath(QStringLiteral("C:\\QMZ\\Ciselnik"));
+    if (ObycejnaSlozka(qmz))
+        ciselnik = qmz;
+    const QString vProgramu = lhp::FindEntryNoCase(program, QStringLiteral("Ciselnik"));
+    if (!vProgramu.isEmpty() && QFileInfo(program + vProgramu).isDir())
+        ciselnik = program + vProgramu;
+    return ciselnik;
 }
 
 // The year of a validity text: blanks removed, the last four characters.
@@ -128,14 +157,27 @@ void TFQuibGlo::NactiLesniCelek()
         return;
     }
 
+    // A Paradox unit's module opens the code lists of the code-list folder
+    // as it is made. Without that folder nothing of the unit is read: the
+    // settings, which run next, report the missing folder with the
+    // program's own message and end the program, where the module would
+    // fail on the first code-list table it cannot open.
+    if (typ == rid97 || typ == dir98) {
+        const QString program = SlozkaProgramu();
+        const lhp::IniFile qmv(SouborVeSlozce(program, QStringLiteral("qmv.ini")));
+        if (NajdiAdresarCiselniku(program, qmv).isEmpty())
+            return;
+    }
+
     // The code lists. A DB98 unit hands its module's tables to the Paradox
     // code-list holder and fills the container from them. A unit of the
     // older layout hands over its own module's tables and reads only the
     // container's object files: a DB98 module made over its tables would
     // upgrade them to the DB98 layout. An SQLite unit reads its code lists
-    // through its own module, made here so that the container's object
-    // files come from the unit's folder; every other kind has no module for
-    // the code lists yet.
+    // through its own module, made here, and the container's object files
+    // come from that module's management-set folder, "PHS" beside the
+    // unit's folder, where a DB98 unit finds them too; every other kind has
+    // no module for the code lists yet.
     TCiselKruvo* kontejner = LesniCelek->GetCiselKruvo();
     if (typ == rid97) {
         GlobTypDatLHP = NeniLHP;
@@ -150,13 +192,15 @@ void TFQuibGlo::NactiLesniCelek()
         if (modul)
             NactiCiselKruvoZOvr98(kontejner, *modul);
     } else {
+        QString slozkaPHS = LesniCelek->GetPHSNazev();
         if (typ == DBlite) {
-            LesniCelek->GetLOvr98VCL();
+            if (TFOVR98VCL* modul = LesniCelek->GetLOvr98VCL())
+                slozkaPHS = modul->AdresarPHS();
             GlobTypDatLHP = DBlite;
         } else {
             GlobTypDatLHP = NeniLHP;
         }
-        kontejner->nactiSeZKruu(LesniCelek->GetPHSNazev(), true);
+        kontejner->nactiSeZKruu(slozkaPHS, true);
         // The enterprise source answers the container's name lookups.
         if (typ == OraQRD)
             LesniCelek->NactiCiselKruvoZOraclu();
@@ -195,9 +239,7 @@ bool TFQuibGlo::FQuibIni()
     bool vysledek = true;
     lhp::Session().AddPassword(kHesloTabulek);
 
-    AdresarProgramu = lhp::ProgramFolder();
-    if (!AdresarProgramu.endsWith(lhp::kPathSeparator))
-        AdresarProgramu += lhp::kPathSeparator;
+    AdresarProgramu = SlozkaProgramu();
 
     const lhp::IniFile qmv(SouborVeSlozce(AdresarProgramu, QStringLiteral("qmv.ini")));
     const QString slozkaJednotky = LesniCelek ? LesniCelek->GetadresarObecnychDatLHP() : QString();
@@ -205,17 +247,7 @@ bool TFQuibGlo::FQuibIni()
         !slozkaJednotky.isEmpty() ? slozkaJednotky
                                   : BezPath(qmv.ReadString(QStringLiteral("Database"), QStringLiteral("Data"), QString())));
 
-    // The code-list folder, later rules overriding earlier ones.
-    QString ciselnik;
-    const QString klic = qmv.ReadString(QStringLiteral("Database"), QStringLiteral("TCiselnik"), QString());
-    if (!klic.isEmpty())
-        ciselnik = lhp::NativePath(BezPath(klic));
-    const QString qmz = lhp::NativePath(QStringLiteral("C:\\QMZ\\Ciselnik"));
-    if (ObycejnaSlozka(qmz))
-        ciselnik = qmz;
-    const QString vProgramu = lhp::FindEntryNoCase(lhp::ProgramFolder(), QStringLiteral("Ciselnik"));
-    if (!vProgramu.isEmpty() && QFileInfo(AdresarProgramu + vProgramu).isDir())
-        ciselnik = AdresarProgramu + vProgramu;
+    const QString ciselnik = NajdiAdresarCiselniku(AdresarProgramu, qmv);
     AdresarCiselniku = ciselnik;
     if (ciselnik.isEmpty()) {
         lhp::UI().ShowMessage(QString::fromUtf8("Chybí adresář číselníků !  ") + ciselnik);

@@ -25,11 +25,18 @@
 //   "\QMZ\Ciselnik" on drive C: (mapped by the drive table) when it is a
 //   plain writable folder, overridden by "Ciselnik" in the program folder
 //   when it exists. None: the message "Chybí adresář číselníků !  " and
-//   `FQuibIni` answers false after doing its other steps.
+//   `FQuibIni` answers false after doing its other steps. `NactiLesniCelek`
+//   checks the same rules before a Paradox unit's module opens the code
+//   lists: without the folder it reads nothing of the unit and leaves the
+//   message to `FQuibIni`, so the user never sees a code-list table's own
+//   error first.
 // - The start-up load sets the code-list facade's store kind
 //   `GlobTypDatLHP`: `DBlite` right after an SQLite unit's own data module
 //   is made (its code lists are that module's), `NeniLHP` for every other
-//   kind. Only a DB98 unit gets a DB98 data module.
+//   kind. Only a DB98 unit gets a DB98 data module. The code-list
+//   container's object files come from the unit's management-set folder:
+//   for an SQLite unit its module's "PHS" beside the unit's folder, not the
+//   unit's folder itself.
 // - The named databases `QuibCiselnik`, `QuibPracovni` and `QuibPHS` are
 //   bindings of the Paradox session to the three folders; a table opened by
 //   one of the names is opened on use, nothing is held open here.

@@ -108,6 +108,7 @@ void TFOVR98VCL::FormCreate()
     // unit's folder.
     const QString slozka = QFileInfo(souborLHP_).absolutePath();
     const QString phs = lhp::ResolveCase(QFileInfo(slozka).absolutePath() + QStringLiteral("/PHS"));
+    adresarPHS_ = phs;
     souborPHS_ = phs + lhp::kPathSeparator + NajdiPrvniSoubor(QStringLiteral("s3db"), phs);
     lhp::UI().ShowMessage(QString::fromUtf8("PHS běží") + souborPHS_);
     FDConPHS.Params().clear();

@@ -131,6 +131,9 @@ public:
     // The unit's file and the management-set file.
     QString SouborLHP() const { return souborLHP_; }
     QString SouborPHS() const { return souborPHS_; }
+    // The management-set folder, "PHS" beside the unit's folder, which also
+    // holds the code-list container's object files; known after creation.
+    QString AdresarPHS() const { return adresarPHS_; }
 
     lhp::SqliteConnection FDConLHP, FDConCisel, FDConPHS;
 
@@ -175,6 +178,7 @@ private:
 
     QString souborLHP_;
     QString souborPHS_;
+    QString adresarPHS_;
     std::map<QString, std::unique_ptr<lhp::Dataset>> dotazy_;  // by upper-cased name
     std::vector<lhp::Dataset*> plan_;
     // The code-list holders this module made (OVR98VCLCiselnik.cpp).

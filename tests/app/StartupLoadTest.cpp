@@ -10,7 +10,9 @@
 #include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
+#include "forest_base/CiselKruvo.h"
 #include "forest_base/ELesObec.h"
+#include "forest_base/HospSoubPhs.h"
 #include "forest_base/LesCiselTBiVCL.h"
 #include "forest_unit/TLesniCelek.h"
 #include "model/E_LesOdd.h"
@@ -21,6 +23,8 @@
 #include "platform/UserInteraction.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QDate>
 #include <QDir>
@@ -119,6 +123,93 @@ TEST(StartupLoad, StoreKindsAndTheirFolders)
         EXPECT_TRUE(QFileInfo(glo.AdresarPracovni).isDir());
         EXPECT_EQ(QDir(glo.AdresarPHS).canonicalPath(), QDir(env.Env().phs).canonicalPath());
         EXPECT_TRUE(glo.JeVerzeProSkalovec);
+    }
+}
+
+// The management-set object files lie in the management-set folder "PHS"
+// beside the unit's folder, for an SQLite unit as for a DB98 one: the
+// container loads its five sets from there, with no message about a
+// missing file, and the code list's row comes from its object file.
+TEST(StartupLoad, ManagementSetObjectFilesFromTheManagementSetFolder)
+{
+    const struct {
+        const char* nazev;
+        ProstrediUloziste::Zapis zapis;
+    } pripady[] = {
+        {"DB98", &WriteStore},
+        {"SQLite", &WriteSqliteStore},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        StoreDescription d;
+        d.lhc = {{"LHC_KOD", 711}, {"LHC_NAZ", "Les"}, {"LHP_OD", "2020"}, {"LHP_DO", "2029"}};
+        d.strom = {Oddeleni(1, {Dilec("a", {Porost("1")})})};
+        d.objektyPhs = {{"cisHsMN", {{{"Name", "245"}, {"CISLO_HS", "245"}, {"POC_PROR", 10}}}},
+                        {"HospSoubPhsMN", {{{"Name", "1"}, {"CisRad1", 19}}}}};
+        ProstrediUloziste env(d, p.zapis);
+        ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
+        ScopedValue<TTypDatLHP> fasada(GlobTypDatLHP, GlobTypDatLHP);
+        env.Ui().QueueSource(env.Env().data);
+        TFQuibGlo glo;
+
+        glo.NactiLesniCelek();
+        ASSERT_TRUE(glo.LesniCelek);
+        EXPECT_TRUE(ZpravyZacinajici(env.Ui(), QStringLiteral("Soubor ")).isEmpty())
+            << env.Ui().Messages().join('|').toStdString();
+        TCiselKruvo* k = glo.LesniCelek->GetCiselKruvo();
+        ASSERT_TRUE(k->HospSoubPhsMN() && k->LesTypPhsMN() && k->DrKtgPhsMN() && k->SpecPodHSPhsMN());
+        ASSERT_TRUE(k->cisHsMN());
+        EXPECT_EQ(k->HospSoubPhsMN()->radekDleCisRadku(19), 0);
+        EXPECT_EQ(k->zasahDlePHS(QStringLiteral("245"), 20), QStringLiteral("p1"));
+    }
+}
+
+// A program folder without its code-list folder: the start-up load of a
+// Paradox unit makes no module and reads nothing, without a message; the
+// settings then report the missing folder with the program's own message.
+TEST(StartupLoad, MissingCodeListFolderStopsBeforeTheModule)
+{
+    const struct {
+        const char* nazev;
+        std::function<StoreEnvironment(const QString&)> zapis;
+    } pripady[] = {
+        {"DB98",
+         [](const QString& koren) {
+             StoreDescription d;
+             d.lhc = {{"LHC_KOD", 711}, {"LHC_NAZ", "Les"}, {"LHP_OD", "2020"}, {"LHP_DO", "2029"}};
+             d.strom = {Oddeleni(1, {Dilec("a", {Porost("1")})})};
+             return WriteStore(koren, d);
+         }},
+        {"older layout",
+         [](const QString& koren) {
+             Rid97Description d;
+             d.lhc = {{"LHC_KOD", 305}, {"LHC_NAZ", "Bor"}, {"LHP_OD", "1997"}, {"LHP_DO", "2006"}};
+             d.strom = {Oddeleni(1, {Dilec("a", {Porost("1")})})};
+             return WriteRid97Store(koren, d);
+         }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TempDir dir;
+        const StoreEnvironment env = p.zapis(dir.Path());
+        ASSERT_TRUE(QDir(QDir(env.program).filePath(QStringLiteral("CISELNIK"))).removeRecursively());
+        ScopedProgramFolder program(env.program);
+        ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
+        ScopedValue<TTypDatLHP> fasada(GlobTypDatLHP, GlobTypDatLHP);
+        lhp::ScopedRecordingUI ui;
+        TFQuibGlo glo;
+        glo.LesniCelek.reset(new TLesniCelek);
+        glo.LesniCelek->NajdiTypDatLHP(false, env.data, false, false, true);
+        ASSERT_NE(glo.LesniCelek->GetTypDatLHP(), NeniLHP);
+
+        glo.NactiLesniCelek();
+        EXPECT_TRUE(ui->Messages().isEmpty()) << ui->Messages().join('|').toStdString();
+        EXPECT_EQ(glo.LesniCelek->GetFFOvr98(), nullptr);
+        EXPECT_EQ(glo.LesniCelek->GetFFOvr(), nullptr);
+        EXPECT_EQ(glo.KodLHC, QString());
+
+        EXPECT_FALSE(glo.FQuibIni());
+        EXPECT_EQ(ui->Messages(), QStringList{QString::fromUtf8("Chybí adresář číselníků !  ")});
     }
 }
 

@@ -553,6 +553,29 @@ TEST(MainWindow, NothingChosenAtStartRequestsTheEnd)
     okno.close();
 }
 
+// A program folder without its code-list folder: the start reports the
+// missing folder with the program's own message, before the unit's module
+// reads any code list, and requests the end.
+TEST(MainWindow, MissingCodeListFolderIsReportedBeforeTheCodeListsAreRead)
+{
+    StoreDescription d;
+    d.lhc = {{"LHC_KOD", 711}, {"LHC_NAZ", U("Žďár")}, {"LHP_OD", "2020"}, {"LHP_DO", "2029"}};
+    d.strom = {Oddeleni(1, {Dilec("a", {Porost("1")})})};
+    ProstrediUloziste env(d, &WriteStore);
+    ASSERT_TRUE(QDir(QDir(env.Env().program).filePath(QStringLiteral("CISELNIK"))).removeRecursively());
+    StavOkna stav;
+    env.Ui().QueueSource(env.Env().data);
+    NastavKancelarskeVystupy(std::make_shared<ZaznamVystupu>());
+
+    TFQuibMn okno;
+    okno.show();
+
+    EXPECT_EQ(env.Ui().Messages(), QStringList{U("Chybí adresář číselníků !  ")});
+    EXPECT_GE(env.Ui().EndRequests(), 1);
+    EXPECT_EQ(okno.ELHCKod->text(), QString());
+    okno.close();
+}
+
 // Every start shows the source picker as "Obecné hledání" with the known
 // sources hidden and the "ALIAS" button shown; leaving it ends the program.
 TEST(MainWindow, StartShowsTheSourcePickerWithoutTheList)

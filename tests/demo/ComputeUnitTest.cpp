@@ -85,9 +85,10 @@ const Beh& Ukazka()
 
 }  // namespace
 
-// Three ways to the same unit: the same lines (but the folders), the same
+// Four ways to the same unit: the same lines (but the folders), the same
 // work tables, and "Quib.ini" naming the computed unit. A second run of the
-// bundled demo into the same folder gives the same tables again.
+// bundled demo into the same folder gives the same tables again. Each store
+// finds its management-set object files: no message about a missing file.
 TEST(ComputeUnit, DemoStoresGiveTheSameTables)
 {
     TempDir dir;
@@ -109,6 +110,7 @@ TEST(ComputeUnit, DemoStoresGiveTheSameTables)
          {"--program-folder", dir.File("sqlite/program"), dir.File("sqlite/data/LHC")},
          "DBlite",
          dir.File("sqlite/data/LHC")},
+        {"bundled SQLite twin", {"--sqlite", "--out", dir.File("lite")}, "DBlite", dir.File("lite/data/LHC")},
         {"bundled again", {"--out", dir.File("vystup")}, "dir98", dir.File("vystup/data/LHC")},
     };
     std::optional<std::map<QString, QString>> prvni;
@@ -118,6 +120,7 @@ TEST(ComputeUnit, DemoStoresGiveTheSameTables)
         const Beh b = Spust(c.argumenty, odjinud);
         ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
         ASSERT_GE(b.vystup.size(), 4);
+        EXPECT_FALSE(b.chyby.contains(QStringLiteral("neexistuje"))) << b.chyby.toStdString();
         const QString data = QFileInfo(c.data).absoluteFilePath();
         EXPECT_EQ(b.vystup.first(), kUnit + c.druh + QLatin1Char(' ') + data);
         EXPECT_EQ(b.vystup.last(), data + QStringLiteral("/Tabulky"));
@@ -328,6 +331,8 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
     const QString prazdna = dir.MakeDir(QStringLiteral("prazdna"));
     const QString bezCiselniku = dir.MakeDir(QStringLiteral("bez/program"));
     Kopiruj(QStringLiteral(LHP_DEMO_DIR "/db98/data"), dir.File(QStringLiteral("bez/data")));
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/sqlite/data"), dir.File(QStringLiteral("lite/data")));
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/sqlite/program/CiselLITE"), dir.File(QStringLiteral("lite/program/CiselLITE")));
     const struct {
         const char* nazev;
         QStringList argumenty;
@@ -336,7 +341,10 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
         {"folder without a store", {"--program-folder", dir.File("program"), prazdna},
          QString::fromUtf8("Nebyla vybrána žádná databáze.")},
         {"program folder without code lists", {"--program-folder", bezCiselniku, dir.File("bez/data/LHC")},
-         QString::fromUtf8("Tabulka 'CIS_NALEKomb.DB' neexistuje")},
+         QString::fromUtf8("Chybí adresář číselníků !")},
+        {"SQLite twin, program folder without the Paradox code lists",
+         {"--program-folder", dir.File("lite/program"), dir.File("lite/data/LHC")},
+         QString::fromUtf8("Chybí adresář číselníků !")},
         {"unknown option", {"--nic"}, QString::fromUtf8("Použití: compute-unit")},
     };
     for (const auto& c : pripady) {
@@ -344,6 +352,9 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
         const Beh b = Spust(c.argumenty, dir.Path());
         EXPECT_NE(b.kod, 0);
         EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
+        // No message of a table or object file the store lacks comes before it.
+        EXPECT_FALSE(b.chyby.contains(QStringLiteral("Tabulka '"))) << b.chyby.toStdString();
+        EXPECT_FALSE(b.chyby.contains(QStringLiteral(".Kru"))) << b.chyby.toStdString();
         EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
     }
 }

@@ -18,7 +18,8 @@ TEST(StoreDescriptionJson, TreeValuesAndCodeLists)
         {"DILEC.DB": {"DIL": "a"}, "deti": [{"POROST.DB": {"POR": "10", "X": 2.5, "Y": null}}]}]}],
       "radky": {"ID.DB": [{"Tabulka": "ODDELENI", "ID": 3}]},
       "ciselniky": [{"soubor": "CIS_LDU.DB", "tabulka": "CIS_LDU", "pole": "Kod:S, POPIS:A30", "klice": 1,
-                     "radky": [[3101, "Úřad"]]}]
+                     "radky": [[3101, "Úřad"]]}],
+      "objektyPhs": {"//": "sets", "cisHsMN": [{"Name": "245", "OBMYTI": 110}], "HospSoubPhsMN": []}
     })");
     EXPECT_EQ(d.slozkaDat, "LHC");
     EXPECT_EQ(d.phsIni, std::optional<QString>("[ObecneParametry]\r\n"));
@@ -37,6 +38,10 @@ TEST(StoreDescriptionJson, TreeValuesAndCodeLists)
     ASSERT_EQ(d.ciselniky.size(), 1u);
     EXPECT_EQ(d.ciselniky[0].obsah.keyFields, 1);
     EXPECT_EQ(d.ciselniky[0].obsah.rows.at(0), (QVariantList{3101, QString::fromUtf8("Úřad")}));
+    ASSERT_EQ(d.objektyPhs.size(), 2u);
+    EXPECT_TRUE(d.objektyPhs.at("HospSoubPhsMN").empty());
+    ASSERT_EQ(d.objektyPhs.at("cisHsMN").size(), 1u);
+    EXPECT_EQ(d.objektyPhs.at("cisHsMN")[0], (QVariantMap{{"Name", "245"}, {"OBMYTI", 110}}));
 }
 
 TEST(StoreDescriptionJson, MalformedTextsAreRefused)

@@ -99,11 +99,14 @@ fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren
 {
     PripravKoren(koren);
     fixtures::StoreEnvironment env;
+    // The management-set object files are written once, by the store of
+    // the unit's kind: a second writing would leave numbered backups.
     if (sqlite) {
         // The Paradox code lists and management-set tables beside the
         // SQLite files; the unit's folder keeps only its s3db file.
         fixtures::StoreDescription paradox = d;
         paradox.slozkaDat = QStringLiteral("LHC_DB98");
+        paradox.objektyPhs.clear();
         const fixtures::StoreEnvironment p = fixtures::WriteStore(koren, paradox);
         Odstran(p.data);
         env = fixtures::WriteSqliteStore(koren, d);
@@ -112,6 +115,7 @@ fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren
         fixtures::StoreDescription ciselniky = d;
         ciselniky.jmenoLite.reset();
         ciselniky.jmenoPhsLite.reset();
+        ciselniky.objektyPhs.clear();
         fixtures::WriteSqliteStore(koren, ciselniky);
     }
     ZapisObjULT(zdroj, env.program);

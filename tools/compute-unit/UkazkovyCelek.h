@@ -4,7 +4,8 @@
 // written under a root folder as the program finds a unit on a computer:
 // "program" (qmv.ini, "CISELNIK", "CiselLITE/ciselniky.s3db", "ObjULT")
 // and "data" with the unit's folder "LHC" and the management-set folder
-// "PHS" beside it.
+// "PHS" beside it, which holds the region's tables, "phs.ini" and the
+// code-list container's object files ("HsPhs19.Kru" and its four siblings).
 //
 // The DB98 store has the Paradox plan tables in "data/LHC"; its SQLite twin
 // holds only "plan.s3db" there (so the folder is classified as SQLite), with
