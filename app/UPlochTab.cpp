@@ -56,7 +56,10 @@ QString KlicKatVl(int32_t katastr, int32_t vlastnik)
 
 QString KlicPorostu(const TPTKodPorostu& kod, int32_t katastr, int32_t vlastnik)
 {
-    return QString::asprintf("%3.3d", int(kod.KodOdd)) + kod.KodDil + kod.KodPor + KlicKatVl(katastr, vlastnik);
+    // The designations are filled with blanks to their five characters, so
+    // that sub-compartment "1" with stand "12" and "11" with "2" differ.
+    return QString::asprintf("%3.3d", int(kod.KodOdd)) + kod.KodDil.leftJustified(5) + kod.KodPor.leftJustified(5)
+           + KlicKatVl(katastr, vlastnik);
 }
 
 

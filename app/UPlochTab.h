@@ -11,7 +11,8 @@
 //   territory and owner numbers beside its key.
 // - A stand line group is one stand of one owner in one territory; the
 //   compartment's list keeps them sorted by the stand key (compartment
-//   "%3.3d", sub-compartment, stand, territory-owner key), letters compared
+//   "%3.3d", sub-compartment and stand each filled with blanks to five
+//   characters, territory-owner key), letters compared
 //   without regard to case; two groups whose keys differ only in letter
 //   case both stay, the later one after the earlier.
 // - `NajdiPorost` compares exactly; a category's index in a sum entry

@@ -236,7 +236,8 @@ void TFTRekap::ZpracujPorost(int dilec, int porost)
         return;
     dilec_ = dil->FDIL;
     porost_ = por->FPOR;
-    const QString klic = dilec_ + porost_;
+    // Apart by a tab: sub-compartment "1" with stand "12" is not "11" with "2".
+    const QString klic = dilec_ + QLatin1Char('\t') + porost_;
     for (size_t i = 0; i < seznam_->size(); ++i)
         if ((*seznam_)[i].first == klic) {
             aktualni_ = int(i);

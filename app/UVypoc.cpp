@@ -277,7 +277,7 @@ void TFVypoc::Faze1Porost(int d, int p, TPorost* porost)
     TPorostniSkupinaMN* skupiny = porost->GetPorostniSkupinaMN();
     for (int s = 0; s < skupiny->GetCount(); ++s) {
         TPorostniSkupina* psk = porost->GetIPorostniSkupina(s);
-        if (psk->FPSK == QLatin1String("Neu"))
+        if (JeSkupinaNeu(psk))
             continue;
         rekap.ZpracujPSK(d, p, s);
         OdvozenyEtatSkupinyFaze1(psk);
@@ -644,6 +644,11 @@ void InstalujSpusteniVypoctu(std::function<TObdelnikOkna()> hlavniOkno)
     NastavSpustVypocet([hlavniOkno = std::move(hlavniOkno)] {
         SpustVypocet(hlavniOkno ? hlavniOkno() : TObdelnikOkna{});
     });
+}
+
+bool JeSkupinaNeu(const TPorostniSkupina* psk)
+{
+    return psk && psk->FPSK.trimmed().compare(QLatin1String("Neu"), Qt::CaseInsensitive) == 0;
 }
 
 QString VelkaPismenaKromePosledniho(const QString& text)

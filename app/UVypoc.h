@@ -37,6 +37,10 @@
 // - The writers and rules of the statutory and special tables are the
 //   virtual steps below; each is called at its place in the run and does
 //   nothing until its table is built.
+// - A stand group "Neu" (`JeSkupinaNeu`) counts in none of the statutory
+//   tables, area tables, tending, ameliorating-species or recapitulation
+//   tables; the felling-deviation, afforestation and phenotype tables list
+//   it.
 // - The diagnostic outputs "CasVyp.txt" and "PROBPROC.DB" are written only
 //   when the folder "prumzakm" exists in the program folder.
 #pragma once
@@ -260,3 +264,10 @@ void InstalujSpusteniVypoctu(std::function<TObdelnikOkna()> hlavniOkno);
 
 // The text in upper case but its last character, which keeps its case.
 QString VelkaPismenaKromePosledniho(const QString& text);
+
+// Whether the stand group is one marked "Neu", which the run leaves out of
+// tables 1 to 6, the area tables, tending, the ameliorating species and the
+// recapitulation. The designation's writer stores it in lower case and a
+// store may keep it padded, so letter case and surrounding blanks do not
+// count.
+bool JeSkupinaNeu(const TPorostniSkupina* psk);

@@ -118,7 +118,7 @@ std::vector<PolozkaPorostu> PolozkyPorostu(TPorost* porost, bool sOstatnimi)
     std::vector<PolozkaPorostu> polozky;
     for (int i = 0; i < porost->GetPorostniSkupinaMN()->GetCount(); ++i) {
         TPorostniSkupina* psk = porost->GetIPorostniSkupina(i);
-        if (psk->FPSK != QLatin1String("Neu"))
+        if (!JeSkupinaNeu(psk))
             polozky.push_back({psk, DruhPlochy::Porost});
     }
     for (int i = 0; i < porost->GetBezlesiMN()->GetCount(); ++i)
@@ -456,7 +456,7 @@ void TFVypoc::PripoctiZasobyOddeleni()
             const int g = std::clamp(prvni >= u'0' && prvni <= u'9' ? int(prvni - u'0') : 1, 1, 3);
             for (int s = 0; s < porost->GetPorostniSkupinaMN()->GetCount(); ++s) {
                 TPorostniSkupina* psk = porost->GetIPorostniSkupina(s);
-                if (psk->FPSK == QLatin1String("Neu"))
+                if (JeSkupinaNeu(psk))
                     continue;
                 const bool vyberny = porost->FVyb_Les.startsWith(QLatin1Char('A')) || psk->FHOSP_ZP == 4;
                 for (int e = 0; e < psk->GetEtazMN()->GetCount(); ++e) {

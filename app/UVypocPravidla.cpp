@@ -258,7 +258,7 @@ void TFVypoc::PravidlaPorostuFaze2(TPorost* porost)
     TridaPorostu(porost, true);
     for (int i = 0; i < porost->GetPorostniSkupinaMN()->GetCount(); ++i) {
         TPorostniSkupina* psk = porost->GetIPorostniSkupina(i);
-        if (psk->FPSK == QLatin1String("Neu"))
+        if (JeSkupinaNeu(psk))
             continue;
         PravidlaSkupiny(porost, psk);
     }

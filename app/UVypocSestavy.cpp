@@ -111,8 +111,6 @@ constexpr Sloupec kSloupceGenKl[] = {
 };
 const QString kIndexGenKl = QStringLiteral("Okres;Majetek;LesObl;Drev;Odd;Dil;Por;Skup;Vek");
 
-const QString kNeu = QStringLiteral("Neu");
-
 // Deletes the table's .DB and .PX files in the work folder (names matched
 // without regard to letter case).
 void SmazTabulku(const QString& jmeno)
@@ -287,7 +285,7 @@ void TFVypoc::NaplnTabVychova()
             QString por = porost->FPOR.left(1);
             for (int s = 0; s < porost->GetPorostniSkupinaMN()->GetCount(); ++s) {
                 TPorostniSkupina* psk = porost->GetIPorostniSkupina(s);
-                if (psk->FPSK == kNeu)
+                if (JeSkupinaNeu(psk))
                     continue;
                 QString skup = psk->FPSK.left(15);
                 double plocha = psk->GetPlocha();
@@ -362,7 +360,7 @@ void TFVypoc::NaplnTabMelDr()
     ProKazdyPorost(odd, [&](TDilec* dilec, TPorost* porost) {
         for (int s = 0; s < porost->GetPorostniSkupinaMN()->GetCount(); ++s) {
             TPorostniSkupina* psk = porost->GetIPorostniSkupina(s);
-            if (psk->FPSK == kNeu)
+            if (JeSkupinaNeu(psk))
                 continue;
             for (int e = 0; e < psk->GetEtazMN()->GetCount(); ++e) {
                 TEtaz* etaz = psk->GetIEtaz(e);

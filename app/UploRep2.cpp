@@ -105,12 +105,16 @@ void TFPloRep2::TransfPloTab(lhp::Dataset& source, lhp::Dataset& target)
             spolecne.emplace_back(i, cil->Index());
 
     const auto hodnota = [&](const char* jmeno) { return source.FieldByName(QLatin1String(jmeno)).Value(); };
+    // The columns hold the designations cut to one character, so stands such
+    // as "1" and "12" read alike: a stand's first line, the one that carries
+    // its stand area, starts a group of its own.
     const auto klicSkupiny = [&] {
-        QString klic;
+        QStringList klic;
         for (const char* jmeno : {"Vlastnik", "Katastr", "Odd", "Dil", "Por"})
-            klic += source.FieldByName(QLatin1String(jmeno)).AsString();
+            klic << source.FieldByName(QLatin1String(jmeno)).AsString();
         return klic;
     };
+    const auto prvniRadekPorostu = [&] { return !source.FieldByName(QStringLiteral("PorPlo")).IsNull(); };
     struct Kategorie {
         QVariant kat, plo, vymera;
     };
@@ -123,7 +127,7 @@ void TFPloRep2::TransfPloTab(lhp::Dataset& source, lhp::Dataset& target)
 
     source.First();
     while (!source.Eof()) {
-        const QString klic = klicSkupiny();
+        const QStringList klic = klicSkupiny();
         std::vector<Kategorie> seznam;
         for (int i = 1; i <= 7; ++i) {
             const QString n = QString::number(i);
@@ -144,7 +148,7 @@ void TFPloRep2::TransfPloTab(lhp::Dataset& source, lhp::Dataset& target)
             for (size_t h = 0; h < std::size(kHlava); ++h)
                 hlava[h] = hodnota(kHlava[h]);
             source.Next();
-        } while (!source.Eof() && klicSkupiny() == klic);
+        } while (!source.Eof() && klicSkupiny() == klic && !prvniRadekPorostu());
 
         // Categories beyond the group's rows; past the compartment's last
         // group they carry no owner and territory.

@@ -10,8 +10,10 @@
 //   their place and `Vlastnik` of 8 characters (a longer owner number is
 //   cut, as every text is cut to its column).
 // - The transformation reads the source in its row order. Consecutive rows
-//   with the same text of `Vlastnik`, `Katastr`, `Odd`, `Dil` and `Por` are
-//   one group; its first row's categories (those whose `Plo`i is not
+//   with the same texts of `Vlastnik`, `Katastr`, `Odd`, `Dil` and `Por` are
+//   one group, but a row with `PorPlo` filled (a stand's first line) always
+//   starts a new one, as the cut designations of two stands may read the
+//   same; a group's first row's categories (those whose `Plo`i is not
 //   empty) go one per row onto the group's rows, and rows are added after
 //   the group for categories left over. Those added rows keep the owner and
 //   territory only while the next source row is of the same compartment.

@@ -404,11 +404,19 @@ double ObjemZTabulkyULT(const QString& name, int32_t& stav, double D, double H)
 double ObjemDleULT(const QString& drevina, int32_t vek, int32_t& stav, double D, double H)
 {
     // The species map: the value of the first line whose name matches without
-    // regard to case.
+    // regard to case or trailing blanks (plan rows keep their codes padded to
+    // three characters, "SM ").
+    const auto bezMezerVpravo = [](QStringView t) {
+        while (!t.isEmpty() && t.back() == QLatin1Char(' '))
+            t.chop(1);
+        return t;
+    };
+    const QStringView hledana = bezMezerVpravo(drevina);
     QString jmeno;
     for (const QString& radek : DrevinyULT) {
         const qsizetype rovnitko = radek.indexOf(QLatin1Char('='));
-        if (rovnitko >= 0 && radek.left(rovnitko).compare(drevina, Qt::CaseInsensitive) == 0) {
+        if (rovnitko >= 0
+            && bezMezerVpravo(QStringView(radek).left(rovnitko)).compare(hledana, Qt::CaseInsensitive) == 0) {
             jmeno = radek.mid(rovnitko + 1);
             break;
         }

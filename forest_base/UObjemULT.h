@@ -65,7 +65,8 @@ extern QStringList DrevinyULT;
 
 // Volume of a mean stem of the species at the age, diameter D (cm) and height
 // H (m), in m³. `stav` is -1 when no table, an empty table or a non-positive
-// diameter or height stopped the lookup, else 0.
+// diameter or height stopped the lookup, else 0. The species is found in the
+// map without regard to case or trailing blanks.
 double ObjemDleULT(const QString& drevina, int32_t vek, int32_t& stav, double D, double H);
 
 // Loads the species map, the table list, the form heights and every table;

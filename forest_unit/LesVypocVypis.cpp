@@ -93,7 +93,7 @@ void TVybLHPPlumekMN::Pripocti(TOddeleni& odd, TPrijemceRadku*)
                     r->nTV_POC = etaz->FTV_POC;
                     r->nTV_ZAS = etaz->GetEtaz_TV();
                     r->nTV_P = etaz->FTV_P;
-                    r->nTEZ_PROC = etaz->FM_TEZ_PROC;
+                    r->nTEZ_PROC = etaz->GetM_TEZ_PROC();
                     r->nOBMYTI = etaz->FOBMYTI;
                     r->nOBN_DOBA = etaz->FOBN_DOBA;
                     r->nTO_ZAS = etaz->GetEtaz_TO();

@@ -121,9 +121,10 @@
 // - The three sets of protection codes are of one class, so an object file
 //   cannot tell their set children apart: the codes travel in their joined
 //   forms (`EVL_KOD`, `NPP_KOD`, `NPR_KOD` and their "/" and exchange forms).
-// - `M_TEZ_PROC` and `ODVOZ_TEZ` publish their stored fields (an object file
-//   keeps -1 as -1); the computed readings are `GetM_TEZ_PROC` and
-//   `GetODVOZ_TEZ`.
+// - `M_TEZ_PROC` and `ODVOZ_TEZ` read by name give the derived readings
+//   `GetM_TEZ_PROC` (-1, not filled, reads as `PROC_HS`) and `GetODVOZ_TEZ`;
+//   their writers store the fields as given. An object file keeps the stored
+//   percentage (-1 stays -1) and no removal class.
 // - Writing a second or third special status makes the statuses before it,
 //   with "0" as placeholders, only for a text that is not empty.
 // - The stand's code lists (categories, special statuses, organisational
@@ -2163,6 +2164,7 @@ public:
     void SetTO_NAL_P0135(const QString& v);
     void SetTO_ZPUSOB_P0135(const QString& v);
     int32_t GetM_TEZ_PROC();
+    bool JeZadanM_TEZ_PROC() const { return FM_TEZ_PROC != -1; }
     QString GetODVOZ_TEZ();
     QString GetODVOZ_TEZdleOchrany();
     int32_t GetCIL_HSzHS();

@@ -740,8 +740,15 @@ void TEtaz::DeclareProperties(PropertyTableBuilder& p)
     p.Add("ZAKM", Integer).Field<&E::FZAKM>();
     p.Add("KVAL_HS", Integer).Field<&E::FKVAL_HS>();
     p.Add("M_Z_ZASOBY", Integer).Field<&E::FM_Z_ZASOBY>();
-    p.Add("M_TEZ_PROC", Integer).Field<&E::FM_TEZ_PROC>().Default(-1);
-    p.Add("ODVOZ_TEZ", String).Field<&E::FODVOZ_TEZ>().NotStored();
+    // Read by name they are the derived readings; object files keep the
+    // stored percentage: -1 (not filled) is left out as the default, any
+    // other value reads as it is stored.
+    p.Add("M_TEZ_PROC", Integer)
+        .Read<&E::GetM_TEZ_PROC>()
+        .Write<&E::FM_TEZ_PROC>()
+        .StoredWhen<&E::JeZadanM_TEZ_PROC>()
+        .Default(-1);
+    p.Add("ODVOZ_TEZ", String).Read<&E::GetODVOZ_TEZ>().Write<&E::FODVOZ_TEZ>().NotStored();
     p.Add("Rok_zjisteni_zasoby", Integer).Field<&E::FRok_zjisteni_zasoby>();
     p.Add("MZDi", Integer).Field<&E::FMZDi>();
     p.Add("MZD", Integer).Read<&E::FMZDi>().NotStored();

@@ -191,6 +191,7 @@ public:
     void Spust(std::unique_ptr<TFVypoc> vypocet = nullptr) { SpustVypocet({}, std::move(vypocet)); }
 
     Tabulka Tab(const char* jmeno) const { return Tabulka(QDir(prac_).filePath(QLatin1String(jmeno))); }
+    QString PracovniSlozka() const { return prac_; }
     QStringList Zpravy() { return ui_->Messages(); }
     const QStringList& Excel() const { return excel_->volani; }
 

@@ -156,6 +156,22 @@ TEST(AreaTables, StandLinesAndCompartmentSumLines)
          },
          {standA + " PorPlo=0 KodBe=1 PloBe=0.5 CelPlo=0.5",
           sum + " Odd=1 Kat1=10 Plo1=0 PloBe=0.5 PloJOP=0 CelPlo=0.5"}},
+        {"sub-compartment 1 with stand 12 and sub-compartment 11 with stand 2 each keep their lines together",
+         {QStringLiteral("ODD 1; DIL 1; POR 12; PSK 1; BZL 1; DIL 11; POR 2; PSK 1; BZL 1")},
+         [](TOddeleni* odd) {
+             for (int d = 0; d < 2; ++d) {
+                 TPorost* por = odd->GetIDilec(d)->GetIPorost(0);
+                 NastavKategorie(por, {QStringLiteral("10")});
+                 por->FMAJ_KOD = QStringLiteral("5");
+                 Plocha(por->GetIPorostniSkupina(0), d + 1);
+                 Plocha(por->GetIBezlesi(0), 0.5, 654321);
+             }
+         },
+         {"Vlastnik=5 Katastr=123456 Odd=1 Dil=1 Por=1 PorPlo=1 Kat1=10 Plo1=1 CelPlo=1",
+          "Vlastnik=5 Katastr=654321 Odd=1 Dil=1 Por=1 PorPlo=0 KodBe=1 PloBe=0.5 CelPlo=0.5",
+          "Vlastnik=5 Katastr=123456 Odd=1 Dil=1 Por=2 PorPlo=2 Kat1=10 Plo1=2 CelPlo=2",
+          "Vlastnik=5 Katastr=654321 Odd=1 Dil=1 Por=2 PorPlo=0 KodBe=1 PloBe=0.5 CelPlo=0.5",
+          sum + " Odd=1 Kat1=10 Plo1=3 PloBe=1 PloJOP=0 CelPlo=4"}},
         {"stands of two sub-compartments in key order, each with its own categories",
          {QStringLiteral("ODD 7; DIL b; POR 1; PSK 1; DIL a; POR 2; PSK 1")},
          [](TOddeleni* odd) {
@@ -292,8 +308,8 @@ TEST(AreaTables, OwnerNumbers)
 
 // "TABPLOCHA.DB": the categories of a line group's first line go one per
 // row; rows added for categories left over keep owner and territory only
-// while the compartment goes on. Consecutive stands whose cut designations
-// read the same make one group.
+// while the compartment goes on. Every stand keeps its own group, also
+// beside a stand whose cut designations read the same.
 TEST(AreaTables, CategoryRowsOfTheSecondAreaTable)
 {
     const QStringList sloupce = {"Vlastnik", "Katastr", "Odd", "Dil", "Por", "Kat", "Plo"};
@@ -337,7 +353,7 @@ TEST(AreaTables, CategoryRowsOfTheSecondAreaTable)
                  Plocha(por->GetIPorostniSkupina(0), 1);
              }
          },
-         {standA + " Kat=10 Plo=1", standA, sum + " Kat=10 Plo=1", "Odd=1 Kat=32a Plo=1"}},
+         {standA + " Kat=10 Plo=1", standA + " Kat=32a Plo=1", sum + " Kat=10 Plo=1", "Odd=1 Kat=32a Plo=1"}},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);

@@ -324,9 +324,10 @@ TEST(Recapitulation, StandRowsByCompartment)
         QStringList oddeleni;
         QStringList radky;  // ODD DIL POR Plocha ... Zal6
     } pripady[] = {
-        {"stands sharing a key merge, designations cut to one character",
+        {"stands whose designations run together stay apart, designations cut to one character",
          {"ODD 1; DIL 1; POR 12; PSK 1; ETAZ 1; DIL 11; POR 2; PSK 1; ETAZ 1; DIL 2; POR 1; PSK 1; ETAZ 1"},
-         {"1 1 1 2 0 0 0 0 0 0 0 0 0 0 0 0", "1 2 1 1 0 0 0 0 0 0 0 0 0 0 0 0"}},
+         {"1 1 1 1 0 0 0 0 0 0 0 0 0 0 0 0", "1 1 2 1 0 0 0 0 0 0 0 0 0 0 0 0",
+          "1 2 1 1 0 0 0 0 0 0 0 0 0 0 0 0"}},
         {"a stand with only a group marked Neu, and one without groups",
          {"ODD 1; DIL a; POR 1; PSK Neu; ETAZ 1; POR 2; POR 3; PSK 1; ETAZ 1"},
          {"1 a 1 0 0 0 0 0 0 0 0 0 0 0 0 0", "1 a 2 0 0 0 0 0 0 0 0 0 0 0 0 0",

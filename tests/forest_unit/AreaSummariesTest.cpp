@@ -358,6 +358,8 @@ TEST(AreaSummaries, ExtractHasOneRecordPerStoreyKey)
     PlanFixture p(QStringLiteral("ODD 7; DIL a; POR 1; PSK 1a; ETAZ 1"));
     p.Skupina()->FPlocha = 3.0;
     p.Etaz()->FVEK = 80;
+    p.Etaz()->FOBMYTI = 80;
+    p.Etaz()->FOBN_DOBA = 20;
     p.Etaz()->FPRO_P = 0.7;
     p.Etaz()->FPRO_NAL = QStringLiteral("1");
     p.Etaz()->FPRO_POC = 2;
@@ -386,6 +388,14 @@ TEST(AreaSummaries, ExtractHasOneRecordPerStoreyKey)
     EXPECT_EQ(t.rows[1][proNal].toString(), QString());
     EXPECT_EQ(t.rows[1][proPoc].toInt(), 0);
     EXPECT_DOUBLE_EQ(t.rows[1][proP].toDouble(), 0);
+    // A felling percentage not filled is the management set's; the next
+    // storey has none either way.
+    const int tezProc = int(t.fieldNames.indexOf(QStringLiteral("TEZ_PROC")));
+    ASSERT_GE(tezProc, 0);
+    const int32_t procentoHS = p.Porost()->GetIPorostniSkupina(0)->GetIEtaz(0)->GetPROC_HS();
+    ASSERT_GT(procentoHS, 0);
+    EXPECT_EQ(t.rows[0][tezProc].toInt(), procentoHS);
+    EXPECT_EQ(t.rows[1][tezProc].toInt(), 0);
 
     // The same stand group designation and storey in a later compartment
     // overwrite the row.

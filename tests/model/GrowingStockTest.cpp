@@ -52,11 +52,10 @@ public:
 // 14 m; volumes in hundredths of m3) loaded for the lifetime of the object.
 class TabulkaULT {
 public:
-    TabulkaULT()
+    // `mapa`: the species map file.
+    explicit TabulkaULT(const QByteArray& mapa = "SM =SM\r\n")
     {
-        // The map is looked up with the row's code as stored, filled to
-        // three characters.
-        dir_.Write(QStringLiteral("ObjULT/ULT_Dreviny.txt"), "SM =SM\r\n");
+        dir_.Write(QStringLiteral("ObjULT/ULT_Dreviny.txt"), mapa);
         dir_.Write(QStringLiteral("ObjULT/HT_VV.txt"), "VV\t10\t12\t14\r\nSM\t\t600\t700\r\n");
         dir_.Write(QStringLiteral("ObjULT/HT_SM.txt"),
                    "\t10\t12\t14\r\n20\t30\t36\t42\r\n24\t43\t52\t60\r\n28\t59\t70\t82\r\n");
@@ -243,6 +242,26 @@ TEST_F(GrowingStock, MeanStemVolumeIsConvertedAfterRounding)
     EXPECT_DOUBLE_EQ(CtiFloat(p.d, "HMOT"), 0.29);
     PocitatOdkorneneZasoby = true;
     EXPECT_NEAR(CtiFloat(p.d, "HMOT"), 0.2636361, 1e-9);
+}
+
+// A loaded row holds its code padded to three characters ("SM "); the
+// species map finds it whether the map's name is padded or not.
+TEST_F(GrowingStock, StemVolumeOfALoadedRowWhateverThePaddingOfTheMap)
+{
+    for (const char* mapa : {"SM=SM\r\n", "SM =SM\r\n", "sm=SM\r\n", "BK=BK\r\nSM  =SM\r\n"}) {
+        SCOPED_TRACE(mapa);
+        TabulkaULT ult{QByteArray(mapa)};
+        Porost p;
+        ASSERT_EQ(p.d->FDR_ZKR, QStringLiteral("SM "));
+        p.d->FTLOUSTKA = 24;
+        p.d->FVYSKA = 12;
+        EXPECT_DOUBLE_EQ(CtiFloat(p.d, "HMOT"), 0.52);
+        // The stock by stem count: round(0.52 x 1000) = 520.
+        p.d->FZPZADZAS = QStringLiteral("3");
+        p.d->FPOCET_KMENU = 1000;
+        p.d->vypoctiZasoby();
+        EXPECT_EQ(p.d->FDR_ZAS_CEL, 520);
+    }
 }
 
 TEST_F(GrowingStock, WholeTreeWalkStoresTheTableStockOfEveryRow)

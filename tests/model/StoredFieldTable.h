@@ -367,8 +367,10 @@ inline constexpr TabulkovePole kPole[] = {
     P(ET, "ZAKM", I),
     P(ET, "KVAL_HS", I),
     P(ET, "M_Z_ZASOBY", I),
-    P(ET, "M_TEZ_PROC", I, true, "-1"),
-    P(ET, "ODVOZ_TEZ", S, ne),
+    // Read derived: a new storey's -1 (not filled) reads as its management
+    // set's percentage, 0; the removal class of a storey without a stand "D".
+    P(ET, "M_TEZ_PROC", I, true, "0"),
+    P(ET, "ODVOZ_TEZ", S, ne, "D"),
     P(ET, "Rok_zjisteni_zasoby", I),
     P(ET, "MZDi", I),
     A(ET, "MZD", "MZDi", I, ne, false),

@@ -281,7 +281,9 @@ TEST_F(StoredFields, AStoreyKeepsItsStreamedFieldsThroughAnObjectFileAndDropsThe
     for (const TabulkovePole& r : radky) {
         const QString jmeno = QString::fromLatin1(r.jmeno);
         pred[jmeno] = etaz->GetPropertyStringByName(jmeno);
-        EXPECT_NE(pred[jmeno], Start(r, radky)) << r.jmeno;
+        // The removal class reads derived from the stand whatever is stored.
+        if (jmeno != QLatin1String("ODVOZ_TEZ"))
+            EXPECT_NE(pred[jmeno], Start(r, radky)) << r.jmeno;
     }
 
     lhp::test::TempDir dir;

@@ -359,6 +359,47 @@ TEST_F(StoreyEdits, SmallStoreyReadings)
     EXPECT_EQ(etaz->GetPropertyStringByName("ZAL_DRUH_ETAZ"), "2");
 }
 
+// Read by name, as conditions, scripts, the record view and the exchange
+// forms read them, the felling percentage and the removal class are the
+// derived readings; the stored fields keep what was written.
+TEST_F(StoreyEdits, FellingPercentageAndRemovalClassReadByName)
+{
+    const struct {
+        const char* co;
+        int32_t procento;      // stored felling percentage
+        const char* kategorie;  // of the stand, none when empty
+        const char* odvoz;      // stored removal class
+        bool procentoZHS;       // the reading is the management set's
+        const char* trida;      // the removal class read
+    } pripady[] = {
+        {"percentage not filled", -1, "", "", true, "D"},
+        {"percentage given", 12, "", "", false, "D"},
+        {"percentage 0 given", 0, "", "", false, "D"},
+        {"protective forest with a stored class", -1, "21a", "D", true, "I"},
+        {"commercial forest with a stored class", -1, "10", "I", true, "D"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.co);
+        PlanFixture plan;
+        TEtaz* etaz = Etaz(plan, 100, {});
+        etaz->FOBMYTI = 100;
+        etaz->FOBN_DOBA = 20;
+        ASSERT_GT(etaz->GetPROC_HS(), 0);
+        if (*c.kategorie) {
+            plan.Porost()->GetKategorie1Mn()->SetNovyPrvek("1");
+            static_cast<TKategorie1*>(plan.Porost()->GetKategorie1Mn()->Get(0))->FKATEGORIE = c.kategorie;
+        }
+        etaz->SetPropertyIntByName("M_TEZ_PROC", c.procento);
+        etaz->SetPropertyStringByName("ODVOZ_TEZ", c.odvoz);
+        EXPECT_EQ(etaz->FM_TEZ_PROC, c.procento);
+        EXPECT_EQ(etaz->FODVOZ_TEZ, QLatin1String(c.odvoz));
+        EXPECT_EQ(etaz->GetPropertyIntByName("M_TEZ_PROC"), c.procentoZHS ? etaz->GetPROC_HS() : c.procento);
+        EXPECT_EQ(etaz->GetPropertyStringByName("M_TEZ_PROC"),
+                  QString::number(c.procentoZHS ? etaz->GetPROC_HS() : c.procento));
+        EXPECT_EQ(etaz->GetPropertyStringByName("ODVOZ_TEZ"), QLatin1String(c.trida));
+    }
+}
+
 TEST_F(StoreyEdits, TheEmptySpeciesRowIsAddedOnce)
 {
     lhp::ScopedRecordingUI ui;
