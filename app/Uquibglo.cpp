@@ -10,6 +10,7 @@
 #include "forest_base/ELesObec.h"
 #include "forest_base/LesCiselTBiVCL.h"
 #include "forest_unit/TLesniCelek.h"
+#include "framework/World.h"
 #include "model/E_LesOdd.h"
 #include "platform/DatabaseSession.h"
 #include "platform/IniFile.h"
@@ -104,6 +105,34 @@ bool RokPlatnosti(const QString& text, int& rok)
     return ok;
 }
 
+// The name under which the cursor rules of data entry find the loaded unit
+// in the world's object model.
+const QString kJmenoVModelu = QStringLiteral("TLesniCelek");
+
+// Places the loaded unit in the world's object model. The model holds one
+// unit: one placed before leaves it (whoever holds it keeps it).
+void ZaradDoModeluObjektu(TLesniCelek* celek)
+{
+    if (!World || !celek)
+        return;
+    TObjectModel* model = World->GetObjectModel();
+    for (int32_t i = model->GetCount() - 1; i >= 0; --i) {
+        auto* jiny = dynamic_cast<TLesniCelek*>(model->Get(i));
+        if (jiny && jiny != celek)
+            model->RemoveElement(jiny);
+    }
+    celek->SetName(kJmenoVModelu);
+    if (model->IndexOf(celek) < 0)
+        model->AddElement(celek);
+}
+
+// Takes the unit out of the object model; the unit itself is not freed.
+void VyradZModeluObjektu(TLesniCelek* celek)
+{
+    if (World && celek && World->FObjectModel && World->FObjectModel->IndexOf(celek) >= 0)
+        World->FObjectModel->RemoveElement(celek);
+}
+
 std::shared_ptr<TOknaProgramu>& OknaProgramu()
 {
     static std::shared_ptr<TOknaProgramu> okna;
@@ -122,6 +151,7 @@ TFQuibGlo::~TFQuibGlo() = default;
 
 void TFQuibGlo::FormCreate()
 {
+    VyradZModeluObjektu(LesniCelek.get());
     LesniCelek.reset();
     NazvyKategorii.reset();
     LadiciSeznamOddeleni.clear();
@@ -129,6 +159,7 @@ void TFQuibGlo::FormCreate()
 
 void TFQuibGlo::FormDestroy()
 {
+    VyradZModeluObjektu(LesniCelek.get());
     // The three databases are bindings only: nothing is held open.
     if (ZrusitPracovniSoubory && !AdresarPracovni.isEmpty()) {
         for (const char* jmeno : kPracovniSoubory) {
@@ -230,6 +261,7 @@ void TFQuibGlo::NactiLesniCelek()
                               + QLatin1Char('\n') + QStringLiteral("Program ji opravil na ") + RokOd
                               + QLatin1Char('-') + RokDo);
     JeOsnova = lhc->FLHO == QLatin1String("A");
+    ZaradDoModeluObjektu(LesniCelek.get());
 }
 
 // ---- the settings files ----

@@ -9,6 +9,12 @@
 //   `NactiLesniCelek` and then `FQuibIni` when its main window is first
 //   shown, and ends when `FQuibIni` answers false; `FormDestroy` runs when
 //   the main window closes.
+// - A load that gets as far as the unit texts places the unit in the world's
+//   object model (when there is a world) under the name "TLesniCelek",
+//   which the unit then bears; the cursor rules of data entry find it
+//   there. The model holds one unit: a unit placed before leaves it.
+//   `FormCreate` and `FormDestroy` take the unit out; a unit freed
+//   elsewhere leaves the model by the framework's owner rules.
 // - The data folder is the loaded unit's folder (`adresarObecnychDatLHP`)
 //   when the unit has one, else [Database] "Data" of "qmv.ini" without its
 //   "PATH=" (matched without regard to case). So a unit of any kind computes

@@ -736,6 +736,17 @@ public:
     // The stand operation of the same name for every stand, in order.
     void SmazNulyVNasOchrPrir();
     void SmazZruseneStatutyOchPrir();
+    // ---- the batch operations below reached by their names, as the
+    // framework reaches any operation (E_LesOddDavkyJmenem.cpp): each is a
+    // write-only action property of the operation's name ----
+    static void DeclareDavky(PropertyTableBuilder& p);
+    // The setter behind the action of an operation without parameters: it
+    // runs the operation whatever the value assigned.
+    template <void (TOddeleni::*Davka)()>
+    void SpustDavku(bool)
+    {
+        (this->*Davka)();
+    }
     // ---- whole-compartment completions (E_LesOddDavkyPlosne.cpp: stands
     // and area elements; E_LesOddDavkyEtaze.cpp: storeys, species and
     // afforestation rows). Each walks the compartment as PruchodOddeleni.h

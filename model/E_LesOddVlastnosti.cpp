@@ -214,6 +214,8 @@ void TOddeleni::DeclareProperties(PropertyTableBuilder& p)
     p.AddClass<TDilec>("Dilec").Read<&O::GetDilec>().NotStored();
     // Exchange forms and multi-valued fields.
     DeclareVymena(p);
+    // The batch operations by name.
+    DeclareDavky(p);
 }
 
 void TDilec::DeclareProperties(PropertyTableBuilder& p)
