@@ -747,6 +747,8 @@ void WritePrimaryIndex(char* file, size_t fileSize, const std::vector<FieldDef>&
 void WriteWholeFile(const QString& path, const char* data, size_t length)
 {
     QFile f(path);
+    if (!FileWriteAllowed(path))
+        throw EDatabaseError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(Describe(path), QStringLiteral("Permission denied")));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data, qint64(length)) != qint64(length)
         || !f.flush() || ::fsync(f.handle()) != 0)
         throw EDatabaseError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(Describe(path), f.errorString()));
