@@ -85,15 +85,17 @@ void NactiPhsIni(const QString& slozkaPHS, const TNastaveniModulu& m)
 
 }  // namespace
 
-QString spolecnesSP_Ovr98(const TNastaveniModulu& m)
+QString spolecnesSP_Ovr98(const TNastaveniModulu& m, const QString& slozkaJednotky)
 {
     // Where the data lie.
     lhp::IniFile qmv(lhp::ProgramFolder() + QStringLiteral("/qmv.ini"));
     const QString sekce = QStringLiteral("DATABASE");
     QString data = qmv.ReadString(sekce, QStringLiteral("DATA"), QStringLiteral("path=\\qmz\\data\\zdroj"));
     QString manager = qmv.ReadString(sekce, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
+    if (!slozkaJednotky.isEmpty())
+        data = QStringLiteral("PATH=") + slozkaJednotky;
     // Ask for the data folder unless it is settled.
-    if (manager != QLatin1String("NE") && !AdresarDatUrcen) {
+    if (manager != QLatin1String("NE") && !AdresarDatUrcen && slozkaJednotky.isEmpty()) {
         lhp::SourcePickerRequest r;
         r.caption = QString::fromUtf8("Vyhledej adresář dat roda.");
         r.startFolder = data.mid(5);
@@ -263,7 +265,8 @@ void TOvr98::NastavNastaveniADatabaze()
     lhp::Session().AddPassword(kHesloCiselniku);
     // 2, 4, 7, 8. Where the data lie and the settings of "phs.ini".
     const QString data = spolecnesSP_Ovr98({VerzeProPark, VerzeProSLPSmrkovin, VerzeProVelan, VerzeProSkalovec,
-                                            ZpusobVyplneniPovinnehoMZD});
+                                            ZpusobVyplneniPovinnehoMZD},
+                                           SlozkaJednotky);
     // 5, 6. The plan database and the management-set database beside it.
     DB_zr98.Params[0] = data;
     DB_zr98.Connect();

@@ -99,7 +99,10 @@ struct TNastaveniModulu {
 // the user-interaction service to end the program), and reads "phs.ini" of
 // the folder "PHS" beside that data folder into the module's fields and the
 // program-wide plan switches. Returns the DATA value ("PATH=<folder>").
-QString spolecnesSP_Ovr98(const TNastaveniModulu& modul);
+// `slozkaJednotky`, when given, is the data folder the forest unit has
+// settled itself: it stands in for DATA, whatever "qmv.ini" holds (an update
+// of the file that failed leaves another unit's folder there).
+QString spolecnesSP_Ovr98(const TNastaveniModulu& modul, const QString& slozkaJednotky = QString());
 
 struct strlt_MZD;
 // One row of a table of required soil-improving species into a row of the
@@ -154,6 +157,10 @@ public:
     ~TOvr98();
     TOvr98(const TOvr98&) = delete;
     TOvr98& operator=(const TOvr98&) = delete;
+
+    // The data folder the forest unit settled before the creation; empty:
+    // [DATABASE] DATA of "qmv.ini" (see spolecnesSP_Ovr98).
+    QString SlozkaJednotky;
 
     // Creation, steps 1 to 24: settings, databases, code lists, plan tables.
     void FormCreate();
