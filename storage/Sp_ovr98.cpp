@@ -357,6 +357,10 @@ void TOvr98::OtevriCiselnik(int i)
     if (d->Active())
         d->Close();
     d->SetTableName(QLatin1String(t->soubor));
+    // The program folder's code lists are only read here: opened read-only,
+    // so that opening neither rewrites their files nor needs the folder to
+    // be writable.
+    d->SetReadOnly(true);
     d->Open();
 }
 
@@ -366,6 +370,11 @@ void TOvr98::OtevriPHS(const QString& komponenta, bool vytvoritChybejici)
     lhp::Dataset* d = Komponenta(komponenta);
     if (!d)
         d = NovaTabulka(komponenta, QLatin1String(t->soubor), DB_ph98.DatabaseName);
+    // The management-set tables are only read once open (computing, loading
+    // compartments): opened read-only. Their writers make them writable
+    // first (creation, emptying).
+    if (!d->Active())
+        d->SetReadOnly(true);
     if (vytvoritChybejici) {
         // A table that cannot be opened goes to its creation operation,
         // which creates a missing one and reports one that exists; the
@@ -375,6 +384,8 @@ void TOvr98::OtevriPHS(const QString& komponenta, bool vytvoritChybejici)
             return;
         } catch (const Exception&) {
         }
+        if (!d->Active())
+            d->SetReadOnly(false);
         if (UpravyDB98().Vytvor)
             UpravyDB98().Vytvor(*this, komponenta);
         return;
@@ -394,12 +405,17 @@ void TOvr98::OtevriOrgUr(const QString& komponenta, const QString& popisek)
 
 bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS)
 {
+    // A list that exists is only read; one made here is typed in.
+    if (d.Active())
+        return false;
+    d.SetReadOnly(true);
     try {
         d.Open();
         return false;
     } catch (const EDatabaseError&) {
         // The engine cannot open it: created below.
     }
+    d.SetReadOnly(false);
     // A table is made only in an existing folder: a missing management-set
     // folder fails here with the engine's error.
     if (!QFileInfo(adresarPHS).isDir())
