@@ -370,11 +370,11 @@ void TOvr98::OtevriPHS(const QString& komponenta, bool vytvoritChybejici)
     lhp::Dataset* d = Komponenta(komponenta);
     if (!d)
         d = NovaTabulka(komponenta, QLatin1String(t->soubor), DB_ph98.DatabaseName);
-    // The management-set tables are only read once open (computing, loading
-    // compartments): opened read-only. Their writers make them writable
-    // first (creation, emptying).
+    // A unit's module only reads the management-set tables once open:
+    // opened read-only. Their writers make them writable first (creation,
+    // emptying).
     if (!d->Active())
-        d->SetReadOnly(true);
+        d->SetReadOnly(PHSJenProCteni);
     if (vytvoritChybejici) {
         // A table that cannot be opened goes to its creation operation,
         // which creates a missing one and reports one that exists; the
@@ -399,16 +399,16 @@ void TOvr98::OtevriOrgUr(const QString& komponenta, const QString& popisek)
     lhp::Dataset* d = Komponenta(komponenta);
     if (!d)
         d = NovaTabulka(komponenta, QLatin1String(t->soubor), DB_ph98.DatabaseName);
-    if (OtevriNeboZalozOrgUr(*d, AdresarPHS()) && !popisek.isEmpty())
+    if (OtevriNeboZalozOrgUr(*d, AdresarPHS(), PHSJenProCteni) && !popisek.isEmpty())
         lhp::UI().EditTableRows(popisek, *d);
 }
 
-bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS)
+bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS, bool jenProCteni)
 {
-    // A list that exists is only read; one made here is typed in.
+    // A list made here is typed in, so it is writable whatever was asked.
     if (d.Active())
         return false;
-    d.SetReadOnly(true);
+    d.SetReadOnly(jenProCteni);
     try {
         d.Open();
         return false;
@@ -585,9 +585,7 @@ void TOvr98::SmazTabulkyPHS()
         lhp::Dataset* d = Komponenta(jmeno);
         if (!d)
             d = NovaTabulka(jmeno, QLatin1String(lhp::db98::NajdiTabulkuPHS(jmeno)->soubor), DB_ph98.DatabaseName);
-        d->Close();
-        d->EmptyTable();
-        d->Open();
+        VyprazdniTabulku(*d);
     }
 }
 

@@ -110,11 +110,11 @@ struct strlt_MZD;
 // ending in "," (species also starting with one).
 void NactiRadekMZD(lhp::Dataset& t, strlt_MZD& r);
 
-// Opens a list of organisation levels (ORGUR1/ORGUR2/ORGUR3); one the engine
-// cannot open is made anew with KOD and POPIS, but only in an existing
-// management-set folder `adresarPHS` (else the engine's error stands).
-// True when the table was made.
-bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS);
+// Opens a list of organisation levels (ORGUR1/ORGUR2/ORGUR3), read-only when
+// `jenProCteni`; one the engine cannot open is made anew with KOD and POPIS,
+// writable, but only in an existing management-set folder `adresarPHS` (else
+// the engine's error stands). True when the table was made.
+bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS, bool jenProCteni = false);
 
 // Row routines of the DB98 store (see the rules above).
 // Gives the new row of `cil` (just inserted by the caller) the next ID of
@@ -161,6 +161,10 @@ public:
     // The data folder the forest unit settled before the creation; empty:
     // [DATABASE] DATA of "qmv.ini" (see spolecnesSP_Ovr98).
     QString SlozkaJednotky;
+    // The management-set tables are opened read-only (a forest unit's
+    // module, which only reads them); the creation of a missing one and the
+    // emptying make them writable.
+    bool PHSJenProCteni = false;
 
     // Creation, steps 1 to 24: settings, databases, code lists, plan tables.
     void FormCreate();
