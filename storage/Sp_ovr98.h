@@ -6,7 +6,12 @@
 // - Creation (`FormCreate`) reads "qmv.ini" and "phs.ini", binds the named
 //   databases "DB_TX98" (data folder), "DB_PHS98" (the "PHS" folder beside
 //   it) and "DB_CIS98" (the program's "CISELNIK"), opens the code lists and
-//   management-set tables and opens the plan tables twice. A table it cannot
+//   management-set tables and opens the plan tables twice. A forest unit's
+//   module takes the unit's own data folder (`SlozkaJednotky`), never the
+//   DATA of "qmv.ini", which may still name another unit. The code lists
+//   are opened read-only, and so are the management-set tables of a unit's
+//   module (`PHSJenProCteni`): opening a table that is only read writes
+//   nothing and needs no writable folder. A table it cannot
 //   open ends the creation with the dataset error, except where the steps
 //   say otherwise (the cadastral group, "OLH.DB", the storey table).
 // - The plan components keep their names (messages quote them); each child
