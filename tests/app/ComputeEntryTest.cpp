@@ -94,8 +94,9 @@ void PoskodIndexy(const QString& slozka)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         const QByteArray hlavicka = f.read(4);
         const qint64 delka = static_cast<unsigned char>(hlavicka[2]) | (static_cast<unsigned char>(hlavicka[3]) << 8);
-        if (f.size() > delka)
+        if (f.size() > delka) {
             ASSERT_TRUE(f.resize(delka));
+        }
     }
 }
 
