@@ -52,6 +52,7 @@ void TSeznamyVypoctu::NaplnSeznamDrevin(const TVolbySeznamuDrevin& volby, TZkrat
     ZkratkyDrevin[0] = PrazdneTexty();
     ZkratkyDrevin[1] = PrazdneTexty();
     std::unique_ptr<lhp::Dataset> t = lhp::NewTable(QStringLiteral("Cis_drev.DB"), kQuibCiselnik);
+    t->SetReadOnly(true);  // the program folder's code list is only read
     t->Open();
     for (t->First(); !t->Eof(); t->Next()) {
         const int kod = t->FieldByName(QStringLiteral("NKod")).AsInteger();

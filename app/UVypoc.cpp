@@ -328,6 +328,7 @@ void TFVypoc::MeziFazemi()
     }
     TabCisDrev = lhp::NewTable(QStringLiteral("Cis_drev.DB"), kQuibCiselnik);
     TabCisDrev->SetIndexFieldNames(QStringLiteral("CKOD"));
+    TabCisDrev->SetReadOnly(true);  // the program folder's code list is only read
     TabCisDrev->Open();
 }
 

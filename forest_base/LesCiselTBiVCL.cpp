@@ -80,6 +80,8 @@ void tciselnik_TB::Otevri(int i)
     FZkouseno[size_t(i)] = true;
     auto tabulka = lhp::NewTable(CestaSeznamu(i));
     try {
+        // The lists are looked up, never changed: opened read-only.
+        tabulka->SetReadOnly(true);
         tabulka->Open();
     } catch (const Exception&) {
         // A list that cannot be opened reads as none, silently.

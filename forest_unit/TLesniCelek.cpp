@@ -205,6 +205,9 @@ TOvr98* TLesniCelek::GetLOvr98()
     if (!FLOvr98) {
         AdresarDatUrcen = true;
         std::unique_ptr<TOvr98, TZrusModul> modul(new TOvr98);
+        // The unit's own folder, not whatever "qmv.ini" names.
+        modul->SlozkaJednotky = FAdresarObecnychDatLHP;
+        modul->PHSJenProCteni = true;
         modul->FormCreate();
         FLOvr98 = std::move(modul);
         FJakBylNacten = kDir98;

@@ -110,6 +110,16 @@ void TLesniCelek::NajdiTypDatLHP(bool vyrobitNovyZdroj, const QString& VadresarO
                                  bool /*pouzecteni*/, bool VMoznoNacitatData2010aStarsi)
 {
     lhp::IniFile qmv(lhp::ProgramFolder() + QStringLiteral("/qmv.ini"));
+    // A program folder that cannot be written keeps the old keys: that is
+    // said once, and the unit is classified and opened all the same (its
+    // data module takes the unit's own folder, not the one "qmv.ini" names).
+    bool zapisSelhal = false;
+    const auto zapis = [&](const QString& klic, const QString& hodnota) {
+        if (qmv.WriteString(kSekce, klic, hodnota) || zapisSelhal)
+            return;
+        zapisSelhal = true;
+        lhp::UI().ShowMessage(QString::fromUtf8("Nelze zapsat do souboru ") + qmv.FileName());
+    };
 
     // 1, 2. No folder given: the user picks one, starting where the last
     // classification was.
@@ -205,11 +215,11 @@ void TLesniCelek::NajdiTypDatLHP(bool vyrobitNovyZdroj, const QString& VadresarO
         }
         if (typ != NeniLHP) {
             if (mazatMANAGER)
-                qmv.WriteString(kSekce, QStringLiteral("MANAGER"), QStringLiteral("NE"));
+                zapis(QStringLiteral("MANAGER"), QStringLiteral("NE"));
             else
                 AdresarDatUrcen = true;
-            qmv.WriteString(kSekce, QStringLiteral("DATA"), QStringLiteral("PATH=") + slozka);
-            qmv.WriteString(kSekce, QStringLiteral("DATA_OBECNE"), slozka);
+            zapis(QStringLiteral("DATA"), QStringLiteral("PATH=") + slozka);
+            zapis(QStringLiteral("DATA_OBECNE"), slozka);
         }
     }
 
@@ -222,11 +232,11 @@ void TLesniCelek::NajdiTypDatLHP(bool vyrobitNovyZdroj, const QString& VadresarO
 
     // 11, 12.
     if (typ != NeniLHP) {
-        qmv.WriteString(kSekce, QStringLiteral("DATA_OBECNE"), slozka);
+        zapis(QStringLiteral("DATA_OBECNE"), slozka);
         FAdresarObecnychDatLHP = slozka;
     }
     if (typ == rid97 || typ == dir98 || typ == ror99)
-        qmv.WriteString(kSekce, QStringLiteral("DATA"), QStringLiteral("PATH=") + slozka);
+        zapis(QStringLiteral("DATA"), QStringLiteral("PATH=") + slozka);
 }
 
 void TLesniCelek::vytvor_OVR_dle_adresare(const QString& AdrO)

@@ -289,7 +289,7 @@ bool IniFile::Save()
         text += l.end;
     }
     QSaveFile f(fileName_);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!FileWriteAllowed(fileName_) || !f.open(QIODevice::WriteOnly))
         return false;
     f.write(EncodeTextFile(text, codepage_, bom_));
     return f.commit();

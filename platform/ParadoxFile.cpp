@@ -721,14 +721,18 @@ void WritePrimaryIndex(char* file, size_t fileSize, const std::vector<FieldDef>&
     if (!indexStream || !db.Open(dbStream.get()))
         throw EDatabaseError(QStringLiteral("Zapsanou tabulku %1 nelze přečíst: %2").arg(Describe(tablePath), db.Error()));
     // The index document has the key fields; pxlib adds the block number
-    // and count of each entry itself, but leaves the file type of a plain
-    // table in the header.
+    // and count of each entry itself. Setting the key count makes pxlib take
+    // the document for a keyed table and write a table's header; the header
+    // is written once more as an index's, which a table without rows (and so
+    // without entries, whose writing would write the header again) keeps.
     pxfield_t* ipf = MakeFields(index.get(), fields, keys, cp);
     if (PX_create_fp(index.get(), ipf, keys, indexStream.get(), pxfFileTypPrimIndex) < 0)
         throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze vytvořit: %2").arg(Describe(tablePath), index.Error()));
     index.SetOpen();
     PX_set_value(index.get(), "numprimkeys", float(keys));
     index.get()->px_head->px_filetype = pxfFileTypPrimIndex;
+    if (PX_set_value(index.get(), "codepage", float(index.get()->px_head->px_doscodepage)) < 0)
+        throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze vytvořit: %2").arg(Describe(tablePath), index.Error()));
     if (db.get()->px_head->px_numrecords > 0 && PX_write_primary_index(db.get(), index.get()) < 0)
         throw EDatabaseError(QStringLiteral("Index tabulky %1 nelze zapsat: %2").arg(Describe(tablePath), index.Error()));
     const pxhead_t* ih = index.get()->px_head;
@@ -743,6 +747,8 @@ void WritePrimaryIndex(char* file, size_t fileSize, const std::vector<FieldDef>&
 void WriteWholeFile(const QString& path, const char* data, size_t length)
 {
     QFile f(path);
+    if (!FileWriteAllowed(path))
+        throw EDatabaseError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(Describe(path), QStringLiteral("Permission denied")));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data, qint64(length)) != qint64(length)
         || !f.flush() || ::fsync(f.handle()) != 0)
         throw EDatabaseError(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(Describe(path), f.errorString()));

@@ -173,4 +173,24 @@ bool SyncFolderOf(const QString& path)
     return synced;
 }
 
+namespace {
+
+std::function<bool(const QString&)>& FileWriteHook()
+{
+    static std::function<bool(const QString&)> hook;
+    return hook;
+}
+
+}  // namespace
+
+void SetFileWriteHook(std::function<bool(const QString& path)> hook)
+{
+    FileWriteHook() = std::move(hook);
+}
+
+bool FileWriteAllowed(const QString& path)
+{
+    return !FileWriteHook() || FileWriteHook()(path);
+}
+
 }  // namespace lhp

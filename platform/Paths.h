@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace lhp {
 
 // Drive table: "C:" -> folder. Letters are case-insensitive.
@@ -35,6 +37,16 @@ bool IsAbsolutePath(const QString& path);
 // renames), so that a file renamed over another survives a crash; false when
 // the folder cannot be synced.
 bool SyncFolderOf(const QString& path);
+
+// Test seam of the file layer: asked with the path of every file about to be
+// written (a Paradox table's new files, a rebuilt index, an ini file), before
+// anything reaches the disk. A hook that answers false makes that write fail
+// as one the system refused, which is how tests show a folder that cannot be
+// written (they run with rights that ignore permissions). None: every write
+// is tried.
+void SetFileWriteHook(std::function<bool(const QString& path)> hook);
+// False when the hook refuses the write of `path`.
+bool FileWriteAllowed(const QString& path);
 
 // The folder of the running program, without a trailing separator. Tests
 // point it elsewhere with SetProgramFolder.

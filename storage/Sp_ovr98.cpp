@@ -85,15 +85,17 @@ void NactiPhsIni(const QString& slozkaPHS, const TNastaveniModulu& m)
 
 }  // namespace
 
-QString spolecnesSP_Ovr98(const TNastaveniModulu& m)
+QString spolecnesSP_Ovr98(const TNastaveniModulu& m, const QString& slozkaJednotky)
 {
     // Where the data lie.
     lhp::IniFile qmv(lhp::ProgramFolder() + QStringLiteral("/qmv.ini"));
     const QString sekce = QStringLiteral("DATABASE");
     QString data = qmv.ReadString(sekce, QStringLiteral("DATA"), QStringLiteral("path=\\qmz\\data\\zdroj"));
     QString manager = qmv.ReadString(sekce, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
+    if (!slozkaJednotky.isEmpty())
+        data = QStringLiteral("PATH=") + slozkaJednotky;
     // Ask for the data folder unless it is settled.
-    if (manager != QLatin1String("NE") && !AdresarDatUrcen) {
+    if (manager != QLatin1String("NE") && !AdresarDatUrcen && slozkaJednotky.isEmpty()) {
         lhp::SourcePickerRequest r;
         r.caption = QString::fromUtf8("Vyhledej adresář dat roda.");
         r.startFolder = data.mid(5);
@@ -263,7 +265,8 @@ void TOvr98::NastavNastaveniADatabaze()
     lhp::Session().AddPassword(kHesloCiselniku);
     // 2, 4, 7, 8. Where the data lie and the settings of "phs.ini".
     const QString data = spolecnesSP_Ovr98({VerzeProPark, VerzeProSLPSmrkovin, VerzeProVelan, VerzeProSkalovec,
-                                            ZpusobVyplneniPovinnehoMZD});
+                                            ZpusobVyplneniPovinnehoMZD},
+                                           SlozkaJednotky);
     // 5, 6. The plan database and the management-set database beside it.
     DB_zr98.Params[0] = data;
     DB_zr98.Connect();
@@ -354,6 +357,10 @@ void TOvr98::OtevriCiselnik(int i)
     if (d->Active())
         d->Close();
     d->SetTableName(QLatin1String(t->soubor));
+    // The program folder's code lists are only read here: opened read-only,
+    // so that opening neither rewrites their files nor needs the folder to
+    // be writable.
+    d->SetReadOnly(true);
     d->Open();
 }
 
@@ -363,6 +370,11 @@ void TOvr98::OtevriPHS(const QString& komponenta, bool vytvoritChybejici)
     lhp::Dataset* d = Komponenta(komponenta);
     if (!d)
         d = NovaTabulka(komponenta, QLatin1String(t->soubor), DB_ph98.DatabaseName);
+    // A unit's module only reads the management-set tables once open:
+    // opened read-only. Their writers make them writable first (creation,
+    // emptying).
+    if (!d->Active())
+        d->SetReadOnly(PHSJenProCteni);
     if (vytvoritChybejici) {
         // A table that cannot be opened goes to its creation operation,
         // which creates a missing one and reports one that exists; the
@@ -372,6 +384,8 @@ void TOvr98::OtevriPHS(const QString& komponenta, bool vytvoritChybejici)
             return;
         } catch (const Exception&) {
         }
+        if (!d->Active())
+            d->SetReadOnly(false);
         if (UpravyDB98().Vytvor)
             UpravyDB98().Vytvor(*this, komponenta);
         return;
@@ -385,18 +399,23 @@ void TOvr98::OtevriOrgUr(const QString& komponenta, const QString& popisek)
     lhp::Dataset* d = Komponenta(komponenta);
     if (!d)
         d = NovaTabulka(komponenta, QLatin1String(t->soubor), DB_ph98.DatabaseName);
-    if (OtevriNeboZalozOrgUr(*d, AdresarPHS()) && !popisek.isEmpty())
+    if (OtevriNeboZalozOrgUr(*d, AdresarPHS(), PHSJenProCteni) && !popisek.isEmpty())
         lhp::UI().EditTableRows(popisek, *d);
 }
 
-bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS)
+bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS, bool jenProCteni)
 {
+    // A list made here is typed in, so it is writable whatever was asked.
+    if (d.Active())
+        return false;
+    d.SetReadOnly(jenProCteni);
     try {
         d.Open();
         return false;
     } catch (const EDatabaseError&) {
         // The engine cannot open it: created below.
     }
+    d.SetReadOnly(false);
     // A table is made only in an existing folder: a missing management-set
     // folder fails here with the engine's error.
     if (!QFileInfo(adresarPHS).isDir())
@@ -566,9 +585,7 @@ void TOvr98::SmazTabulkyPHS()
         lhp::Dataset* d = Komponenta(jmeno);
         if (!d)
             d = NovaTabulka(jmeno, QLatin1String(lhp::db98::NajdiTabulkuPHS(jmeno)->soubor), DB_ph98.DatabaseName);
-        d->Close();
-        d->EmptyTable();
-        d->Open();
+        VyprazdniTabulku(*d);
     }
 }
 

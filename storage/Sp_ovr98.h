@@ -6,7 +6,12 @@
 // - Creation (`FormCreate`) reads "qmv.ini" and "phs.ini", binds the named
 //   databases "DB_TX98" (data folder), "DB_PHS98" (the "PHS" folder beside
 //   it) and "DB_CIS98" (the program's "CISELNIK"), opens the code lists and
-//   management-set tables and opens the plan tables twice. A table it cannot
+//   management-set tables and opens the plan tables twice. A forest unit's
+//   module takes the unit's own data folder (`SlozkaJednotky`), never the
+//   DATA of "qmv.ini", which may still name another unit. The code lists
+//   are opened read-only, and so are the management-set tables of a unit's
+//   module (`PHSJenProCteni`): opening a table that is only read writes
+//   nothing and needs no writable folder. A table it cannot
 //   open ends the creation with the dataset error, except where the steps
 //   say otherwise (the cadastral group, "OLH.DB", the storey table).
 // - The plan components keep their names (messages quote them); each child
@@ -99,7 +104,10 @@ struct TNastaveniModulu {
 // the user-interaction service to end the program), and reads "phs.ini" of
 // the folder "PHS" beside that data folder into the module's fields and the
 // program-wide plan switches. Returns the DATA value ("PATH=<folder>").
-QString spolecnesSP_Ovr98(const TNastaveniModulu& modul);
+// `slozkaJednotky`, when given, is the data folder the forest unit has
+// settled itself: it stands in for DATA, whatever "qmv.ini" holds (an update
+// of the file that failed leaves another unit's folder there).
+QString spolecnesSP_Ovr98(const TNastaveniModulu& modul, const QString& slozkaJednotky = QString());
 
 struct strlt_MZD;
 // One row of a table of required soil-improving species into a row of the
@@ -107,11 +115,11 @@ struct strlt_MZD;
 // ending in "," (species also starting with one).
 void NactiRadekMZD(lhp::Dataset& t, strlt_MZD& r);
 
-// Opens a list of organisation levels (ORGUR1/ORGUR2/ORGUR3); one the engine
-// cannot open is made anew with KOD and POPIS, but only in an existing
-// management-set folder `adresarPHS` (else the engine's error stands).
-// True when the table was made.
-bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS);
+// Opens a list of organisation levels (ORGUR1/ORGUR2/ORGUR3), read-only when
+// `jenProCteni`; one the engine cannot open is made anew with KOD and POPIS,
+// writable, but only in an existing management-set folder `adresarPHS` (else
+// the engine's error stands). True when the table was made.
+bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS, bool jenProCteni = false);
 
 // Row routines of the DB98 store (see the rules above).
 // Gives the new row of `cil` (just inserted by the caller) the next ID of
@@ -154,6 +162,14 @@ public:
     ~TOvr98();
     TOvr98(const TOvr98&) = delete;
     TOvr98& operator=(const TOvr98&) = delete;
+
+    // The data folder the forest unit settled before the creation; empty:
+    // [DATABASE] DATA of "qmv.ini" (see spolecnesSP_Ovr98).
+    QString SlozkaJednotky;
+    // The management-set tables are opened read-only (a forest unit's
+    // module, which only reads them); the creation of a missing one and the
+    // emptying make them writable.
+    bool PHSJenProCteni = false;
 
     // Creation, steps 1 to 24: settings, databases, code lists, plan tables.
     void FormCreate();

@@ -111,6 +111,7 @@ void TOvr98::VytvorTBOchrKtgZvlzKategporu() {}
 void TOvr98::VyprazdniTabulku(lhp::Dataset& tabulka)
 {
     tabulka.Close();
+    tabulka.SetReadOnly(false);
     tabulka.EmptyTable();
     tabulka.Open();
 }

@@ -11,15 +11,22 @@
 #include "forest_base/LesCiselTBiVCL.h"
 #include "forest_unit/TLesniCelek.h"
 #include "platform/DatabaseSession.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <map>
+
+using lhp::test::AtScopeExit;
 using lhp::test::ProstrediUloziste;
 using lhp::test::ScopedValue;
 
@@ -41,6 +48,56 @@ lhp::fixtures::StoreEnvironment KopieUkazky(const QString& koren, const lhp::fix
     env.data = koren + QStringLiteral("/data/LHC");
     env.phs = koren + QStringLiteral("/data/PHS");
     return env;
+}
+
+// Every file under a folder, by path, with its bytes and time of change;
+// paths containing one of `krome` are left out.
+std::map<QString, std::pair<QByteArray, QDateTime>> Snimek(const QString& slozka, const QStringList& krome)
+{
+    std::map<QString, std::pair<QByteArray, QDateTime>> s;
+    QDirIterator it(slozka, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        if (std::any_of(krome.begin(), krome.end(), [&](const QString& k) { return cesta.contains(k); }))
+            continue;
+        QFile f(cesta);
+        s[cesta] = {f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), QFileInfo(cesta).lastModified()};
+    }
+    return s;
+}
+
+// The paths of a snapshot whose bytes or time differ from the other's, and
+// those only one of them holds.
+QStringList Zmeny(const std::map<QString, std::pair<QByteArray, QDateTime>>& pred,
+                  const std::map<QString, std::pair<QByteArray, QDateTime>>& po)
+{
+    QStringList z;
+    for (const auto& [cesta, obsah] : po) {
+        const auto it = pred.find(cesta);
+        if (it == pred.end() || it->second != obsah)
+            z << cesta;
+    }
+    for (const auto& [cesta, obsah] : pred)
+        if (!po.count(cesta))
+            z << cesta;
+    return z;
+}
+
+// Cuts every primary index (.PX) under the folder back to its header, as a
+// damaged index or one another program laid out differently: it no longer
+// matches its table, and opening the table for writing would rebuild it.
+void PoskodIndexy(const QString& slozka)
+{
+    QDirIterator it(slozka, {QStringLiteral("*.px"), QStringLiteral("*.PX")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray hlavicka = f.read(4);
+        const qint64 delka = static_cast<unsigned char>(hlavicka[2]) | (static_cast<unsigned char>(hlavicka[3]) << 8);
+        if (f.size() > delka) {
+            ASSERT_TRUE(f.resize(delka));
+        }
+    }
 }
 
 // The settings the two steps change, put back afterwards.
@@ -110,4 +167,101 @@ TEST(ComputeEntry, FolderWithoutAStore)
     EXPECT_EQ(env.Ui().Messages(), QStringList{QString::fromUtf8("Nebyla vybrána žádná databáze.")});
     EXPECT_EQ(env.Ui().EndRequests(), 1);
     EXPECT_FALSE(SpoctiCelek().ok);
+}
+
+// Computing a unit only reads its code lists, management-set tables and plan
+// tables: a second computation, with every index of the program folder and
+// the management-set folder damaged and both folders refusing writes,
+// computes as the first did and changes no file but those of the work folder
+// and the unit header.
+TEST(ComputeEntry, ASecondComputationOnlyReadsWhatItDoesNotCompute)
+{
+    ProstrediUloziste env({}, &KopieUkazky);
+    UlozeneNastaveni nastaveni;
+    ASSERT_TRUE(NactiCelek(env.Env().data).ok);
+    ASSERT_TRUE(SpoctiCelek().ok);
+
+    PoskodIndexy(env.Env().program);
+    PoskodIndexy(env.Env().phs);
+    const QStringList krome = {QStringLiteral("/Tabulky/"), QStringLiteral("/LHC.DB"), QStringLiteral("/LHC.PX")};
+    const auto pred = Snimek(env.Dir().Path(), krome);
+    QStringList odmitnute;
+    const QString program = QFileInfo(env.Env().program).absoluteFilePath() + QLatin1Char('/');
+    const QString phs = QFileInfo(env.Env().phs).absoluteFilePath() + QLatin1Char('/');
+    lhp::SetFileWriteHook([&](const QString& cesta) {
+        const QString c = QFileInfo(cesta).absoluteFilePath();
+        if (!c.startsWith(program) && !c.startsWith(phs))
+            return true;
+        odmitnute << c;
+        return false;
+    });
+    AtScopeExit bezHaku([] { lhp::SetFileWriteHook(nullptr); });
+
+    const TNacteniCelku n = NactiCelek(env.Env().data);
+    ASSERT_TRUE(n.ok) << n.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
+    const TVypocetCelku v = SpoctiCelek();
+    ASSERT_TRUE(v.ok) << v.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
+    EXPECT_TRUE(odmitnute.isEmpty()) << odmitnute.join('|').toStdString();
+    EXPECT_EQ(Zmeny(pred, Snimek(env.Dir().Path(), krome)), QStringList());
+}
+
+// Two units in turn under one program folder whose "qmv.ini" cannot be
+// updated when the second is opened: the failure is said once, "qmv.ini"
+// keeps naming the first unit, and the second unit computes from its own
+// data and management-set folders without touching the first unit's files.
+TEST(ComputeEntry, AUnitComputesFromItsOwnFoldersWhenQmvIniCannotBeUpdated)
+{
+    ProstrediUloziste env({}, &KopieUkazky);
+    UlozeneNastaveni nastaveni;
+    const QString koren = env.Dir().Path();
+    const QString druhy = koren + QStringLiteral("/druhy");
+    QDirIterator it(koren + QStringLiteral("/data"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString soubor = it.next();
+        const QString cil = druhy + QLatin1Char('/') + QDir(koren).relativeFilePath(soubor);
+        QDir().mkpath(QFileInfo(cil).absolutePath());
+        ASSERT_TRUE(QFile::copy(soubor, cil));
+    }
+    const QString prvniData = QFileInfo(env.Env().data).absoluteFilePath();
+    const QString druhaData = druhy + QStringLiteral("/data/LHC");
+    const QString qmv = QDir(env.Env().program).filePath(QStringLiteral("qmv.ini"));
+
+    ASSERT_TRUE(NactiCelek(prvniData).ok);
+    ASSERT_TRUE(SpoctiCelek().ok);
+    ASSERT_EQ(lhp::IniFile(qmv).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QString()),
+              QStringLiteral("PATH=") + prvniData);
+    const QByteArray qmvPred = [&] {
+        QFile f(qmv);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const auto prvniPred = Snimek(koren + QStringLiteral("/data"), {});
+
+    int pokusy = 0;
+    lhp::SetFileWriteHook([&](const QString& cesta) {
+        if (QFileInfo(cesta).fileName() != QLatin1String("qmv.ini"))
+            return true;
+        ++pokusy;
+        return false;
+    });
+    AtScopeExit bezHaku([] { lhp::SetFileWriteHook(nullptr); });
+    env.Ui().Clear();
+
+    const TNacteniCelku n = NactiCelek(druhaData);
+    ASSERT_TRUE(n.ok) << n.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
+    EXPECT_GT(pokusy, 0);
+    EXPECT_EQ(env.Ui().Messages().filter(QStringLiteral("qmv.ini")),
+              QStringList{QString::fromUtf8("Nelze zapsat do souboru ") + qmv});
+    EXPECT_EQ(n.slozkaDat, druhaData);
+    TLesniCelek& celek = *QuibGlo().LesniCelek;
+    EXPECT_EQ(QFileInfo(celek.GetZdrojNazev()).absoluteFilePath(), druhaData);
+    EXPECT_EQ(QFileInfo(celek.GetPHSNazev()).absoluteFilePath(), druhy + QStringLiteral("/data/PHS"));
+    EXPECT_EQ(QFileInfo(QuibGlo().AdresarPHS).absoluteFilePath(), druhy + QStringLiteral("/data/PHS"));
+
+    const TVypocetCelku v = SpoctiCelek();
+    ASSERT_TRUE(v.ok) << v.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
+    EXPECT_EQ(v.pracovniSlozka, druhaData + QStringLiteral("/Tabulky"));
+    EXPECT_EQ(Zmeny(prvniPred, Snimek(koren + QStringLiteral("/data"), {})), QStringList());
+    QFile f(qmv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == qmvPred);
 }

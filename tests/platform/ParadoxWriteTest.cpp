@@ -174,8 +174,9 @@ TEST_F(ParadoxWriteTest, ACrashAtEachReplaceStepLeavesATableWhoseIndexMatchesIts
 }
 
 // The index a write leaves matches its table, so opening the table for
-// writing leaves it alone: one data block, several blocks, and blocks that
-// hold more than 127 rows each (the counts of an index entry are in the
+// writing leaves it alone: no rows (an index without entries, still a
+// primary index by its header), one data block, several blocks, and blocks
+// that hold more than 127 rows each (the counts of an index entry are in the
 // field encoding).
 TEST_F(ParadoxWriteTest, TheIndexOfAWrittenTableNeedsNoRepair)
 {
@@ -183,6 +184,7 @@ TEST_F(ParadoxWriteTest, TheIndexOfAWrittenTableNeedsNoRepair)
         const char* what;
         ParadoxFixture table;
     } cases[] = {
+        {"no rows", Kody(0)},
         {"one block", Kody(3)},
         {"two full blocks", Kody(300)},
         {"many blocks", Kody(5000)},
@@ -194,15 +196,17 @@ TEST_F(ParadoxWriteTest, TheIndexOfAWrittenTableNeedsNoRepair)
         ParadoxContent content = ReadParadoxFile(path);
         WriteParadoxFile(path, content.header, QString(), RowsOf(content.rows));
         const QByteArray px = ReadAll(dir.File(QStringLiteral("KODY.PX")));
-        ASSERT_FALSE(px.isEmpty());
+        ASSERT_GT(px.size(), 4);
+        EXPECT_EQ(int(px[4]), 1) << "file type of a primary index";
+        EXPECT_EQ(ReadParadoxRaw(path, true).rows.size(), c.table.rows.size());  // pxlib takes it with its table
         EXPECT_FALSE(RepairParadoxPrimaryIndex(path, content.header));
-        EXPECT_EQ(ReadAll(dir.File(QStringLiteral("KODY.PX"))), px);
+        EXPECT_TRUE(ReadAll(dir.File(QStringLiteral("KODY.PX"))) == px);
         {
             ParadoxTable t(path);
             t.Open();
             EXPECT_EQ(t.RecordCount(), int(content.rows.size()));
         }
-        EXPECT_EQ(ReadAll(dir.File(QStringLiteral("KODY.PX"))), px);
+        EXPECT_TRUE(ReadAll(dir.File(QStringLiteral("KODY.PX"))) == px);
     }
 }
 
