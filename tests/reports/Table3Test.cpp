@@ -372,4 +372,19 @@ TEST_F(Table3, TotalsFollowTheStoredRows)
     EXPECT_EQ(kolik("      5,50"), 1u);  // its area on 3c
     EXPECT_EQ(kolik("       750"), 1u);  // its stock
     EXPECT_EQ(kolik("     4,00"), 0u);
+
+    // The selection forest's page sums its own area and stock.
+    std::vector<Radek> vyber = Seznam("smrk", 2);
+    for (const auto& [radek, plocha, zasoba] : {std::tuple{1, 1.25, 80}, {2, 0.5, 40}, {3, 9.0, 900}}) {
+        vyber[size_t(radek)]["Plocha_vyb"] = plocha;
+        vyber[size_t(radek)]["Zasoba_vyb"] = zasoba;
+    }
+    Tabulka(QStringLiteral("TABULKA3.DB"), Sloupce(), vyber);
+    Spocteno("A3_", true);
+    ZobrazTab3(false);
+    ASSERT_NE(Formular()->ImageVyb, nullptr);
+    const lhp::RecordingCanvas& strana3d = *obrazky->Pictures().back().canvas;
+    ASSERT_EQ(Texty(strana3d, 99, 72), QStringList{"Tabulka: 3d"});
+    EXPECT_EQ(Texty(strana3d, 357, 267), QStringList{"      1,75"});
+    EXPECT_EQ(Texty(strana3d, 237, 267), QStringList{"       120"});
 }
