@@ -19,7 +19,9 @@
 //   row of the total page from the same class of the three categories (its
 //   "Cel" from their totals). The stocking (`Zakm`) of a total is the
 //   average weighted by the stand area (`Plo_Por_Jehl` + `Plo_Por_List`)
-//   of the rows summed, 0 without area, as the computation forms it.
+//   of the rows summed, 0 without area. The computation weighs by the
+//   storey area; the two agree where every storey of a class has an age
+//   and species shares adding up to 100.
 // - The category caption printed on a page is the caption of its notebook
 //   page, German ("Wirtschaftswald" … "gesamt") when the form was made with
 //   German captions.
