@@ -8,11 +8,20 @@
 //   of Courier New 10 on the canvas it is given (margins 1 inch left and
 //   0.75 inch top): three blocks of six age classes, 22 rows each, the last
 //   ending with the total, and the bare-land row 31.
-// - It adds nothing up and clears nothing: every row of TABULKA2.DB whose
-//   `Kateg` read as a number ("C", no number, reads 0) is the category is
-//   drawn into its cell, zero figures included; a cell without a row stays
-//   as the canvas had it. A `Vek_st` that is no number (and not "Cel",
-//   which is 18) lands in the bare-land cell.
+// - It clears nothing: every row of TABULKA2.DB whose `Kateg` read as a
+//   number ("C", no number, reads 0) is the category is drawn into its
+//   cell, zero figures included; a cell without a row stays as the canvas
+//   had it. A `Vek_st` that is no number (and not "Cel", which is 18) lands
+//   in the bare-land cell.
+// - The totals are not printed as stored but summed from the stored rows
+//   of categories 1 to 3 at each paint, so they follow an edit in the grid
+//   viewer: the "Cel" class of a category from its classes 1 to 17, each
+//   row of the total page from the same class of the three categories (its
+//   "Cel" from their totals). The stocking (`Zakm`) of a total is the
+//   average weighted by the stand area (`Plo_Por_Jehl` + `Plo_Por_List`)
+//   of the rows summed, 0 without area. The computation weighs by the
+//   storey area; the two agree where every storey of a class has an age
+//   and species shares adding up to 100.
 // - The category caption printed on a page is the caption of its notebook
 //   page, German ("Wirtschaftswald" … "gesamt") when the form was made with
 //   German captions.

@@ -12,7 +12,9 @@
 #include "reports/Tabulka3Data.h"
 #include "reports/TiskFormulare.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,92 @@ double Cislo(lhp::Dataset& t, const char* sloupec)
 {
     return t.FieldByName(QLatin1String(sloupec)).AsFloat();
 }
+
+QString SloupecTridy(int vek)
+{
+    return QStringLiteral("VS%1").arg(vek, 2, 10, QLatin1Char('0'));
+}
+
+// The totals of a species list summed from its stored rows, as the
+// computation forms them: `Celk` of every row after the first is the sum
+// of its `VS01` to `VS17`; the totals row (code 27 in the species groups,
+// 100 in the detailed list) takes the sums of the rows between the first
+// and itself in each age class, in its stock and in the area and stock of
+// the selection forest. Every other figure is the stored one.
+class TSouctyTab3 {
+public:
+    // Reads the open table `t` whole and puts it back on its first row.
+    TSouctyTab3(lhp::Dataset& t, bool detail)
+    {
+        const int kodCelkem = detail ? 100 : 27;
+        std::array<double, 17> tridy{};
+        double zasoba = 0, plochaVyb = 0, zasobaVyb = 0;
+        bool celkemNalezen = false;
+        for (t.First(); !t.Eof(); t.Next()) {
+            TRadek r;
+            const bool prvni = radky_.empty();
+            if (!prvni && !celkemNalezen && t.FieldByName(QStringLiteral("CDr")).AsInteger() == kodCelkem) {
+                celkemNalezen = true;
+                r.celkem = true;
+                r.tridy = tridy;
+                r.zasoba = zasoba;
+                r.plochaVyb = plochaVyb;
+                r.zasobaVyb = zasobaVyb;
+            } else {
+                for (int k = 0; k < 17; ++k)
+                    r.tridy[size_t(k)] = t.FieldByName(SloupecTridy(k + 1)).AsFloat();
+                if (!prvni && !celkemNalezen) {
+                    for (size_t k = 0; k < 17; ++k)
+                        tridy[k] += r.tridy[k];
+                    zasoba += Cislo(t, "Zasoba");
+                    plochaVyb += Cislo(t, "Plocha_vyb");
+                    zasobaVyb += Cislo(t, "Zasoba_vyb");
+                }
+            }
+            for (double v : r.tridy)
+                r.celk += v;
+            radky_.push_back(r);
+        }
+        t.First();
+    }
+
+    // A figure of row `radek` (0 the first) of the table, the current row
+    // of `t`.
+    double Hodnota(lhp::Dataset& t, int radek, const char* sloupec) const
+    {
+        if (radek <= 0 || size_t(radek) >= radky_.size())
+            return Cislo(t, sloupec);
+        const TRadek& r = radky_[size_t(radek)];
+        const QLatin1String s(sloupec);
+        if (s == QLatin1String("Celk"))
+            return r.celk;
+        if (!r.celkem)
+            return Cislo(t, sloupec);
+        if (s == QLatin1String("Zasoba"))
+            return r.zasoba;
+        if (s == QLatin1String("Plocha_vyb"))
+            return r.plochaVyb;
+        if (s == QLatin1String("Zasoba_vyb"))
+            return r.zasobaVyb;
+        return Cislo(t, sloupec);
+    }
+    // Age class 1 to 17 of row `radek`.
+    double Trida(lhp::Dataset& t, int radek, int vek) const
+    {
+        if (radek <= 0 || size_t(radek) >= radky_.size())
+            return t.FieldByName(SloupecTridy(vek)).AsFloat();
+        return radky_[size_t(radek)].tridy[size_t(vek - 1)];
+    }
+
+private:
+    struct TRadek {
+        std::array<double, 17> tridy{};
+        double celk = 0;
+        bool celkem = false;
+        double zasoba = 0, plochaVyb = 0, zasobaVyb = 0;
+    };
+    std::vector<TRadek> radky_;
+};
 
 }  // namespace
 
@@ -110,11 +198,14 @@ void TFQuib3::SpocitejDreviny(bool detail, bool sVyberem)
         t.Close();
     t.SetTableName(detail ? kDetail : kSlhp);
     t.Open();
-    t.First();
-    if (!t.Eof())
+    const TSouctyTab3 soucty(t, detail);
+    int r = 0;
+    if (!t.Eof()) {
         t.Next();
-    for (; !t.Eof(); t.Next()) {
-        if (Cislo(t, "Celk") > 0)
+        ++r;
+    }
+    for (; !t.Eof(); t.Next(), ++r) {
+        if (soucty.Hodnota(t, r, "Celk") > 0)
             ++NZpracDrev;
         if (sVyberem && QuibGlo().VybernyLes)
             ++NZpracDrevVyb;
@@ -173,11 +264,15 @@ void TFQuib3::SestPlocha(lhp::Canvas& canvas, int p, bool strankovat)
     m.CisloListu();
     m.Arial(10, true);
     lhp::Dataset& t = m.Otevri();
-    if (!t.Eof())
+    const TSouctyTab3 soucty(t, FDetail);
+    int r = 0;
+    if (!t.Eof()) {
         t.Next();
+        ++r;
+    }
     int k = 0;
-    for (; !t.Eof(); t.Next()) {
-        if (!(Cislo(t, "Celk") > 0))
+    for (; !t.Eof(); t.Next(), ++r) {
+        if (!(soucty.Hodnota(t, r, "Celk") > 0))
             continue;
         if (strankovat && k == RadkuNaList()) {
             zaver(k);
@@ -201,8 +296,7 @@ void TFQuib3::SestPlocha(lhp::Canvas& canvas, int p, bool strankovat)
         m.Svisle(14, y, y + 2);
         for (int i = 1; i <= 9; ++i) {
             const int vek = i + 9 * p;
-            const double v = vek == 18 ? Cislo(t, "Celk")
-                                       : t.FieldByName(QStringLiteral("VS%1").arg(vek, 2, 10, QLatin1Char('0'))).AsFloat();
+            const double v = vek == 18 ? soucty.Hodnota(t, r, "Celk") : soucty.Trida(t, r, vek);
             if (v > 0)
                 m.TextVpravo(7 * i + 13.5 + posun(i), radek, FormatMaskF(QStringLiteral("9.2"), v));
             m.Svisle(7 * i + 14 + posun(i), y, y + 2);
@@ -267,11 +361,15 @@ void TFQuib3::SestBonita(lhp::Canvas& canvas, bool strankovat, bool vyber)
     int j = 0;
     int k = 0;
     lhp::Dataset& t = m.Otevri();
+    const TSouctyTab3 soucty(t, FDetail);
     const double holina = t.Eof() ? 0 : Cislo(t, s.holina);
-    if (!t.Eof())
+    int r = 0;
+    if (!t.Eof()) {
         t.Next();
-    for (; !t.Eof(); t.Next()) {
-        const double plocha = Cislo(t, s.plocha);
+        ++r;
+    }
+    for (; !t.Eof(); t.Next(), ++r) {
+        const double plocha = soucty.Hodnota(t, r, s.plocha);
         if (!(plocha > 0 || vyber))
             continue;
         ++j;
@@ -318,7 +416,7 @@ void TFQuib3::SestBonita(lhp::Canvas& canvas, bool strankovat, bool vyber)
             const double bonita = Cislo(t, s.bonita);
             if (j < N - 1 && bonita > 0)
                 m.TextVpravo(21.5, radek, FormatMaskF(QStringLiteral("6.2"), bonita));
-            const double zasoba = Cislo(t, s.zasoba);
+            const double zasoba = soucty.Hodnota(t, r, s.zasoba);
             if (zasoba > 0) {
                 m.TextVpravo(33.5, radek, FormatMaskF(QStringLiteral("10.0"), zasoba));
                 m.TextVpravo(42.5, radek, FormatMaskF(QStringLiteral("7.2"), Cislo(t, s.zasProc)));

@@ -11,10 +11,17 @@
 //   the bare-land areas.
 // - The painters clear the canvas and lay a portrait page out in character
 //   cells and text rows of Courier New 10 (margins 1 inch left and 0.75
-//   inch top). They add nothing up; they rely on the count of the last
-//   counting (`NZpracDrev`, `NZpracDrevVyb`): on 3c and 3d the last shown
-//   row carries only the bare-land line and the one before it no site
-//   class.
+//   inch top). They rely on the count of the last counting (`NZpracDrev`,
+//   `NZpracDrevVyb`): on 3c and 3d the last shown row carries only the
+//   bare-land line and the one before it no site class.
+// - The totals are summed from the stored rows at each paint (and at each
+//   counting), so they follow an edit in the grid viewer: `Celk` of every
+//   row after the first is the sum of its `VS01` to `VS17`; the totals row
+//   (`CDr` 27 in the species groups, 100 in the detailed list) takes the
+//   sums of the rows between the first and itself in each age class, in
+//   `Zasoba`, `Plocha_vyb` and `Zasoba_vyb`. The shares (`PloProc`,
+//   `ZasProc` and those of the selection forest) and the site classes are
+//   printed as stored.
 // - Printed, a page breaks into sheets of the rows-per-sheet setting,
 //   "List " + n at the top while the unit has no selection forest; a
 //   setting of 0 or less counts as 38. The screen pictures are never

@@ -173,7 +173,22 @@ void TFQuib4::SestTab4(lhp::Canvas& canvas)
     };
 
     zahlavi();
+
+    // The totals row prints the sums of the rows above it as they are
+    // stored now, not the sums the computation stored with it.
+    const char* const sloupce[] = {"Por_Plo", "Zas_Jehl", "Zas_List", "Zas_Cel"};
+    const auto jeSoucet = [this] {
+        return Pracovni->FieldByName(QStringLiteral("Obmyti")).AsString().trimmed() == QLatin1String("Cel");
+    };
+    double soucty[4] = {};
     Pracovni->Open();
+    for (Pracovni->First(); !Pracovni->Eof(); Pracovni->Next())
+        if (!jeSoucet())
+            for (int i = 0; i < 4; ++i)
+                soucty[i] += Pracovni->FieldByName(QLatin1String(sloupce[i])).AsFloat();
+    const auto hodnota = [&](int i) {
+        return jeSoucet() ? soucty[i] : Pracovni->FieldByName(QLatin1String(sloupce[i])).AsFloat();
+    };
     Pracovni->First();
     int p = 1;
     QString predchozi;
@@ -208,11 +223,9 @@ void TFQuib4::SestTab4(lhp::Canvas& canvas)
         const QString obmyti = Pracovni->FieldByName(QStringLiteral("Obmyti")).AsString();
         if (obmyti != QLatin1String("Cel"))
             m.TextVpravo(26, y, obmyti);
-        m.TextVpravo(38, y, FormatMaskF(QStringLiteral("10.2"), Pracovni->FieldByName(QStringLiteral("Por_Plo")).AsFloat()));
-        const char* zasoby[] = {"Zas_Jehl", "Zas_List", "Zas_Cel"};
-        for (int i = 0; i < 3; ++i)
-            m.TextVpravo(51 + 13 * i, y,
-                         FormatMaskF(QStringLiteral("10.0"), Pracovni->FieldByName(QLatin1String(zasoby[i])).AsFloat()));
+        m.TextVpravo(38, y, FormatMaskF(QStringLiteral("10.2"), hodnota(0)));
+        for (int i = 1; i < 4; ++i)
+            m.TextVpravo(38 + 13 * i, y, FormatMaskF(QStringLiteral("10.0"), hodnota(i)));
 
         // A step forward that finds the end marks this row as the last.
         Pracovni->Next();

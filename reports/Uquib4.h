@@ -11,6 +11,11 @@
 // - Every paint reads TABULKA4.DB afresh in its stored order; figures of 0
 //   are printed. The base pen is the device's pixels per inch ÷ 125
 //   (1 px on the screen, 5 px at 600 ppi), the thick pen 0.4 of a cell.
+// - A row whose `Obmyti` is "Cel" (the totals) prints the sums of the
+//   other rows of the paint, column by column, not its own figures, so the
+//   totals follow an edit in the grid viewer. (The computation writes no
+//   row for a category and rotation without stand area; such a record, if
+//   it had stock, is in the stored totals only.)
 // - A category label is written only where the first character of
 //   `Kategorie` changes; the first previous category is empty, so a first
 //   row without a category (a table of the totals row only) gets none. A

@@ -26,9 +26,9 @@ protected:
             {{"Kateg", "1"}, {"Vek_st", "5"}, {"Zas_Jehl", 500}, {"Plo_Por_Jehl", 2.0}, {"Zakm", 0.9}},
             {{"Kateg", "1"}, {"Vek_st", "12"}, {"Zas_Jehl", 12}},
             {{"Kateg", "1"}, {"Vek_st", "13"}, {"Zas_Jehl", 40}},
-            {{"Kateg", "1"}, {"Vek_st", "Cel"}, {"Zas_Jehl", 540}},
+            {{"Kateg", "1"}, {"Vek_st", "Cel"}, {"Zas_Jehl", 552}, {"Plo_Por_Jehl", 2.0}, {"Zakm", 0.9}},
             {{"Kateg", "2"}, {"Vek_st", "5"}, {"Zas_Jehl", 333}},
-            {{"Kateg", "C"}, {"Vek_st", "5"}, {"Zas_Jehl", 777}},
+            {{"Kateg", "C"}, {"Vek_st", "5"}, {"Zas_Jehl", 833}, {"Plo_Por_Jehl", 2.0}, {"Zakm", 0.9}},
         });
     }
     void Radky(const std::vector<Radek>& radky) { Tabulka(QStringLiteral("TABULKA2.DB"), kSloupce, radky); }
@@ -68,14 +68,14 @@ TEST_F(Table2, PagesAtScreenResolution)
         {0, 465, 384, {"     0,90"}},          // stocking
         {0, 519, 436, {"       12"}},          // age class 12: second block, sixth column
         {0, 249, 722, {"       40"}},          // age class 13: third block, first column
-        {0, 519, 722, {"      540"}},          // the total under "Celkem"
+        {0, 519, 722, {"      552"}},          // the total under "Celkem"
         {0, 249, 982, {"     0,50"}},          // bare land
         {0, 249, 150, {}},                      // age class 1 has no row: empty
         {0, 237, 150, {" 1"}},                 // row numbers 1 to 31
         {0, 237, 956, {"30"}},
         {0, 237, 982, {"31"}},
         {1, 465, 150, {"      333"}},          // category 2
-        {3, 465, 150, {"      777"}},          // the total page takes "C"
+        {3, 465, 150, {"      833"}},          // the total page takes "C"
     };
     for (const auto& b : bunky) {
         SCOPED_TRACE(testing::Message() << b.obrazek << ": " << b.x << "," << b.y);
@@ -164,7 +164,7 @@ TEST_F(Table2, PrintFromTheFormAndInThePrintAllRun)
     f->PageIndex = 3;
     ui->QueueAnswer(lhp::Answer::Ok);  // the printer set-up
     f->Button4Click();
-    EXPECT_EQ(Na(tiskarna->platno_, 465, 150), QStringList{"      777"});
+    EXPECT_EQ(Na(tiskarna->platno_, 465, 150), QStringList{"      833"});
     EXPECT_EQ(tiskarna->Orientation(), lhp::PageOrientation::Portrait);
 
     auto vse = std::make_shared<lhp::RecordingPrinter>();
@@ -219,7 +219,7 @@ TEST_F(Table2, GridViewerEditsAndTheOpenFormShowsTheStoredRows)
     {
         TMrizkaDat c(*d->DataSourceC.DataSet(), TFQuib2D::Sloupce());
         ASSERT_EQ(c.rowCount(), 1);
-        EXPECT_EQ(c.Text(0, 1), QStringLiteral("777"));
+        EXPECT_EQ(c.Text(0, 1), QStringLiteral("833"));
         TMrizkaDat m(*d->Query1, TFQuib2D::Sloupce());
         ASSERT_EQ(m.rowCount(), 5);
         ASSERT_EQ(m.columnCount(), 11);
@@ -258,4 +258,99 @@ TEST_F(Table2, DamagedWorkTable)
     bool pokracovat = true;
     EXPECT_ANY_THROW(TiskniTab2(pokracovat));
     EXPECT_TRUE(OtevreneFormulare().empty());
+}
+
+// The totals of the form follow the stored rows of the three categories:
+// the "Celkem" column of a category page, and on the total page every age
+// class, the bare land and the grand total; the stocking is the average
+// weighted by the stand area of the rows summed. An unedited table gives
+// the stored totals; an edit or a deletion in the grid viewer moves them on
+// the open form and in the next print.
+TEST_F(Table2, TotalsFollowTheStoredRowsOfTheCategories)
+{
+    // A consistent table as the computation writes it: two categories, the
+    // second with bare land.
+    const auto radek = [](const char* kateg, const char* vek, double zas, double plo, double zakm, double list = 0,
+                          double ploList = 0) {
+        return Radek{{"Kateg", kateg},       {"Vek_st", vek},     {"Zas_Jehl", zas}, {"Plo_Por_Jehl", plo},
+                     {"Zas_List", list},     {"Plo_Por_List", ploList}, {"Zakm", zakm}};
+    };
+    Radky({
+        radek("C", "Hol", 0, 0.75, 0),
+        radek("C", "1", 0, 1.0, 10),
+        radek("C", "5", 800, 4.0, 7.2, 100, 1.0),
+        radek("C", "Cel", 800, 5.0, 7.666666666666667, 100, 1.0),
+        radek("1", "1", 0, 1.0, 10),
+        radek("1", "5", 500, 2.0, 8, 100, 1.0),
+        radek("1", "Cel", 500, 3.0, 8.5, 100, 1.0),
+        radek("2", "Hol", 0, 0.75, 0),
+        radek("2", "5", 300, 2.0, 6),
+        radek("2", "Cel", 300, 2.0, 6),
+    });
+    // Page, column, text row: the cells of the totals.
+    const struct {
+        const char* nazev;
+        size_t stranka;
+        int x, y;
+    } bunky[] = {
+        {"category 1, total stock of conifers", 0, 519, 722},
+        {"category 1, total area of conifers", 0, 519, 800},
+        {"category 1, total stocking", 0, 519, 956},
+        {"total page, class 5 stock", 3, 465, 150},
+        {"total page, class 5 stocking", 3, 465, 384},
+        {"total page, bare land", 3, 249, 982},
+        {"total page, grand total stock", 3, 519, 722},
+        {"total page, grand total area of broadleaves", 3, 519, 904},
+        {"total page, grand total stocking", 3, 519, 956},
+    };
+    const auto bunka = [&](size_t prvni, const auto& b) { return Na(Obrazek(prvni + b.stranka), b.x, b.y).value(0); };
+    const auto texty = [&](size_t prvni) {
+        QStringList t;
+        for (const auto& b : bunky)
+            t << bunka(prvni, b);
+        return t;
+    };
+    ZobrazTab2();
+    EXPECT_EQ(texty(0), QStringList({"      500", "     3,00", "     8,50", "      800", "     7,20", "     0,75",
+                                     "      800", "     1,00", "     7,67"}));
+
+    ZobrazTab2D();
+    auto* d = NajdiFormular<TFQuib2D>(QStringLiteral("TFQuib2D"));
+    ASSERT_NE(d, nullptr);
+    {
+        TMrizkaDat m(*d->Query1, TFQuib2D::Sloupce());
+        ASSERT_EQ(m.Text(1, 0), QStringLiteral("5"));
+        ASSERT_TRUE(m.setData(m.index(1, 1), QStringLiteral("600")));
+        ASSERT_TRUE(m.setData(m.index(1, 4), QStringLiteral("3")));
+    }
+    ASSERT_EQ(obrazky->Pictures().size(), 12u);  // painted anew after each edit
+    // Class 5 of category 1 now 600 m3 on 3 + 1 ha stocked 8: category 1
+    // weighs class 1 (1 ha at 10) against it, 42 / 5; class 5 of the total
+    // page weighs it against category 2 (2 ha at 6), 44 / 6; the grand
+    // total all three, 54 / 7.
+    EXPECT_EQ(texty(8), QStringList({"      600", "     4,00", "     8,40", "      900", "     7,33", "     0,75",
+                                     "      900", "     1,00", "     7,71"}));
+
+    d->TabbedNotebook1Change(1);
+    {
+        TMrizkaDat m(*d->DataSource2.DataSet(), TFQuib2D::Sloupce());
+        ASSERT_EQ(m.Text(0, 0), QStringLiteral("Hol"));
+        m.NastavRadek(0);
+        ui->QueueAnswer(lhp::Answer::Yes);
+        m.Stiskni(TTlacitkoNavigatoru::Zrusit);
+    }
+    const size_t posledni = obrazky->Pictures().size() - 4;
+    ASSERT_EQ(posledni, 12u);
+    EXPECT_EQ(Na(Obrazek(posledni + 3), 249, 982), QStringList{"     0,00"});  // no bare land left
+    d->Close();
+
+    auto tiskarna = std::make_shared<lhp::RecordingPrinter>();
+    lhp::SetPrinter(tiskarna);
+    tiskarna->BeginDoc();
+    bool pokracovat = true;
+    TiskniTab2(pokracovat);
+    tiskarna->EndDoc();
+    ASSERT_TRUE(pokracovat);
+    EXPECT_EQ(Najdi(tiskarna->Recorded(), QStringLiteral("      900")).size(), 2u);  // class 5 and the grand total
+    EXPECT_TRUE(Najdi(tiskarna->Recorded(), QStringLiteral("      800")).empty());
 }

@@ -28,14 +28,16 @@ Radek Drevina(int cdr, const char* nazev, double celk)
             {"Zasoba", 500}, {"ZasProc", 100}, {"PloProc", 100}};
 }
 
-// The bare-land row, the species, the totals row and the normal-area row.
-std::vector<Radek> Seznam(const char* nazev, int druhu = 1)
+// The bare-land row, the species, the totals row (code 27 in the species
+// groups, 100 in the detailed list) and the normal-area row.
+std::vector<Radek> Seznam(const char* nazev, int druhu = 1, int celkem = 27)
 {
     std::vector<Radek> r = {{{"CDr", 0}, {"Holina", 0.5}, {"Holina_vyb", 0.2}}};
     for (int i = 1; i <= druhu; ++i)
         r.push_back(Drevina(i, nazev, 2.0));
-    r.push_back(Drevina(27, "Celkem", 2.0 * druhu));
-    r.push_back({{"CDr", 99}, {"Drevina", "Norm.pl."}, {"Celk", 2.0}});
+    r.push_back(Drevina(celkem, "Celkem", 2.0 * druhu));
+    r.back()["Zasoba"] = 500 * druhu;
+    r.push_back({{"CDr", 99}, {"Drevina", "Norm.pl."}, {"VS05", 2.0}, {"Celk", 2.0}});
     return r;
 }
 
@@ -50,7 +52,7 @@ protected:
     void Tabulky(int druhu = 1)
     {
         Tabulka(QStringLiteral("TABULKA3.DB"), Sloupce(), Seznam("smrk", druhu));
-        Tabulka(QStringLiteral("TABDETA3.DB"), Sloupce(), Seznam("smrk ztepilý", druhu));
+        Tabulka(QStringLiteral("TABDETA3.DB"), Sloupce(), Seznam("smrk ztepilý", druhu, 100));
     }
     TFQuib3* Formular() { return NajdiFormular<TFQuib3>(QStringLiteral("TFQuib3")); }
     // Texts at (x, y), without the empty ones.
@@ -305,4 +307,84 @@ TEST_F(Table3, PrintAllStepLeavesItsListOnTheForm)
     const std::vector<Nalez> jmeno = Najdi(druha->platno_, QString::fromUtf8("smrk ztepilý"));
     ASSERT_EQ(jmeno.size(), 1u);
     EXPECT_EQ(std::pair(jmeno[0].y, jmeno[0].pismo.size), std::pair(186, 8));
+}
+
+// The totals are summed from the stored rows at each paint: the "Celkem"
+// column of every row from its age classes, and the age classes, the area
+// and the stock of the totals row from the species rows above it. An
+// unedited table gives the stored totals; an edit in the grid viewer moves
+// them on the open form and in the next print.
+TEST_F(Table3, TotalsFollowTheStoredRows)
+{
+    Tabulky(2);
+    // Page, x, y: species 1 is the first row, the totals the third.
+    const struct {
+        const char* nazev;
+        size_t stranka;
+        int x, y;
+    } bunky[] = {
+        {"3a, species 1, class 5", 0, 333, 215}, {"3a, totals, class 5", 0, 333, 267},
+        {"3a, totals, class 6", 0, 375, 267},    {"3b, species 1, total", 1, 507, 215},
+        {"3b, totals, total", 1, 507, 267},      {"3c, species 1, area", 2, 357, 215},
+        {"3c, totals, area", 2, 357, 267},       {"3c, totals, stock", 2, 237, 267},
+    };
+    const auto texty = [&](size_t prvni) {
+        QStringList t;
+        for (const auto& b : bunky)
+            t << Texty(Obrazek(prvni + b.stranka), b.x, b.y).value(0);
+        return t;
+    };
+    ZobrazTab3(false);
+    EXPECT_EQ(texty(0), QStringList({"     2,00", "     4,00", "", "     2,00", "     4,00", "      2,00", "      4,00",
+                                     "      1000"}));
+
+    ZobrazTab3D(false);
+    auto* d = NajdiFormular<TFQuib3D>(QStringLiteral("TFQuib3D"));
+    ASSERT_NE(d, nullptr);
+    {
+        TMrizkaDat m(*d->Table1, TFQuib3D::Sloupce());
+        ASSERT_EQ(m.Text(1, 1), QStringLiteral("smrk"));
+        ASSERT_TRUE(m.setData(m.index(1, 7), QStringLiteral("3")));  // VS05
+        ASSERT_TRUE(m.setData(m.index(1, 8), QStringLiteral("1")));  // VS06
+        ASSERT_TRUE(m.setData(m.index(2, 23), QStringLiteral("700")));  // the stock of species 2
+    }
+    d->Close();
+    const size_t posledni = obrazky->Pictures().size() - 3;
+    ASSERT_GT(posledni, 0u);
+    EXPECT_EQ(texty(posledni), QStringList({"     3,00", "     5,00", "     1,00", "     4,00", "     6,00", "      4,00",
+                                            "      6,00", "      1200"}));
+
+    // The detailed list sums the same way under its own totals code; the
+    // next print shows the sums.
+    std::vector<Radek> detail = Seznam("smrk ztepilý", 2, 100);
+    detail[1]["VS05"] = 3.5;
+    detail[2]["Zasoba"] = 250;
+    Tabulka(QStringLiteral("TABDETA3.DB"), Sloupce(), detail);
+    auto tiskarna = std::make_shared<lhp::RecordingPrinter>();
+    lhp::SetPrinter(tiskarna);
+    tiskarna->BeginDoc();
+    bool pokracovat = true;
+    TiskniTab3(true, pokracovat);
+    tiskarna->EndDoc();
+    ASSERT_TRUE(pokracovat);
+    const auto kolik = [&](const char* text) { return Najdi(tiskarna->Recorded(), QLatin1String(text)).size(); };
+    EXPECT_EQ(kolik("     5,50"), 2u);   // class 5 and the total of the totals row
+    EXPECT_EQ(kolik("      5,50"), 1u);  // its area on 3c
+    EXPECT_EQ(kolik("       750"), 1u);  // its stock
+    EXPECT_EQ(kolik("     4,00"), 0u);
+
+    // The selection forest's page sums its own area and stock.
+    std::vector<Radek> vyber = Seznam("smrk", 2);
+    for (const auto& [radek, plocha, zasoba] : {std::tuple{1, 1.25, 80}, {2, 0.5, 40}, {3, 9.0, 900}}) {
+        vyber[size_t(radek)]["Plocha_vyb"] = plocha;
+        vyber[size_t(radek)]["Zasoba_vyb"] = zasoba;
+    }
+    Tabulka(QStringLiteral("TABULKA3.DB"), Sloupce(), vyber);
+    Spocteno("A3_", true);
+    ZobrazTab3(false);
+    ASSERT_NE(Formular()->ImageVyb, nullptr);
+    const lhp::RecordingCanvas& strana3d = *obrazky->Pictures().back().canvas;
+    ASSERT_EQ(Texty(strana3d, 99, 72), QStringList{"Tabulka: 3d"});
+    EXPECT_EQ(Texty(strana3d, 357, 267), QStringList{"      1,75"});
+    EXPECT_EQ(Texty(strana3d, 237, 267), QStringList{"       120"});
 }

@@ -301,3 +301,48 @@ TEST_F(Table4, GridViewerEditsTheWorkTable)
     ZobrazTab4();
     EXPECT_EQ(Na(Stranka(), 240, 278), QStringList{QStringLiteral("      3,25")});
 }
+
+// The totals row shows the sums of the stored rows above it, each column
+// on its own: an unedited table gives the stored totals, an edit or a
+// deletion in the grid viewer moves the totals of the open form and of the
+// next print.
+TEST_F(Table4, TotalsRowFollowsTheStoredRows)
+{
+    Tabulka("TABULKA4.DB", kPole,
+            {Radek4("1", "100", 2.0, 500, 0), Radek4("2", "120", 3.0, 200, 100), Radek4(" ", "Cel", 5.0, 700, 100)});
+    const auto soucty = [](const lhp::RecordingCanvas& c, int y) {
+        QStringList s;
+        for (int x : {240, 318, 396, 474})
+            s << Na(c, x, y).value(0);
+        return s;
+    };
+    ZobrazTab4();
+    EXPECT_EQ(soucty(Stranka(), 330), QStringList({"      5,00", "       700", "       100", "       800"}));
+
+    ZobrazTab4D();
+    auto* d = NajdiFormular<TFQuib4D>(QStringLiteral("TFQuib4D"));
+    ASSERT_NE(d, nullptr);
+    TMrizkaDat m(*d->Table1, d->SloupceMrizky());
+    const size_t obrazku = obrazky->Pictures().size();
+    ASSERT_TRUE(m.setData(m.index(0, 2), QStringLiteral("3,25")));
+    ASSERT_TRUE(m.setData(m.index(1, 4), QStringLiteral("40")));
+    ASSERT_TRUE(m.setData(m.index(1, 5), QStringLiteral("240")));
+    ASSERT_GT(obrazky->Pictures().size(), obrazku);
+    EXPECT_EQ(soucty(Stranka(), 330), QStringList({"      6,25", "       700", "        40", "       740"}));
+
+    m.NastavRadek(0);
+    ui->QueueAnswer(lhp::Answer::Yes);
+    m.Stiskni(TTlacitkoNavigatoru::Zrusit);
+    EXPECT_EQ(soucty(Stranka(), 304), QStringList({"      3,00", "       200", "        40", "       240"}));
+    d->Close();
+
+    auto tiskarna = std::make_shared<Tiskarna96>();
+    lhp::SetPrinter(tiskarna);
+    tiskarna->BeginDoc();
+    bool pokracovat = true;
+    TiskniTab4(pokracovat);
+    tiskarna->EndDoc();
+    ASSERT_TRUE(pokracovat);
+    EXPECT_EQ(Najdi(tiskarna->platno_, QStringLiteral("      3,00")).size(), 2u);
+    EXPECT_TRUE(Najdi(tiskarna->platno_, QStringLiteral("      5,00")).empty());
+}
