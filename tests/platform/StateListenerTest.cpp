@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "platform/Paths.h"
+#include "tests/support/TestMain.h"
 
 using namespace lhp;
 
@@ -40,9 +41,7 @@ TEST(StateListener, FailsWhatLeavesProgramWideStateChanged)
     for (const Case& c : cases) {
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=") + QLatin1String(c.filter)});
+        lhp::test::StartThisProgram(child, QLatin1String(c.filter));
         ASSERT_TRUE(child.waitForFinished(120000)) << c.filter;
         const QString output = QString::fromUtf8(child.readAll());
         EXPECT_NE(child.exitCode(), 0) << c.filter;

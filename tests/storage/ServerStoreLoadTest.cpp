@@ -14,6 +14,7 @@
 #include "tests/fixtures/store/ServerStore.h"
 #include "tests/storage/CompartmentDump.h"
 #include "tests/support/SqlFixtures.h"
+#include "tests/support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -442,9 +443,7 @@ TEST(OdbcFixtureServer, ServerOfAKilledRunIsStoppedByTheNext)
         GTEST_SKIP() << reason.toStdString();
     }
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=OdbcFixtureServer.DISABLED_StartsTheServerAndWaits"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    lhp::test::StartThisProgram(child, QStringLiteral("OdbcFixtureServer.DISABLED_StartsTheServerAndWaits"));
     ASSERT_TRUE(child.waitForStarted());
     QByteArray out;
     while (!out.contains("ready") && !out.contains("no server") && child.waitForReadyRead(60000))

@@ -21,4 +21,14 @@ int RunWithApplication(int& argc, char** argv, Startups startups)
     return RUN_ALL_TESTS();
 }
 
+void StartThisProgram(QProcess& child, const QString& filter)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QLatin1String(name));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + filter});
+}
+
 }  // namespace lhp::test

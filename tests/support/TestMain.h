@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 
 #include <functional>
 #include <initializer_list>
@@ -22,6 +23,11 @@ int RunTests(int argc, char** argv, Startups startups);
 int RunGuiTests(int argc, char** argv, Startups startups);
 // What both run once their application object exists.
 int RunWithApplication(int& argc, char** argv, Startups startups);
+
+// Starts this test program again as `child`, running the tests `filter`
+// names, disabled ones included. The child runs all of them whichever shard
+// of the program its parent runs in: the shard settings are not passed on.
+void StartThisProgram(QProcess& child, const QString& filter);
 
 }  // namespace lhp::test
 
