@@ -8,6 +8,7 @@
 #include "platform/UserInteraction.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace lhp {
@@ -319,7 +320,22 @@ void Field::SetAsBoolean(bool value)
 
 // ---------------------------------------------------------------- Dataset
 
-Dataset::Dataset() = default;
+namespace {
+
+uint64_t NextFieldsSerial()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+Dataset::Dataset() : fieldsSerial_(NextFieldsSerial()) {}
+
+void Dataset::RenewFieldsSerial()
+{
+    fieldsSerial_ = NextFieldsSerial();
+}
 
 Dataset::~Dataset()
 {

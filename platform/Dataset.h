@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -171,6 +172,10 @@ public:
     virtual Field* FindField(const QString& name) = 0;
     // Raises EDatabaseError when the dataset has no such field.
     Field& FieldByName(const QString& name);
+    // Changes whenever the field objects are made anew, to a number no
+    // dataset of this process had before: a caller that keeps a column's
+    // place (Field::Index) may use it while the number is the same.
+    uint64_t FieldsSerial() const { return fieldsSerial_; }
 
     // --- cursor
     virtual void First() = 0;
@@ -304,9 +309,12 @@ protected:
     }
 
     FieldDefs fieldDefs_;
+    // Called by a back end whenever it makes its field objects anew.
+    void RenewFieldsSerial();
 
 private:
     QString name_;
+    uint64_t fieldsSerial_ = 0;
     int disableCount_ = 0;
     bool pendingNotify_ = false;
     std::vector<Dataset*> observers_;

@@ -137,6 +137,7 @@ void RowSetDataset::BuildFields()
         }
         types_.push_back(def.DataType);
     }
+    RenewFieldsSerial();
     if (layoutStale_ || bySeq_.empty()) {
         layout_.Build(types_, RowTextCodepage());
         layoutStale_ = false;

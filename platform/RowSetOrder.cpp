@@ -277,6 +277,45 @@ void RowSetDataset::ReorderRows(bool primaryChanged)
 
 namespace {
 
+// What std::partition_point over all of `rows` gives for `pred` (true on a
+// prefix of them), searched outwards from `hint`: the detail of a master
+// walked in key order finds its next slice a few rows past the last one,
+// so a handful of comparisons find it where a search of the whole table
+// takes a score.
+template <class Rows, class Pred>
+size_t PartitionNear(const Rows& rows, size_t hint, Pred pred)
+{
+    const size_t n = rows.size();
+    hint = std::min(hint, n);
+    // The point lies in [a, b]: pred holds before a and fails from b on.
+    size_t a = 0, b = n;
+    if (hint < n && pred(rows[hint])) {
+        a = hint + 1;
+        for (size_t step = 1;; step *= 2) {
+            const size_t i = a + step - 1;
+            if (i >= n)
+                break;
+            if (!pred(rows[i])) {
+                b = i;
+                break;
+            }
+            a = i + 1;
+        }
+    } else {
+        b = hint;
+        for (size_t step = 1; step <= b; step *= 2) {
+            const size_t i = b - step;
+            if (pred(rows[i])) {
+                a = i + 1;
+                break;
+            }
+            b = i;
+        }
+    }
+    return size_t(std::partition_point(rows.begin() + std::ptrdiff_t(a), rows.begin() + std::ptrdiff_t(b), pred)
+                  - rows.begin());
+}
+
 // The same value of the same type (a key that compares equal in every
 // order, so that the slice it cut stays right).
 bool SameKey(const std::vector<QVariant>& a, const std::vector<QVariant>& b)
@@ -322,26 +361,25 @@ void RowSetDataset::RecomputeBounds()
 void RowSetDataset::CutBounds()
 {
     size_t lo = 0, hi = rows_.size();
-    const auto lower = [this](const PackedKey& key) {
-        return size_t(std::partition_point(rows_.begin(), rows_.end(),
-                                           [&](const Row* r) { return CompareKey(*r, key) < 0; })
-                      - rows_.begin());
+    // The last slice's ends are where the next one most likely starts.
+    const size_t lastHi = std::min(hi_, rows_.size());
+    const auto lower = [this](const PackedKey& key, size_t hint) {
+        return PartitionNear(rows_, hint, [&](const Row* r) { return CompareKey(*r, key) < 0; });
     };
-    const auto upper = [this](const PackedKey& key) {
-        return size_t(std::partition_point(rows_.begin(), rows_.end(),
-                                           [&](const Row* r) { return CompareKey(*r, key) <= 0; })
-                      - rows_.begin());
+    const auto upper = [this](const PackedKey& key, size_t hint) {
+        return PartitionNear(rows_, hint, [&](const Row* r) { return CompareKey(*r, key) <= 0; });
     };
     if (rangeActive_) {
         if (appliedStart_.count > 0)
-            lo = std::max(lo, lower(appliedStart_));
+            lo = std::max(lo, lower(appliedStart_, lo_));
         if (appliedEnd_.count > 0)
-            hi = std::min(hi, upper(appliedEnd_));
+            hi = std::min(hi, upper(appliedEnd_, lastHi));
     }
     if (boundsHadMaster_) {
         const PackedKey key = Pack(boundsMasterKey_, int(boundsMasterKey_.size()));
-        lo = std::max(lo, lower(key));
-        hi = std::min(hi, upper(key));
+        const size_t from = lower(key, lastHi);
+        lo = std::max(lo, from);
+        hi = std::min(hi, upper(key, from));
     }
     if (hi < lo)
         hi = lo;

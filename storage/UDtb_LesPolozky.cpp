@@ -16,7 +16,9 @@
 #include "storage/UDtb_LesSloupce.h"
 
 #include <array>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace lhp::db98cteni {
 
@@ -61,19 +63,15 @@ const PropertyDescriptor* Vlastnost(TObecnyLesniPrvek* p, const QString& jmeno)
 
 }  // namespace
 
-void NastavText(TObecnyLesniPrvek* p, const QString& vlastnost, const QString& hodnota)
+namespace {
+
+void ZapisText(TObecnyLesniPrvek* p, const PropertyDescriptor* d, const QString& hodnota)
 {
-    if (const PropertyDescriptor* d = Vlastnost(p, vlastnost))
-        SetPropertyStringByInfo(p, d, hodnota);
-    else
-        ChybiVlastnost(p, vlastnost);
+    SetPropertyStringByInfo(p, d, hodnota);
 }
 
-void NastavCele(TObecnyLesniPrvek* p, const QString& vlastnost, int hodnota)
+void ZapisCele(TObecnyLesniPrvek* p, const PropertyDescriptor* d, int hodnota)
 {
-    const PropertyDescriptor* d = Vlastnost(p, vlastnost);
-    if (!d)
-        ChybiVlastnost(p, vlastnost);
     if (d->Kind() != tkInteger) {
         SetPropertyStringByInfo(p, d, QString::number(hodnota));
         return;
@@ -90,18 +88,125 @@ void NastavCele(TObecnyLesniPrvek* p, const QString& vlastnost, int hodnota)
     }
 }
 
-void NastavRealne(TObecnyLesniPrvek* p, const QString& vlastnost, double hodnota)
+void ZapisRealne(TObecnyLesniPrvek* p, const PropertyDescriptor* d, double hodnota)
 {
-    const PropertyDescriptor* d = Vlastnost(p, vlastnost);
-    if (!d || d->Kind() != tkFloat)
-        ChybiVlastnost(p, vlastnost);
     TPropertyValue v;
     v.Float = hodnota;
     SetPropertyValueOf(p, d, v);
 }
 
+// A column of a reader's table found in one field layout of a dataset, with
+// the property of one class it fills; `sloupec` -1: an optional column the
+// table lacks.
+struct NalezenePole {
+    int sloupec;
+    const PropertyDescriptor* vlastnost;
+};
+
+// A reader's columns found once for a dataset's field layout and a class:
+// the rows of a plan table are read by the thousand into elements of a few
+// classes, and finding each column and property by its name per value cost
+// more than moving the values.
+struct NalezenaPole {
+    const Pole* pole;
+    std::size_t pocet;
+    const lhp::Dataset* tabulka;
+    const TClass* trida;
+    uint64_t rozlozeni;  // the dataset's FieldsSerial when found
+    bool uplna;          // every column and property there, of a kind that takes the value
+    std::vector<NalezenePole> nalezena;
+};
+
+void Najdi(NalezenaPole& n, TObecnyLesniPrvek* p, lhp::Dataset& t, std::span<const Pole> pole)
+{
+    n.rozlozeni = t.FieldsSerial();
+    n.uplna = true;
+    n.nalezena.clear();
+    for (const Pole& x : pole) {
+        const lhp::Field* f = t.FindField(Jmeno(x.sloupec));
+        if (!f) {
+            if (!x.jenKdyzJe)
+                n.uplna = false;
+            n.nalezena.push_back({-1, nullptr});
+            continue;
+        }
+        const PropertyDescriptor* d = Vlastnost(p, Jmeno(x.vlastnost));
+        if (!d || ((x.druh == Druh::Realne6 || x.druh == Druh::Realne) && d->Kind() != tkFloat))
+            n.uplna = false;
+        n.nalezena.push_back({f->Index(), d});
+    }
+}
+
+// The columns of `pole` found for `t` and the class of `p`; none when one
+// is missing or a property cannot take its value (the reader then goes by
+// the names, which raise at the same column as ever).
+const std::vector<NalezenePole>* NalezenaPoleCteni(TObecnyLesniPrvek* p, lhp::Dataset& t, std::span<const Pole> pole)
+{
+    thread_local std::vector<NalezenaPole> pamet;
+    const TClass* trida = p->ClassType();
+    NalezenaPole* n = nullptr;
+    for (NalezenaPole& x : pamet)
+        if (x.pole == pole.data() && x.pocet == pole.size() && x.tabulka == &t && x.trida == trida) {
+            n = &x;
+            break;
+        }
+    if (!n) {
+        // Datasets come and go with the units opened: a long session's
+        // memory stays small.
+        if (pamet.size() >= 256)
+            pamet.clear();
+        n = &pamet.emplace_back(NalezenaPole{pole.data(), pole.size(), &t, trida, 0, false, {}});
+        Najdi(*n, p, t, pole);
+    } else if (n->rozlozeni != t.FieldsSerial()) {
+        Najdi(*n, p, t, pole);
+    }
+    return n->uplna ? &n->nalezena : nullptr;
+}
+
+}  // namespace
+
+void NastavText(TObecnyLesniPrvek* p, const QString& vlastnost, const QString& hodnota)
+{
+    if (const PropertyDescriptor* d = Vlastnost(p, vlastnost))
+        ZapisText(p, d, hodnota);
+    else
+        ChybiVlastnost(p, vlastnost);
+}
+
+void NastavCele(TObecnyLesniPrvek* p, const QString& vlastnost, int hodnota)
+{
+    const PropertyDescriptor* d = Vlastnost(p, vlastnost);
+    if (!d)
+        ChybiVlastnost(p, vlastnost);
+    ZapisCele(p, d, hodnota);
+}
+
+void NastavRealne(TObecnyLesniPrvek* p, const QString& vlastnost, double hodnota)
+{
+    const PropertyDescriptor* d = Vlastnost(p, vlastnost);
+    if (!d || d->Kind() != tkFloat)
+        ChybiVlastnost(p, vlastnost);
+    ZapisRealne(p, d, hodnota);
+}
+
 void CtiPole(TObecnyLesniPrvek* p, lhp::Dataset& t, std::span<const Pole> pole)
 {
+    if (const std::vector<NalezenePole>* nalezena = NalezenaPoleCteni(p, t, pole)) {
+        for (std::size_t i = 0; i < pole.size(); ++i) {
+            const NalezenePole& n = (*nalezena)[i];
+            if (n.sloupec < 0)
+                continue;
+            const lhp::Field& f = t.Fields(n.sloupec);
+            switch (pole[i].druh) {
+            case Druh::Cele: ZapisCele(p, n.vlastnost, f.AsInteger()); break;
+            case Druh::Text: ZapisText(p, n.vlastnost, f.AsString()); break;
+            case Druh::Realne6: ZapisRealne(p, n.vlastnost, Zaokrouhli6(f.AsFloat())); break;
+            case Druh::Realne: ZapisRealne(p, n.vlastnost, f.AsFloat()); break;
+            case Druh::CeleJakoText: ZapisText(p, n.vlastnost, QString::number(f.AsInteger())); break;
+            }
+        }
+        return;
+    }
     for (const Pole& x : pole) {
         if (x.jenKdyzJe && !MaSloupec(t, x.sloupec))
             continue;
