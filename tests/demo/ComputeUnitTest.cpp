@@ -160,6 +160,31 @@ TEST(ComputeUnit, DemoStoresGiveTheSameTables)
     }
 }
 
+// The bundled demo's work tables, row for row, and the run's messages in
+// their order, as recorded in tests/demo/work-tables: a change that is only
+// meant to make the run faster must leave every one of them as it is. After
+// a deliberate change of figures, record them anew: `compute-unit --out DIR`
+// gives the list and the messages, `table-dump` each listed table.
+TEST(ComputeUnit, DemoWorkTablesAreAsRecorded)
+{
+    const Beh& b = Ukazka();
+    ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
+    const QDir zaznam(QStringLiteral(LHP_DEMO_RECORDED_DIR));
+    const auto text = [&](const QString& soubor) {
+        QFile f(zaznam.filePath(soubor));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
+        return QString::fromUtf8(f.readAll());
+    };
+    const QStringList seznam = b.vystup.mid(1, b.vystup.size() - 2);
+    EXPECT_EQ(seznam.join(QLatin1Char('\n')) + QLatin1Char('\n'), text(QStringLiteral("tables.list")));
+    EXPECT_EQ(b.chyby, text(QStringLiteral("messages.txt")));
+    const auto vypisy = Vypisy(b);
+    QStringList zaznamenane = zaznam.entryList({QStringLiteral("*.DB.txt")}, QDir::Files);
+    EXPECT_EQ(qsizetype(vypisy.size()), zaznamenane.size());
+    for (const auto& [soubor, vypis] : vypisy)
+        EXPECT_EQ(vypis, text(soubor + QStringLiteral(".txt"))) << soubor.toStdString();
+}
+
 // The authority and region tables of the demo: its two forest authorities
 // and its one natural forest region; the area summary names each cadastral
 // area and owner from the code lists (no lookup-failure marks).
