@@ -358,7 +358,9 @@ void TFVypoc::NaplnPlochovouTabulku()
 
 void TFVypoc::ZalozSumarPlochoveTabulky()
 {
-    ZavriTabulku(TabPloch);
+    // "TABPLOCH.DB" stays open until its rows have gone into the table by
+    // category rows, which reads them from memory instead of from the file
+    // just written; the copy closes (writes) it.
     ZalozTabulku(TabSumLHC, kTabPlosu, [](lhp::FieldDefs& pole) {
         pole.Clear();
         pole.Add(QStringLiteral("Katastr"), lhp::FieldType::String, 9);
@@ -399,6 +401,7 @@ void TFVypoc::ZalozSumarPlochoveTabulky()
     TabPlocha = lhp::NewTable(QStringLiteral("TabPlocha.db"), kQuibPracovni);
     if (TabPloch)
         FPloRep2().TransfPloTab(*TabPloch, *TabPlocha);
+    ZavriTabulku(TabPloch);
     ZavriTabulku(TabPlocha);
     TabPlocha.reset();
     TabPloch.reset();
