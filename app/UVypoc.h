@@ -52,6 +52,8 @@
 #include "app/ZaznamyVypoctu.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 #include <cstdint>
@@ -115,6 +117,8 @@ public:
     std::unique_ptr<TPTSumar> SumarOdd, SumarLHC;
     int32_t Podtrz = 0;
     UPlochTab::TSeznamKatastru SeznamKatastru;
+    // The run's cache of owner names by owner code and kind.
+    QHash<QPair<QString, int32_t>, QString> NazvyVlastniku;
     int32_t PocVlast = 0, PocKat = 0;
     bool JeSumKat = false, JeSumVl = false;
     // The accumulators of tables 1 to 4 and the harvest indicators, made by

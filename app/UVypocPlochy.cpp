@@ -164,6 +164,7 @@ void TFVypoc::ZalozPlochovouTabulku()
     Podtrz = 0;
     SumarLHC = std::make_unique<TPTSumar>();
     SeznamKatastru.clear();
+    NazvyVlastniku.clear();
 }
 
 void TFVypoc::NaplnPlochovouTabulku()
@@ -186,7 +187,10 @@ void TFVypoc::NaplnPlochovouTabulku()
             TPorost* porost = dilec->GetIPorost(p);
             KodPorostu.KodPor = porost->FPOR.left(5);
             const int32_t vlastnik = CeleCislo(porost->FMAJ_KOD);
-            const QString vlastnikJmeno = porost->GetMAJ_NAZ();
+            auto jmeno = NazvyVlastniku.constFind({porost->FMAJ_KOD, porost->FMAJ_DRUH});
+            if (jmeno == NazvyVlastniku.constEnd())
+                jmeno = NazvyVlastniku.insert({porost->FMAJ_KOD, porost->FMAJ_DRUH}, porost->GetMAJ_NAZ());
+            const QString vlastnikJmeno = *jmeno;
             // A code repeated among the stand's category rows counts once.
             QStringList kategorie;
             for (int k = 0; k < porost->GetKategorie1MN()->GetCount(); ++k) {
