@@ -84,14 +84,43 @@ std::array<QString, 3> Klice(const QString& LT)
     return k;
 }
 
+bool JenMezery(const QString& text)
+{
+    for (QChar c : text)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+bool JeAscii(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether the row's forest types, in upper case, hold the key (itself in
+// upper case). Texts of plain ASCII are compared in place, without making
+// the upper-case copy: for them the two comparisons agree.
+bool ObsahujeKlic(const QString& lt, bool ltAscii, const QString& klic, bool klicAscii)
+{
+    if (ltAscii && klicAscii)
+        return lt.contains(klic, Qt::CaseInsensitive);
+    return lt.toUpper().contains(klic);
+}
+
 }  // namespace
 
 void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS, QString& Dr, int& p,
                        int& oHS)
 {
     std::array<QString, 3> klice = Klice(LT);
-    for (QString& k : klice)
-        k = k.toUpper();
+    std::array<bool, 3> kliceAscii{};
+    for (size_t k = 0; k < klice.size(); ++k) {
+        klice[k] = klice[k].toUpper();
+        kliceAscii[k] = JeAscii(klice[k]);
+    }
     const auto& tabulka = TabulkaVPlatnosti();
     // Candidates by key, then: main species with the zone, main species with
     // any zone, any species with the zone, any species with any zone. A later
@@ -100,12 +129,12 @@ void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS,
     for (int i = 1; i <= kPocetRadkuMZD; ++i) {
         const strlt_MZD& r = tabulka[i - 1];
         const bool hlavni = !hlavniDrevina.isEmpty() && r.hdr.contains(hlavniDrevina);
-        const bool kazda = !hlavni && OdstranMezery(r.hdr).isEmpty();
+        const bool kazda = !hlavni && JenMezery(r.hdr);
         if (!hlavni && !kazda)
             continue;
-        const QString lt = r.LT.toUpper();
+        const bool ltAscii = JeAscii(r.LT);
         for (int k = 0; k < 3; ++k) {
-            if (!lt.contains(klice[k]))
+            if (!ObsahujeKlic(r.LT, ltAscii, klice[size_t(k)], kliceAscii[size_t(k)]))
                 continue;
             int* trida = hlavni ? &kandidat[k][0] : &kandidat[k][2];
             if (r.LVS == LVS)
