@@ -219,6 +219,7 @@ private:
         int d20 = 0;            // age decade, at most 20
         int stredniVek = 0;     // the decade's mid-age
         int mytniStupen = 0;    // the decade from which the storey is mature
+        TZaznam4* zaznam4 = nullptr;  // its row of table 4 (none in selection forest)
     };
     TStavPravidel& StavPravidel();
     void TridaPorostu(TPorost* porost, bool faze2);

@@ -386,6 +386,7 @@ void TFVypoc::PravidlaEtaze(TPorostniSkupina* psk, TEtaz* etaz)
             z4 = std::make_unique<TZaznam4>();
         z4->Plocha += pp;
         z4->PlochaSkut += ps;
+        et.zaznam4 = z4.get();
     }
     for (TEtKat k : SkupinyEtatu(trida.etKat, true)) {
         TRecEtat& r = ZaznEtat[size_t(k)];
@@ -479,12 +480,8 @@ void TFVypoc::PravidlaDreviny(TPorostniSkupina* psk, const TEtazVypoctu& et, TDr
     const bool jehlicnan = kod < 40 || kod == 99;
 
     // table 4
-    if (!s.vyberny) {
-        std::unique_ptr<TZaznam4>& z4 = SezKatU[QString::number(s.skupinaKat) + QString::asprintf("%3d", et.u)];
-        if (!z4)
-            z4 = std::make_unique<TZaznam4>();
-        (kod >= 40 ? z4->ZasList : z4->ZasJehl) += v;
-    }
+    if (!s.vyberny && et.zaznam4)
+        (kod >= 40 ? et.zaznam4->ZasList : et.zaznam4->ZasJehl) += v;
 
     // table 3
     QString popis;
