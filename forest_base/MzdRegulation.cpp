@@ -92,22 +92,23 @@ bool JenMezery(const QString& text)
     return true;
 }
 
-bool JeAscii(const QString& text)
+// The forest types of a table row in upper case, made once per row text:
+// the lookup runs for every storey of a unit. The copy kept here holds the
+// row text's characters, so they cannot change or go while kept: a row
+// whose text is at the same place with the same length is the same text,
+// and a row given a new text gets its upper-case form made anew.
+const QString& VelkymiPismeny(int radek, const QString& lt)
 {
-    for (QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-// Whether the row's forest types, in upper case, hold the key (itself in
-// upper case). Texts of plain ASCII are compared in place, without making
-// the upper-case copy: for them the two comparisons agree.
-bool ObsahujeKlic(const QString& lt, bool ltAscii, const QString& klic, bool klicAscii)
-{
-    if (ltAscii && klicAscii)
-        return lt.contains(klic, Qt::CaseInsensitive);
-    return lt.toUpper().contains(klic);
+    struct Zaznam {
+        QString text, velka;
+    };
+    thread_local std::array<Zaznam, kPocetRadkuMZD> zaznamy;
+    Zaznam& z = zaznamy[size_t(radek)];
+    if (z.text.constData() != lt.constData() || z.text.size() != lt.size()) {
+        z.text = lt;
+        z.velka = lt.toUpper();
+    }
+    return z.velka;
 }
 
 }  // namespace
@@ -116,11 +117,8 @@ void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS,
                        int& oHS)
 {
     std::array<QString, 3> klice = Klice(LT);
-    std::array<bool, 3> kliceAscii{};
-    for (size_t k = 0; k < klice.size(); ++k) {
-        klice[k] = klice[k].toUpper();
-        kliceAscii[k] = JeAscii(klice[k]);
-    }
+    for (QString& k : klice)
+        k = k.toUpper();
     const auto& tabulka = TabulkaVPlatnosti();
     // Candidates by key, then: main species with the zone, main species with
     // any zone, any species with the zone, any species with any zone. A later
@@ -132,9 +130,9 @@ void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS,
         const bool kazda = !hlavni && JenMezery(r.hdr);
         if (!hlavni && !kazda)
             continue;
-        const bool ltAscii = JeAscii(r.LT);
+        const QString& lt = VelkymiPismeny(i - 1, r.LT);
         for (int k = 0; k < 3; ++k) {
-            if (!ObsahujeKlic(r.LT, ltAscii, klice[size_t(k)], kliceAscii[size_t(k)]))
+            if (!lt.contains(klice[k]))
                 continue;
             int* trida = hlavni ? &kandidat[k][0] : &kandidat[k][2];
             if (r.LVS == LVS)
