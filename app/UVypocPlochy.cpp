@@ -176,7 +176,11 @@ void TFVypoc::NaplnPlochovouTabulku()
         SumarLHC = std::make_unique<TPTSumar>();
     const TFQuibGlo& glo = QuibGlo();
     SumarOdd = std::make_unique<TPTSumar>();
-    DetOddeleni = std::make_unique<TPTOddeleni>();
+    // One list serves every compartment, so that its room is not sought
+    // anew each time.
+    if (!DetOddeleni)
+        DetOddeleni = std::make_unique<TPTOddeleni>();
+    DetOddeleni->Vyprazdni();
     KodPorostu.KodOdd = odd->FODD;
     PomKodOdd = odd->FODD;
 
@@ -354,7 +358,7 @@ void TFVypoc::NaplnPlochovouTabulku()
     t.Post();
 
     Podtrz = 1 - Podtrz;
-    DetOddeleni.reset();
+    DetOddeleni->Vyprazdni();
     SumarOdd.reset();
 }
 
