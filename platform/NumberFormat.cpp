@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace lhp {
@@ -234,6 +235,17 @@ long long ToInt64Checked(long double whole)
 
 long long RoundHalfEven(long double value)
 {
+    // With a 64-bit mantissa every number from 2^63 to 2^64 is whole, so
+    // adding 2^63 rounds a smaller magnitude to a whole number in the
+    // current rounding mode, as nearbyintl does, without the library call
+    // that saves and restores the floating-point state on every value.
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        constexpr long double k2na63 = 9223372036854775808.0L;
+        if (value > -k2na63 && value < k2na63) {
+            volatile long double posunuto = value >= 0 ? value + k2na63 : value - k2na63;
+            return ToInt64Checked(value >= 0 ? posunuto - k2na63 : posunuto + k2na63);
+        }
+    }
     return ToInt64Checked(std::nearbyintl(value));
 }
 
