@@ -131,6 +131,10 @@ TEST(Rounding, ToDecimalsStaysInFloatingPoint)
     EXPECT_DOUBLE_EQ(static_cast<double>(RoundToDecimals(-2.5L, 0)), -2.0);  // half to even
     EXPECT_EQ(static_cast<double>(RoundToDecimals(7e79L, 4)), 7e79);
     EXPECT_TRUE(RoundToDecimals(-1e4930L, 4) == -1e4930L);  // no room for decimals: unchanged
+    // A value that rounds to zero keeps its sign.
+    EXPECT_TRUE(std::signbit(RoundToDecimals(-0.00004L, 4)));
+    EXPECT_TRUE(std::signbit(RoundToDecimals(-0.0L, 2)));
+    EXPECT_FALSE(std::signbit(RoundToDecimals(0.00004L, 4)));
 }
 
 TEST(FormatFixedPrecision, RoundsOnceAtTheFirstLimitReached)
