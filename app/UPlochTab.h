@@ -99,6 +99,8 @@ public:
                            const QString& Por) const;
     // Takes the group into the list under its key; answers it.
     TPTPorost* PridejPorost(std::unique_ptr<TPTPorost> porost);
+    // Frees every group; the list keeps its room for the next compartment.
+    void Vyprazdni() { polozky_.clear(); }
 
 private:
     struct Polozka {

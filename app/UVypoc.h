@@ -52,6 +52,8 @@
 #include "app/ZaznamyVypoctu.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 #include <cstdint>
@@ -115,6 +117,8 @@ public:
     std::unique_ptr<TPTSumar> SumarOdd, SumarLHC;
     int32_t Podtrz = 0;
     UPlochTab::TSeznamKatastru SeznamKatastru;
+    // The run's cache of owner names by owner code and kind.
+    QHash<QPair<QString, int32_t>, QString> NazvyVlastniku;
     int32_t PocVlast = 0, PocKat = 0;
     bool JeSumKat = false, JeSumVl = false;
     // The accumulators of tables 1 to 4 and the harvest indicators, made by
@@ -215,6 +219,7 @@ private:
         int d20 = 0;            // age decade, at most 20
         int stredniVek = 0;     // the decade's mid-age
         int mytniStupen = 0;    // the decade from which the storey is mature
+        TZaznam4* zaznam4 = nullptr;  // its row of table 4 (none in selection forest)
     };
     TStavPravidel& StavPravidel();
     void TridaPorostu(TPorost* porost, bool faze2);

@@ -164,6 +164,7 @@ void TFVypoc::ZalozPlochovouTabulku()
     Podtrz = 0;
     SumarLHC = std::make_unique<TPTSumar>();
     SeznamKatastru.clear();
+    NazvyVlastniku.clear();
 }
 
 void TFVypoc::NaplnPlochovouTabulku()
@@ -175,7 +176,11 @@ void TFVypoc::NaplnPlochovouTabulku()
         SumarLHC = std::make_unique<TPTSumar>();
     const TFQuibGlo& glo = QuibGlo();
     SumarOdd = std::make_unique<TPTSumar>();
-    DetOddeleni = std::make_unique<TPTOddeleni>();
+    // One list serves every compartment, so that its room is not sought
+    // anew each time.
+    if (!DetOddeleni)
+        DetOddeleni = std::make_unique<TPTOddeleni>();
+    DetOddeleni->Vyprazdni();
     KodPorostu.KodOdd = odd->FODD;
     PomKodOdd = odd->FODD;
 
@@ -186,7 +191,10 @@ void TFVypoc::NaplnPlochovouTabulku()
             TPorost* porost = dilec->GetIPorost(p);
             KodPorostu.KodPor = porost->FPOR.left(5);
             const int32_t vlastnik = CeleCislo(porost->FMAJ_KOD);
-            const QString vlastnikJmeno = porost->GetMAJ_NAZ();
+            auto jmeno = NazvyVlastniku.constFind({porost->FMAJ_KOD, porost->FMAJ_DRUH});
+            if (jmeno == NazvyVlastniku.constEnd())
+                jmeno = NazvyVlastniku.insert({porost->FMAJ_KOD, porost->FMAJ_DRUH}, porost->GetMAJ_NAZ());
+            const QString vlastnikJmeno = *jmeno;
             // A code repeated among the stand's category rows counts once.
             QStringList kategorie;
             for (int k = 0; k < porost->GetKategorie1MN()->GetCount(); ++k) {
@@ -350,7 +358,7 @@ void TFVypoc::NaplnPlochovouTabulku()
     t.Post();
 
     Podtrz = 1 - Podtrz;
-    DetOddeleni.reset();
+    DetOddeleni->Vyprazdni();
     SumarOdd.reset();
 }
 
@@ -358,7 +366,9 @@ void TFVypoc::NaplnPlochovouTabulku()
 
 void TFVypoc::ZalozSumarPlochoveTabulky()
 {
-    ZavriTabulku(TabPloch);
+    // "TABPLOCH.DB" stays open until its rows have gone into the table by
+    // category rows, which reads them from memory instead of from the file
+    // just written; the copy closes (writes) it.
     ZalozTabulku(TabSumLHC, kTabPlosu, [](lhp::FieldDefs& pole) {
         pole.Clear();
         pole.Add(QStringLiteral("Katastr"), lhp::FieldType::String, 9);
@@ -399,6 +409,7 @@ void TFVypoc::ZalozSumarPlochoveTabulky()
     TabPlocha = lhp::NewTable(QStringLiteral("TabPlocha.db"), kQuibPracovni);
     if (TabPloch)
         FPloRep2().TransfPloTab(*TabPloch, *TabPlocha);
+    ZavriTabulku(TabPloch);
     ZavriTabulku(TabPlocha);
     TabPlocha.reset();
     TabPloch.reset();

@@ -33,6 +33,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/UserInteraction.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -56,6 +57,19 @@ struct TStavPravidel {
     bool odvozenyEtaze = true;
     // abbreviations reported as missing from the species code list
     QSet<QString> nahlaseneDreviny;
+    // The names of the natural forest regions and the forest authorities
+    // met so far, by the codes they were looked up by: the unit's code
+    // lists do not change during a run.
+    QHash<QString, QString> nazvyOblasti;
+    QHash<int32_t, QString> nazvyUradu;
+    // What the species code list of the second walk says of an
+    // abbreviation: whether it has the row, its group row and description.
+    struct TDrevinaVCiselniku {
+        bool nalezena = false;
+        int radek = 0;
+        QString popis;
+    };
+    QHash<QString, TDrevinaVCiselniku> drevinyVCiselniku;
 };
 
 namespace {
@@ -286,8 +300,15 @@ void TFVypoc::PravidlaSkupiny(TPorost* porost, TPorostniSkupina* psk)
         s.zaznamKat->Plocha += a;
         PripoctiVlastnika(*s.zaznamKat, porost->FMAJ_DRUH, a);
     }
-    LesOblasti.addplo(porost->GetLES_OBL(), porost->GetPropertyStringByName(QStringLiteral("LES_OBL_nazev")), a);
-    Okresy.addplo(QString::number(psk->GetLES_URAD()).trimmed(), psk->GetLES_URAD_Nazev(), a);
+    auto oblast = s.nazvyOblasti.constFind(porost->FLES_OBL);
+    if (oblast == s.nazvyOblasti.constEnd())
+        oblast = s.nazvyOblasti.insert(porost->FLES_OBL,
+                                       porost->GetPropertyStringByName(QStringLiteral("LES_OBL_nazev")));
+    LesOblasti.addplo(porost->GetLES_OBL(), *oblast, a);
+    auto urad = s.nazvyUradu.constFind(psk->FLLES_URAD);
+    if (urad == s.nazvyUradu.constEnd())
+        urad = s.nazvyUradu.insert(psk->FLLES_URAD, psk->GetLES_URAD_Nazev());
+    Okresy.addplo(QString::number(psk->GetLES_URAD()).trimmed(), *urad, a);
     for (int e = 0; e < psk->GetEtazMN()->GetCount(); ++e)
         PravidlaEtaze(psk, psk->GetIEtaz(e));
 }
@@ -365,6 +386,7 @@ void TFVypoc::PravidlaEtaze(TPorostniSkupina* psk, TEtaz* etaz)
             z4 = std::make_unique<TZaznam4>();
         z4->Plocha += pp;
         z4->PlochaSkut += ps;
+        et.zaznam4 = z4.get();
     }
     for (TEtKat k : SkupinyEtatu(trida.etKat, true)) {
         TRecEtat& r = ZaznEtat[size_t(k)];
@@ -407,14 +429,21 @@ int TFVypoc::RadekSLHP(TDrevina* drevina, int kod, QString& popis)
     TStavPravidel& s = StavPravidel();
     const QString zkr = drevina->GetDR_ZKR();
     const bool souse = VolbyVypoctu().VyclenitSouse;
-    bool nalezena = false;
-    int radek = 0;
-    popis.clear();
-    if (NaDrevinuVCiselniku(zkr)) {
-        nalezena = true;
-        radek = TabCisDrev->FieldByName(QStringLiteral("CISLO_SLHP")).AsInteger();
-        popis = TabCisDrev->FieldByName(QStringLiteral("POPIS_CS")).AsString();
+    // The list is only read during the run: each abbreviation is looked up
+    // once.
+    auto vCiselniku = s.drevinyVCiselniku.constFind(zkr);
+    if (vCiselniku == s.drevinyVCiselniku.constEnd()) {
+        TStavPravidel::TDrevinaVCiselniku d;
+        if (NaDrevinuVCiselniku(zkr)) {
+            d.nalezena = true;
+            d.radek = TabCisDrev->FieldByName(QStringLiteral("CISLO_SLHP")).AsInteger();
+            d.popis = TabCisDrev->FieldByName(QStringLiteral("POPIS_CS")).AsString();
+        }
+        vCiselniku = s.drevinyVCiselniku.insert(zkr, d);
     }
+    bool nalezena = vCiselniku->nalezena;
+    int radek = vCiselniku->radek;
+    popis = vCiselniku->popis;
     if (souse) {
         if (kod >= 40)
             radek += 1;
@@ -451,12 +480,8 @@ void TFVypoc::PravidlaDreviny(TPorostniSkupina* psk, const TEtazVypoctu& et, TDr
     const bool jehlicnan = kod < 40 || kod == 99;
 
     // table 4
-    if (!s.vyberny) {
-        std::unique_ptr<TZaznam4>& z4 = SezKatU[QString::number(s.skupinaKat) + QString::asprintf("%3d", et.u)];
-        if (!z4)
-            z4 = std::make_unique<TZaznam4>();
-        (kod >= 40 ? z4->ZasList : z4->ZasJehl) += v;
-    }
+    if (!s.vyberny && et.zaznam4)
+        (kod >= 40 ? et.zaznam4->ZasList : et.zaznam4->ZasJehl) += v;
 
     // table 3
     QString popis;

@@ -36,6 +36,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 using lhp::FieldType;
@@ -357,6 +359,9 @@ void TFVypoc::NaplnTabMelDr()
         return;
     lhp::Dataset& t = *TabMelDr;
     const TTextySestav u = TextySestav();
+    // Every storey of the compartment is in the same unit: its rule of the
+    // share is asked once, at the first storey.
+    std::optional<TZpusobVyplneniPovinnehoMZD> pravidlo;
     ProKazdyPorost(odd, [&](TDilec* dilec, TPorost* porost) {
         for (int s = 0; s < porost->GetPorostniSkupinaMN()->GetCount(); ++s) {
             TPorostniSkupina* psk = porost->GetIPorostniSkupina(s);
@@ -364,7 +369,9 @@ void TFVypoc::NaplnTabMelDr()
                 continue;
             for (int e = 0; e < psk->GetEtazMN()->GetCount(); ++e) {
                 TEtaz* etaz = psk->GetIEtaz(e);
-                if (!etaz->GetMusiBytMZD())
+                if (!pravidlo)
+                    pravidlo = etaz->PravidloMZDJednotky();
+                if (!etaz->MusiBytMZDDlePravidla(*pravidlo))
                     continue;
                 const int pozadovany = etaz->GetMZDDleHS();
                 if (pozadovany == etaz->FMZDi)

@@ -104,36 +104,65 @@ void TFPloRep2::TransfPloTab(lhp::Dataset& source, lhp::Dataset& target)
         if (lhp::Field* cil = target.FindField(source.Fields(i).FieldName()))
             spolecne.emplace_back(i, cil->Index());
 
-    const auto hodnota = [&](const char* jmeno) { return source.FieldByName(QLatin1String(jmeno)).Value(); };
+    // The columns are looked up by name at their first use, as a table
+    // without them fails there, and kept for the following rows.
+    struct Sloupec {
+        lhp::Dataset& tab;
+        QString jmeno;
+        lhp::Field* pole = nullptr;
+        lhp::Field& operator()()
+        {
+            if (!pole)
+                pole = &tab.FieldByName(jmeno);
+            return *pole;
+        }
+    };
+    constexpr const char* kHlava[] = {"Podtrz", "TOdd", "Vlastnik", "Katastr", "Odd", "Dil", "Por"};
+    constexpr size_t kOdd = 4;  // "Odd" among the head columns
+    std::vector<Sloupec> hlavaZdroj, hlavaCil;
+    for (const char* jmeno : kHlava) {
+        hlavaZdroj.push_back({source, QLatin1String(jmeno)});
+        hlavaCil.push_back({target, QLatin1String(jmeno)});
+    }
+    // The key columns of a group: owner, territory, compartment,
+    // sub-compartment, stand.
+    constexpr size_t kKlic[] = {2, 3, 4, 5, 6};
+    Sloupec porPlo{source, QStringLiteral("PorPlo")};
+    std::vector<Sloupec> katZdroj, ploZdroj, vymeraZdroj;
+    for (int i = 1; i <= 7; ++i) {
+        const QString n = QString::number(i);
+        katZdroj.push_back({source, kKat + n});
+        ploZdroj.push_back({source, kPlo + n});
+        vymeraZdroj.push_back({source, kVymera + n});
+    }
+    Sloupec katCil{target, kKat}, ploCil{target, kPlo}, vymeraCil{target, kVymera};
+
     // The columns hold the designations cut to one character, so stands such
     // as "1" and "12" read alike: a stand's first line, the one that carries
     // its stand area, starts a group of its own.
     const auto klicSkupiny = [&] {
         QStringList klic;
-        for (const char* jmeno : {"Vlastnik", "Katastr", "Odd", "Dil", "Por"})
-            klic << source.FieldByName(QLatin1String(jmeno)).AsString();
+        for (size_t h : kKlic)
+            klic << hlavaZdroj[h]().AsString();
         return klic;
     };
-    const auto prvniRadekPorostu = [&] { return !source.FieldByName(QStringLiteral("PorPlo")).IsNull(); };
+    const auto prvniRadekPorostu = [&] { return !porPlo().IsNull(); };
     struct Kategorie {
         QVariant kat, plo, vymera;
     };
     const auto nastavKategorii = [&](const Kategorie& k) {
-        target.FieldByName(kKat).SetValue(k.kat);
-        target.FieldByName(kPlo).SetValue(k.plo);
-        target.FieldByName(kVymera).SetValue(k.vymera);
+        katCil().SetValue(k.kat);
+        ploCil().SetValue(k.plo);
+        vymeraCil().SetValue(k.vymera);
     };
-    constexpr const char* kHlava[] = {"Podtrz", "TOdd", "Vlastnik", "Katastr", "Odd", "Dil", "Por"};
 
     source.First();
     while (!source.Eof()) {
         const QStringList klic = klicSkupiny();
         std::vector<Kategorie> seznam;
-        for (int i = 1; i <= 7; ++i) {
-            const QString n = QString::number(i);
-            if (!source.FieldByName(kPlo + n).IsNull())
-                seznam.push_back({source.FieldByName(kKat + n).Value(), source.FieldByName(kPlo + n).Value(),
-                                  source.FieldByName(kVymera + n).Value()});
+        for (size_t i = 0; i < 7; ++i) {
+            if (!ploZdroj[i]().IsNull())
+                seznam.push_back({katZdroj[i]().Value(), ploZdroj[i]().Value(), vymeraZdroj[i]().Value()});
         }
         size_t j = 0;
         QVariant hlava[std::size(kHlava)];
@@ -146,20 +175,19 @@ void TFPloRep2::TransfPloTab(lhp::Dataset& source, lhp::Dataset& target)
             target.Post();
             ++j;
             for (size_t h = 0; h < std::size(kHlava); ++h)
-                hlava[h] = hodnota(kHlava[h]);
+                hlava[h] = hlavaZdroj[h]().Value();
             source.Next();
         } while (!source.Eof() && klicSkupiny() == klic && !prvniRadekPorostu());
 
         // Categories beyond the group's rows; past the compartment's last
         // group they carry no owner and territory.
-        const bool konecOddeleni =
-            source.Eof() || source.FieldByName(QStringLiteral("Odd")).AsString() != hlava[4].toString();
+        const bool konecOddeleni = source.Eof() || hlavaZdroj[kOdd]().AsString() != hlava[kOdd].toString();
         for (; j < seznam.size(); ++j) {
             target.Append();
             for (size_t h = 0; h < std::size(kHlava); ++h) {
                 const bool vlastnikKatastr = h == 2 || h == 3;
                 if (!(vlastnikKatastr && konecOddeleni))
-                    target.FieldByName(QLatin1String(kHlava[h])).SetValue(hlava[h]);
+                    hlavaCil[h]().SetValue(hlava[h]);
             }
             nastavKategorii(seznam[j]);
             target.Post();

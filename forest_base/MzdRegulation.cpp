@@ -84,6 +84,33 @@ std::array<QString, 3> Klice(const QString& LT)
     return k;
 }
 
+bool JenMezery(const QString& text)
+{
+    for (QChar c : text)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+// The forest types of a table row in upper case, made once per row text:
+// the lookup runs for every storey of a unit. The copy kept here holds the
+// row text's characters, so they cannot change or go while kept: a row
+// whose text is at the same place with the same length is the same text,
+// and a row given a new text gets its upper-case form made anew.
+const QString& VelkymiPismeny(int radek, const QString& lt)
+{
+    struct Zaznam {
+        QString text, velka;
+    };
+    thread_local std::array<Zaznam, kPocetRadkuMZD> zaznamy;
+    Zaznam& z = zaznamy[size_t(radek)];
+    if (z.text.constData() != lt.constData() || z.text.size() != lt.size()) {
+        z.text = lt;
+        z.velka = lt.toUpper();
+    }
+    return z.velka;
+}
+
 }  // namespace
 
 void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS, QString& Dr, int& p,
@@ -100,10 +127,10 @@ void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS,
     for (int i = 1; i <= kPocetRadkuMZD; ++i) {
         const strlt_MZD& r = tabulka[i - 1];
         const bool hlavni = !hlavniDrevina.isEmpty() && r.hdr.contains(hlavniDrevina);
-        const bool kazda = !hlavni && OdstranMezery(r.hdr).isEmpty();
+        const bool kazda = !hlavni && JenMezery(r.hdr);
         if (!hlavni && !kazda)
             continue;
-        const QString lt = r.LT.toUpper();
+        const QString& lt = VelkymiPismeny(i - 1, r.LT);
         for (int k = 0; k < 3; ++k) {
             if (!lt.contains(klice[k]))
                 continue;

@@ -33,7 +33,7 @@ void CheckInt64Range(long double v)
 
 long long CheckedRound(long double v)
 {
-    const long double r = std::nearbyintl(v);
+    const long double r = lhp::NearestWhole(v);
     CheckInt64Range(r);
     return lhp::RoundHalfEven(r);
 }

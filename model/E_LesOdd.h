@@ -2117,6 +2117,12 @@ public:
     bool GetJeHolina();
     bool GetMusiBytDTO();
     bool GetMusiBytMZD();
+    // As above with the unit's rule given: a caller walking many storeys of
+    // one unit asks the unit once (`PravidloMZDJednotky`).
+    bool MusiBytMZDDlePravidla(TZpusobVyplneniPovinnehoMZD pravidlo);
+    // The unit's rule of the share as the storey's unit holds it;
+    // `dlePelunky2011` when the storey is in no unit.
+    TZpusobVyplneniPovinnehoMZD PravidloMZDJednotky();
     int32_t GetMZDi();
     QString GetMZDs();
     // Empty text: not filled; else the whole number (EConvertError when it

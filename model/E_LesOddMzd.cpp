@@ -20,12 +20,6 @@ constexpr int32_t kNevyplneno = -1;
 
 TNavrhHSdleKolvin gNavrhHSdleKolvin = nullptr;
 
-TZpusobVyplneniPovinnehoMZD PravidloJednotky(TEtaz* e)
-{
-    auto* lhc = dynamic_cast<TLHC*>(e->GetLHCOwnEnt());
-    return lhc ? lhc->FZpusobVyplneniPovinnehoMZD : dlePelunky2011;
-}
-
 }  // namespace
 
 void SetNavrhHSdleKolvin(TNavrhHSdleKolvin fn)
@@ -47,9 +41,19 @@ bool TEtaz::GetMusiBytDTO()
     return (duvod >= 1 && duvod <= 6) || FTO_P > 1.001;
 }
 
+TZpusobVyplneniPovinnehoMZD TEtaz::PravidloMZDJednotky()
+{
+    auto* lhc = dynamic_cast<TLHC*>(GetLHCOwnEnt());
+    return lhc ? lhc->FZpusobVyplneniPovinnehoMZD : dlePelunky2011;
+}
+
 bool TEtaz::GetMusiBytMZD()
 {
-    const TZpusobVyplneniPovinnehoMZD pravidlo = PravidloJednotky(this);
+    return MusiBytMZDDlePravidla(PravidloMZDJednotky());
+}
+
+bool TEtaz::MusiBytMZDDlePravidla(TZpusobVyplneniPovinnehoMZD pravidlo)
+{
     const bool stara = FVEK > 80 || FTO_P > 0.004;
     const bool obnova = FPOC_OBNOVY > 0 && FVEK >= FPOC_OBNOVY;
     const bool holinaNeboZalesneni = GetJeHolina() || FZAL_DRUH == QLatin1String("6");

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace lhp {
@@ -230,11 +231,35 @@ long long ToInt64Checked(long double whole)
     return static_cast<long long>(whole);
 }
 
+// The whole number nearest to the value in the current rounding mode, as
+// nearbyintl gives it. With a 64-bit mantissa every number from 2^63 to
+// 2^64 is whole, so adding 2^63 rounds a smaller magnitude to a whole
+// number, without the library call that saves and restores the
+// floating-point state on every value.
+long double Nejblizsi(long double value)
+{
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        constexpr long double k2na63 = 9223372036854775808.0L;
+        if (value > -k2na63 && value < k2na63) {
+            volatile long double posunuto = value >= 0 ? value + k2na63 : value - k2na63;
+            const long double cele = value >= 0 ? posunuto - k2na63 : posunuto + k2na63;
+            // A value that rounds to zero keeps its sign, as with nearbyintl.
+            return cele == 0 ? std::copysign(0.0L, value) : cele;
+        }
+    }
+    return std::nearbyintl(value);
+}
+
 }  // namespace
+
+long double NearestWhole(long double value)
+{
+    return Nejblizsi(value);
+}
 
 long long RoundHalfEven(long double value)
 {
-    return ToInt64Checked(std::nearbyintl(value));
+    return ToInt64Checked(Nejblizsi(value));
 }
 
 long double RoundToDecimals(long double value, int decimals)
@@ -247,7 +272,7 @@ long double RoundToDecimals(long double value, int decimals)
     const long double scaled = value * scale;
     if (!std::isfinite(scaled))
         return value;  // too large to carry decimals: already whole
-    return std::nearbyintl(scaled) / scale;
+    return Nejblizsi(scaled) / scale;
 }
 
 long long TruncToward0(long double value)

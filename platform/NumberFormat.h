@@ -61,6 +61,10 @@ bool TryParseFloat(const QString& text, double& value);  // global separator
 // 111, not 112 as in double). A value whose whole number lies outside the
 // 64-bit range, or NaN, raises EInvalidOp.
 long long RoundHalfEven(long double value);
+// The whole number nearest to the value in the current rounding mode (halves
+// to even by default) as a floating-point number, sign of a zero kept, as
+// nearbyintl gives it; any value has one.
+long double NearestWhole(long double value);
 // Rounding to `decimals` places (halves to even), kept in floating point, so
 // that any finite value has a result; a value too large to carry decimals is
 // returned as it is.

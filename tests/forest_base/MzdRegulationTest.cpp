@@ -103,6 +103,26 @@ TEST_F(RunTimeMzdTable, ClassesOfMainSpeciesAndZoneInOrder)
         EXPECT_EQ(Hledej(c.lt, c.hlavni, c.lvs).p, c.p) << c.lt << " " << c.hlavni << " " << c.lvs;
 }
 
+// A row given another text between two lookups is read in its new text,
+// in upper case, also when the new text is as long as the old one.
+TEST_F(RunTimeMzdTable, ARowChangedBetweenLookupsIsReadAnew)
+{
+    EXPECT_EQ(Hledej("3K1", "", 2).p, 40);
+    struct Case {
+        const char* lt;
+        int p;
+    } cases[] = {
+        {"3K3,", 50},   // row 4 no longer names 3K1: key 3 finds rows 1 and 5
+        {"3k1,", 40},   // lower case in the table counts as upper case
+        {"3K1,2X,", 40},
+        {"", 50},
+    };
+    for (const auto& c : cases) {
+        VVyhlLT_MZD()[3].LT = QString::fromUtf8(c.lt);
+        EXPECT_EQ(Hledej("3K1", "", 2).p, c.p) << c.lt;
+    }
+}
+
 TEST_F(RunTimeMzdTable, RowsComeFromTheFilledTable)
 {
     EXPECT_EQ(DejRadekMZD(2).hdr, QStringLiteral("SM"));

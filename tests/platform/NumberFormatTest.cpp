@@ -76,6 +76,29 @@ TEST(Rounding, HalfEvenInExtendedPrecision)
     // 1.115 * 100 in extended precision lies below the tie.
     EXPECT_EQ(RoundHalfEven(static_cast<long double>(1.115) * 100), 111);
     EXPECT_EQ(TruncToward0(-2.7L), -2);
+
+    // Ties and near-ties over the whole range, large magnitudes included.
+    struct Case {
+        long double value;
+        long long whole;
+    } cases[] = {
+        {0.5L, 0},
+        {-0.5L, 0},
+        {1.5L, 2},
+        {-1.5L, -2},
+        {0.49999999999999999L, 0},
+        {-0.0L, 0},
+        {4503599627370496.5L, 4503599627370496LL},    // 2^52 + 0.5
+        {4503599627370497.5L, 4503599627370498LL},
+        {-4503599627370497.5L, -4503599627370498LL},
+        {4611686018427387904.5L, 4611686018427387904LL},  // 2^62 + 0.5
+        {-4611686018427387905.5L, -4611686018427387906LL},
+        {9223372036854775807.0L, 9223372036854775807LL},
+        {-9223372036854775807.0L, -9223372036854775807LL},
+        {-9223372036854775808.0L, std::numeric_limits<long long>::min()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundHalfEven(c.value), c.whole) << static_cast<double>(c.value);
 }
 
 // A whole number has to fit in 64 bits; beyond that (or NaN) the conversion is
@@ -108,6 +131,10 @@ TEST(Rounding, ToDecimalsStaysInFloatingPoint)
     EXPECT_DOUBLE_EQ(static_cast<double>(RoundToDecimals(-2.5L, 0)), -2.0);  // half to even
     EXPECT_EQ(static_cast<double>(RoundToDecimals(7e79L, 4)), 7e79);
     EXPECT_TRUE(RoundToDecimals(-1e4930L, 4) == -1e4930L);  // no room for decimals: unchanged
+    // A value that rounds to zero keeps its sign.
+    EXPECT_TRUE(std::signbit(RoundToDecimals(-0.00004L, 4)));
+    EXPECT_TRUE(std::signbit(RoundToDecimals(-0.0L, 2)));
+    EXPECT_FALSE(std::signbit(RoundToDecimals(0.00004L, 4)));
 }
 
 TEST(FormatFixedPrecision, RoundsOnceAtTheFirstLimitReached)
