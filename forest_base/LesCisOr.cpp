@@ -8,9 +8,13 @@
 #include "framework/TextRoutines.h"
 #include "platform/Exception.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -46,6 +50,71 @@ bool Najdi(TKSekvenFind& hledac, const QString& kod, bool rozlisovat, TPorovnani
                                                           : hledac.FindText(kod, rozlisovat);
 }
 
+// ---- remembered lookups ----
+//
+// Where a name lookup ended in a dataset's view, known by the view serial it
+// was made under (which no other dataset, and no other state of this one,
+// ever has), the key column, the code and the way of comparing. While the
+// serial holds, the same lookup ends on the same row: it is moved to as the
+// walk would have moved, and the result column is read there again, so only
+// the place is remembered. A view that changed has a new serial and is
+// walked again; a dataset without a serial, one that is not browsing (the
+// walk would post or drop its edit first) and a lookup that raised are
+// never remembered.
+struct KlicHledani {
+    uint64_t serial;
+    QString pole;
+    QString kod;
+    bool rozlisovat;
+    TPorovnaniKodu porovnani;
+    bool operator==(const KlicHledani&) const = default;
+};
+
+struct HashKlice {
+    size_t operator()(const KlicHledani& k) const noexcept
+    {
+        return qHashMulti(0, k.serial, k.pole, k.kod, k.rozlisovat, int(k.porovnani));
+    }
+};
+
+constexpr int kNenalezen = -1;
+// Entries of views gone by are never asked again; the memo is emptied when
+// it grows past what the lists of one run could fill.
+constexpr size_t kNejvyseHledani = 8192;
+
+std::unordered_map<KlicHledani, int, HashKlice>& Hledani()
+{
+    thread_local std::unordered_map<KlicHledani, int, HashKlice> hledani;
+    return hledani;
+}
+
+// Whether the dataset lets a lookup in it be remembered now.
+bool LzeZapamatovat(lhp::Dataset& d, const QString& klicovePole)
+{
+    return d.ViewSerial() != 0 && d.State() == lhp::DataSetState::Browse && !klicovePole.isEmpty()
+           && d.FindField(klicovePole) != nullptr;
+}
+
+// The cursor moves of a walk from the top that ended `misto` rows below the
+// first (found) or found nothing (kNenalezen), without the comparisons: the
+// same states, and the same notices to the dataset's details.
+bool ZopakujHledani(lhp::Dataset& d, int misto)
+{
+    d.First();
+    d.DisableControls();
+    try {
+        if (misto > 0)
+            d.MoveBy(misto);
+        else if (misto == kNenalezen && !d.Eof())
+            d.GotoBookmark(d.GetBookmark());  // back on the first row, as the walk returns there
+    } catch (...) {
+        d.EnableControls();
+        throw;
+    }
+    d.EnableControls();
+    return misto != kNenalezen;
+}
+
 // Whether `cast` occurs in `text`; an empty text is contained in nothing.
 bool Obsahuje(const QString& text, const QString& cast)
 {
@@ -70,7 +139,25 @@ QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, co
     hledac.SetDataField(klicovePole);
     QString znacka = QStringLiteral("i1");
     try {
-        if (Najdi(hledac, kod, rozlisovat, porovnani)) {
+        lhp::Dataset& d = *ds.DataSet();
+        bool nalezen = false;
+        std::optional<KlicHledani> klic;
+        if (LzeZapamatovat(d, klicovePole))
+            klic = KlicHledani{d.ViewSerial(), klicovePole, kod, rozlisovat, porovnani};
+        auto& hledani = Hledani();
+        const auto znamo = klic ? hledani.find(*klic) : hledani.end();
+        if (znamo != hledani.end()) {
+            nalezen = ZopakujHledani(d, znamo->second);
+        } else {
+            nalezen = Najdi(hledac, kod, rozlisovat, porovnani);
+            // Remembered when the walk left the view as it found it.
+            if (klic && d.ViewSerial() == klic->serial) {
+                if (hledani.size() >= kNejvyseHledani)
+                    hledani.clear();
+                hledani.emplace(std::move(*klic), nalezen ? d.RecNo() - 1 : kNenalezen);
+            }
+        }
+        if (nalezen) {
             znacka = QStringLiteral("i2");
             vysledek = ds->FieldByName(vyslednePole).AsString();
             znacka = QStringLiteral("i3");
