@@ -52,19 +52,22 @@ bool Najdi(TKSekvenFind& hledac, const QString& kod, bool rozlisovat, TPorovnani
 
 // ---- remembered lookups ----
 //
-// Where a name lookup ended in a dataset's view, known by the view serial it
+// What a name lookup found in a dataset's view, known by the view serial it
 // was made under (which no other dataset, and no other state of this one,
-// ever has), the key column, the code and the way of comparing. While the
-// serial holds, the same lookup ends on the same row: it is moved to as the
-// walk would have moved, and the result column is read there again, so only
-// the place is remembered. A view that changed has a new serial and is
-// walked again; a dataset without a serial, one that is not browsing (the
-// walk would post or drop its edit first) and a lookup that raised are
-// never remembered.
+// ever has), the key column, the code, the way of comparing and the result
+// column: the row's place below the view's first row and the result read
+// there, or that nothing was found. While the serial holds, neither the
+// rows nor their values have changed, so the same lookup ends on the same
+// row with the same result: the cursor is moved as the walk would have
+// moved it and the result answered. A view that changed has a new serial
+// and is walked again; a dataset without a serial, one that is not
+// browsing (the walk would post or drop its edit first) and a lookup that
+// raised are never remembered.
 struct KlicHledani {
     uint64_t serial;
     QString pole;
     QString kod;
+    QString vysledne;
     bool rozlisovat;
     TPorovnaniKodu porovnani;
     bool operator==(const KlicHledani&) const = default;
@@ -73,18 +76,24 @@ struct KlicHledani {
 struct HashKlice {
     size_t operator()(const KlicHledani& k) const noexcept
     {
-        return qHashMulti(0, k.serial, k.pole, k.kod, k.rozlisovat, int(k.porovnani));
+        return qHashMulti(0, k.serial, k.pole, k.kod, k.vysledne, k.rozlisovat, int(k.porovnani));
     }
 };
 
 constexpr int kNenalezen = -1;
+
+struct Nalez {
+    int misto = kNenalezen;  // rows below the view's first; kNenalezen for none
+    QString vysledek;        // the result column there
+};
+
 // Entries of views gone by are never asked again; the memo is emptied when
 // it grows past what the lists of one run could fill.
 constexpr size_t kNejvyseHledani = 8192;
 
-std::unordered_map<KlicHledani, int, HashKlice>& Hledani()
+std::unordered_map<KlicHledani, Nalez, HashKlice>& Hledani()
 {
-    thread_local std::unordered_map<KlicHledani, int, HashKlice> hledani;
+    thread_local std::unordered_map<KlicHledani, Nalez, HashKlice> hledani;
     return hledani;
 }
 
@@ -132,39 +141,40 @@ QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, co
     // Opening is outside the guarded search: a list that cannot be opened
     // raises to the caller.
     Aktivuj(ds);
-    lhp::DataSource zdroj(ds.DataSet());
-    TKSekvenFind hledac;
-    hledac.SetFindStyle(FromTop);
-    hledac.SetDataSource(&zdroj);
-    hledac.SetDataField(klicovePole);
     QString znacka = QStringLiteral("i1");
     try {
         lhp::Dataset& d = *ds.DataSet();
-        bool nalezen = false;
         std::optional<KlicHledani> klic;
         if (LzeZapamatovat(d, klicovePole))
-            klic = KlicHledani{d.ViewSerial(), klicovePole, kod, rozlisovat, porovnani};
+            klic = KlicHledani{d.ViewSerial(), klicovePole, kod, vyslednePole, rozlisovat, porovnani};
         auto& hledani = Hledani();
-        const auto znamo = klic ? hledani.find(*klic) : hledani.end();
-        if (znamo != hledani.end()) {
-            nalezen = ZopakujHledani(d, znamo->second);
-        } else {
-            nalezen = Najdi(hledac, kod, rozlisovat, porovnani);
-            // Remembered when the walk left the view as it found it.
-            if (klic && d.ViewSerial() == klic->serial) {
-                if (hledani.size() >= kNejvyseHledani)
-                    hledani.clear();
-                hledani.emplace(std::move(*klic), nalezen ? d.RecNo() - 1 : kNenalezen);
-            }
+        if (const auto znamo = klic ? hledani.find(*klic) : hledani.end(); znamo != hledani.end()) {
+            if (ZopakujHledani(d, znamo->second.misto))
+                return znamo->second.vysledek;
+            return QStringLiteral("*zz2*") + kod;
         }
-        if (nalezen) {
+        lhp::DataSource zdroj(ds.DataSet());
+        TKSekvenFind hledac;
+        hledac.SetFindStyle(FromTop);
+        hledac.SetDataSource(&zdroj);
+        hledac.SetDataField(klicovePole);
+        Nalez nalez;
+        if (Najdi(hledac, kod, rozlisovat, porovnani)) {
+            nalez.misto = d.RecNo() - 1;
             znacka = QStringLiteral("i2");
             vysledek = ds->FieldByName(vyslednePole).AsString();
+            nalez.vysledek = vysledek;
             znacka = QStringLiteral("i3");
         } else {
             znacka = QStringLiteral("i4");
             vysledek = QStringLiteral("*zz2*") + kod;
             znacka = QStringLiteral("i5");
+        }
+        // Remembered when the walk left the view as it found it.
+        if (klic && d.ViewSerial() == klic->serial) {
+            if (hledani.size() >= kNejvyseHledani)
+                hledani.clear();
+            hledani.emplace(std::move(*klic), std::move(nalez));
         }
     } catch (const Exception&) {
         vysledek = znacka + QStringLiteral("*zz3*") + kod;
