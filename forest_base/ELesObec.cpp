@@ -8,6 +8,8 @@
 #include "framework/ValueLists.h"
 #include "platform/UserInteraction.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -18,10 +20,13 @@ constexpr QChar kUvozovka = QLatin1Char('"');
 
 TTabulkovaZasobaDreviny tabulkovaZasobaDreviny = nullptr;
 
-// The forest owners of an element, in the order of its owner list.
-std::vector<TObecnyLesniPrvek*> LesniVlastnici(TElement* e)
+// The forest owners of an element, in the order of its owner list. An
+// element has one owner or a few, and the walks up the tree ask for them at
+// every step (for each species code of a computation): they are kept in
+// place, without an allocation.
+QVarLengthArray<TObecnyLesniPrvek*, 4> LesniVlastnici(TElement* e)
 {
-    std::vector<TObecnyLesniPrvek*> result;
+    QVarLengthArray<TObecnyLesniPrvek*, 4> result;
     const int32_t n = e->GetOwnersCount();
     for (int32_t i = 0; i < n; ++i)
         if (auto* o = dynamic_cast<TObecnyLesniPrvek*>(e->GetOwnerEntity(i)))
@@ -187,8 +192,9 @@ tciselnik* TObecnyLesniPrvek::GetCiselnik()
     // Nothing runs while the children are looked at, so the list itself is
     // walked (this is asked for every species code of a computation).
     // The class chain rules most children out before the cast.
+    const TClass* const trida = tciselnik::StaticClass();
     for (TElement* e : Elements().Items())
-        if (e && e->ClassType()->InheritsFrom(tciselnik::StaticClass()))
+        if (e && e->ClassType()->InheritsFrom(trida))
             if (auto* c = dynamic_cast<tciselnik*>(e))
                 result = c;
     if (!result)
@@ -300,7 +306,7 @@ TTypDatLHP TObecnyLesniPrvek::GetTypDatLHP()
         return NeniLHP;
     if (FTypDatLHP != NeniLHP)
         return FTypDatLHP;
-    const std::vector<TObecnyLesniPrvek*> owners = LesniVlastnici(this);
+    const auto owners = LesniVlastnici(this);
     for (TObecnyLesniPrvek* o : owners)
         if (o->FTypDatLHP != NeniLHP) {
             FTypDatLHP = o->FTypDatLHP;

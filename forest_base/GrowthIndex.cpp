@@ -3,6 +3,8 @@
 #include "forest_base/SpeciesTables.h"
 #include "framework/TextRoutines.h"
 
+#include <QHash>
+
 using namespace lhp::speciestables;
 
 namespace {
@@ -31,15 +33,33 @@ const RadekDreviny* NajdiDrevinu(const QString& kod)
     return nullptr;
 }
 
-}  // namespace
-
-int IndexRustuDreviny(const QString& kodDreviny)
+int SpoctiIndexRustu(const QString& kod3)
 {
-    QString kod = Preloz(kodDreviny.left(3)).toUpper().left(3);
+    QString kod = Preloz(kod3).toUpper().left(3);
     if (kod.size() == 2)
         kod += QLatin1Char(' ');
     const RadekDreviny* r = NajdiDrevinu(kod);
     return r ? r->indexRustu : kIndexNeuvedeny;
+}
+
+}  // namespace
+
+int IndexRustuDreviny(const QString& kodDreviny)
+{
+    // The index depends on the first three characters alone and the tables
+    // are fixed, so an answer once worked out stays right for good. A plan
+    // holds few distinct codes; the memo is emptied should it ever grow
+    // past what a plan could hold.
+    constexpr qsizetype kNejvyseKodu = 4096;
+    thread_local QHash<QString, int> znamo;
+    const QString kod3 = kodDreviny.left(3);
+    if (const auto it = znamo.constFind(kod3); it != znamo.constEnd())
+        return *it;
+    if (znamo.size() >= kNejvyseKodu)
+        znamo.clear();
+    const int index = SpoctiIndexRustu(kod3);
+    znamo.insert(kod3, index);
+    return index;
 }
 
 int SkupinaRustoveTabulky(const QString& kodDreviny)

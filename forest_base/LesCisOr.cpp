@@ -8,9 +8,13 @@
 #include "framework/TextRoutines.h"
 #include "platform/Exception.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -46,6 +50,80 @@ bool Najdi(TKSekvenFind& hledac, const QString& kod, bool rozlisovat, TPorovnani
                                                           : hledac.FindText(kod, rozlisovat);
 }
 
+// ---- remembered lookups ----
+//
+// What a name lookup found in a dataset's view, known by the view serial it
+// was made under (which no other dataset, and no other state of this one,
+// ever has), the key column, the code, the way of comparing and the result
+// column: the row's place below the view's first row and the result read
+// there, or that nothing was found. While the serial holds, neither the
+// rows nor their values have changed, so the same lookup ends on the same
+// row with the same result: the cursor is moved as the walk would have
+// moved it and the result answered. A view that changed has a new serial
+// and is walked again; a dataset without a serial, one that is not
+// browsing (the walk would post or drop its edit first) and a lookup that
+// raised are never remembered.
+struct KlicHledani {
+    uint64_t serial;
+    QString pole;
+    QString kod;
+    QString vysledne;
+    bool rozlisovat;
+    TPorovnaniKodu porovnani;
+    bool operator==(const KlicHledani&) const = default;
+};
+
+struct HashKlice {
+    size_t operator()(const KlicHledani& k) const noexcept
+    {
+        return qHashMulti(0, k.serial, k.pole, k.kod, k.vysledne, k.rozlisovat, int(k.porovnani));
+    }
+};
+
+constexpr int kNenalezen = -1;
+
+struct Nalez {
+    int misto = kNenalezen;  // rows below the view's first; kNenalezen for none
+    QString vysledek;        // the result column there
+};
+
+// Entries of views gone by are never asked again; the memo is emptied when
+// it grows past what the lists of one run could fill.
+constexpr size_t kNejvyseHledani = 8192;
+
+std::unordered_map<KlicHledani, Nalez, HashKlice>& Hledani()
+{
+    thread_local std::unordered_map<KlicHledani, Nalez, HashKlice> hledani;
+    return hledani;
+}
+
+// Whether the dataset lets a lookup in it be remembered now.
+bool LzeZapamatovat(lhp::Dataset& d, const QString& klicovePole)
+{
+    return d.ViewSerial() != 0 && d.State() == lhp::DataSetState::Browse && !klicovePole.isEmpty()
+           && d.FindField(klicovePole) != nullptr;
+}
+
+// The cursor moves of a walk from the top that ended `misto` rows below the
+// first (found) or found nothing (kNenalezen), without the comparisons: the
+// same states, and the same notices to the dataset's details.
+bool ZopakujHledani(lhp::Dataset& d, int misto)
+{
+    d.First();
+    d.DisableControls();
+    try {
+        if (misto > 0)
+            d.MoveBy(misto);
+        else if (misto == kNenalezen && !d.Eof())
+            d.GotoBookmark(d.GetBookmark());  // back on the first row, as the walk returns there
+    } catch (...) {
+        d.EnableControls();
+        throw;
+    }
+    d.EnableControls();
+    return misto != kNenalezen;
+}
+
 // Whether `cast` occurs in `text`; an empty text is contained in nothing.
 bool Obsahuje(const QString& text, const QString& cast)
 {
@@ -63,21 +141,40 @@ QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, co
     // Opening is outside the guarded search: a list that cannot be opened
     // raises to the caller.
     Aktivuj(ds);
-    lhp::DataSource zdroj(ds.DataSet());
-    TKSekvenFind hledac;
-    hledac.SetFindStyle(FromTop);
-    hledac.SetDataSource(&zdroj);
-    hledac.SetDataField(klicovePole);
     QString znacka = QStringLiteral("i1");
     try {
+        lhp::Dataset& d = *ds.DataSet();
+        std::optional<KlicHledani> klic;
+        if (LzeZapamatovat(d, klicovePole))
+            klic = KlicHledani{d.ViewSerial(), klicovePole, kod, vyslednePole, rozlisovat, porovnani};
+        auto& hledani = Hledani();
+        if (const auto znamo = klic ? hledani.find(*klic) : hledani.end(); znamo != hledani.end()) {
+            if (ZopakujHledani(d, znamo->second.misto))
+                return znamo->second.vysledek;
+            return QStringLiteral("*zz2*") + kod;
+        }
+        lhp::DataSource zdroj(ds.DataSet());
+        TKSekvenFind hledac;
+        hledac.SetFindStyle(FromTop);
+        hledac.SetDataSource(&zdroj);
+        hledac.SetDataField(klicovePole);
+        Nalez nalez;
         if (Najdi(hledac, kod, rozlisovat, porovnani)) {
+            nalez.misto = d.RecNo() - 1;
             znacka = QStringLiteral("i2");
             vysledek = ds->FieldByName(vyslednePole).AsString();
+            nalez.vysledek = vysledek;
             znacka = QStringLiteral("i3");
         } else {
             znacka = QStringLiteral("i4");
             vysledek = QStringLiteral("*zz2*") + kod;
             znacka = QStringLiteral("i5");
+        }
+        // Remembered when the walk left the view as it found it.
+        if (klic && d.ViewSerial() == klic->serial) {
+            if (hledani.size() >= kNejvyseHledani)
+                hledani.clear();
+            hledani.emplace(std::move(*klic), std::move(nalez));
         }
     } catch (const Exception&) {
         vysledek = znacka + QStringLiteral("*zz3*") + kod;

@@ -10,6 +10,13 @@
 // cursor and leaves it where the search ended. A lookup that narrows a
 // shared table to a key range lifts the range before it returns, so that
 // the next reader of the table sees all of it.
+//
+// A name lookup remembers where it ended and what it found under the
+// dataset's view serial (see Dataset.h): asked again while the view is
+// unchanged, it moves the cursor to the same place without walking the list
+// and answers alike. Any change of the list's rows, values, order, range or
+// open state gives the view a new serial, so nothing remembered is used
+// after it.
 #pragma once
 
 #include "forest_base/BarkConversion.h"

@@ -335,6 +335,12 @@ Dataset::Dataset() : fieldsSerial_(NextFieldsSerial()) {}
 void Dataset::RenewFieldsSerial()
 {
     fieldsSerial_ = NextFieldsSerial();
+    RenewViewSerial();
+}
+
+void Dataset::RenewViewSerial()
+{
+    viewSerial_ = NextFieldsSerial();
 }
 
 Dataset::~Dataset()

@@ -16,6 +16,13 @@
 // through its capability flags (Can). A dataset that goes while it still
 // holds posted rows writes them; a failed write is reported through the
 // user-interaction service and never raised out of a destructor.
+//
+// A dataset that can tell when its view may have changed gives a view
+// serial (ViewSerial): whatever a walk from First to Eof would meet (the
+// rows, their values and order, the slice a range or a master's row cuts,
+// the field objects, the open state) is the same while the number is.
+// Callers may remember what such a walk found under it; a dataset that does
+// not tell answers 0 and nothing may be remembered of it.
 #pragma once
 
 #include <QDateTime>
@@ -176,6 +183,10 @@ public:
     // dataset of this process had before: a caller that keeps a column's
     // place (Field::Index) may use it while the number is the same.
     uint64_t FieldsSerial() const { return fieldsSerial_; }
+    // Changes, to a number no dataset of this process had before, whenever
+    // the view may have changed (see the opening comment); 0 for a dataset
+    // that does not keep it.
+    uint64_t ViewSerial() const { return viewSerial_; }
 
     // --- cursor
     virtual void First() = 0;
@@ -309,12 +320,17 @@ protected:
     }
 
     FieldDefs fieldDefs_;
-    // Called by a back end whenever it makes its field objects anew.
+    // Called by a back end whenever it makes its field objects anew (the
+    // view serial is renewed with it).
     void RenewFieldsSerial();
+    // Called by a back end that keeps the view serial whenever its view may
+    // have changed.
+    void RenewViewSerial();
 
 private:
     QString name_;
     uint64_t fieldsSerial_ = 0;
+    uint64_t viewSerial_ = 0;
     int disableCount_ = 0;
     bool pendingNotify_ = false;
     std::vector<Dataset*> observers_;

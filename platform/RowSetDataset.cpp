@@ -74,7 +74,7 @@ void RowSetDataset::Close()
     state_ = DataSetState::Inactive;
     rangeActive_ = false;
     lo_ = hi_ = cur_ = 0;
-    boundsFresh_ = false;
+    BoundsStale();
     bof_ = eof_ = true;
     NotifyObservers();
 }
@@ -177,7 +177,7 @@ void RowSetDataset::ClearRows()
     tableSorted_ = true;
     layoutStale_ = true;
     lo_ = hi_ = cur_ = 0;
-    boundsFresh_ = false;
+    BoundsStale();
 }
 
 void RowSetDataset::EnsureLayout()
@@ -222,7 +222,11 @@ quint64 RowSetDataset::AddPackedRow(Row* row)
     }
     bySeq_.push_back(row);
     rows_.push_back(row);
+    // Loading (before the view exists) needs no new serial for every row:
+    // opening renews it when it cuts the view.
     boundsFresh_ = false;
+    if (active_)
+        RenewViewSerial();
     if (tableOrder_)
         tableOrder_->push_back(row);
     return seq;

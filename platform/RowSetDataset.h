@@ -26,6 +26,8 @@
 // and a detail whose master moved to a row of the same key keeps its slice
 // instead of searching for it again. The slice is searched again whenever
 // the rows, their order or the applied range changed since (boundsFresh_).
+// The view serial (Dataset.h) is renewed wherever the slice goes stale and
+// wherever it is cut again.
 #pragma once
 
 #include "platform/Dataset.h"
@@ -302,6 +304,13 @@ private:
     std::vector<QVariant> boundsMasterKey_;
     bool boundsHadMaster_ = false;
     bool boundsFresh_ = false;
+    // The rows, their order or the range changed: the slice is to be cut
+    // again, and the view serial changes (so does it at every cut).
+    void BoundsStale()
+    {
+        boundsFresh_ = false;
+        RenewViewSerial();
+    }
     // Scratch for packing a key (no allocation per master move).
     mutable RowBuilder keyBuilder_;
     std::vector<QVariant> masterKey_;

@@ -151,7 +151,7 @@ void RowSetDataset::Post()
     WriteRowThrough(inserting ? nextSeq_ : old->seq, inserting, editBuf_);
 
     Row* posted = layout_.Pack(inserting ? nextSeq_ : old->seq, editBuf_);
-    boundsFresh_ = false;
+    BoundsStale();
     size_t at = 0;
     if (inserting) {
         ++nextSeq_;
@@ -228,7 +228,7 @@ void RowSetDataset::Delete()
     DeleteRowThrough(seq);
     Row* row = rows_[pos];
     rows_.erase(rows_.begin() + std::ptrdiff_t(pos));
-    boundsFresh_ = false;
+    BoundsStale();
     if (tableOrder_) {
         const auto at = std::find(tableOrder_->begin(), tableOrder_->end(), row);
         if (at != tableOrder_->end())

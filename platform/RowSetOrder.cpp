@@ -190,7 +190,7 @@ size_t RowSetDataset::PositionOf(const Row* row) const
 // another index as a stable sort of it, skipped when already in order.
 void RowSetDataset::SortView()
 {
-    boundsFresh_ = false;
+    BoundsStale();
     if (CurrentOrderIsTableOrder()) {
         if (tableOrder_) {
             rows_ = std::move(*tableOrder_);
@@ -386,6 +386,7 @@ void RowSetDataset::CutBounds()
     lo_ = lo;
     hi_ = hi;
     boundsFresh_ = true;
+    RenewViewSerial();
 }
 
 // ---------------------------------------------------------------- keys
@@ -530,7 +531,7 @@ void RowSetDataset::SetMasterSource(Dataset* master)
     master_ = master;
     if (master_)
         master_->AddObserver(this);
-    boundsFresh_ = false;
+    BoundsStale();
     MasterChanged();
 }
 
@@ -541,7 +542,7 @@ void RowSetDataset::SetMasterFields(const QString& fields)
     if (!fields.trimmed().isEmpty())  // blanks alone link nothing
         for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             masterNames_ << name.trimmed();
-    boundsFresh_ = false;
+    BoundsStale();
     MasterChanged();
 }
 
@@ -573,7 +574,7 @@ void RowSetDataset::MasterGone(Dataset* master)
     if (master_ != master)
         return;
     master_ = nullptr;
-    boundsFresh_ = false;
+    BoundsStale();
     MasterChanged();
 }
 

@@ -10,6 +10,8 @@
 #include "platform/SqliteDatabase.h"
 #include "tests/forest_base/CodeListFixtures.h"
 
+#include <functional>
+
 using namespace lhp;
 using namespace lhp::test;
 
@@ -106,6 +108,115 @@ TEST(CodeLookup, NameOfACodeAndItsFailureMarkers)
     // A table that cannot be opened raises to the caller.
     auto chybi = NewTable(t.dir.File("CHYBI.DB"));
     EXPECT_THROW(DejNazevZCiselniku(chybi.get(), "KOD", "3K1", "POPIS", false), Exception);
+}
+
+// A lookup asked again is answered from where the first one ended, as long
+// as the list is unchanged: every change of its rows, their order, its range
+// or its open state between two lookups gives the new answer, and two lists
+// each keep their own.
+TEST(CodeLookup, ARepeatedLookupSeesEveryChangeOfTheList)
+{
+    const ParadoxFixture obsah{QStringLiteral("KOD:A6, POPIS:A40"), 1, 1250, QString(),
+                               {{"3K1", "bučina"}, {"5S1", "smrčina"}, {"ABC", "velkými"}, {"abc", "malými"}}};
+    Tabulka t(obsah);
+    Dataset& d = *t.table;
+    const auto najdi = [&](Dataset& d, const char* kod) {
+        d.First();
+        for (; !d.Eof(); d.Next())
+            if (d.FieldByName("KOD").AsString() == QLatin1String(kod))
+                return;
+        ADD_FAILURE() << kod;
+    };
+    const auto zapis = [&](const char* kod, const char* popis) {
+        d.FieldByName("KOD").SetAsString(QString::fromUtf8(kod));
+        d.FieldByName("POPIS").SetAsString(QString::fromUtf8(popis));
+        d.Post();
+    };
+    struct Krok {
+        const char* zmena;
+        std::function<void()> proved;
+        const char* kod;
+        const char* nazev;
+    } kroky[] = {
+        {"none", [] {}, "3K1", "bučina"},
+        {"a name edited", [&] { najdi(d, "3K1"); d.Edit(); zapis("3K1", "kyselá bučina"); }, "3K1", "kyselá bučina"},
+        {"none", [] {}, "9Z9", "*zz2*9Z9"},
+        {"a row added", [&] { d.Append(); zapis("9Z9", "přidaný"); }, "9Z9", "přidaný"},
+        {"the row deleted", [&] { najdi(d, "9Z9"); d.Delete(); }, "9Z9", "*zz2*9Z9"},
+        {"a code changed", [&] { najdi(d, "5S1"); d.Edit(); zapis("5S2", "smrčina"); }, "5S1", "*zz2*5S1"},
+        {"a range applied", [&] { d.SetRange({QStringLiteral("5")}, {QStringLiteral("5z")}); }, "3K1", "*zz2*3K1"},
+        {"the range cancelled", [&] { d.CancelRange(); }, "3K1", "kyselá bučina"},
+        // Letter case ignored, the first of the two rows in the order wins.
+        {"none", [] {}, "aBc", "velkými"},
+        {"another order", [&] { d.SetIndexFieldNames(QStringLiteral("POPIS")); }, "aBc", "malými"},
+        {"closed and opened", [&] { d.Close(); d.SetIndexFieldNames(QString()); d.Open(); }, "aBc", "velkými"},
+        {"closed", [&] { d.Close(); }, "5S2", "smrčina"},  // opened by the lookup
+    };
+    for (const Krok& k : kroky) {
+        k.proved();
+        for (int kolikrat = 1; kolikrat <= 2; ++kolikrat)
+            EXPECT_EQ(DejNazevZCiselniku(&d, "KOD", k.kod, "POPIS", false), QString::fromUtf8(k.nazev))
+                << k.kod << " after " << k.zmena << ", asked " << kolikrat << "x";
+    }
+
+    // Two units' lists with the same code: each answers from its own rows,
+    // asked in turn.
+    Tabulka druhy(ParadoxFixture{QStringLiteral("KOD:A6, POPIS:A40"), 1, 1250, QString(), {{"3K1", "jiná bučina"}}},
+                  QStringLiteral("D.DB"));
+    for (int kolikrat = 1; kolikrat <= 2; ++kolikrat) {
+        EXPECT_EQ(DejNazevZCiselniku(&d, "KOD", "3K1", "POPIS", false), "kyselá bučina");
+        EXPECT_EQ(DejNazevZCiselniku(druhy.table.get(), "KOD", "3K1", "POPIS", false), "jiná bučina");
+    }
+}
+
+// A repeated lookup leaves the cursor where the walk left it (on the row
+// found, or back on the first row when nothing was found), and a failing
+// one fails alike every time.
+TEST(CodeLookup, ARepeatedLookupEndsAndFailsAsTheFirst)
+{
+    Tabulka t(ParadoxFixture{QStringLiteral("KOD:A6, POPIS:A40"), 1, 1250, QString(),
+                             {{"3K1", "bučina"}, {"5S1", "smrčina"}, {"7K1", "kosodřevina"}}});
+    Tabulka prazdna(ParadoxFixture{QStringLiteral("KOD:A6, POPIS:A40"), 1, 1250, QString(), {}},
+                    QStringLiteral("P.DB"));
+    struct Case {
+        Dataset* ds;
+        const char* kod;
+        const char* pole;
+        const char* vysledek;
+    } cases[] = {
+        {t.table.get(), "3K1", "POPIS", "bučina"},  // the first row
+        {t.table.get(), "7k1", "POPIS", "kosodřevina"},
+        {t.table.get(), "9Z9", "POPIS", "*zz2*9Z9"},
+        {t.table.get(), "5S1", "NAZEV", "i2*zz3*5S1"},  // no such result column
+        {t.table.get(), "5S1", "", "i2*zz3*5S1"},
+        {prazdna.table.get(), "3K1", "POPIS", "*zz2*3K1"},
+        {nullptr, "3K1", "POPIS", "*zz1*3K1"},
+    };
+    for (const Case& c : cases) {
+        struct Stav {
+            QString vysledek;
+            int recNo;
+            bool bof, eof;
+        };
+        const auto zeptej = [&] {
+            // The cursor is elsewhere before each lookup.
+            if (c.ds) {
+                c.ds->Last();
+                c.ds->Next();
+            }
+            const QString v = DejNazevZCiselniku(c.ds, "KOD", c.kod, c.pole, false);
+            return c.ds ? Stav{v, c.ds->RecNo(), c.ds->Bof(), c.ds->Eof()} : Stav{v, 0, false, false};
+        };
+        const Stav prvni = zeptej();
+        EXPECT_EQ(prvni.vysledek, QString::fromUtf8(c.vysledek)) << c.kod;
+        for (int kolikrat = 2; kolikrat <= 3; ++kolikrat) {
+            const Stav dalsi = zeptej();
+            EXPECT_EQ(dalsi.vysledek, prvni.vysledek) << c.kod << " " << kolikrat;
+            EXPECT_EQ(dalsi.recNo, prvni.recNo) << c.kod << " " << kolikrat;
+            EXPECT_EQ(dalsi.bof, prvni.bof) << c.kod << " " << kolikrat;
+            EXPECT_EQ(dalsi.eof, prvni.eof) << c.kod << " " << kolikrat;
+        }
+    }
 }
 
 // Abbreviation codes leave out trailing blanks of the code and of the key,

@@ -4,6 +4,7 @@
 #include "forest_base/GrowthIndex.h"
 #include "forest_base/SpeciesTables.h"
 
+#include <iterator>
 #include <set>
 
 TEST(SpeciesTables, EveryCodeOnceAndEveryTranslationReachesTheSpeciesTable)
@@ -34,6 +35,10 @@ TEST(IndexRustuDreviny, TranslatesCodesBeforeTheSpeciesTable)
     };
     for (const auto& c : cases)
         EXPECT_EQ(IndexRustuDreviny(QString::fromUtf8(c.kod)), c.index) << c.kod;
+    // Asked again in the other order, after codes that share their first
+    // characters or their translation: each keeps its own answer.
+    for (auto it = std::rbegin(cases); it != std::rend(cases); ++it)
+        EXPECT_EQ(IndexRustuDreviny(QString::fromUtf8(it->kod)), it->index) << it->kod << " again";
 }
 
 TEST(SkupinaRustoveTabulky, NeitherTranslatesNorCuts)

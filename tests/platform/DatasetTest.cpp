@@ -256,6 +256,7 @@ LHP_ON_EVERY_BACK_END(DatasetRanges);
 LHP_ON_EVERY_BACK_END(DatasetBookmarks);
 LHP_ON_EVERY_BACK_END(DatasetEvents);
 LHP_ON_EVERY_BACK_END(DatasetMasterDetail);
+LHP_ON_EVERY_BACK_END(DatasetViewSerial);
 
 QList<int> Ids(Dataset& ds)
 {
@@ -731,6 +732,56 @@ TEST_P(DatasetMasterDetail, AMasterMovingWithinOneKeyKeepsTheDetailRight)
     master.First();
     master.Last();
     EXPECT_EQ(md.Dilce(), (QStringList{"8a"}));
+}
+
+// What a walk of the view finds may be remembered under the view serial:
+// it changes with everything a walk would meet differently, and stays while
+// only the cursor moves (a master moving within one key included).
+TEST_P(DatasetViewSerial, ChangesWithTheViewAndOnlyWithIt)
+{
+    MasterDetail md = Linked();
+    Dataset& master = *md.master;
+    Dataset& detail = *md.detail;
+    struct Krok {
+        const char* co;
+        Dataset* ds;
+        std::function<void()> proved;
+        bool meni;
+        bool uprava;  // changes rows: only where the back end edits
+    } kroky[] = {
+        {"moving the cursor", &master, [&] { master.Last(); master.Prior(); master.First(); master.Next(); }, false, false},
+        {"a bookmark", &master, [&] { const Bookmark b = master.GetBookmark(); master.First(); master.GotoBookmark(b); }, false, false},
+        {"finding a key", &master, [&] { master.FindKey({3}); }, false, false},
+        {"reading", &master, [&] { (void)master.FieldByName(QStringLiteral("ODD")).AsString(); (void)master.RecordCount(); }, false, false},
+        {"an edit cancelled", &master, [&] { master.Edit(); master.Cancel(); }, false, true},
+        {"a value posted", &master, [&] { master.Edit(); master.FieldByName(QStringLiteral("ODD")).SetAsString(QStringLiteral("x")); master.Post(); }, true, true},
+        {"a row appended", &master, [&] { master.Append(); master.FieldByName(QStringLiteral("ID")).SetAsInteger(4); master.Post(); }, true, true},
+        {"a row deleted", &master, [&] { master.Last(); master.Delete(); }, true, true},
+        {"a pending edit posted by a move", &master, [&] { master.First(); master.Edit(); master.FieldByName(QStringLiteral("ODD")).SetAsString(QStringLiteral("y")); master.Next(); }, true, true},
+        {"a range applied", &master, [&] { master.SetRange({2}, {3}); }, true, false},
+        {"the range cancelled", &master, [&] { master.CancelRange(); }, true, false},
+        {"another order", &master, [&] { master.SetIndexFieldNames(QStringLiteral("ODD")); }, true, false},
+        {"closed", &master, [&] { master.Close(); }, true, false},
+        {"opened", &master, [&] { master.Open(); }, true, false},
+        {"the master on another key", &detail, [&] { master.SetIndexFieldNames(QStringLiteral("ID")); master.First(); master.Next(); }, true, false},
+        {"the master on the same row", &detail, [&] { master.GotoBookmark(master.GetBookmark()); }, false, false},
+        {"the detail walked", &detail, [&] { for (detail.First(); !detail.Eof(); detail.Next()) {} }, false, false},
+    };
+    for (const Krok& k : kroky) {
+        if (k.uprava && !Editable())
+            continue;
+        const uint64_t pred = k.ds->ViewSerial();
+        k.proved();
+        if (k.ds->Active()) {
+            EXPECT_NE(k.ds->ViewSerial(), 0u) << k.co;
+        }
+        EXPECT_EQ(k.ds->ViewSerial() != pred, k.meni) << k.co;
+    }
+    // No other dataset ever has a serial this one had.
+    const uint64_t serial = detail.ViewSerial();
+    auto jina = Navrh({{1, 10, 1, "a"}});
+    EXPECT_NE(jina->ViewSerial(), serial);
+    EXPECT_NE(jina->ViewSerial(), master.ViewSerial());
 }
 
 TEST_P(DatasetMasterDetail, ADetailOutlivesItsMaster)
