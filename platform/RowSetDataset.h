@@ -26,6 +26,9 @@
 // and a detail whose master moved to a row of the same key keeps its slice
 // instead of searching for it again. The slice is searched again whenever
 // the rows, their order or the applied range changed since (boundsFresh_).
+// A detail follows its master lazily: a move only marks it (and, through
+// it, its own details), and the slice is cut when the detail is next used,
+// so a storey's details that are never walked cost nothing per move.
 #pragma once
 
 #include "platform/Dataset.h"
@@ -54,8 +57,16 @@ public:
     void Next() override;
     void Prior() override;
     int MoveBy(int distance) override;
-    bool Eof() const override { return eof_; }
-    bool Bof() const override { return bof_; }
+    bool Eof() const override
+    {
+        FollowMaster();
+        return eof_;
+    }
+    bool Bof() const override
+    {
+        FollowMaster();
+        return bof_;
+    }
     int RecordCount() const override;
     int RecNo() const override;
     bool IsEmpty() const override;
@@ -161,6 +172,7 @@ protected:
     void CheckWritable() const;
     void MasterChanged() override;
     void MasterGone(Dataset* master) override;
+    void CatchUpWithMaster() override { FollowMaster(); }
     // Re-sorts after the primary key or the named indexes changed; with
     // `primaryChanged` the table's own order is sorted by the new key first.
     void ReorderRows(bool primaryChanged = false);
@@ -228,6 +240,23 @@ private:
     void CutBounds();
     // The master's key for the slice (false without a linked, open master).
     bool MasterKey(std::vector<QVariant>& key) const;
+    // A master that moved only marks its details (masterMoved_); a detail
+    // cuts its slice for the master's current row, and goes to its first
+    // row, when it is next used. Every entry point that reads or moves the
+    // view calls FollowMaster first.
+    void FollowMaster() const
+    {
+        if (masterMoved_)
+            const_cast<RowSetDataset*>(this)->CatchUp();
+    }
+    void CatchUp();
+    // The slice of the master's current row and the cursor on its first
+    // row, the change told on to the details: a master that was linked,
+    // unlinked or went, or one that moved while this view was not browsing.
+    void FollowMasterNow();
+    // The slice for the master's current row (kept when its key is the one
+    // the slice was cut by), the cursor before its first row.
+    void CutForMaster();
     const Row* CurrentRow() const;
     Row* FindRow(quint64 seq) const;
     void Scrolled();
@@ -302,6 +331,8 @@ private:
     std::vector<QVariant> boundsMasterKey_;
     bool boundsHadMaster_ = false;
     bool boundsFresh_ = false;
+    // The master moved since the view last followed it (see FollowMaster).
+    bool masterMoved_ = false;
     // Scratch for packing a key (no allocation per master move).
     mutable RowBuilder keyBuilder_;
     std::vector<QVariant> masterKey_;

@@ -252,6 +252,7 @@ void RowSetDataset::ReorderRows(bool primaryChanged)
 {
     if (!active_)
         return;
+    FollowMaster();
     if (primaryChanged) {
         // The table's own order follows the new key from now on.
         std::vector<Row*>& table = tableOrder_ ? *tableOrder_ : rows_;
@@ -394,6 +395,7 @@ void RowSetDataset::EnterKeyState(KeyKind kind, bool clear)
 {
     CheckActive();
     CheckBrowseMode();
+    DetailsCatchUp();
     keyKind_ = kind;
     KeyBuffer& b = kind == KeyKind::Lookup ? lookup_ : (kind == KeyKind::RangeStart ? rangeStart_ : rangeEnd_);
     if (clear)
@@ -491,6 +493,10 @@ void RowSetDataset::EditRangeEnd()
 void RowSetDataset::ApplyRange()
 {
     CheckActive();
+    // The bounds are cut and the cursor goes to the first row below in any
+    // case: a mark of the master's move needs no cut of its own.
+    if (state_ == DataSetState::Browse)
+        masterMoved_ = false;
     CheckBrowseMode();
     rangeActive_ = true;
     appliedStart_ = KeyValues(rangeStart_);
@@ -531,7 +537,7 @@ void RowSetDataset::SetMasterSource(Dataset* master)
     if (master_)
         master_->AddObserver(this);
     boundsFresh_ = false;
-    MasterChanged();
+    FollowMasterNow();
 }
 
 void RowSetDataset::SetMasterFields(const QString& fields)
@@ -542,14 +548,44 @@ void RowSetDataset::SetMasterFields(const QString& fields)
         for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             masterNames_ << name.trimmed();
     boundsFresh_ = false;
-    MasterChanged();
+    FollowMasterNow();
 }
 
+// A move of the master while browsing marks the view and its details; in
+// another state the view follows at once (a pending edit is posted first).
 void RowSetDataset::MasterChanged()
 {
     if (!active_)
         return;
+    if (state_ != DataSetState::Browse) {
+        FollowMasterNow();
+        return;
+    }
+    masterMoved_ = true;
+    NotifyObservers();
+}
+
+void RowSetDataset::FollowMasterNow()
+{
+    if (!active_)
+        return;
+    masterMoved_ = false;
     CheckBrowseMode();
+    CutForMaster();
+    Scrolled();
+}
+
+// The marked view takes its master's row: what FollowMasterNow does but the
+// notice, which its details had when the view was marked.
+void RowSetDataset::CatchUp()
+{
+    masterMoved_ = false;
+    if (active_)
+        CutForMaster();
+}
+
+void RowSetDataset::CutForMaster()
+{
     if (!boundsFresh_) {
         RecomputeBounds();
     } else {
@@ -565,7 +601,6 @@ void RowSetDataset::MasterChanged()
     cur_ = lo_;
     bof_ = true;
     eof_ = lo_ == hi_;
-    Scrolled();
 }
 
 void RowSetDataset::MasterGone(Dataset* master)
@@ -574,7 +609,7 @@ void RowSetDataset::MasterGone(Dataset* master)
         return;
     master_ = nullptr;
     boundsFresh_ = false;
-    MasterChanged();
+    FollowMasterNow();
 }
 
 }  // namespace lhp

@@ -733,6 +733,103 @@ TEST_P(DatasetMasterDetail, AMasterMovingWithinOneKeyKeepsTheDetailRight)
     EXPECT_EQ(md.Dilce(), (QStringList{"8a"}));
 }
 
+// However the master moved before, a read of the detail sees the rows of
+// the master's current row, with the cursor back before the first of them;
+// so does a detail of the detail read before the detail itself. A master
+// that enters the key state or turns its controls off after the moves
+// leaves its detail on the row it moved to.
+TEST_P(DatasetMasterDetail, ADetailReadAfterSeveralMasterMovesSeesTheMastersCurrentRows)
+{
+    // Per master row 1, 2, 3: its detail rows, and the "POROST" row of the
+    // first of them.
+    const QStringList dilce[] = {{"1a", "1b"}, {"2a"}, {"3a", "3b", "3c"}};
+    const char* porosty[] = {"x", "z", "w"};
+    using Read = std::function<QString(MasterDetail&, Dataset& porost)>;
+    const std::vector<std::pair<const char*, Read>> reads = {
+        {"RecordCount", [](MasterDetail& md, Dataset&) { return QString::number(md.detail->RecordCount()); }},
+        {"Bof and Eof",
+         [](MasterDetail& md, Dataset&) {
+             return QString::fromLatin1(md.detail->Bof() ? "bof" : "") + QString::fromLatin1(md.detail->Eof() ? "eof" : "");
+         }},
+        {"a field", [](MasterDetail& md, Dataset&) { return md.detail->FieldByName(QStringLiteral("DIL")).AsString(); }},
+        {"a walk", [](MasterDetail& md, Dataset&) { return md.Dilce().join(QLatin1Char(',')); }},
+        {"Last", [](MasterDetail& md, Dataset&) {
+             md.detail->Last();
+             return md.detail->FieldByName(QStringLiteral("DIL")).AsString();
+         }},
+        {"a key search",
+         [](MasterDetail& md, Dataset&) {
+             QString found;
+             for (double id : {10.0, 11.0, 20.0, 30.0, 31.0, 32.0})
+                 if (md.detail->FindKey({md.detail->FieldByName(QStringLiteral("VAZBA")).Value(), id}))
+                     found += QString::number(id) + QLatin1Char(' ');
+             return found.trimmed();
+         }},
+        {"a bookmark", [](MasterDetail& md, Dataset&) {
+             const Bookmark b = md.detail->GetBookmark();
+             return QString::number(md.detail->BookmarkValid(b)) + QString::number(md.detail->RecNo());
+         }},
+        {"the key state of the master",
+         [](MasterDetail& md, Dataset&) {
+             md.master->SetKey();
+             md.master->FieldByName(QStringLiteral("ID")).SetAsInteger(2);
+             const QString count = QString::number(md.detail->RecordCount());
+             md.master->Cancel();
+             return count;
+         }},
+        {"the master's controls off",
+         [](MasterDetail& md, Dataset&) {
+             md.master->DisableControls();
+             md.master->Last();
+             md.master->Prior();
+             const QString count = QString::number(md.detail->RecordCount());
+             md.master->EnableControls();
+             return count;
+         }},
+        {"the detail's detail", [](MasterDetail&, Dataset& porost) {
+             return porost.FieldByName(QStringLiteral("POR")).AsString() + QString::number(porost.RecordCount());
+         }},
+    };
+    // The master's moves and the row they end on.
+    const std::pair<const char*, int> moves[] = {{"NN", 3}, {"NNP", 2}, {"LF", 1}, {"LPPN", 2}, {"NNNNN", 3}, {"LPK1", 1}};
+    for (const auto& [sequence, row] : moves) {
+        const QStringList rows = dilce[row - 1];
+        const QString expected[] = {
+            QString::number(rows.size()),
+            QStringLiteral("bof"),
+            rows.first().mid(1),
+            rows.join(QLatin1Char(',')),
+            rows.last().mid(1),
+            row == 1 ? QStringLiteral("10 11") : row == 2 ? QStringLiteral("20") : QStringLiteral("30 31 32"),
+            QStringLiteral("11"),
+            QString::number(rows.size()),
+            QString::number(rows.size()),
+            QLatin1String(porosty[row - 1]) + QLatin1Char('1'),
+        };
+        for (size_t r = 0; r < reads.size(); ++r) {
+            MasterDetail md = Linked();
+            std::unique_ptr<Dataset> porost =
+                Make(QStringLiteral("POROST"), {{"VAZBA", FieldType::Float, 0}, {"POR", FieldType::String, 2}},
+                     {{10.0, "x"}, {11.0, "y"}, {20.0, "z"}, {30.0, "w"}});
+            porost->SetIndexFieldNames(QStringLiteral("VAZBA"));
+            porost->SetMasterSource(md.detail.get());
+            porost->SetMasterFields(QStringLiteral("ID"));
+            md.detail->Last();
+            porost->Last();
+            for (const char* m = sequence; *m; ++m) {
+                switch (*m) {
+                case 'N': md.master->Next(); break;
+                case 'P': md.master->Prior(); break;
+                case 'F': md.master->First(); break;
+                case 'L': md.master->Last(); break;
+                case 'K': md.master->FindKey({QString(QLatin1Char(*++m)).toInt()}); break;
+                }
+            }
+            EXPECT_EQ(reads[r].second(md, *porost), expected[r]) << sequence << ": " << reads[r].first;
+        }
+    }
+}
+
 TEST_P(DatasetMasterDetail, ADetailOutlivesItsMaster)
 {
     MasterDetail md = Linked();
