@@ -246,7 +246,9 @@ public:
     virtual void EditRangeEnd() = 0;
     virtual void ApplyRange() = 0;
     virtual void CancelRange() = 0;
-    void SetRange(const QVariantList& start, const QVariantList& end);
+    // SetRangeStart, the values into the first index fields, SetRangeEnd,
+    // the values, ApplyRange.
+    virtual void SetRange(const QVariantList& start, const QVariantList& end);
 
     // --- master / detail: the detail shows the rows whose first index
     // fields equal the master's MasterFields on its current row.

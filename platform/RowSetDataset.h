@@ -103,6 +103,7 @@ public:
     void EditRangeEnd() override;
     void ApplyRange() override;
     void CancelRange() override;
+    void SetRange(const QVariantList& start, const QVariantList& end) override;
 
     void SetMasterSource(Dataset* master) override;
     Dataset* MasterSource() const override { return master_; }
@@ -336,6 +337,8 @@ private:
     // Scratch for packing a key (no allocation per master move).
     mutable RowBuilder keyBuilder_;
     std::vector<QVariant> masterKey_;
+    // Scratch for the converted bounds of SetRange.
+    std::vector<QVariant> rangeValues_[2];
 };
 
 }  // namespace lhp

@@ -143,9 +143,16 @@ RowSetDataset::PackedKey RowSetDataset::Pack(const std::vector<QVariant>& key, i
 
 RowSetDataset::PackedKey RowSetDataset::KeyValues(const KeyBuffer& buffer) const
 {
+    // Only the key's fields are compared (CompareKey), so only they are packed.
     PackedKey packed;
-    packed.row = layout_.Pack(0, buffer.values);
     packed.count = buffer.Count(indexFields_);
+    keyBuilder_.Reset(layout_);
+    for (int i = 0; i < packed.count; ++i) {
+        const size_t f = size_t(indexFields_[size_t(i)]);
+        if (f < buffer.values.size())
+            keyBuilder_.SetVariant(int(f), buffer.values[f]);
+    }
+    packed.row = layout_.Pack(0, keyBuilder_);
     return packed;
 }
 
@@ -498,6 +505,62 @@ void RowSetDataset::ApplyRange()
     if (state_ == DataSetState::Browse)
         masterMoved_ = false;
     CheckBrowseMode();
+    rangeActive_ = true;
+    appliedStart_ = KeyValues(rangeStart_);
+    appliedEnd_ = KeyValues(rangeEnd_);
+    RecomputeBounds();
+    First();
+}
+
+// What the steps of Dataset::SetRange do, without the key state in between:
+// the bounds are converted first (a value that does not convert takes the
+// steps, which raise where they always did), then set into the range
+// buffers as the key state would set them.
+void RowSetDataset::SetRange(const QVariantList& start, const QVariantList& end)
+{
+    CheckActive();
+    if (state_ != DataSetState::Browse) {
+        Dataset::SetRange(start, end);
+        return;
+    }
+    const QVariantList* bounds[2] = {&start, &end};
+    try {
+        for (int b = 0; b < 2; ++b) {
+            std::vector<QVariant>& values = rangeValues_[b];
+            values.clear();
+            for (int i = 0; i < bounds[b]->size() && i < int(indexFields_.size()); ++i)
+                values.push_back(fields_[size_t(indexFields_[size_t(i)])]->Convert((*bounds[b])[i]));
+        }
+    } catch (const Exception&) {
+        Dataset::SetRange(start, end);
+        return;
+    }
+    DetailsCatchUp();
+    // The bounds are cut and the cursor goes to the first row below: a mark
+    // of the master's move needs no cut of its own.
+    masterMoved_ = false;
+    // (The saved key is read only by a Cancel in the key state, which set it.)
+    const size_t n = fields_.size();
+    KeyBuffer* buffers[2] = {&rangeStart_, &rangeEnd_};
+    for (int b = 0; b < 2; ++b) {
+        KeyBuffer& k = *buffers[b];
+        if (k.values.size() != n) {
+            k.values.assign(n, QVariant());
+            k.assigned.assign(n, false);
+        } else {
+            for (QVariant& v : k.values)
+                if (v.isValid())
+                    v = QVariant();
+            std::fill(k.assigned.begin(), k.assigned.end(), false);
+        }
+        // A field named twice in the index takes the later value.
+        for (size_t i = 0; i < rangeValues_[b].size(); ++i) {
+            const size_t f = size_t(indexFields_[i]);
+            k.values[f] = std::move(rangeValues_[b][i]);
+            k.assigned[f] = true;
+        }
+    }
+    keyKind_ = KeyKind::RangeEnd;
     rangeActive_ = true;
     appliedStart_ = KeyValues(rangeStart_);
     appliedEnd_ = KeyValues(rangeEnd_);

@@ -521,6 +521,35 @@ TEST_P(DatasetRanges, CompositeRangesStayUntilCancelled)
     EXPECT_EQ(ds->RecordCount(), 8);
 }
 
+// SetRange in one call leaves the bounds where the steps leave them: only
+// the values given, converted, and a value that does not convert raises.
+TEST_P(DatasetRanges, SetRangeLeavesTheBoundsTheStepsLeave)
+{
+    auto ds = Navrh({{7, 10, 5, "a"}, {7, 9, 1, "d"}, {8, 10, 3, "f"}, {7, 11, 2, "e"}});
+    ds->SetIndexFieldNames(QStringLiteral("Vazba;Druh_vyk;ID"));
+    const auto bounds = [&ds] {
+        QStringList out;
+        for (const bool start : {true, false}) {
+            start ? ds->EditRangeStart() : ds->EditRangeEnd();
+            QStringList values;
+            for (const char* f : {"Vazba", "Druh_vyk", "ID", "TEXT"}) {
+                const Field& field = ds->FieldByName(QLatin1String(f));
+                values << (field.IsNull() ? QStringLiteral("-") : field.AsString());
+            }
+            out << values.join(QLatin1Char(' '));
+        }
+        ds->Cancel();
+        return out;
+    };
+    ds->SetRange({7, QStringLiteral("10"), 0.0}, {7, 10, 900000});
+    EXPECT_EQ(Ids(*ds), (QList<int>{5}));
+    EXPECT_EQ(bounds(), (QStringList{"7 10 0 -", "7 10 900000 -"}));
+    ds->SetRange({7}, {7, 10});
+    EXPECT_EQ(Ids(*ds), (QList<int>{1, 5}));
+    EXPECT_EQ(bounds(), (QStringList{"7 - - -", "7 10 - -"}));
+    EXPECT_THROW(ds->SetRange({QStringLiteral("x")}, {7}), EConvertError);
+}
+
 TEST_P(DatasetBookmarks, ReturnToTheirRowUntilItIsGone)
 {
     auto ds = Navrh({{1, 10, 1, "a"}, {1, 10, 2, "b"}, {1, 10, 3, "c"}});
