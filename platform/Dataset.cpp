@@ -383,6 +383,21 @@ void Dataset::RemoveObserver(Dataset* detail)
     observers_.erase(std::remove(observers_.begin(), observers_.end(), detail), observers_.end());
 }
 
+void Dataset::DisableControls()
+{
+    // Details told of a move before the controls went off take that row
+    // now, not the one the master moves on to while they are off.
+    if (disableCount_ == 0)
+        DetailsCatchUp();
+    ++disableCount_;
+}
+
+void Dataset::DetailsCatchUp()
+{
+    for (Dataset* d : observers_)
+        d->CatchUpWithMaster();
+}
+
 void Dataset::EnableControls()
 {
     if (disableCount_ > 0)

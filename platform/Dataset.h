@@ -11,6 +11,15 @@
 // row that leaves the range drops out of the view, ranges stay until
 // cancelled.
 //
+// A detail shows the rows of its master's current row whenever it is read:
+// every read or move of the detail (First, Eof, RecordCount, a field's
+// value, a bookmark, a key search, ...) after any number of master moves sees
+// the master's row at that time, and a detail the master moved under is
+// back before its first row. A back end may cut the detail's rows only when
+// it is next used; a master therefore brings its details up to date before
+// it shows other values on its row without a move (entering the edit,
+// insert or key state, clearing its rows) and before its controls go off.
+//
 // Callers get a dataset from the factory (DatasetFactory.h) and never ask
 // which back end they hold: where the engines differ, a dataset answers
 // through its capability flags (Can). A dataset that goes while it still
@@ -185,8 +194,14 @@ public:
     uint64_t FieldsSerial() const { return fieldsSerial_; }
     // Changes, to a number no dataset of this process had before, whenever
     // the view may have changed (see the opening comment); 0 for a dataset
-    // that does not keep it.
-    uint64_t ViewSerial() const { return viewSerial_; }
+    // that does not keep it. A detail that follows its master lazily takes
+    // the master's row first, so the number is that of the view a walk
+    // would meet now.
+    uint64_t ViewSerial() const
+    {
+        const_cast<Dataset*>(this)->CatchUpWithMaster();
+        return viewSerial_;
+    }
 
     // --- cursor
     virtual void First() = 0;
@@ -208,7 +223,7 @@ public:
     // Bound controls are not repainted between these calls; calls nest.
     // Details of a master with disabled controls follow it only once the
     // controls are enabled again.
-    void DisableControls() { ++disableCount_; }
+    void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
 
@@ -248,7 +263,9 @@ public:
     virtual void EditRangeEnd() = 0;
     virtual void ApplyRange() = 0;
     virtual void CancelRange() = 0;
-    void SetRange(const QVariantList& start, const QVariantList& end);
+    // SetRangeStart, the values into the first index fields, SetRangeEnd,
+    // the values, ApplyRange.
+    virtual void SetRange(const QVariantList& start, const QVariantList& end);
 
     // --- master / detail: the detail shows the rows whose first index
     // fields equal the master's MasterFields on its current row.
@@ -304,6 +321,12 @@ public:
 protected:
     // The master's current row, or its open state, changed.
     virtual void MasterChanged() {}
+    // The master is about to show other values on the row its details were
+    // told of without telling them again (it enters the edit, insert or key
+    // state, clears its rows, or holds back its notices): a detail that
+    // follows its master lazily takes the master's row now.
+    virtual void CatchUpWithMaster() {}
+    void DetailsCatchUp();
     // The master is being destroyed; forget it.
     virtual void MasterGone(Dataset* master) {}
     void NotifyObservers();

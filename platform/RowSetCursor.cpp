@@ -61,6 +61,7 @@ void RowSetDataset::Prior()
 
 int RowSetDataset::RecNo() const
 {
+    FollowMaster();
     if (!active_ || lo_ == hi_ || state_ == DataSetState::Insert)
         return -1;
     return int(cur_ - lo_) + 1;
@@ -108,22 +109,26 @@ int RowSetDataset::MoveBy(int distance)
 
 int RowSetDataset::RecordCount() const
 {
+    FollowMaster();
     return active_ ? int(hi_ - lo_) : 0;
 }
 
 bool RowSetDataset::IsEmpty() const
 {
+    FollowMaster();
     return !active_ || (lo_ == hi_ && state_ != DataSetState::Insert);
 }
 
 Bookmark RowSetDataset::GetBookmark() const
 {
+    FollowMaster();
     const Row* r = CurrentRow();
     return r ? Bookmark{r->seq} : Bookmark{};
 }
 
 bool RowSetDataset::BookmarkValid(const Bookmark& bookmark) const
 {
+    FollowMaster();
     if (!active_ || !bookmark.Valid())
         return false;
     const Row* r = FindRow(bookmark.Row);
@@ -152,6 +157,7 @@ void RowSetDataset::GotoBookmark(const Bookmark& bookmark)
 
 QVariant RowSetDataset::GetFieldValue(int index) const
 {
+    FollowMaster();
     const size_t i = size_t(index);
     switch (state_) {
     case DataSetState::Edit:
@@ -169,6 +175,7 @@ QVariant RowSetDataset::GetFieldValue(int index) const
 
 void RowSetDataset::SetFieldValue(int index, const QVariant& value)
 {
+    FollowMaster();
     const size_t i = size_t(index);
     switch (state_) {
     case DataSetState::Edit:

@@ -47,6 +47,7 @@ void RowSetDataset::Open()
     dirty_ = false;
     modified_ = false;
     rangeActive_ = false;
+    masterMoved_ = false;
     RecomputeBounds();
     cur_ = lo_;
     bof_ = true;
@@ -75,6 +76,7 @@ void RowSetDataset::Close()
     rangeActive_ = false;
     lo_ = hi_ = cur_ = 0;
     BoundsStale();
+    masterMoved_ = false;
     bof_ = eof_ = true;
     NotifyObservers();
 }
@@ -166,6 +168,8 @@ Field* RowSetDataset::FindField(const QString& name)
 
 void RowSetDataset::ClearRows()
 {
+    // Details still to follow a move take the row before it goes.
+    DetailsCatchUp();
     rows_.clear();
     tableOrder_.reset();
     for (Row* r : bySeq_)
@@ -290,6 +294,7 @@ void RowSetDataset::RemoveAllRows()
         editBuf_.clear();
         editRow_ = nullptr;
         modified_ = false;
+        masterMoved_ = false;
         RecomputeBounds();
         cur_ = lo_;
         bof_ = eof_ = true;

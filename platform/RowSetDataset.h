@@ -28,6 +28,10 @@
 // the rows, their order or the applied range changed since (boundsFresh_).
 // The view serial (Dataset.h) is renewed wherever the slice goes stale and
 // wherever it is cut again.
+// A detail follows its master lazily: a move only marks it (and, through
+// it, its own details), and the slice is cut when the detail is next used,
+// so a storey's details that are never walked cost nothing per move. The
+// view serial is such a use: asking for it first takes the master's row.
 #pragma once
 
 #include "platform/Dataset.h"
@@ -56,8 +60,16 @@ public:
     void Next() override;
     void Prior() override;
     int MoveBy(int distance) override;
-    bool Eof() const override { return eof_; }
-    bool Bof() const override { return bof_; }
+    bool Eof() const override
+    {
+        FollowMaster();
+        return eof_;
+    }
+    bool Bof() const override
+    {
+        FollowMaster();
+        return bof_;
+    }
     int RecordCount() const override;
     int RecNo() const override;
     bool IsEmpty() const override;
@@ -94,6 +106,7 @@ public:
     void EditRangeEnd() override;
     void ApplyRange() override;
     void CancelRange() override;
+    void SetRange(const QVariantList& start, const QVariantList& end) override;
 
     void SetMasterSource(Dataset* master) override;
     Dataset* MasterSource() const override { return master_; }
@@ -163,6 +176,7 @@ protected:
     void CheckWritable() const;
     void MasterChanged() override;
     void MasterGone(Dataset* master) override;
+    void CatchUpWithMaster() override { FollowMaster(); }
     // Re-sorts after the primary key or the named indexes changed; with
     // `primaryChanged` the table's own order is sorted by the new key first.
     void ReorderRows(bool primaryChanged = false);
@@ -230,6 +244,23 @@ private:
     void CutBounds();
     // The master's key for the slice (false without a linked, open master).
     bool MasterKey(std::vector<QVariant>& key) const;
+    // A master that moved only marks its details (masterMoved_); a detail
+    // cuts its slice for the master's current row, and goes to its first
+    // row, when it is next used. Every entry point that reads or moves the
+    // view calls FollowMaster first.
+    void FollowMaster() const
+    {
+        if (masterMoved_)
+            const_cast<RowSetDataset*>(this)->CatchUp();
+    }
+    void CatchUp();
+    // The slice of the master's current row and the cursor on its first
+    // row, the change told on to the details: a master that was linked,
+    // unlinked or went, or one that moved while this view was not browsing.
+    void FollowMasterNow();
+    // The slice for the master's current row (kept when its key is the one
+    // the slice was cut by), the cursor before its first row.
+    void CutForMaster();
     const Row* CurrentRow() const;
     Row* FindRow(quint64 seq) const;
     void Scrolled();
@@ -311,9 +342,13 @@ private:
         boundsFresh_ = false;
         RenewViewSerial();
     }
+    // The master moved since the view last followed it (see FollowMaster).
+    bool masterMoved_ = false;
     // Scratch for packing a key (no allocation per master move).
     mutable RowBuilder keyBuilder_;
     std::vector<QVariant> masterKey_;
+    // Scratch for the converted bounds of SetRange.
+    std::vector<QVariant> rangeValues_[2];
 };
 
 }  // namespace lhp

@@ -24,6 +24,7 @@ void RowSetDataset::Insert()
     CheckActive();
     CheckWritable();
     CheckBrowseMode();
+    DetailsCatchUp();
     Fire(BeforeInsert, *this);
     editBuf_.assign(fields_.size(), QVariant());
     editRow_ = nullptr;
@@ -49,6 +50,7 @@ void RowSetDataset::Edit()
         return;
     CheckWritable();
     CheckBrowseMode();
+    DetailsCatchUp();
     if (!CurrentRow()) {
         Insert();  // editing an empty view starts a new row
         return;
@@ -209,6 +211,7 @@ void RowSetDataset::Cancel()
 void RowSetDataset::Delete()
 {
     CheckActive();
+    FollowMaster();
     if (state_ == DataSetState::Insert || state_ == DataSetState::SetKey) {
         Cancel();
         return;
@@ -257,6 +260,7 @@ void RowSetDataset::CheckBrowseMode()
 {
     if (!active_)
         return;
+    FollowMaster();
     switch (state_) {
     case DataSetState::Edit:
     case DataSetState::Insert:

@@ -143,9 +143,16 @@ RowSetDataset::PackedKey RowSetDataset::Pack(const std::vector<QVariant>& key, i
 
 RowSetDataset::PackedKey RowSetDataset::KeyValues(const KeyBuffer& buffer) const
 {
+    // Only the key's fields are compared (CompareKey), so only they are packed.
     PackedKey packed;
-    packed.row = layout_.Pack(0, buffer.values);
     packed.count = buffer.Count(indexFields_);
+    keyBuilder_.Reset(layout_);
+    for (int i = 0; i < packed.count; ++i) {
+        const size_t f = size_t(indexFields_[size_t(i)]);
+        if (f < buffer.values.size())
+            keyBuilder_.SetVariant(int(f), buffer.values[f]);
+    }
+    packed.row = layout_.Pack(0, keyBuilder_);
     return packed;
 }
 
@@ -252,6 +259,7 @@ void RowSetDataset::ReorderRows(bool primaryChanged)
 {
     if (!active_)
         return;
+    FollowMaster();
     if (primaryChanged) {
         // The table's own order follows the new key from now on.
         std::vector<Row*>& table = tableOrder_ ? *tableOrder_ : rows_;
@@ -395,6 +403,7 @@ void RowSetDataset::EnterKeyState(KeyKind kind, bool clear)
 {
     CheckActive();
     CheckBrowseMode();
+    DetailsCatchUp();
     keyKind_ = kind;
     KeyBuffer& b = kind == KeyKind::Lookup ? lookup_ : (kind == KeyKind::RangeStart ? rangeStart_ : rangeEnd_);
     if (clear)
@@ -492,7 +501,67 @@ void RowSetDataset::EditRangeEnd()
 void RowSetDataset::ApplyRange()
 {
     CheckActive();
+    // The bounds are cut and the cursor goes to the first row below in any
+    // case: a mark of the master's move needs no cut of its own.
+    if (state_ == DataSetState::Browse)
+        masterMoved_ = false;
     CheckBrowseMode();
+    rangeActive_ = true;
+    appliedStart_ = KeyValues(rangeStart_);
+    appliedEnd_ = KeyValues(rangeEnd_);
+    RecomputeBounds();
+    First();
+}
+
+// What the steps of Dataset::SetRange do, without the key state in between:
+// the bounds are converted first (a value that does not convert takes the
+// steps, which raise where they always did), then set into the range
+// buffers as the key state would set them.
+void RowSetDataset::SetRange(const QVariantList& start, const QVariantList& end)
+{
+    CheckActive();
+    if (state_ != DataSetState::Browse) {
+        Dataset::SetRange(start, end);
+        return;
+    }
+    const QVariantList* bounds[2] = {&start, &end};
+    try {
+        for (int b = 0; b < 2; ++b) {
+            std::vector<QVariant>& values = rangeValues_[b];
+            values.clear();
+            for (int i = 0; i < bounds[b]->size() && i < int(indexFields_.size()); ++i)
+                values.push_back(fields_[size_t(indexFields_[size_t(i)])]->Convert((*bounds[b])[i]));
+        }
+    } catch (const Exception&) {
+        Dataset::SetRange(start, end);
+        return;
+    }
+    DetailsCatchUp();
+    // The bounds are cut and the cursor goes to the first row below: a mark
+    // of the master's move needs no cut of its own.
+    masterMoved_ = false;
+    // (The saved key is read only by a Cancel in the key state, which set it.)
+    const size_t n = fields_.size();
+    KeyBuffer* buffers[2] = {&rangeStart_, &rangeEnd_};
+    for (int b = 0; b < 2; ++b) {
+        KeyBuffer& k = *buffers[b];
+        if (k.values.size() != n) {
+            k.values.assign(n, QVariant());
+            k.assigned.assign(n, false);
+        } else {
+            for (QVariant& v : k.values)
+                if (v.isValid())
+                    v = QVariant();
+            std::fill(k.assigned.begin(), k.assigned.end(), false);
+        }
+        // A field named twice in the index takes the later value.
+        for (size_t i = 0; i < rangeValues_[b].size(); ++i) {
+            const size_t f = size_t(indexFields_[i]);
+            k.values[f] = std::move(rangeValues_[b][i]);
+            k.assigned[f] = true;
+        }
+    }
+    keyKind_ = KeyKind::RangeEnd;
     rangeActive_ = true;
     appliedStart_ = KeyValues(rangeStart_);
     appliedEnd_ = KeyValues(rangeEnd_);
@@ -532,7 +601,7 @@ void RowSetDataset::SetMasterSource(Dataset* master)
     if (master_)
         master_->AddObserver(this);
     BoundsStale();
-    MasterChanged();
+    FollowMasterNow();
 }
 
 void RowSetDataset::SetMasterFields(const QString& fields)
@@ -543,14 +612,44 @@ void RowSetDataset::SetMasterFields(const QString& fields)
         for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             masterNames_ << name.trimmed();
     BoundsStale();
-    MasterChanged();
+    FollowMasterNow();
 }
 
+// A move of the master while browsing marks the view and its details; in
+// another state the view follows at once (a pending edit is posted first).
 void RowSetDataset::MasterChanged()
 {
     if (!active_)
         return;
+    if (state_ != DataSetState::Browse) {
+        FollowMasterNow();
+        return;
+    }
+    masterMoved_ = true;
+    NotifyObservers();
+}
+
+void RowSetDataset::FollowMasterNow()
+{
+    if (!active_)
+        return;
+    masterMoved_ = false;
     CheckBrowseMode();
+    CutForMaster();
+    Scrolled();
+}
+
+// The marked view takes its master's row: what FollowMasterNow does but the
+// notice, which its details had when the view was marked.
+void RowSetDataset::CatchUp()
+{
+    masterMoved_ = false;
+    if (active_)
+        CutForMaster();
+}
+
+void RowSetDataset::CutForMaster()
+{
     if (!boundsFresh_) {
         RecomputeBounds();
     } else {
@@ -566,7 +665,6 @@ void RowSetDataset::MasterChanged()
     cur_ = lo_;
     bof_ = true;
     eof_ = lo_ == hi_;
-    Scrolled();
 }
 
 void RowSetDataset::MasterGone(Dataset* master)
@@ -575,7 +673,7 @@ void RowSetDataset::MasterGone(Dataset* master)
         return;
     master_ = nullptr;
     BoundsStale();
-    MasterChanged();
+    FollowMasterNow();
 }
 
 }  // namespace lhp

@@ -522,6 +522,35 @@ TEST_P(DatasetRanges, CompositeRangesStayUntilCancelled)
     EXPECT_EQ(ds->RecordCount(), 8);
 }
 
+// SetRange in one call leaves the bounds where the steps leave them: only
+// the values given, converted, and a value that does not convert raises.
+TEST_P(DatasetRanges, SetRangeLeavesTheBoundsTheStepsLeave)
+{
+    auto ds = Navrh({{7, 10, 5, "a"}, {7, 9, 1, "d"}, {8, 10, 3, "f"}, {7, 11, 2, "e"}});
+    ds->SetIndexFieldNames(QStringLiteral("Vazba;Druh_vyk;ID"));
+    const auto bounds = [&ds] {
+        QStringList out;
+        for (const bool start : {true, false}) {
+            start ? ds->EditRangeStart() : ds->EditRangeEnd();
+            QStringList values;
+            for (const char* f : {"Vazba", "Druh_vyk", "ID", "TEXT"}) {
+                const Field& field = ds->FieldByName(QLatin1String(f));
+                values << (field.IsNull() ? QStringLiteral("-") : field.AsString());
+            }
+            out << values.join(QLatin1Char(' '));
+        }
+        ds->Cancel();
+        return out;
+    };
+    ds->SetRange({7, QStringLiteral("10"), 0.0}, {7, 10, 900000});
+    EXPECT_EQ(Ids(*ds), (QList<int>{5}));
+    EXPECT_EQ(bounds(), (QStringList{"7 10 0 -", "7 10 900000 -"}));
+    ds->SetRange({7}, {7, 10});
+    EXPECT_EQ(Ids(*ds), (QList<int>{1, 5}));
+    EXPECT_EQ(bounds(), (QStringList{"7 - - -", "7 10 - -"}));
+    EXPECT_THROW(ds->SetRange({QStringLiteral("x")}, {7}), EConvertError);
+}
+
 TEST_P(DatasetBookmarks, ReturnToTheirRowUntilItIsGone)
 {
     auto ds = Navrh({{1, 10, 1, "a"}, {1, 10, 2, "b"}, {1, 10, 3, "c"}});
@@ -763,7 +792,14 @@ TEST_P(DatasetViewSerial, ChangesWithTheViewAndOnlyWithIt)
         {"another order", &master, [&] { master.SetIndexFieldNames(QStringLiteral("ODD")); }, true, false},
         {"closed", &master, [&] { master.Close(); }, true, false},
         {"opened", &master, [&] { master.Open(); }, true, false},
-        {"the master on another key", &detail, [&] { master.SetIndexFieldNames(QStringLiteral("ID")); master.First(); master.Next(); }, true, false},
+        // Only where the master ends matters: the detail follows it lazily.
+        {"the master on another key", &detail, [&] {
+             const int id = master.FieldByName(QStringLiteral("ID")).AsInteger();
+             master.SetIndexFieldNames(QStringLiteral("ID"));
+             master.First();
+             if (master.FieldByName(QStringLiteral("ID")).AsInteger() == id)
+                 master.Next();
+         }, true, false},
         {"the master on the same row", &detail, [&] { master.GotoBookmark(master.GetBookmark()); }, false, false},
         {"the detail walked", &detail, [&] { for (detail.First(); !detail.Eof(); detail.Next()) {} }, false, false},
     };
@@ -782,6 +818,103 @@ TEST_P(DatasetViewSerial, ChangesWithTheViewAndOnlyWithIt)
     auto jina = Navrh({{1, 10, 1, "a"}});
     EXPECT_NE(jina->ViewSerial(), serial);
     EXPECT_NE(jina->ViewSerial(), master.ViewSerial());
+}
+
+// However the master moved before, a read of the detail sees the rows of
+// the master's current row, with the cursor back before the first of them;
+// so does a detail of the detail read before the detail itself. A master
+// that enters the key state or turns its controls off after the moves
+// leaves its detail on the row it moved to.
+TEST_P(DatasetMasterDetail, ADetailReadAfterSeveralMasterMovesSeesTheMastersCurrentRows)
+{
+    // Per master row 1, 2, 3: its detail rows, and the "POROST" row of the
+    // first of them.
+    const QStringList dilce[] = {{"1a", "1b"}, {"2a"}, {"3a", "3b", "3c"}};
+    const char* porosty[] = {"x", "z", "w"};
+    using Read = std::function<QString(MasterDetail&, Dataset& porost)>;
+    const std::vector<std::pair<const char*, Read>> reads = {
+        {"RecordCount", [](MasterDetail& md, Dataset&) { return QString::number(md.detail->RecordCount()); }},
+        {"Bof and Eof",
+         [](MasterDetail& md, Dataset&) {
+             return QString::fromLatin1(md.detail->Bof() ? "bof" : "") + QString::fromLatin1(md.detail->Eof() ? "eof" : "");
+         }},
+        {"a field", [](MasterDetail& md, Dataset&) { return md.detail->FieldByName(QStringLiteral("DIL")).AsString(); }},
+        {"a walk", [](MasterDetail& md, Dataset&) { return md.Dilce().join(QLatin1Char(',')); }},
+        {"Last", [](MasterDetail& md, Dataset&) {
+             md.detail->Last();
+             return md.detail->FieldByName(QStringLiteral("DIL")).AsString();
+         }},
+        {"a key search",
+         [](MasterDetail& md, Dataset&) {
+             QString found;
+             for (double id : {10.0, 11.0, 20.0, 30.0, 31.0, 32.0})
+                 if (md.detail->FindKey({md.detail->FieldByName(QStringLiteral("VAZBA")).Value(), id}))
+                     found += QString::number(id) + QLatin1Char(' ');
+             return found.trimmed();
+         }},
+        {"a bookmark", [](MasterDetail& md, Dataset&) {
+             const Bookmark b = md.detail->GetBookmark();
+             return QString::number(md.detail->BookmarkValid(b)) + QString::number(md.detail->RecNo());
+         }},
+        {"the key state of the master",
+         [](MasterDetail& md, Dataset&) {
+             md.master->SetKey();
+             md.master->FieldByName(QStringLiteral("ID")).SetAsInteger(2);
+             const QString count = QString::number(md.detail->RecordCount());
+             md.master->Cancel();
+             return count;
+         }},
+        {"the master's controls off",
+         [](MasterDetail& md, Dataset&) {
+             md.master->DisableControls();
+             md.master->Last();
+             md.master->Prior();
+             const QString count = QString::number(md.detail->RecordCount());
+             md.master->EnableControls();
+             return count;
+         }},
+        {"the detail's detail", [](MasterDetail&, Dataset& porost) {
+             return porost.FieldByName(QStringLiteral("POR")).AsString() + QString::number(porost.RecordCount());
+         }},
+    };
+    // The master's moves and the row they end on.
+    const std::pair<const char*, int> moves[] = {{"NN", 3}, {"NNP", 2}, {"LF", 1}, {"LPPN", 2}, {"NNNNN", 3}, {"LPK1", 1}};
+    for (const auto& [sequence, row] : moves) {
+        const QStringList rows = dilce[row - 1];
+        const QString expected[] = {
+            QString::number(rows.size()),
+            QStringLiteral("bof"),
+            rows.first().mid(1),
+            rows.join(QLatin1Char(',')),
+            rows.last().mid(1),
+            row == 1 ? QStringLiteral("10 11") : row == 2 ? QStringLiteral("20") : QStringLiteral("30 31 32"),
+            QStringLiteral("11"),
+            QString::number(rows.size()),
+            QString::number(rows.size()),
+            QLatin1String(porosty[row - 1]) + QLatin1Char('1'),
+        };
+        for (size_t r = 0; r < reads.size(); ++r) {
+            MasterDetail md = Linked();
+            std::unique_ptr<Dataset> porost =
+                Make(QStringLiteral("POROST"), {{"VAZBA", FieldType::Float, 0}, {"POR", FieldType::String, 2}},
+                     {{10.0, "x"}, {11.0, "y"}, {20.0, "z"}, {30.0, "w"}});
+            porost->SetIndexFieldNames(QStringLiteral("VAZBA"));
+            porost->SetMasterSource(md.detail.get());
+            porost->SetMasterFields(QStringLiteral("ID"));
+            md.detail->Last();
+            porost->Last();
+            for (const char* m = sequence; *m; ++m) {
+                switch (*m) {
+                case 'N': md.master->Next(); break;
+                case 'P': md.master->Prior(); break;
+                case 'F': md.master->First(); break;
+                case 'L': md.master->Last(); break;
+                case 'K': md.master->FindKey({QString(QLatin1Char(*++m)).toInt()}); break;
+                }
+            }
+            EXPECT_EQ(reads[r].second(md, *porost), expected[r]) << sequence << ": " << reads[r].first;
+        }
+    }
 }
 
 TEST_P(DatasetMasterDetail, ADetailOutlivesItsMaster)
