@@ -23,6 +23,7 @@ bool SameAsciiText(const QString& a, const QString& b)
 // rather than with every handle ever drawn.
 constexpr uint32_t kPageBits = 9;
 constexpr uint32_t kPageSize = 1u << kPageBits;
+constexpr std::size_t kSparePages = 16;
 
 struct HandlePage {
     TObject* objects[kPageSize] = {};
@@ -31,6 +32,9 @@ struct HandlePage {
 
 struct HandleTable {
     std::vector<std::unique_ptr<HandlePage>> pages;
+    // Released pages (all empty) kept for the next pages, as pages come and
+    // go all the time while trees are loaded and let go.
+    std::vector<std::unique_ptr<HandlePage>> spare;
     uint32_t next = kFirstObjectHandle;
 
     TObject* Find(uint32_t handle) const
@@ -48,8 +52,14 @@ struct HandleTable {
         const std::size_t page = index >> kPageBits;
         if (page >= pages.size())
             pages.resize(page + 1);
-        if (!pages[page])
-            pages[page] = std::make_unique<HandlePage>();
+        if (!pages[page]) {
+            if (spare.empty()) {
+                pages[page] = std::make_unique<HandlePage>();
+            } else {
+                pages[page] = std::move(spare.back());
+                spare.pop_back();
+            }
+        }
         pages[page]->objects[index & (kPageSize - 1)] = obj;
         ++pages[page]->live;
     }
@@ -66,8 +76,12 @@ struct HandleTable {
             return;
         slot = nullptr;
         // The page that new handles are drawn from stays for them.
-        if (--p.live == 0 && page != ((next - kFirstObjectHandle) >> kPageBits))
-            pages[page].reset();
+        if (--p.live == 0 && page != ((next - kFirstObjectHandle) >> kPageBits)) {
+            if (spare.size() < kSparePages)
+                spare.push_back(std::move(pages[page]));
+            else
+                pages[page].reset();
+        }
     }
 };
 
@@ -76,6 +90,35 @@ HandleTable& Handles()
     static HandleTable* table = new HandleTable;  // lives to the end of the process
     return *table;
 }
+
+// The kept memory of freed objects: a list of blocks for each size, rounded
+// up to a grain. Builds with AddressSanitizer keep nothing, so that a use of
+// a freed object is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFreedBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepFreedBlocks = false;
+#else
+constexpr bool kKeepFreedBlocks = true;
+#endif
+#else
+constexpr bool kKeepFreedBlocks = true;
+#endif
+
+constexpr std::size_t kBlockGrain = 16;
+constexpr std::size_t kLargestKeptBlock = 2048;
+constexpr std::size_t kMostKeptBytes = std::size_t(16) << 20;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct FreeBlocks {
+    FreeBlock* lists[kLargestKeptBlock / kBlockGrain + 1] = {};
+    std::size_t keptBytes = 0;
+};
+constinit FreeBlocks freeBlocks;
 
 }  // namespace
 
@@ -122,6 +165,38 @@ QString TObject::ClassName() const
 bool TObject::InheritsFrom(const TClass* aClass) const
 {
     return ClassType()->InheritsFrom(aClass);
+}
+
+void* TObject::operator new(std::size_t size)
+{
+    if (!kKeepFreedBlocks || size > kLargestKeptBlock)
+        return ::operator new(size);
+    const std::size_t grains = (size + kBlockGrain - 1) / kBlockGrain;
+    if (FreeBlock* block = freeBlocks.lists[grains]) {
+        freeBlocks.lists[grains] = block->next;
+        freeBlocks.keptBytes -= grains * kBlockGrain;
+        return block;
+    }
+    return ::operator new(grains * kBlockGrain);
+}
+
+void TObject::operator delete(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+    if (!kKeepFreedBlocks || size > kLargestKeptBlock) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t grains = (size + kBlockGrain - 1) / kBlockGrain;
+    if (freeBlocks.keptBytes + grains * kBlockGrain > kMostKeptBytes) {
+        ::operator delete(block);
+        return;
+    }
+    auto* kept = static_cast<FreeBlock*>(block);
+    kept->next = freeBlocks.lists[grains];
+    freeBlocks.lists[grains] = kept;
+    freeBlocks.keptBytes += grains * kBlockGrain;
 }
 
 void TObject::Free()

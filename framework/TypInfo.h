@@ -150,6 +150,12 @@ public:
 
     // Runs Destroy() and releases the object. Null-safe through FreeObject.
     void Free();
+
+    // Objects are made and freed by the thousand as trees are loaded and let
+    // go: the memory of a freed object is kept, by size, for the next object
+    // of that size (up to a bound on the memory kept).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
     // The destruction work; overrides call their ancestor's Destroy() last.
     virtual void Destroy() {}
     bool IsDestroying() const { return destroying_; }
