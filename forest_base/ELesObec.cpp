@@ -40,6 +40,17 @@ std::vector<TElement*> Deti(TEntity* e)
     return e->Elements().Items();
 }
 
+// Whether an element of the class (or a descendant) is among the children.
+bool MaDiteTridy(TEntity* e, const TClass* trida)
+{
+    if (!e->HasList())
+        return false;
+    for (TElement* dite : e->FElements->Items())
+        if (dite && dite->InheritsFrom(trida))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 // ---- TSlabyOdkaz ----
@@ -95,6 +106,13 @@ TObecnyLesniPrvek::TObecnyLesniPrvek()
 
 void TObecnyLesniPrvek::Destroy()
 {
+    // A mark set that the field does not know is found by name among the
+    // children; with no child of its class there is none, and the name
+    // search (run for every element freed) is spared.
+    if (!FVlastnostiMN && !MaDiteTridy(this, TVlastnostiMN::StaticClass())) {
+        inherited::Destroy();
+        return;
+    }
     if (TVlastnostiMN* marks = VlastnostiMN()) {
         FVlastnostiMN = nullptr;
         marks->Free();

@@ -140,6 +140,9 @@ public:
     virtual QString GetName();
     virtual void SetName(const QString& value);
 
+    // The entity this element is, none for an element that is no entity.
+    virtual const TEntity* ThisEntity() const { return nullptr; }
+
     // Owners protocol (a plain element keeps no owners).
     virtual bool KeepsOwners() { return false; }
     virtual TEntity* GetOwnerEntity(int32_t Index);
@@ -260,6 +263,10 @@ public:
     TSuperList& Elements();                 // creates the list when missing
     bool HasList() const { return FElements != nullptr; }
 
+    const TEntity* ThisEntity() const override { return this; }
+    // Constructed and not yet destroyed (see EntityLife.h).
+    bool IsAlive() const { return FAlive; }
+
     virtual int32_t GetCount();
     virtual int32_t GetLastIndex();
     virtual TElement* Get(int32_t Index);
@@ -318,6 +325,12 @@ public:
     void SetAddAllFromRev(TElement* aElement);
 
 private:
+    class EmptyingGuard;
+    bool FAlive = false;
+    // Emptyings of this entity's list now running: an entity whose list is
+    // being let go is not freed from a list that it holds.
+    int32_t FEmptying = 0;
+
     int32_t CountTree();
     // Whether this entity may free an element it holds (the freeing rule, and
     // never an element whose owners do not include this entity).

@@ -7,19 +7,15 @@
 #include "framework/ValueStream.h"
 #include "platform/UserInteraction.h"
 
-#include <QSet>
-
+#include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 namespace {
 
-// The handles of the entities that are alive (constructed and not yet
-// destroyed).
-QSet<uint32_t>& LiveEntities()
-{
-    static auto* live = new QSet<uint32_t>;  // lives to the end of the process
-    return *live;
-}
+// How many entities are alive (constructed and not yet destroyed); each
+// entity carries its own mark.
+int liveEntities = 0;
 
 QString ExceptionText(const std::exception& x)
 {
@@ -30,20 +26,63 @@ QString ExceptionText(const std::exception& x)
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The entities whose lists are being let go now.
-std::unordered_multiset<const TEntity*>& Emptying()
+// The elements that one emptying of a list has freed, so that an element
+// listed more than once is freed once. Most lists are short: their elements
+// are kept in place and looked through, and only a long list spills into a
+// hash set.
+class FreedElements {
+public:
+    bool contains(const TElement* e) const
+    {
+        if (spilled_)
+            return spilled_->contains(e);
+        return std::find(inPlace_, inPlace_ + count_, e) != inPlace_ + count_;
+    }
+    void insert(const TElement* e)
+    {
+        if (!spilled_ && count_ < kInPlace) {
+            inPlace_[count_++] = e;
+            return;
+        }
+        if (!spilled_)
+            spilled_ = std::make_unique<std::unordered_set<const TElement*>>(inPlace_, inPlace_ + count_);
+        spilled_->insert(e);
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 32;
+    const TElement* inPlace_[kInPlace];
+    std::size_t count_ = 0;
+    std::unique_ptr<std::unordered_set<const TElement*>> spilled_;
+};
+
+bool IsAscii(const QString& text)
 {
-    static std::unordered_multiset<const TEntity*> emptying;
-    return emptying;
+    const QChar* a = text.constData();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        if (a[i].unicode() >= 0x80)
+            return false;
+    return true;
 }
 
-struct EmptyingGuard {
-    const TEntity* entity;
-    explicit EmptyingGuard(const TEntity* e) : entity(e) { Emptying().insert(e); }
-    ~EmptyingGuard() { Emptying().erase(Emptying().find(entity)); }
-    EmptyingGuard(const EmptyingGuard&) = delete;
-    EmptyingGuard& operator=(const EmptyingGuard&) = delete;
-};
+char16_t ToUpperAscii(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+}
+
+// `a.toUpper() == b.toUpper()` for two ASCII texts (where only a-z change).
+bool SameAsciiIgnoringCase(const QString& a, const QString& b)
+{
+    const qsizetype n = a.size();
+    if (b.size() != n)
+        return false;
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0; i < n; ++i)
+        if (x[i] != y[i] && ToUpperAscii(x[i].unicode()) != ToUpperAscii(y[i].unicode()))
+            return false;
+    return true;
+}
 
 // `name.toUpper() == upper`, without making the upper-case copy for a name
 // of ASCII characters (where only a-z change); names are compared for
@@ -52,10 +91,7 @@ bool SameUpperCase(const QString& name, const QString& upper)
 {
     const qsizetype n = name.size();
     const QChar* a = name.constData();
-    bool ascii = true;
-    for (qsizetype i = 0; i < n && ascii; ++i)
-        ascii = a[i].unicode() < 0x80;
-    if (!ascii)
+    if (!IsAscii(name))
         return name.toUpper() == upper;
     if (upper.size() != n)
         return false;
@@ -74,26 +110,19 @@ bool SameUpperCase(const QString& name, const QString& upper)
 
 namespace lhp {
 
-void MarkEntityAlive(const TEntity* entity)
-{
-    LiveEntities().insert(ObjectHandle(entity));
-}
-
-void MarkEntityGone(const TEntity* entity)
-{
-    LiveEntities().remove(ObjectHandle(entity));
-}
-
 bool IsEntityAlive(const TElement* element, uint32_t handle)
 {
-    // Only entities are ever marked; the pointer is compared, never followed.
-    return element && handle != 0 && LiveEntities().contains(handle)
-           && ObjectFromHandle(handle) == element;
+    // The pointer is followed only once the handle has shown it to be a live
+    // object; only entities carry the mark.
+    if (!element || handle == 0 || ObjectFromHandle(handle) != element)
+        return false;
+    const TEntity* entity = element->ThisEntity();
+    return entity && entity->IsAlive();
 }
 
 int LiveEntityCount()
 {
-    return static_cast<int>(LiveEntities().size());
+    return liveEntities;
 }
 
 void DetachFromOwners(TElement* element, TOwnerList* owners, bool report)
@@ -133,6 +162,19 @@ void DetachFromOwners(TElement* element, TOwnerList* owners, bool report)
 
 // ---- TEntity ----
 
+// Marks an entity whose list is being let go, for as long as the emptying
+// runs (emptyings of one entity may nest).
+class TEntity::EmptyingGuard {
+public:
+    explicit EmptyingGuard(TEntity* e) : entity_(e) { ++entity_->FEmptying; }
+    ~EmptyingGuard() { --entity_->FEmptying; }
+    EmptyingGuard(const EmptyingGuard&) = delete;
+    EmptyingGuard& operator=(const EmptyingGuard&) = delete;
+
+private:
+    TEntity* entity_;
+};
+
 void TEntity::DeclareProperties(PropertyTableBuilder& p)
 {
     p.AddClass<TElement>("NextElement").Write<&TEntity::SetNextElement>().NotStored();
@@ -149,14 +191,19 @@ LHP_IMPLEMENT_CLASS(TEntity, TElement, "Elements", &TEntity::DeclareProperties)
 
 TEntity::TEntity()
 {
-    lhp::MarkEntityAlive(this);
+    ObjectHandle(this);  // an entity is known by its handle from the start
+    FAlive = true;
+    ++liveEntities;
 }
 
 void TEntity::Destroy()
 {
     FreeAll();
     FElements.reset();
-    lhp::MarkEntityGone(this);
+    if (FAlive) {
+        FAlive = false;
+        --liveEntities;
+    }
     inherited::Destroy();
 }
 
@@ -251,7 +298,7 @@ bool TEntity::DropPlace(TElement* aElement, bool wantFree)
     if (aElement == this)
         return false;
     const bool last = DropHandleHolder(aElement, wantFree);
-    if (auto* entity = dynamic_cast<TEntity*>(aElement); entity && Emptying().contains(entity))
+    if (const TEntity* entity = aElement->ThisEntity(); entity && entity->FEmptying > 0)
         return false;
     return last;
 }
@@ -262,7 +309,7 @@ void TEntity::FreeAll()
         return;
     const EmptyingGuard emptying(this);
     std::vector<TElement*>& items = FElements->Items();
-    std::unordered_set<TElement*> freed;  // an element listed twice is freed once
+    FreedElements freed;  // an element listed twice is freed once
     std::size_t i = items.size();
     try {
         if (items.size() > 200)
@@ -301,7 +348,7 @@ void TEntity::HardFreeAll()
         return;
     const EmptyingGuard emptying(this);
     std::vector<TElement*>& items = FElements->Items();
-    std::unordered_set<TElement*> freed;
+    FreedElements freed;
     try {
         if (items.size() > 200)
             lhp::UI().ProcessPendingMessages();
@@ -546,10 +593,34 @@ TElement* TEntity::FindElementClass(const TClass* aClass)
 
 TElement* TEntity::FindElementName(const QString& aName)
 {
-    const QString wanted = aName.toUpper();
-    for (TElement* e : Elements().Items())
-        if (e && SameUpperCase(e->GetName(), wanted))
+    if (!IsAscii(aName)) {
+        const QString wanted = aName.toUpper();
+        for (TElement* e : Elements().Items())
+            if (e && SameUpperCase(e->GetName(), wanted))
+                return e;
+        return nullptr;
+    }
+    // An ASCII name (the usual one) is compared in place; its upper-case
+    // copy is made only for a name of other characters, which may still
+    // come out the same in upper case.
+    QString wanted;
+    bool haveWanted = false;
+    for (TElement* e : Elements().Items()) {
+        if (!e)
+            continue;
+        const QString name = e->GetName();
+        if (IsAscii(name)) {
+            if (SameAsciiIgnoringCase(name, aName))
+                return e;
+            continue;
+        }
+        if (!haveWanted) {
+            wanted = aName.toUpper();
+            haveWanted = true;
+        }
+        if (name.toUpper() == wanted)
             return e;
+    }
     return nullptr;
 }
 

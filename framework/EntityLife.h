@@ -15,10 +15,9 @@ class TOwnerList;
 
 namespace lhp {
 
-void MarkEntityAlive(const TEntity* entity);
-void MarkEntityGone(const TEntity* entity);
-// Whether `element`, known by `handle`, is an entity that is still alive. The
-// pointer is not followed.
+// Whether `element`, known by `handle`, is an entity that is still alive
+// (constructed and its destruction not yet past its own list). The pointer
+// is followed only when the handle still names that very object.
 bool IsEntityAlive(const TElement* element, uint32_t handle);
 // How many entities are alive (tests check that each test frees what it made).
 int LiveEntityCount();

@@ -3,9 +3,9 @@
 
 #include "platform/Exception.h"
 
-#include <QHash>
-
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -17,16 +17,72 @@ bool SameAsciiText(const QString& a, const QString& b)
 // The handle table: live objects by handle. Handles are drawn upwards from
 // just above 2^30, a range that the plan's own numbers never take, and are
 // never reused, so a stale or ordinary number never reaches a live object.
-// Each entry also keeps the count of list places that hold its object.
-struct HandleEntry {
-    TObject* object = nullptr;
-    int32_t holders = 0;
-    bool freeWanted = false;
+// Handles index the table directly: it is cut into pages of consecutive
+// handles, and a page whose objects have all gone is released once no new
+// handle can fall into it, so the table keeps pace with the live objects
+// rather than with every handle ever drawn.
+constexpr uint32_t kPageBits = 9;
+constexpr uint32_t kPageSize = 1u << kPageBits;
+constexpr std::size_t kSparePages = 16;
+
+struct HandlePage {
+    TObject* objects[kPageSize] = {};
+    uint32_t live = 0;
 };
 
 struct HandleTable {
-    QHash<uint32_t, HandleEntry> entries;
+    std::vector<std::unique_ptr<HandlePage>> pages;
+    // Released pages (all empty) kept for the next pages, as pages come and
+    // go all the time while trees are loaded and let go.
+    std::vector<std::unique_ptr<HandlePage>> spare;
     uint32_t next = kFirstObjectHandle;
+
+    TObject* Find(uint32_t handle) const
+    {
+        const uint32_t index = handle - kFirstObjectHandle;
+        const std::size_t page = index >> kPageBits;
+        if (page >= pages.size() || !pages[page])
+            return nullptr;
+        return pages[page]->objects[index & (kPageSize - 1)];
+    }
+
+    void Insert(uint32_t handle, TObject* obj)
+    {
+        const uint32_t index = handle - kFirstObjectHandle;
+        const std::size_t page = index >> kPageBits;
+        if (page >= pages.size())
+            pages.resize(page + 1);
+        if (!pages[page]) {
+            if (spare.empty()) {
+                pages[page] = std::make_unique<HandlePage>();
+            } else {
+                pages[page] = std::move(spare.back());
+                spare.pop_back();
+            }
+        }
+        pages[page]->objects[index & (kPageSize - 1)] = obj;
+        ++pages[page]->live;
+    }
+
+    void Remove(uint32_t handle)
+    {
+        const uint32_t index = handle - kFirstObjectHandle;
+        const std::size_t page = index >> kPageBits;
+        if (page >= pages.size() || !pages[page])
+            return;
+        HandlePage& p = *pages[page];
+        TObject*& slot = p.objects[index & (kPageSize - 1)];
+        if (!slot)
+            return;
+        slot = nullptr;
+        // The page that new handles are drawn from stays for them.
+        if (--p.live == 0 && page != ((next - kFirstObjectHandle) >> kPageBits)) {
+            if (spare.size() < kSparePages)
+                spare.push_back(std::move(pages[page]));
+            else
+                pages[page].reset();
+        }
+    }
 };
 
 HandleTable& Handles()
@@ -35,13 +91,34 @@ HandleTable& Handles()
     return *table;
 }
 
-HandleEntry* EntryOf(const TObject* obj)
-{
-    if (!obj)
-        return nullptr;
-    auto it = Handles().entries.find(ObjectHandle(obj));
-    return it == Handles().entries.end() ? nullptr : &it.value();
-}
+// The kept memory of freed objects: a list of blocks for each size, rounded
+// up to a grain. Builds with AddressSanitizer keep nothing, so that a use of
+// a freed object is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFreedBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepFreedBlocks = false;
+#else
+constexpr bool kKeepFreedBlocks = true;
+#endif
+#else
+constexpr bool kKeepFreedBlocks = true;
+#endif
+
+constexpr std::size_t kBlockGrain = 16;
+constexpr std::size_t kLargestKeptBlock = 2048;
+constexpr std::size_t kMostKeptBytes = std::size_t(16) << 20;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct FreeBlocks {
+    FreeBlock* lists[kLargestKeptBlock / kBlockGrain + 1] = {};
+    std::size_t keptBytes = 0;
+};
+constinit FreeBlocks freeBlocks;
 
 }  // namespace
 
@@ -90,6 +167,38 @@ bool TObject::InheritsFrom(const TClass* aClass) const
     return ClassType()->InheritsFrom(aClass);
 }
 
+void* TObject::operator new(std::size_t size)
+{
+    if (!kKeepFreedBlocks || size > kLargestKeptBlock)
+        return ::operator new(size);
+    const std::size_t grains = (size + kBlockGrain - 1) / kBlockGrain;
+    if (FreeBlock* block = freeBlocks.lists[grains]) {
+        freeBlocks.lists[grains] = block->next;
+        freeBlocks.keptBytes -= grains * kBlockGrain;
+        return block;
+    }
+    return ::operator new(grains * kBlockGrain);
+}
+
+void TObject::operator delete(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+    if (!kKeepFreedBlocks || size > kLargestKeptBlock) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t grains = (size + kBlockGrain - 1) / kBlockGrain;
+    if (freeBlocks.keptBytes + grains * kBlockGrain > kMostKeptBytes) {
+        ::operator delete(block);
+        return;
+    }
+    auto* kept = static_cast<FreeBlock*>(block);
+    kept->next = freeBlocks.lists[grains];
+    freeBlocks.lists[grains] = kept;
+    freeBlocks.keptBytes += grains * kBlockGrain;
+}
+
 void TObject::Free()
 {
     if (destroying_)
@@ -102,7 +211,7 @@ void TObject::Free()
 TObject::~TObject()
 {
     if (handle_ != 0)
-        Handles().entries.remove(handle_);
+        Handles().Remove(handle_);
 }
 
 uint32_t ObjectHandle(const TObject* obj)
@@ -114,7 +223,7 @@ uint32_t ObjectHandle(const TObject* obj)
         if (t.next > kLastObjectHandle)
             throw Exception(QStringLiteral("Došla čísla objektů"));
         obj->handle_ = t.next++;
-        t.entries.insert(obj->handle_, HandleEntry{const_cast<TObject*>(obj)});
+        t.Insert(obj->handle_, const_cast<TObject*>(obj));
     }
     return obj->handle_;
 }
@@ -128,40 +237,47 @@ TObject* ObjectFromHandle(int64_t handle)
 {
     if (!IsObjectHandle(handle))
         return nullptr;
-    const auto it = Handles().entries.constFind(static_cast<uint32_t>(handle));
-    return it == Handles().entries.constEnd() ? nullptr : it->object;
+    return Handles().Find(static_cast<uint32_t>(handle));
 }
 
+// The holder count lives in the object itself. Each call still draws the
+// object's handle when it has none, so the handles given out stay the same
+// whichever of these first meets an object.
 void AddHandleHolder(const TObject* obj)
 {
-    if (HandleEntry* e = EntryOf(obj)) {
-        ++e->holders;
-        e->freeWanted = false;
-    }
+    if (!obj)
+        return;
+    ObjectHandle(obj);
+    ++obj->holders_;
+    obj->freeWanted_ = false;
 }
 
 bool DropHandleHolder(const TObject* obj, bool wantFree)
 {
-    HandleEntry* e = EntryOf(obj);
-    if (!e)
+    if (!obj)
         return true;
-    if (e->holders > 0)
-        --e->holders;
-    if (wantFree && e->holders > 0)
-        e->freeWanted = true;
-    return e->holders == 0;
+    ObjectHandle(obj);
+    if (obj->holders_ > 0)
+        --obj->holders_;
+    if (wantFree && obj->holders_ > 0)
+        obj->freeWanted_ = true;
+    return obj->holders_ == 0;
 }
 
 int32_t HandleHolderCount(const TObject* obj)
 {
-    const HandleEntry* e = EntryOf(obj);
-    return e ? e->holders : 0;
+    if (!obj)
+        return 0;
+    ObjectHandle(obj);
+    return obj->holders_;
 }
 
 bool HandleFreeWanted(const TObject* obj)
 {
-    const HandleEntry* e = EntryOf(obj);
-    return e && e->freeWanted;
+    if (!obj)
+        return false;
+    ObjectHandle(obj);
+    return obj->freeWanted_;
 }
 
 // ---- TClass ----

@@ -140,7 +140,7 @@ struct TMethod {
 class TObject {
 public:
     TObject() = default;
-    TObject(const TObject&) : handle_(0) {}
+    TObject(const TObject&) {}
     TObject& operator=(const TObject&) { return *this; }
 
     static const TClass* StaticClass();
@@ -150,6 +150,12 @@ public:
 
     // Runs Destroy() and releases the object. Null-safe through FreeObject.
     void Free();
+
+    // Objects are made and freed by the thousand as trees are loaded and let
+    // go: the memory of a freed object is kept, by size, for the next object
+    // of that size (up to a bound on the memory kept).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
     // The destruction work; overrides call their ancestor's Destroy() last.
     virtual void Destroy() {}
     bool IsDestroying() const { return destroying_; }
@@ -159,8 +165,14 @@ protected:
 
 private:
     friend uint32_t ObjectHandle(const TObject* obj);
+    friend void AddHandleHolder(const TObject* obj);
+    friend bool DropHandleHolder(const TObject* obj, bool wantFree);
+    friend int32_t HandleHolderCount(const TObject* obj);
+    friend bool HandleFreeWanted(const TObject* obj);
     mutable uint32_t handle_ = 0;
+    mutable int32_t holders_ = 0;  // see AddHandleHolder
     bool destroying_ = false;
+    mutable bool freeWanted_ = false;
 };
 
 inline void FreeObject(TObject* obj)
@@ -199,9 +211,10 @@ bool IsObjectHandle(int64_t number);
 // The live object of a handle; none for 0 and for an unknown or dropped handle.
 TObject* ObjectFromHandle(int64_t handle);
 
-// The list places that hold an object, counted on its handle entry (the
-// entity lists keep the count, see Elements.h). The count goes with the
-// handle when the object is freed. DropHandleHolder returns whether no place
+// The list places that hold an object, counted on the object next to its
+// handle (the entity lists keep the count, see Elements.h); each of these
+// gives the object its handle when it has none. The count goes with the
+// object when it is freed. DropHandleHolder returns whether no place
 // holds the object any more (never counting below none); `wantFree` notes
 // that the place would have freed the object had no other place held it,
 // which HandleFreeWanted reports until a new place takes the object.

@@ -1,6 +1,8 @@
 // Entities: lists, shared ownership and freeing, finding, counting.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/EntityLife.h"
 #include "platform/UserInteraction.h"
 #include "tests/framework/SampleClasses.h"
@@ -591,4 +593,44 @@ TEST(EntityOwnership, OwnerEntriesAreKnownByHandleNotByAddress)
     EXPECT_EQ(x->GetOwnersCount(), 1);
     EXPECT_EQ(x->GetOwnerEntity(0), nullptr);
     x->Free();
+}
+
+// Entities made and freed in waves, as trees are loaded and let go: every
+// freed one stays dead under its handle, also once newer entities have
+// taken its memory and its part of the handle table, while the ones kept
+// through the waves stay alive and found.
+TEST(EntityOwnership, FreedEntitiesStayDeadThroughWavesOfNewOnes)
+{
+    const int before = lhp::LiveEntityCount();
+    struct Made {
+        TOwnerEntity* entity;
+        uint32_t handle;
+    };
+    std::vector<Made> kept;
+    std::vector<Made> freed;
+    for (int wave = 0; wave < 4; ++wave) {
+        std::vector<Made> made;
+        for (int i = 0; i < 1500; ++i) {
+            auto* e = new TOwnerEntity;
+            made.push_back({e, ObjectHandle(e)});
+        }
+        kept.push_back(made[wave * 7]);
+        for (const Made& m : made)
+            if (m.entity != kept.back().entity) {
+                freed.push_back(m);
+                m.entity->Free();
+            }
+        for (const Made& m : freed) {
+            EXPECT_EQ(ObjectFromHandle(m.handle), nullptr);
+            EXPECT_FALSE(lhp::IsEntityAlive(m.entity, m.handle));
+        }
+        for (const Made& m : kept) {
+            EXPECT_EQ(ObjectFromHandle(m.handle), m.entity);
+            EXPECT_TRUE(lhp::IsEntityAlive(m.entity, m.handle));
+        }
+        EXPECT_EQ(lhp::LiveEntityCount(), before + static_cast<int>(kept.size()));
+    }
+    for (const Made& m : kept)
+        m.entity->Free();
+    EXPECT_EQ(lhp::LiveEntityCount(), before);
 }
