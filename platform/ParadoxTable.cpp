@@ -65,21 +65,20 @@ void ParadoxTable::LoadRows()
     if (Session().FolderReadOnly(QFileInfo(path).absolutePath()))
         SetReadOnly(true);
     ParadoxHeader header;
-    bool started = false;
-    ReadParadoxFile(path, header, [&](const std::vector<QVariant>& row) {
-        if (!started) {
-            header_ = header;
-            fieldDefs_.Assign(header_.fields);
-            started = true;
-            // At most the file's size over the record's.
-            int recordSize = 0;
-            for (int length : header.pxLengths)
-                recordSize += length;
-            if (recordSize > 0)
-                ReserveRows(size_t(QFileInfo(path).size() / recordSize));
-        }
-        AddLoadedRow(row);
-    });
+    ParadoxRowTarget target;
+    target.header = [&](const ParadoxHeader& read) {
+        header_ = read;
+        fieldDefs_.Assign(header_.fields);
+        // At most the file's size over the record's.
+        int recordSize = 0;
+        for (int length : read.pxLengths)
+            recordSize += length;
+        if (recordSize > 0)
+            ReserveRows(size_t(QFileInfo(path).size() / recordSize));
+    };
+    target.start = [&]() -> RowBuilder& { return StartLoadedRow(); };
+    target.add = [&](RowBuilder& row) { AddLoadedRow(row); };
+    ReadParadoxFile(path, header, target);
     QString password;
     if (header.encryption) {
         password = Session().PasswordFor(header.encryption);

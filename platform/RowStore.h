@@ -61,7 +61,7 @@ public:
     // Frees a block of its own; one of an arena stays until the arena goes.
     static void Free(RowBlock* row);
 
-    bool IsNull(const RowBlock& row, int field) const;
+    bool IsNull(const RowBlock& row, int field) const;  // inline below
     QVariant Value(const RowBlock& row, int field) const;
     void Unpack(const RowBlock& row, std::vector<QVariant>& values) const;
     // One field of two rows of this layout.
@@ -106,6 +106,22 @@ public:
     void SetBool(int field, bool v) { Set(field).number = v ? 1 : 0; }
     void SetDate(int field, qint32 julianDay) { Set(field).number = julianDay; }
     void SetText(int field, QStringView v) { Set(field).text = v; }
+    // A text given as the bytes of a single-byte code page (as a table file
+    // holds it): kept as those bytes when the layout's code page is the
+    // same and holds every character, decoded otherwise.
+    void SetBytes(int field, const char* data, qsizetype length, Codepage codepage)
+    {
+        Value& v = Set(field);
+        v.bytes = data;
+        v.byteCount = length;
+        v.codepage = codepage;
+    }
+    // A text the builder keeps until the row is packed.
+    void SetOwnedText(int field, QString v)
+    {
+        converted_.push_back(std::move(v));
+        SetText(field, converted_.back());
+    }
     // Converted to the field's type.
     void SetVariant(int field, const QVariant& v);
 
@@ -117,11 +133,15 @@ private:
         qint64 number = 0;
         double real = 0;
         QStringView text;
+        const char* bytes = nullptr;  // SetBytes: the text's code-page bytes
+        qsizetype byteCount = 0;
+        Codepage codepage = Codepage::Windows1250;
     };
     Value& Set(int field)
     {
         Value& v = values_[size_t(field)];
         v.null = false;
+        v.bytes = nullptr;
         return v;
     }
     const RowLayout* layout_ = nullptr;
@@ -150,5 +170,10 @@ struct RowBlock {
     unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
     const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(this + 1); }
 };
+
+inline bool RowLayout::IsNull(const RowBlock& row, int field) const
+{
+    return (row.Data()[field / 8] >> (field % 8)) & 1;
+}
 
 }  // namespace lhp

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace lhp;
@@ -107,6 +108,39 @@ TEST_F(ParadoxTableTest, DecodesTheHeadersCodePage)
     const auto raw = ReadParadoxRaw(dir.File(QStringLiteral("DOS.DB")));
     EXPECT_EQ(raw.codepage, 852);
     EXPECT_EQ(raw.rows.at(0).at(0).toString(), QStringLiteral("Čáp"));
+}
+
+TEST_F(ParadoxTableTest, EveryByteOfATextReadsAsTheFileReaderDecodesIt)
+{
+    // Texts are kept as the file's bytes where the code page holds them;
+    // bytes the code page leaves undefined, or that decode to a character
+    // another byte stands for, must still read as the decoded text.
+    for (const int codepage : {1250, 852, 437}) {
+        SCOPED_TRACE(codepage);
+        const QString name = dir.File(QStringLiteral("BAJTY%1.DB").arg(codepage));
+        const QString placeholder(128, QLatin1Char('#'));
+        WriteParadoxFixture(name, ParadoxFixture{QStringLiteral("A:A128, B:A128"), 0, codepage, QString(),
+                                                 {{placeholder, placeholder}}});
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf(QByteArray(256, '#'));
+        ASSERT_GE(at, 0);
+        for (int i = 0; i < 256; ++i)
+            bytes[at + i] = char(i == 0 ? 1 : i);  // every byte once, no terminator
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+
+        const ParadoxContent read = ReadParadoxFile(name);
+        ParadoxTable t(name);
+        t.Open();
+        for (const char* field : {"A", "B"}) {
+            const QString expected = read.rows.at(0).at(field[0] == 'A' ? 0 : 1).toString();
+            ASSERT_EQ(expected.size(), 128);
+            EXPECT_EQ(t.FieldByName(QLatin1String(field)).AsString(), expected) << field;
+        }
+    }
 }
 
 TEST_F(ParadoxTableTest, EncryptedTablesOpenWithASessionPasswordAndStayEncrypted)
