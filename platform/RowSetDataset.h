@@ -138,6 +138,10 @@ protected:
 
     // --- helpers for back ends
     void ClearRows();
+    // Keeps the rows held for the next opening (a back end whose store is
+    // unchanged since it loaded them) under new numbers, as ClearRows and a
+    // new load would: a bookmark taken before never names a row again.
+    void RenumberRows();
     // Returns the number that names the row (see WriteRowThrough). Called
     // by LoadRows after fieldDefs_ holds the structure.
     quint64 AddLoadedRow(const std::vector<QVariant>& values);
