@@ -14,6 +14,9 @@
 #include <new>
 #include <optional>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace lhp {
 
 // The rank of each UTF-16 code unit in the byte order of a single-byte code
@@ -43,6 +46,10 @@ public:
             chars_[size_t(i)] = (*ranks_)[decoded.at(i).unicode()] == quint32(i) ? decoded.at(i).unicode() : u'\uFFFD';
         for (int i = 0; i < 256; ++i)
             narrowByte_[size_t(i)] = quint16(std::min<quint32>((*ranks_)[fromByte_[size_t(i)]], 256));
+        asciiSame_ = true;
+        for (int i = 0; i < 0x80; ++i)
+            asciiSame_ = asciiSame_ && (*ranks_)[char16_t(i)] == quint32(i) && fromByte_[size_t(i)] == char16_t(i)
+                         && narrowByte_[size_t(i)] == i;
     }
     quint32 operator[](char16_t u) const { return (*ranks_)[u]; }
     // The character a byte stands for (the inverse of the ranks below 256).
@@ -52,12 +59,18 @@ public:
     // character is kept wide).
     char16_t FromByte(unsigned char byte) const { return fromByte_[byte]; }
     quint16 NarrowByte(unsigned char byte) const { return narrowByte_[byte]; }
+    // The ranks by code unit, for loops that look many up.
+    const quint32* Table() const { return ranks_->data(); }
+    // Below 0x80 every byte and character stands for itself (a text of
+    // those is kept as it comes).
+    bool AsciiSame() const { return asciiSame_; }
 
 private:
     std::unique_ptr<std::array<quint32, 65536>> ranks_;
     std::array<char16_t, 256> chars_{};
     std::array<char16_t, 256> fromByte_{};
     std::array<quint16, 256> narrowByte_{};
+    bool asciiSame_ = false;
 };
 
 namespace {
@@ -181,18 +194,33 @@ RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values, RowA
 
 void* RowArena::Allocate(size_t bytes)
 {
-    constexpr size_t kChunk = size_t(1) << 20;
+    constexpr size_t kFirstChunk = size_t(64) << 10, kLargestChunk = size_t(4) << 20;
     bytes = (bytes + 7) & ~size_t(7);
     if (bytes > left_) {
-        const size_t size = std::max(kChunk, bytes);
-        chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
-        next_ = chunks_.back().get();
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        nextSize_ = nextSize_ == 0 ? kFirstChunk : std::min(nextSize_ * 2, kLargestChunk);
+        const size_t size = (std::max(nextSize_, bytes) + page - 1) / page * page;
+        void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        chunks_.push_back(Chunk{memory, size});
+        next_ = static_cast<unsigned char*>(memory);
         left_ = size;
     }
     void* at = next_;
     next_ += bytes;
     left_ -= bytes;
     return at;
+}
+
+void RowArena::Clear()
+{
+    for (const Chunk& c : chunks_)
+        munmap(c.memory, c.size);
+    chunks_.clear();
+    next_ = nullptr;
+    left_ = 0;
+    nextSize_ = 0;
 }
 
 RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
@@ -205,13 +233,22 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
         RowBuilder::Value& v = b.values_[i];
         if (slots_[i].kind != Slot::Text || v.null)
             continue;
+        v.ascii = false;
         if (v.bytes) {
             // Code-page bytes stay bytes when every one of them has its
             // narrow byte; otherwise they are decoded and packed as any text.
             const auto* in = reinterpret_cast<const unsigned char*>(v.bytes);
             const ByteRanks& source = RanksOf(v.codepage);
-            bool narrow = ranks_ && v.codepage == *narrow_;
-            for (qsizetype k = 0; narrow && k < v.byteCount; ++k)
+            bool narrow = ranks_ && (v.codepage == *narrow_ || (v.asciiOnly && ranks_->AsciiSame()));
+            if (narrow && v.asciiOnly) {
+                v.ascii = true;
+            } else if (narrow && source.AsciiSame()) {
+                unsigned char any = 0;
+                for (qsizetype k = 0; k < v.byteCount; ++k)
+                    any |= in[k];
+                v.ascii = any < 0x80;
+            }
+            for (qsizetype k = 0; narrow && !v.ascii && k < v.byteCount; ++k)
                 narrow = source.NarrowByte(in[k]) <= 255;
             if (narrow) {
                 v.wide = false;
@@ -226,8 +263,18 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
             v.bytes = nullptr;
         }
         v.wide = ranks_ == nullptr;
-        for (qsizetype k = 0; !v.wide && k < v.text.size(); ++k)
-            v.wide = (*ranks_)[v.text[k].unicode()] > 255;
+        const char16_t* text = v.text.utf16();
+        if (!v.wide && ranks_->AsciiSame()) {
+            char16_t any = 0;
+            for (qsizetype k = 0; k < v.text.size(); ++k)
+                any |= text[k];
+            v.ascii = any < 0x80;
+        }
+        if (!v.wide && !v.ascii) {
+            const quint32* rank = ranks_->Table();
+            for (qsizetype k = 0; !v.wide && k < v.text.size(); ++k)
+                v.wide = rank[text[k]] > 255;
+        }
         if (v.wide)
             bytes = (bytes + 1) / 2 * 2 + size_t(v.text.size()) * 2;
         else
@@ -267,10 +314,14 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
         case Slot::Text:
             if (v.null) {
             } else if (v.bytes) {
-                const ByteRanks& source = RanksOf(v.codepage);
                 const auto* in = reinterpret_cast<const unsigned char*>(v.bytes);
-                for (qsizetype k = 0; k < v.byteCount; ++k)
-                    texts[end + quint32(k)] = (unsigned char)source.NarrowByte(in[k]);
+                if (v.ascii) {
+                    std::memcpy(texts + end, in, size_t(v.byteCount));
+                } else {
+                    const ByteRanks& source = RanksOf(v.codepage);
+                    for (qsizetype k = 0; k < v.byteCount; ++k)
+                        texts[end + quint32(k)] = (unsigned char)source.NarrowByte(in[k]);
+                }
                 end += quint32(v.byteCount);
             } else if (v.wide) {
                 end = (end + 1) / 2 * 2;
@@ -279,8 +330,16 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
                 end += quint32(v.text.size()) * 2;
                 data[nullBytes_ + i / 8] |= (unsigned char)(1u << (i % 8));
             } else {
-                for (qsizetype k = 0; k < v.text.size(); ++k)
-                    texts[end + quint32(k)] = (unsigned char)(*ranks_)[v.text[k].unicode()];
+                const char16_t* text = v.text.utf16();
+                unsigned char* to = texts + end;
+                if (v.ascii) {
+                    for (qsizetype k = 0; k < v.text.size(); ++k)
+                        to[k] = (unsigned char)text[k];
+                } else {
+                    const quint32* rank = ranks_->Table();
+                    for (qsizetype k = 0; k < v.text.size(); ++k)
+                        to[k] = (unsigned char)rank[text[k]];
+                }
                 end += quint32(v.text.size());
             }
             Store<quint32>(slot, end);

@@ -115,6 +115,13 @@ public:
         v.bytes = data;
         v.byteCount = length;
         v.codepage = codepage;
+        v.asciiOnly = false;
+    }
+    // A text of characters below 0x80 given as their bytes.
+    void SetAscii(int field, const char* data, qsizetype length)
+    {
+        SetBytes(field, data, length, Codepage::Latin1);
+        values_[size_t(field)].asciiOnly = true;
     }
     // A text the builder keeps until the row is packed.
     void SetOwnedText(int field, QString v)
@@ -130,11 +137,13 @@ private:
     struct Value {
         bool null = true;
         bool wide = false;
+        bool ascii = false;  // every character below 0x80 (set by packing)
         qint64 number = 0;
         double real = 0;
         QStringView text;
         const char* bytes = nullptr;  // SetBytes: the text's code-page bytes
         qsizetype byteCount = 0;
+        bool asciiOnly = false;  // SetAscii: the bytes are below 0x80
         Codepage codepage = Codepage::Windows1250;
     };
     Value& Set(int field)
@@ -151,16 +160,27 @@ private:
 
 // Blocks of the rows loaded with a table, carved out of large chunks
 // (a row of its own in the heap costs more in allocation than in size);
-// freed all at once.
+// freed all at once. Chunks grow with the table (a small one takes little)
+// and come from the system with their pages in place: taking them in one
+// call costs a fraction of a fault on every page as the rows fill them.
 class RowArena {
 public:
+    RowArena() = default;
+    ~RowArena() { Clear(); }
+    RowArena(const RowArena&) = delete;
+    RowArena& operator=(const RowArena&) = delete;
     void* Allocate(size_t bytes);
-    void Clear() { chunks_.clear(); left_ = 0; }
+    void Clear();
 
 private:
-    std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+    struct Chunk {
+        void* memory;
+        size_t size;
+    };
+    std::vector<Chunk> chunks_;
     unsigned char* next_ = nullptr;
     size_t left_ = 0;
+    size_t nextSize_ = 0;
 };
 
 struct RowBlock {
