@@ -725,6 +725,21 @@ void PutValue(pxdoc_t* px, char* data, int pxType, int len, const QVariant& v, C
         return;  // the buffer is zeroed: a blank field
     switch (pxType) {
     case pxfAlpha: {
+        // Printable ASCII is itself in every code page written (controls
+        // are not: the IBM code pages swap some): no converter for it.
+        if (v.typeId() == QMetaType::QString) {
+            const QString& text = *static_cast<const QString*>(v.constData());
+            const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+            bool printable = true;
+            for (qsizetype k = 0; k < text.size(); ++k)
+                printable = printable && units[k] >= 0x20 && units[k] < 0x7F;
+            if (printable) {
+                const qsizetype n = std::min<qsizetype>(text.size(), len);
+                for (qsizetype k = 0; k < n; ++k)
+                    data[k] = char(units[k]);
+                break;
+            }
+        }
         const QByteArray bytes = Encode(v.toString(), cp).left(len);
         std::memcpy(data, bytes.constData(), size_t(bytes.size()));
         break;
@@ -914,7 +929,9 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
                                      .arg(Describe(path))
                                      .arg(blocks)
                                      .arg(kMaxBlocks));
-        std::vector<char> file(size_t(headerSize) + size_t(blocks) * size_t(blockSize), 0);
+        // Zeroed by the allocator (fresh pages for a large table), not by a
+        // pass of its own: blank fields and the blocks' unused ends are zeros.
+        const ZeroedBuffer file(size_t(headerSize) + size_t(blocks) * size_t(blockSize));
         // The counter never goes back: numbers of deleted rows are not handed
         // out again.
         qint64 autoinc = std::max<qint64>(header.autoInc, 0);
