@@ -7,9 +7,10 @@
 // for floating numbers, 1 for logicals, 4 for texts: the end of the text in
 // the block's text area), then the texts one after another. A table with a
 // single-byte code page keeps each text that the code page can hold as its
-// bytes (as the file holds it); other texts are UTF-16 ("wide"). A block
-// never changes once built; a posted row gets a new block under the same
-// number.
+// bytes (as the file holds it); other texts are UTF-16 ("wide"). A block's
+// values never change once built (a posted row gets a new block under the
+// same number); only its number is renewed when a table takes up rows it
+// kept over a close.
 //
 // Comparisons work on the typed slots (no QVariant): numbers by value,
 // dates by day, logicals false before true, nulls before everything, and
