@@ -194,7 +194,7 @@ RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values, RowA
 
 void* RowArena::Allocate(size_t bytes)
 {
-    constexpr size_t kFirstChunk = size_t(64) << 10, kLargestChunk = size_t(4) << 20;
+    constexpr size_t kFirstChunk = size_t(16) << 10, kLargestChunk = size_t(1) << 20;
     bytes = (bytes + 7) & ~size_t(7);
     if (bytes > left_) {
         const size_t page = size_t(sysconf(_SC_PAGESIZE));
