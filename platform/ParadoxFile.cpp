@@ -197,11 +197,6 @@ public:
             if (map != MAP_FAILED) {
                 map_ = map;
                 data_ = static_cast<const char*>(map);
-                // The chain of blocks is walked through the whole file before
-                // a row is read: its pages are mapped in one call rather than
-                // by a fault every few pages (a kernel without the call
-                // faults them in as before).
-                madvise(map, size_t(size_), MADV_POPULATE_READ);
                 return;
             }
         }

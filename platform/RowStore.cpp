@@ -14,8 +14,6 @@
 #include <new>
 #include <optional>
 
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace lhp {
 
@@ -194,33 +192,18 @@ RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values, RowA
 
 void* RowArena::Allocate(size_t bytes)
 {
-    constexpr size_t kFirstChunk = size_t(16) << 10, kLargestChunk = size_t(1) << 20;
+    constexpr size_t kChunk = size_t(1) << 20;
     bytes = (bytes + 7) & ~size_t(7);
     if (bytes > left_) {
-        const size_t page = size_t(sysconf(_SC_PAGESIZE));
-        nextSize_ = nextSize_ == 0 ? kFirstChunk : std::min(nextSize_ * 2, kLargestChunk);
-        const size_t size = (std::max(nextSize_, bytes) + page - 1) / page * page;
-        void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (memory == MAP_FAILED)
-            throw std::bad_alloc();
-        chunks_.push_back(Chunk{memory, size});
-        next_ = static_cast<unsigned char*>(memory);
+        const size_t size = std::max(kChunk, bytes);
+        chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
+        next_ = chunks_.back().get();
         left_ = size;
     }
     void* at = next_;
     next_ += bytes;
     left_ -= bytes;
     return at;
-}
-
-void RowArena::Clear()
-{
-    for (const Chunk& c : chunks_)
-        munmap(c.memory, c.size);
-    chunks_.clear();
-    next_ = nullptr;
-    left_ = 0;
-    nextSize_ = 0;
 }
 
 RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const

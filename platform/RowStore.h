@@ -161,27 +161,16 @@ private:
 
 // Blocks of the rows loaded with a table, carved out of large chunks
 // (a row of its own in the heap costs more in allocation than in size);
-// freed all at once. Chunks grow with the table (a small one takes little)
-// and come from the system with their pages in place: taking them in one
-// call costs a fraction of a fault on every page as the rows fill them.
+// freed all at once.
 class RowArena {
 public:
-    RowArena() = default;
-    ~RowArena() { Clear(); }
-    RowArena(const RowArena&) = delete;
-    RowArena& operator=(const RowArena&) = delete;
     void* Allocate(size_t bytes);
-    void Clear();
+    void Clear() { chunks_.clear(); left_ = 0; }
 
 private:
-    struct Chunk {
-        void* memory;
-        size_t size;
-    };
-    std::vector<Chunk> chunks_;
+    std::vector<std::unique_ptr<unsigned char[]>> chunks_;
     unsigned char* next_ = nullptr;
     size_t left_ = 0;
-    size_t nextSize_ = 0;
 };
 
 struct RowBlock {
