@@ -26,6 +26,7 @@ extern "C" {
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 
 extern "C" long px_passwd_checksum(const char* password);  // exported, not declared
 extern "C" void px_encrypt_db_block(unsigned char* src, unsigned char* dest, unsigned long encryption,
@@ -469,8 +470,14 @@ ParadoxContent ReadParadoxFile(const QString& path)
     return out;
 }
 
-void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
-                     const std::function<void(const std::vector<QVariant>&)>& row)
+namespace {
+
+// Reads the table at `path` into `hd` and hands each record's values to
+// `sink`: Header() once the header is read, then per record Start(), the
+// values of its non-null fields (Int, Double, Bool, Date as a Julian day,
+// Bytes as the code page's bytes, Text) and End().
+template <class Sink>
+void ReadParadoxRecords(const QString& path, ParadoxHeader& hd, Sink& sink)
 {
     const MappedTable file(path);
     if (file.Size() == 0)
@@ -499,7 +506,6 @@ void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
     hd.keyFields = std::clamp(int(h->px_primarykeyfields), 0, h->px_numfields);
     hd.autoInc = qint32(h->px_autoinc);
     const Codepage cp = CodepageOf(hd.codepage);
-    const ByteDecoder decode(cp);
     const int nf = PX_get_num_fields(px.get());
     pxfield_t* pf = PX_get_fields(px.get());
     for (int i = 0; i < nf; ++i) {
@@ -517,9 +523,9 @@ void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
             blobFileSize = QFileInfo(mb).size();
     }
 
+    sink.Header(hd);
     // The count is bounded by the file's size through the checks above; the
     // records are taken from the checked chain of blocks, in its order.
-    std::vector<QVariant> values(static_cast<size_t>(nf));
     std::vector<char> plain(layout.encryption ? size_t(layout.blockSize) : 0);
     size_t nextBlock = 0;
     int inBlock = 0;
@@ -540,52 +546,51 @@ void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
         }
         // pxlib's readers take the record without writing to it.
         char* rec = const_cast<char*>(blockData) + kBlockHeadSize + qint64(inBlock) * layout.recordSize;
+        sink.Start();
         int offset = 0;
         for (int i = 0; i < nf; ++i) {
             char* data = rec + offset;
             const int len = pf[i].px_flen;
             offset += len;
-            values[size_t(i)] = QVariant();
             if (AllZero(data, len))
                 continue;  // a blank field is null whatever its type
-            QVariant v;
             switch (pf[i].px_ftype) {
             case pxfAlpha: {
                 const int used = int(strnlen(data, size_t(len)));
                 if (used > 0)
-                    v = decode(data, used);
+                    sink.Bytes(i, data, used, cp);
                 break;
             }
             case pxfShort: {
                 short int s = 0;
                 if (PX_get_data_short(px.get(), data, len, &s) > 0)
-                    v = int(s);
+                    sink.Int(i, int(s));
                 break;
             }
             case pxfLong:
             case pxfAutoInc: {
                 long l = 0;
                 if (PX_get_data_long(px.get(), data, len, &l) > 0)
-                    v = int(l);
+                    sink.Int(i, int(l));
                 break;
             }
             case pxfNumber:
             case pxfCurrency: {
                 double d = 0;
                 if (PX_get_data_double(px.get(), data, len, &d) > 0)
-                    v = d;
+                    sink.Double(i, d);
                 break;
             }
             case pxfDate: {
                 long l = 0;
                 if (PX_get_data_long(px.get(), data, len, &l) > 0 && l > 0)
-                    v = QDate::fromJulianDay(qint64(l) + kParadoxDateOffset);
+                    sink.Date(i, qint64(l) + kParadoxDateOffset);
                 break;
             }
             case pxfLogical: {
                 char b = 0;
                 if (PX_get_data_byte(px.get(), data, len, &b) > 0)
-                    v = b != 0;
+                    sink.Bool(i, b != 0);
                 break;
             }
             case pxfMemoBLOb:
@@ -599,22 +604,81 @@ void ReadParadoxFile(const QString& path, ParadoxHeader& hd,
                     Damaged(path, QStringLiteral("poznámka v záznamu %1 je delší než soubor poznámek").arg(r + 1));
                 const bool readable = stated <= len - 10 || blobFileSize >= 0;
                 if (readable && PX_get_data_blob(px.get(), data, len, &mod, &size, &blob) > 0 && blob) {
-                    v = Decode(QByteArray(blob, size), cp);
+                    QString text = Decode(QByteArray(blob, size), cp);
                     px.get()->free(px.get(), blob);
+                    sink.Text(i, std::move(text));
                 } else {
                     // Without the blob file, the part kept in the record.
                     const int inl = std::max(0, len - 10);
-                    v = Decode(QByteArray(data, int(strnlen(data, size_t(inl)))), cp);
+                    sink.Text(i, Decode(QByteArray(data, int(strnlen(data, size_t(inl)))), cp));
                 }
                 break;
             }
             default: break;
             }
-            values[size_t(i)] = v;
         }
-        row(values);
+        sink.End();
     }
 }
+
+// The records as rows of values.
+class VariantSink {
+public:
+    explicit VariantSink(const std::function<void(const std::vector<QVariant>&)>& row) : row_(row) {}
+    void Header(const ParadoxHeader& header)
+    {
+        decode_.emplace(CodepageOf(header.codepage));
+        values_.resize(header.fields.size());
+    }
+    void Start() { std::fill(values_.begin(), values_.end(), QVariant()); }
+    void Int(int i, int v) { values_[size_t(i)] = v; }
+    void Double(int i, double v) { values_[size_t(i)] = v; }
+    void Bool(int i, bool v) { values_[size_t(i)] = v; }
+    void Date(int i, qint64 julianDay) { values_[size_t(i)] = QDate::fromJulianDay(julianDay); }
+    void Bytes(int i, const char* data, int length, Codepage) { values_[size_t(i)] = (*decode_)(data, length); }
+    void Text(int i, QString v) { values_[size_t(i)] = std::move(v); }
+    void End() { row_(values_); }
+
+private:
+    const std::function<void(const std::vector<QVariant>&)>& row_;
+    std::optional<ByteDecoder> decode_;
+    std::vector<QVariant> values_;
+};
+
+// The records straight into rows of the row engine.
+class BuilderSink {
+public:
+    explicit BuilderSink(const ParadoxRowTarget& target) : target_(target) {}
+    void Header(const ParadoxHeader& header) { target_.header(header); }
+    void Start() { row_ = &target_.start(); }
+    void Int(int i, int v) { row_->SetInt(i, v); }
+    void Double(int i, double v) { row_->SetDouble(i, v); }
+    void Bool(int i, bool v) { row_->SetBool(i, v); }
+    void Date(int i, qint64 julianDay) { row_->SetDate(i, qint32(julianDay)); }
+    void Bytes(int i, const char* data, int length, Codepage cp) { row_->SetBytes(i, data, length, cp); }
+    void Text(int i, QString v) { row_->SetOwnedText(i, std::move(v)); }
+    void End() { target_.add(*row_); }
+
+private:
+    const ParadoxRowTarget& target_;
+    RowBuilder* row_ = nullptr;
+};
+
+}  // namespace
+
+void ReadParadoxFile(const QString& path, ParadoxHeader& header,
+                     const std::function<void(const std::vector<QVariant>&)>& row)
+{
+    VariantSink sink(row);
+    ReadParadoxRecords(path, header, sink);
+}
+
+void ReadParadoxFile(const QString& path, ParadoxHeader& header, const ParadoxRowTarget& target)
+{
+    BuilderSink sink(target);
+    ReadParadoxRecords(path, header, sink);
+}
+
 
 void ParadoxTypeOf(const FieldDef& def, int& pxType, int& pxLength)
 {
@@ -656,6 +720,21 @@ void PutValue(pxdoc_t* px, char* data, int pxType, int len, const QVariant& v, C
         return;  // the buffer is zeroed: a blank field
     switch (pxType) {
     case pxfAlpha: {
+        // Printable ASCII is itself in every code page written (controls
+        // are not: the IBM code pages swap some): no converter for it.
+        if (v.typeId() == QMetaType::QString) {
+            const QString& text = *static_cast<const QString*>(v.constData());
+            const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+            bool printable = true;
+            for (qsizetype k = 0; k < text.size(); ++k)
+                printable = printable && units[k] >= 0x20 && units[k] < 0x7F;
+            if (printable) {
+                const qsizetype n = std::min<qsizetype>(text.size(), len);
+                for (qsizetype k = 0; k < n; ++k)
+                    data[k] = char(units[k]);
+                break;
+            }
+        }
         const QByteArray bytes = Encode(v.toString(), cp).left(len);
         std::memcpy(data, bytes.constData(), size_t(bytes.size()));
         break;
@@ -845,7 +924,9 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
                                      .arg(Describe(path))
                                      .arg(blocks)
                                      .arg(kMaxBlocks));
-        std::vector<char> file(size_t(headerSize) + size_t(blocks) * size_t(blockSize), 0);
+        // Zeroed by the allocator (fresh pages for a large table), not by a
+        // pass of its own: blank fields and the blocks' unused ends are zeros.
+        const ZeroedBuffer file(size_t(headerSize) + size_t(blocks) * size_t(blockSize));
         // The counter never goes back: numbers of deleted rows are not handed
         // out again.
         qint64 autoinc = std::max<qint64>(header.autoInc, 0);
@@ -968,6 +1049,10 @@ bool RepairParadoxPrimaryIndex(const QString& path, const ParadoxHeader& header)
     const int keys = std::clamp(header.keyFields, 0, int(header.fields.size()));
     if (keys == 0 || !header.writeBlocker.isEmpty())
         return false;
+    // A missing index waits for the table's next write: nothing to check.
+    const QString pxPath = ParadoxCompanionFile(path, QStringLiteral(".PX"));
+    if (!QFileInfo::exists(pxPath))
+        return false;
     // Only the block heads and each block's first key are read for the check:
     // the mapped file is not taken in whole unless the index is rebuilt.
     const MappedTable file(path);
@@ -979,8 +1064,7 @@ bool RepairParadoxPrimaryIndex(const QString& path, const ParadoxHeader& header)
         keyLength += length;
     }
     const Layout table = CheckLayout(bytes, path, false, [keyLength](int records) { return records > 0 ? keyLength : 0; });
-    const QString pxPath = ParadoxCompanionFile(path, QStringLiteral(".PX"));
-    if (!QFileInfo::exists(pxPath) || IndexMatches(pxPath, table, keys, keyLength))
+    if (IndexMatches(pxPath, table, keys, keyLength))
         return false;
     const QString newPx = pxPath + QStringLiteral(".new");
     RemoveQuietly(newPx);

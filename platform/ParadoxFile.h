@@ -20,6 +20,7 @@
 #pragma once
 
 #include "platform/Dataset.h"
+#include "platform/RowStore.h"
 
 #include <functional>
 
@@ -50,6 +51,17 @@ ParadoxContent ReadParadoxFile(const QString& path);
 // them all (the values are valid during the call only).
 void ReadParadoxFile(const QString& path, ParadoxHeader& header,
                      const std::function<void(const std::vector<QVariant>&)>& row);
+
+// The same, building rows of the row engine without a QVariant on the way:
+// `header` once the header is read (before any row), then for each record
+// `start` gives an empty row to fill and `add` takes it filled. Texts of
+// Alpha fields come as the bytes of the header's code page.
+struct ParadoxRowTarget {
+    std::function<void(const ParadoxHeader&)> header;
+    std::function<RowBuilder&()> start;
+    std::function<void(RowBuilder&)> add;
+};
+void ReadParadoxFile(const QString& path, ParadoxHeader& header, const ParadoxRowTarget& target);
 
 // The pxlib type and length for a field definition (Alpha(n), Short, Long
 // Integer, Number, Date, Logical, AutoInc, Currency).

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace lhp {
 
 // ---------------------------------------------------------------- table
@@ -56,44 +58,94 @@ TextOrder ParadoxTable::KeyTextOrder() const
     return ParadoxTextOrder(header_);
 }
 
+ParadoxTable::FileStamp ParadoxTable::FileStamp::Of(const QString& path)
+{
+    struct stat st {};
+    FileStamp s;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+    s.size = qint64(st.st_size);
+    s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+void ParadoxTable::ForgetKeptRows()
+{
+    rowsKept_ = false;
+    loadedPath_.clear();
+    loadedStamp_ = FileStamp{};
+    ClearRows();
+}
+
 void ParadoxTable::LoadRows()
 {
-    ClearRows();
     const QString path = FilePath();
+    // Taken before the file is read: a change while it is read makes the
+    // rows read count as older than the file.
+    const FileStamp stamp = FileStamp::Of(path);
+    const bool reuse = rowsKept_ && stamp.exists && path == loadedPath_ && stamp == loadedStamp_;
+    rowsKept_ = false;
+    if (!reuse)
+        ForgetKeptRows();
     if (!QFileInfo(path).isFile())
         throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(TableName()));
     if (Session().FolderReadOnly(QFileInfo(path).absolutePath()))
         SetReadOnly(true);
+    if (reuse) {
+        RenumberRows();
+        header_ = loadedHeader_;
+        CheckOpened(path, stamp, loadedHeader_);
+        return;
+    }
     ParadoxHeader header;
-    bool started = false;
-    ReadParadoxFile(path, header, [&](const std::vector<QVariant>& row) {
-        if (!started) {
-            header_ = header;
-            fieldDefs_.Assign(header_.fields);
-            started = true;
-            // At most the file's size over the record's.
-            int recordSize = 0;
-            for (int length : header.pxLengths)
-                recordSize += length;
-            if (recordSize > 0)
-                ReserveRows(size_t(QFileInfo(path).size() / recordSize));
-        }
-        AddLoadedRow(row);
-    });
+    ParadoxRowTarget target;
+    target.header = [&](const ParadoxHeader& read) {
+        header_ = read;
+        fieldDefs_.Assign(header_.fields);
+        // At most the file's size over the record's.
+        int recordSize = 0;
+        for (int length : read.pxLengths)
+            recordSize += length;
+        if (recordSize > 0)
+            ReserveRows(size_t(QFileInfo(path).size() / recordSize));
+    };
+    target.start = [&]() -> RowBuilder& { return StartLoadedRow(); };
+    target.add = [&](RowBuilder& row) { AddLoadedRow(row); };
+    ReadParadoxFile(path, header, target);
+    loadedPath_ = path;
+    loadedStamp_ = stamp;
+    loadedHeader_ = header;
+    header_ = std::move(header);
+    CheckOpened(path, stamp, loadedHeader_);
+}
+
+void ParadoxTable::CheckOpened(const QString& path, const FileStamp& stamp, const ParadoxHeader& header)
+{
     QString password;
     if (header.encryption) {
         password = Session().PasswordFor(header.encryption);
         if (password.isEmpty()) {
-            ClearRows();
+            ForgetKeptRows();
             throw EDatabaseError(QStringLiteral("Tabulka '%1' je chráněna heslem, které není zadáno").arg(TableName()));
         }
     }
     // Other programs find rows through the .PX: one left behind by a crash
     // between the two renames of a write is rebuilt before anything else.
-    if (!ReadOnly())
-        RepairParadoxPrimaryIndex(path, header);
+    // An index found right is not read again while neither file changed.
+    if (!ReadOnly()) {
+        const QString pxPath = ParadoxCompanionFile(path, QStringLiteral(".PX"));
+        if (!(stamp == checkedDb_ && FileStamp::Of(pxPath) == checkedPx_)) {
+            checkedDb_ = FileStamp{};
+            RepairParadoxPrimaryIndex(path, header);
+            checkedDb_ = stamp;
+            checkedPx_ = FileStamp::Of(pxPath);
+        }
+    }
     password_ = password;
-    header_ = std::move(header);
     fieldDefs_.Assign(header_.fields);
     openPath_ = path;
 }
@@ -133,7 +185,12 @@ void ParadoxTable::StoreRows()
 
 void ParadoxTable::ReleaseStore()
 {
-    ClearRows();
+    // The rows stay while the file is still the one they were read from.
+    if (!loadedPath_.isEmpty() && loadedPath_ == openPath_ && FileStamp::Of(loadedPath_) == loadedStamp_
+        && loadedStamp_.exists)
+        rowsKept_ = true;
+    else
+        ForgetKeptRows();
     openPath_.clear();
 }
 

@@ -11,6 +11,15 @@
 // Encrypted tables: the session knows the passwords in use; a table is
 // opened when its password is among them and written back encrypted with
 // the same password.
+//
+// Opened again: a table closed while its file was still the one its rows
+// were read from (same file, size and times, so never after a write of its
+// own, which always makes a new file) keeps those rows, and takes them up
+// again when it is next opened over the same, unchanged file, instead of
+// reading it once more; any other change, or another file, reads it anew.
+// The checks of opening (the file's existence, a read-only folder, the
+// password) are made every time, and the primary index is checked again
+// only when the .DB or the .PX changed since it was last checked.
 #pragma once
 
 #include "platform/ParadoxFile.h"
@@ -53,11 +62,33 @@ protected:
     std::optional<Codepage> RowTextCodepage() const override;
 
 private:
+    // What tells one state of a file from another (an absent file has
+    // none); a rewrite, which always makes a new file, changes it.
+    struct FileStamp {
+        bool exists = false;
+        quint64 device = 0, inode = 0;
+        qint64 size = 0, modified = 0, changed = 0;  // times in nanoseconds
+        static FileStamp Of(const QString& path);
+        bool operator==(const FileStamp&) const = default;
+    };
+
     void Write(const QString& path);
+    void ForgetKeptRows();
+    // The checks every opening makes (password, primary index), and the
+    // opened state.
+    void CheckOpened(const QString& path, const FileStamp& stamp, const ParadoxHeader& header);
 
     QString openPath_;
     ParadoxHeader header_;
     QString password_;
+    // The rows held (while open, and kept after a close) were read from
+    // `loadedPath_` in the state `loadedStamp_`, with `loadedHeader_`.
+    QString loadedPath_;
+    FileStamp loadedStamp_;
+    ParadoxHeader loadedHeader_;
+    bool rowsKept_ = false;
+    // The .DB and .PX states the primary index was last checked in.
+    FileStamp checkedDb_, checkedPx_;
 };
 
 }  // namespace lhp

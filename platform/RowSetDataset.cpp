@@ -184,6 +184,18 @@ void RowSetDataset::ClearRows()
     BoundsStale();
 }
 
+void RowSetDataset::RenumberRows()
+{
+    seqBase_ = nextSeq_;
+    for (Row* r : bySeq_) {
+        if (r)
+            r->seq = nextSeq_;
+        ++nextSeq_;
+    }
+    lo_ = hi_ = cur_ = 0;
+    boundsFresh_ = false;
+}
+
 void RowSetDataset::EnsureLayout()
 {
     if (!layoutStale_)

@@ -18,7 +18,10 @@
 // belongs there).
 //
 // A back end only loads the rows on open and writes them back when asked
-// (FlushBuffers, Close); the cursor, key and event rules live here once.
+// (FlushBuffers, Close); the cursor, key and event rules live here once. A
+// back end whose store is unchanged since it loaded the rows may keep them
+// over a close and take them up again on the next open (RenumberRows): the
+// opening is otherwise the same, in state, events and a fresh numbering.
 //
 // Loaders walk chains of master/detail views and read every value by the
 // column's name, so both are cheap here: a column name resolves through a
@@ -153,6 +156,10 @@ protected:
 
     // --- helpers for back ends
     void ClearRows();
+    // Keeps the rows held for the next opening (a back end whose store is
+    // unchanged since it loaded them) under new numbers, as ClearRows and a
+    // new load would: a bookmark taken before never names a row again.
+    void RenumberRows();
     // Returns the number that names the row (see WriteRowThrough). Called
     // by LoadRows after fieldDefs_ holds the structure.
     quint64 AddLoadedRow(const std::vector<QVariant>& values);

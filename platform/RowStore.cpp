@@ -6,12 +6,14 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
+
 
 namespace lhp {
 
@@ -28,21 +30,45 @@ public:
         for (int i = 0; i < 256; ++i)
             all[i] = char(i);
         const QString decoded = Decode(all, cp);
-        if (decoded.size() != 256)
+        for (int i = 0; i < 256; ++i)
+            fromByte_[size_t(i)] = decoded.size() == 256 ? decoded.at(i).unicode() : char16_t(i);
+        if (decoded.size() != 256) {
+            for (int i = 0; i < 256; ++i)
+                narrowByte_[size_t(i)] = quint16(std::min<quint32>((*ranks_)[fromByte_[size_t(i)]], 256));
             return;
+        }
         for (int i = 255; i >= 0; --i)  // the lowest byte wins a character two bytes decode to
             if (decoded.at(i) != QChar::ReplacementCharacter || i == 0)
                 (*ranks_)[decoded.at(i).unicode()] = quint32(i);
         for (int i = 0; i < 256; ++i)
             chars_[size_t(i)] = (*ranks_)[decoded.at(i).unicode()] == quint32(i) ? decoded.at(i).unicode() : u'\uFFFD';
+        for (int i = 0; i < 256; ++i)
+            narrowByte_[size_t(i)] = quint16(std::min<quint32>((*ranks_)[fromByte_[size_t(i)]], 256));
+        asciiSame_ = true;
+        for (int i = 0; i < 0x80; ++i)
+            asciiSame_ = asciiSame_ && (*ranks_)[char16_t(i)] == quint32(i) && fromByte_[size_t(i)] == char16_t(i)
+                         && narrowByte_[size_t(i)] == i;
     }
     quint32 operator[](char16_t u) const { return (*ranks_)[u]; }
     // The character a byte stands for (the inverse of the ranks below 256).
     char16_t Char(unsigned char byte) const { return chars_[byte]; }
+    // A byte of a text in this code page: the character it decodes to, and
+    // the byte a narrow row keeps for that character (above 255 when the
+    // character is kept wide).
+    char16_t FromByte(unsigned char byte) const { return fromByte_[byte]; }
+    quint16 NarrowByte(unsigned char byte) const { return narrowByte_[byte]; }
+    // The ranks by code unit, for loops that look many up.
+    const quint32* Table() const { return ranks_->data(); }
+    // Below 0x80 every byte and character stands for itself (a text of
+    // those is kept as it comes).
+    bool AsciiSame() const { return asciiSame_; }
 
 private:
     std::unique_ptr<std::array<quint32, 65536>> ranks_;
     std::array<char16_t, 256> chars_{};
+    std::array<char16_t, 256> fromByte_{};
+    std::array<quint16, 256> narrowByte_{};
+    bool asciiSame_ = false;
 };
 
 namespace {
@@ -190,9 +216,48 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
         RowBuilder::Value& v = b.values_[i];
         if (slots_[i].kind != Slot::Text || v.null)
             continue;
+        v.ascii = false;
+        if (v.bytes) {
+            // Code-page bytes stay bytes when every one of them has its
+            // narrow byte; otherwise they are decoded and packed as any text.
+            const auto* in = reinterpret_cast<const unsigned char*>(v.bytes);
+            const ByteRanks& source = RanksOf(v.codepage);
+            bool narrow = ranks_ && (v.codepage == *narrow_ || (v.asciiOnly && ranks_->AsciiSame()));
+            if (narrow && v.asciiOnly) {
+                v.ascii = true;
+            } else if (narrow && source.AsciiSame()) {
+                unsigned char any = 0;
+                for (qsizetype k = 0; k < v.byteCount; ++k)
+                    any |= in[k];
+                v.ascii = any < 0x80;
+            }
+            for (qsizetype k = 0; narrow && !v.ascii && k < v.byteCount; ++k)
+                narrow = source.NarrowByte(in[k]) <= 255;
+            if (narrow) {
+                v.wide = false;
+                bytes += size_t(v.byteCount);
+                continue;
+            }
+            QString decoded(v.byteCount, Qt::Uninitialized);
+            for (qsizetype k = 0; k < v.byteCount; ++k)
+                decoded[k] = QChar(source.FromByte(in[k]));
+            b.converted_.push_back(std::move(decoded));
+            v.text = b.converted_.back();
+            v.bytes = nullptr;
+        }
         v.wide = ranks_ == nullptr;
-        for (qsizetype k = 0; !v.wide && k < v.text.size(); ++k)
-            v.wide = (*ranks_)[v.text[k].unicode()] > 255;
+        const char16_t* text = v.text.utf16();
+        if (!v.wide && ranks_->AsciiSame()) {
+            char16_t any = 0;
+            for (qsizetype k = 0; k < v.text.size(); ++k)
+                any |= text[k];
+            v.ascii = any < 0x80;
+        }
+        if (!v.wide && !v.ascii) {
+            const quint32* rank = ranks_->Table();
+            for (qsizetype k = 0; !v.wide && k < v.text.size(); ++k)
+                v.wide = rank[text[k]] > 255;
+        }
         if (v.wide)
             bytes = (bytes + 1) / 2 * 2 + size_t(v.text.size()) * 2;
         else
@@ -207,7 +272,9 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
     row->seq = seq;
     row->inArena = arena ? 1 : 0;
     unsigned char* data = row->Data();
-    std::memset(data, 0, fixed);
+    // The null and wide bits start clear; every slot is written below (a
+    // null one as zeros).
+    std::memset(data, 0, size_t(2 * nullBytes_));
     unsigned char* texts = data + fixed;
     quint32 end = 0;
     for (size_t i = 0; i < slots_.size(); ++i) {
@@ -219,19 +286,26 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
         switch (s.kind) {
         case Slot::Int:
         case Slot::Date:
-            if (!v.null)
-                Store<qint32>(slot, qint32(v.number));
+            Store<qint32>(slot, v.null ? 0 : qint32(v.number));
             break;
         case Slot::Float:
-            if (!v.null)
-                Store<double>(slot, v.real);
+            Store<double>(slot, v.null ? 0.0 : v.real);
             break;
         case Slot::Bool:
-            if (!v.null)
-                *slot = v.number ? 1 : 0;
+            *slot = !v.null && v.number ? 1 : 0;
             break;
         case Slot::Text:
             if (v.null) {
+            } else if (v.bytes) {
+                const auto* in = reinterpret_cast<const unsigned char*>(v.bytes);
+                if (v.ascii) {
+                    std::memcpy(texts + end, in, size_t(v.byteCount));
+                } else {
+                    const ByteRanks& source = RanksOf(v.codepage);
+                    for (qsizetype k = 0; k < v.byteCount; ++k)
+                        texts[end + quint32(k)] = (unsigned char)source.NarrowByte(in[k]);
+                }
+                end += quint32(v.byteCount);
             } else if (v.wide) {
                 end = (end + 1) / 2 * 2;
                 if (!v.text.isEmpty())
@@ -239,8 +313,16 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
                 end += quint32(v.text.size()) * 2;
                 data[nullBytes_ + i / 8] |= (unsigned char)(1u << (i % 8));
             } else {
-                for (qsizetype k = 0; k < v.text.size(); ++k)
-                    texts[end + quint32(k)] = (unsigned char)(*ranks_)[v.text[k].unicode()];
+                const char16_t* text = v.text.utf16();
+                unsigned char* to = texts + end;
+                if (v.ascii) {
+                    for (qsizetype k = 0; k < v.text.size(); ++k)
+                        to[k] = (unsigned char)text[k];
+                } else {
+                    const quint32* rank = ranks_->Table();
+                    for (qsizetype k = 0; k < v.text.size(); ++k)
+                        to[k] = (unsigned char)rank[text[k]];
+                }
                 end += quint32(v.text.size());
             }
             Store<quint32>(slot, end);
@@ -254,11 +336,6 @@ void RowLayout::Free(RowBlock* row)
 {
     if (row && !row->inArena)
         std::free(row);
-}
-
-bool RowLayout::IsNull(const RowBlock& row, int field) const
-{
-    return (row.Data()[field / 8] >> (field % 8)) & 1;
 }
 
 RowLayout::TextRef RowLayout::Text(const RowBlock& row, int field) const

@@ -7,9 +7,10 @@
 // for floating numbers, 1 for logicals, 4 for texts: the end of the text in
 // the block's text area), then the texts one after another. A table with a
 // single-byte code page keeps each text that the code page can hold as its
-// bytes (as the file holds it); other texts are UTF-16 ("wide"). A block
-// never changes once built; a posted row gets a new block under the same
-// number.
+// bytes (as the file holds it); other texts are UTF-16 ("wide"). A block's
+// values never change once built (a posted row gets a new block under the
+// same number); only its number is renewed when a table takes up rows it
+// kept over a close.
 //
 // Comparisons work on the typed slots (no QVariant): numbers by value,
 // dates by day, logicals false before true, nulls before everything, and
@@ -61,7 +62,7 @@ public:
     // Frees a block of its own; one of an arena stays until the arena goes.
     static void Free(RowBlock* row);
 
-    bool IsNull(const RowBlock& row, int field) const;
+    bool IsNull(const RowBlock& row, int field) const;  // inline below
     QVariant Value(const RowBlock& row, int field) const;
     void Unpack(const RowBlock& row, std::vector<QVariant>& values) const;
     // One field of two rows of this layout.
@@ -106,6 +107,29 @@ public:
     void SetBool(int field, bool v) { Set(field).number = v ? 1 : 0; }
     void SetDate(int field, qint32 julianDay) { Set(field).number = julianDay; }
     void SetText(int field, QStringView v) { Set(field).text = v; }
+    // A text given as the bytes of a single-byte code page (as a table file
+    // holds it): kept as those bytes when the layout's code page is the
+    // same and holds every character, decoded otherwise.
+    void SetBytes(int field, const char* data, qsizetype length, Codepage codepage)
+    {
+        Value& v = Set(field);
+        v.bytes = data;
+        v.byteCount = length;
+        v.codepage = codepage;
+        v.asciiOnly = false;
+    }
+    // A text of characters below 0x80 given as their bytes.
+    void SetAscii(int field, const char* data, qsizetype length)
+    {
+        SetBytes(field, data, length, Codepage::Latin1);
+        values_[size_t(field)].asciiOnly = true;
+    }
+    // A text the builder keeps until the row is packed.
+    void SetOwnedText(int field, QString v)
+    {
+        converted_.push_back(std::move(v));
+        SetText(field, converted_.back());
+    }
     // Converted to the field's type.
     void SetVariant(int field, const QVariant& v);
 
@@ -114,14 +138,20 @@ private:
     struct Value {
         bool null = true;
         bool wide = false;
+        bool ascii = false;  // every character below 0x80 (set by packing)
         qint64 number = 0;
         double real = 0;
         QStringView text;
+        const char* bytes = nullptr;  // SetBytes: the text's code-page bytes
+        qsizetype byteCount = 0;
+        bool asciiOnly = false;  // SetAscii: the bytes are below 0x80
+        Codepage codepage = Codepage::Windows1250;
     };
     Value& Set(int field)
     {
         Value& v = values_[size_t(field)];
         v.null = false;
+        v.bytes = nullptr;
         return v;
     }
     const RowLayout* layout_ = nullptr;
@@ -150,5 +180,10 @@ struct RowBlock {
     unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
     const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(this + 1); }
 };
+
+inline bool RowLayout::IsNull(const RowBlock& row, int field) const
+{
+    return (row.Data()[field / 8] >> (field % 8)) & 1;
+}
 
 }  // namespace lhp

@@ -238,6 +238,15 @@ void FetchColumn(RowBuilder& row, int field, sqlite3_stmt* stmt, int column, Fie
     }
     default:
         if (st == SQLITE_TEXT) {
+            // Texts of ASCII alone (most) as SQLite holds them, the others
+            // as SQLite converts them.
+            const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            const int bytes = sqlite3_column_bytes(stmt, column);
+            unsigned char any = 0;
+            for (int k = 0; k < bytes; ++k)
+                any |= static_cast<unsigned char>(utf8[k]);
+            if (utf8 && any < 0x80)
+                return row.SetAscii(field, utf8, bytes);
             const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(stmt, column));
             return row.SetText(field, QStringView(text, sqlite3_column_bytes16(stmt, column) / 2));
         }

@@ -12,7 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace lhp;
 using lhp::test::ParadoxFixture;
@@ -107,6 +112,165 @@ TEST_F(ParadoxTableTest, DecodesTheHeadersCodePage)
     const auto raw = ReadParadoxRaw(dir.File(QStringLiteral("DOS.DB")));
     EXPECT_EQ(raw.codepage, 852);
     EXPECT_EQ(raw.rows.at(0).at(0).toString(), QStringLiteral("Čáp"));
+}
+
+TEST_F(ParadoxTableTest, EveryByteOfATextReadsAsTheFileReaderDecodesIt)
+{
+    // Texts are kept as the file's bytes where the code page holds them;
+    // bytes the code page leaves undefined, or that decode to a character
+    // another byte stands for, must still read as the decoded text.
+    for (const int codepage : {1250, 852, 437}) {
+        SCOPED_TRACE(codepage);
+        const QString name = dir.File(QStringLiteral("BAJTY%1.DB").arg(codepage));
+        const QString placeholder(128, QLatin1Char('#'));
+        WriteParadoxFixture(name, ParadoxFixture{QStringLiteral("A:A128, B:A128"), 0, codepage, QString(),
+                                                 {{placeholder, placeholder}}});
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf(QByteArray(256, '#'));
+        ASSERT_GE(at, 0);
+        for (int i = 0; i < 256; ++i)
+            bytes[at + i] = char(i == 0 ? 1 : i);  // every byte once, no terminator
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+
+        const ParadoxContent read = ReadParadoxFile(name);
+        ParadoxTable t(name);
+        t.Open();
+        for (const char* field : {"A", "B"}) {
+            const QString expected = read.rows.at(0).at(field[0] == 'A' ? 0 : 1).toString();
+            ASSERT_EQ(expected.size(), 128);
+            EXPECT_EQ(t.FieldByName(QLatin1String(field)).AsString(), expected) << field;
+        }
+    }
+}
+
+// Overwrites the first "1a" of the file with "1b" in place, then puts the
+// file's access and modification times back: only the change time tells.
+void ChangeInPlaceKeepingTimes(const QString& path)
+{
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    const qsizetype at = bytes.indexOf("1a");
+    ASSERT_GE(at, 0);
+    bytes[at + 1] = 'b';
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+TEST_F(ParadoxTableTest, ATableOpenedAgainReadsItsFileAnewWhenTheFileChanged)
+{
+    // A table opened again over its unchanged file takes up the rows it
+    // kept; every change of the file while it was closed is read.
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> change;
+        QString firstOdd;  // empty: opening fails
+    };
+    const auto rewriteThroughAnotherTable = [](const QString& path) {
+        ParadoxTable other(path);
+        other.Open();
+        other.Edit();
+        other.FieldByName(QStringLiteral("ODD")).SetAsString(QStringLiteral("9z"));
+        other.Post();
+        other.Close();
+    };
+    const Case cases[] = {
+        {"unchanged", [](const QString&) {}, QStringLiteral("1a")},
+        {"rewritten by another table", rewriteThroughAnotherTable, QStringLiteral("9z")},
+        {"changed in place, times put back", ChangeInPlaceKeepingTimes, QStringLiteral("1b")},
+        {"deleted", [](const QString& path) { QFile::remove(path); }, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.File(QStringLiteral("ZNOVU.DB"));
+        QFile::remove(path);
+        QFile::remove(dir.File(QStringLiteral("ZNOVU.PX")));
+        WriteParadoxFixture(path, Oddeleni());
+        ParadoxTable t(path);
+        t.Open();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ODD")).AsString(), QStringLiteral("1a"));
+        t.Next();
+        const Bookmark before = t.GetBookmark();
+        t.Close();
+        c.change(path);
+        if (c.firstOdd.isEmpty()) {
+            EXPECT_THROW(t.Open(), EDatabaseError);
+            continue;
+        }
+        t.Open();
+        ASSERT_EQ(t.RecordCount(), 3);
+        EXPECT_TRUE(t.Bof());
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ODD")).AsString(), c.firstOdd);
+        t.Last();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("NAZEV")).AsString(), kZlutoucky);
+        // A bookmark of the earlier opening names no row.
+        EXPECT_FALSE(t.BookmarkValid(before));
+        // Own changes go to the file and are what the next opening reads.
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("ODD")).SetAsString(QStringLiteral("7q"));
+        t.Post();
+        t.Close();
+        t.Open();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("ODD")).AsString(), QStringLiteral("7q"));
+        EXPECT_EQ(ReadParadoxFile(path).rows.at(0).at(1).toString(), QStringLiteral("7q"));
+        t.Close();
+    }
+}
+
+TEST_F(ParadoxTableTest, ATableOpenedAgainMakesTheChecksOfOpeningAgain)
+{
+    // Kept rows are no way round the checks: a password no longer given
+    // refuses the table, and another file named is read.
+    const QString path = dir.File(QStringLiteral("TAJNA.DB"));
+    ParadoxFixture f = Oddeleni();
+    f.password = QStringLiteral("heslo");
+    WriteParadoxFixture(path, f);
+    Session().AddPassword(QStringLiteral("heslo"));
+    ParadoxTable t(path);
+    t.Open();
+    t.Close();
+    Session().RemovePassword(QStringLiteral("heslo"));
+    EXPECT_THROW(t.Open(), EDatabaseError);
+    Session().AddPassword(QStringLiteral("heslo"));
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 3);
+    t.Close();
+
+    // An index damaged while the table was closed is rebuilt on opening,
+    // its .DB unchanged.
+    t.Open();
+    t.Edit();
+    t.FieldByName(QStringLiteral("ODD")).SetAsString(QStringLiteral("8x"));
+    t.Post();
+    t.Close();
+    const QString px = dir.File(QStringLiteral("TAJNA.PX"));
+    ASSERT_TRUE(QFileInfo::exists(px));
+    {
+        QFile damaged(px);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("poskozeny index");
+    }
+    t.Open();
+    t.Close();
+    EXPECT_FALSE(RepairParadoxPrimaryIndex(path, ReadParadoxFile(path).header));
+    EXPECT_EQ(ReadParadoxRaw(path, true).rows.size(), size_t(3));
+
+    WriteParadoxFixture(dir.File(QStringLiteral("JINA.DB")),
+                        ParadoxFixture{QStringLiteral("ID:N, ODD:A4"), 1, 1250, QString(), {{5.0, "5"}}});
+    t.SetTableName(dir.File(QStringLiteral("JINA.DB")));
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ODD")).AsString(), QStringLiteral("5"));
 }
 
 TEST_F(ParadoxTableTest, EncryptedTablesOpenWithASessionPasswordAndStayEncrypted)

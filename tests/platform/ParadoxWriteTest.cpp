@@ -5,6 +5,7 @@
 #include "platform/Exception.h"
 #include "platform/ParadoxFile.h"
 #include "platform/ParadoxTable.h"
+#include "platform/TextCodec.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -242,6 +243,36 @@ TEST_F(ParadoxWriteTest, TheAutoIncrementCounterIsKeptAndAdvanced)
     ASSERT_EQ(raw.rows.size(), 6u);
     EXPECT_EQ(raw.rows[4][0].toInt(), 11);
     EXPECT_EQ(raw.rows[5][1].toString(), QStringLiteral("další"));
+}
+
+
+TEST_F(ParadoxWriteTest, TextsAreWrittenInTheHeadersCodePageCutToTheField)
+{
+    // Printable ASCII goes byte for byte, the rest through the code page
+    // (which in 852 swaps some controls); both are cut to the field's length
+    // in bytes.
+    const QString texts[] = {QStringLiteral("ab"), QStringLiteral("abcdefgh"), QStringLiteral("~\u007f"),
+                             QStringLiteral("x\u001a\u001c"),
+                             QStringLiteral("Čáp"), QStringLiteral("žluťoučký"), QStringLiteral("a\u0000b")};
+    for (const int codepage : {1250, 852}) {
+        SCOPED_TRACE(codepage);
+        ParadoxHeader header;
+        header.codepage = codepage;
+        header.fields.push_back(FieldDef{QStringLiteral("T"), FieldType::String, 5, false});
+        std::vector<std::vector<QVariant>> rows;
+        for (const QString& t : texts)
+            rows.push_back({t});
+        const QString path = dir.File(QStringLiteral("TEXTY%1.DB").arg(codepage));
+        WriteParadoxFile(path, header, QString(), RowsOf(rows));
+        const ParadoxRaw raw = ReadParadoxRaw(path);
+        ASSERT_EQ(raw.rows.size(), std::size(texts));
+        const Codepage cp = codepage == 852 ? Codepage::Cp852 : Codepage::Windows1250;
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            QByteArray bytes = Encode(texts[i], cp).left(5);
+            bytes.truncate(qstrnlen(bytes.constData(), size_t(bytes.size())));  // a blank field ends at a zero byte
+            EXPECT_EQ(raw.rows[i].at(0).toString(), Decode(bytes, cp)) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -65,6 +65,34 @@ TEST_F(SqliteStoreTest, TheConnectionOpensWithItsFirstQueryFromAWindowsPath)
     EXPECT_FALSE(QFileInfo::exists(dir.File(QStringLiteral("none.s3db"))));  // never created
 }
 
+TEST_F(SqliteStoreTest, TextsReadAsSqliteHoldsThemWhateverTheirCharacters)
+{
+    // ASCII texts are taken as their bytes, the others through SQLite's
+    // conversion; both read back unchanged, also where the row keeps them
+    // wide (characters Windows-1250 lacks) and with a NUL inside.
+    const QString texts[] = {QString(), QStringLiteral("Porost 12a"), QStringLiteral("Střední díl"),
+                             QStringLiteral("Smrk \u03c0 \U0001F332"), QStringLiteral("a\u0000b"),
+                             QStringLiteral("~\u007f")};
+    SqliteQuery q(&conn);
+    q.SQL() << QStringLiteral("Select * from lhc");
+    q.Open();
+    for (const QString& t : texts) {
+        q.Append();
+        q.FieldByName(QStringLiteral("LHC_KOD")).SetAsInteger(9);
+        q.FieldByName(QStringLiteral("LHC_NAZ")).SetAsString(t);
+        q.Post();
+    }
+    q.Close();
+    q.Open();
+    QStringList read;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("LHC_KOD")).AsInteger() == 9)
+            read << q.FieldByName(QStringLiteral("LHC_NAZ")).AsString();
+    ASSERT_EQ(read.size(), qsizetype(std::size(texts)));
+    for (qsizetype i = 0; i < read.size(); ++i)
+        EXPECT_EQ(read[i], texts[i]) << i;
+}
+
 TEST_F(SqliteStoreTest, DatesAreReadFromEveryStoredFormAndWrittenAsJulianDays)
 {
     SqliteQuery q(&conn);
