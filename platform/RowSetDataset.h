@@ -29,6 +29,10 @@
 // and a detail whose master moved to a row of the same key keeps its slice
 // instead of searching for it again. The slice is searched again whenever
 // the rows, their order or the applied range changed since (boundsFresh_).
+// A key (the master's, a range bound, a lookup) is held as values of its
+// fields' types and compared with the packed rows as a packed key would
+// compare (no row is packed for it), and the master's fields of the link
+// are found by name once for the master's field objects.
 // The view serial (Dataset.h) is renewed wherever the slice goes stale and
 // wherever it is cut again.
 // A detail follows its master lazily: a move only marks it (and, through
@@ -240,9 +244,17 @@ private:
     // Order of the current index alone (negative, zero, positive).
     int CompareIndex(const Row& a, const Row& b) const;
     bool TableLess(const Row* a, const Row* b) const;
-    int CompareKey(const Row& row, const PackedKey& key) const;
-    PackedKey Pack(const std::vector<QVariant>& key, int count) const;
-    PackedKey KeyValues(const KeyBuffer& buffer) const;
+    // A key compared with the rows on their first `count` index fields, its
+    // values as the rows hold them (no row is packed for a key).
+    struct Key {
+        std::vector<RowLayout::KeyValue> values;  // by position in the index
+        int count = 0;
+    };
+    int CompareKey(const Row& row, const Key& key) const;
+    // The master's key (its values in index order) into `out`.
+    void MakeKey(Key& out, const std::vector<QVariant>& key) const;
+    // The assigned fields of a key buffer into `out`.
+    void KeyValues(Key& out, const KeyBuffer& buffer) const;
     size_t PositionOf(const Row* row) const;
     size_t InsertPosition(const Row* row) const;
     void SortView();
@@ -332,7 +344,7 @@ private:
     KeyKind keyKind_ = KeyKind::Lookup;
     KeyBuffer lookup_, rangeStart_, rangeEnd_, savedKey_;
     bool rangeActive_ = false;
-    PackedKey appliedStart_, appliedEnd_;
+    Key appliedStart_, appliedEnd_;
 
     Dataset* master_ = nullptr;
     QString masterFields_;
@@ -351,9 +363,16 @@ private:
     }
     // The master moved since the view last followed it (see FollowMaster).
     bool masterMoved_ = false;
-    // Scratch for packing a key (no allocation per master move).
-    mutable RowBuilder keyBuilder_;
+    // The key of boundsMasterKey_ (no allocation per master move).
+    Key masterCut_;
+    // Scratch for a lookup key.
+    Key lookupKey_;
     std::vector<QVariant> masterKey_;
+    // The master's fields of masterNames_, found for the master's field
+    // objects of masterFieldsSerial_ (0: to be found).
+    mutable std::vector<Field*> masterFieldsFound_;
+    mutable const Dataset* masterFieldsOf_ = nullptr;
+    mutable uint64_t masterFieldsSerial_ = 0;
     // Scratch for the converted bounds of SetRange.
     std::vector<QVariant> rangeValues_[2];
 };

@@ -129,37 +129,39 @@ bool RowSetDataset::Less(const Row* a, const Row* b) const
     return TableLess(a, b);
 }
 
-RowSetDataset::PackedKey RowSetDataset::Pack(const std::vector<QVariant>& key, int count) const
+void RowSetDataset::MakeKey(Key& out, const std::vector<QVariant>& key) const
 {
-    // Only the key's fields are set; the others stay null.
-    keyBuilder_.Reset(layout_);
-    for (size_t i = 0; i < key.size() && i < indexFields_.size(); ++i)
-        keyBuilder_.SetVariant(indexFields_[i], key[i]);
-    PackedKey packed;
-    packed.row = layout_.Pack(0, keyBuilder_);
-    packed.count = count;
-    return packed;
-}
-
-RowSetDataset::PackedKey RowSetDataset::KeyValues(const KeyBuffer& buffer) const
-{
-    // Only the key's fields are compared (CompareKey), so only they are packed.
-    PackedKey packed;
-    packed.count = buffer.Count(indexFields_);
-    keyBuilder_.Reset(layout_);
-    for (int i = 0; i < packed.count; ++i) {
-        const size_t f = size_t(indexFields_[size_t(i)]);
-        if (f < buffer.values.size())
-            keyBuilder_.SetVariant(int(f), buffer.values[f]);
+    const size_t n = std::min(key.size(), indexFields_.size());
+    out.values.resize(n);
+    out.count = int(key.size());
+    for (size_t i = 0; i < n; ++i) {
+        // A field named twice in the index holds the later value, as a row
+        // packed with the key would.
+        size_t from = i;
+        for (size_t j = n; j-- > i + 1;)
+            if (indexFields_[j] == indexFields_[i]) {
+                from = j;
+                break;
+            }
+        layout_.SetKeyValue(out.values[i], indexFields_[i], key[from]);
     }
-    packed.row = layout_.Pack(0, keyBuilder_);
-    return packed;
 }
 
-int RowSetDataset::CompareKey(const Row& row, const PackedKey& key) const
+void RowSetDataset::KeyValues(Key& out, const KeyBuffer& buffer) const
+{
+    // Only the key's fields are compared (CompareKey), so only they are taken.
+    out.count = buffer.Count(indexFields_);
+    out.values.resize(size_t(out.count));
+    for (int i = 0; i < out.count; ++i) {
+        const size_t f = size_t(indexFields_[size_t(i)]);
+        layout_.SetKeyValue(out.values[size_t(i)], int(f), f < buffer.values.size() ? buffer.values[f] : QVariant());
+    }
+}
+
+int RowSetDataset::CompareKey(const Row& row, const Key& key) const
 {
     for (int i = 0; i < key.count && i < int(indexFields_.size()); ++i)
-        if (const int c = CompareFields(row, *key.row, indexFields_[size_t(i)]))
+        if (const int c = layout_.CompareToKey(row, indexFields_[size_t(i)], key.values[size_t(i)], textOrder_))
             return IsDescending(size_t(i)) ? -c : c;
     return 0;
 }
@@ -346,9 +348,17 @@ bool RowSetDataset::MasterKey(std::vector<QVariant>& key) const
     if (!master_ || !master_->Active() || masterNames_.isEmpty())
         return false;
     key.clear();
+    // The master's fields are found by name once for its field objects.
+    if (masterFieldsOf_ != master_ || masterFieldsSerial_ != master_->FieldsSerial()) {
+        masterFieldsFound_.clear();
+        for (const QString& name : masterNames_)
+            masterFieldsFound_.push_back(master_->FindField(name));
+        masterFieldsOf_ = master_;
+        masterFieldsSerial_ = master_->FieldsSerial();
+    }
     for (int i = 0; i < masterNames_.size() && i < int(indexFields_.size()); ++i) {
         QVariant v;
-        if (Field* mf = master_->FindField(masterNames_[i])) {
+        if (Field* mf = masterFieldsFound_[size_t(i)]) {
             try {
                 v = fields_[size_t(indexFields_[size_t(i)])]->Convert(mf->Value());
             } catch (const Exception&) {
@@ -371,10 +381,10 @@ void RowSetDataset::CutBounds()
     size_t lo = 0, hi = rows_.size();
     // The last slice's ends are where the next one most likely starts.
     const size_t lastHi = std::min(hi_, rows_.size());
-    const auto lower = [this](const PackedKey& key, size_t hint) {
+    const auto lower = [this](const Key& key, size_t hint) {
         return PartitionNear(rows_, hint, [&](const Row* r) { return CompareKey(*r, key) < 0; });
     };
-    const auto upper = [this](const PackedKey& key, size_t hint) {
+    const auto upper = [this](const Key& key, size_t hint) {
         return PartitionNear(rows_, hint, [&](const Row* r) { return CompareKey(*r, key) <= 0; });
     };
     if (rangeActive_) {
@@ -384,10 +394,10 @@ void RowSetDataset::CutBounds()
             hi = std::min(hi, upper(appliedEnd_, lastHi));
     }
     if (boundsHadMaster_) {
-        const PackedKey key = Pack(boundsMasterKey_, int(boundsMasterKey_.size()));
-        const size_t from = lower(key, lastHi);
+        MakeKey(masterCut_, boundsMasterKey_);
+        const size_t from = lower(masterCut_, lastHi);
         lo = std::max(lo, from);
-        hi = std::min(hi, upper(key, from));
+        hi = std::min(hi, upper(masterCut_, from));
     }
     if (hi < lo)
         hi = lo;
@@ -436,7 +446,8 @@ bool RowSetDataset::GotoKey()
 {
     CheckActive();
     CheckBrowseMode();
-    const PackedKey key = KeyValues(lookup_);
+    KeyValues(lookupKey_, lookup_);
+    const Key& key = lookupKey_;
     auto first = rows_.begin() + std::ptrdiff_t(lo_), last = rows_.begin() + std::ptrdiff_t(hi_);
     auto it = std::partition_point(first, last, [&](const Row* r) { return CompareKey(*r, key) < 0; });
     if (it == last || CompareKey(**it, key) != 0)
@@ -453,7 +464,8 @@ void RowSetDataset::GotoNearest()
     CheckBrowseMode();
     if (lo_ == hi_)
         return;
-    const PackedKey key = KeyValues(lookup_);
+    KeyValues(lookupKey_, lookup_);
+    const Key& key = lookupKey_;
     auto first = rows_.begin() + std::ptrdiff_t(lo_), last = rows_.begin() + std::ptrdiff_t(hi_);
     auto it = std::partition_point(first, last, [&](const Row* r) { return CompareKey(*r, key) < 0; });
     // Every key smaller: the last row.
@@ -507,8 +519,8 @@ void RowSetDataset::ApplyRange()
         masterMoved_ = false;
     CheckBrowseMode();
     rangeActive_ = true;
-    appliedStart_ = KeyValues(rangeStart_);
-    appliedEnd_ = KeyValues(rangeEnd_);
+    KeyValues(appliedStart_, rangeStart_);
+    KeyValues(appliedEnd_, rangeEnd_);
     RecomputeBounds();
     First();
 }
@@ -563,8 +575,8 @@ void RowSetDataset::SetRange(const QVariantList& start, const QVariantList& end)
     }
     keyKind_ = KeyKind::RangeEnd;
     rangeActive_ = true;
-    appliedStart_ = KeyValues(rangeStart_);
-    appliedEnd_ = KeyValues(rangeEnd_);
+    KeyValues(appliedStart_, rangeStart_);
+    KeyValues(appliedEnd_, rangeEnd_);
     RecomputeBounds();
     First();
 }
@@ -598,6 +610,7 @@ void RowSetDataset::SetMasterSource(Dataset* master)
     if (master_)
         master_->RemoveObserver(this);
     master_ = master;
+    masterFieldsOf_ = nullptr;
     if (master_)
         master_->AddObserver(this);
     BoundsStale();
@@ -611,6 +624,7 @@ void RowSetDataset::SetMasterFields(const QString& fields)
     if (!fields.trimmed().isEmpty())  // blanks alone link nothing
         for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             masterNames_ << name.trimmed();
+    masterFieldsOf_ = nullptr;
     BoundsStale();
     FollowMasterNow();
 }
@@ -672,6 +686,7 @@ void RowSetDataset::MasterGone(Dataset* master)
     if (master_ != master)
         return;
     master_ = nullptr;
+    masterFieldsOf_ = nullptr;
     BoundsStale();
     FollowMasterNow();
 }

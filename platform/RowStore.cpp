@@ -425,4 +425,61 @@ int RowLayout::Compare(const RowBlock& a, const RowBlock& b, int field, const Te
     return 0;
 }
 
+void RowLayout::SetKeyValue(KeyValue& key, int field, const QVariant& v) const
+{
+    key.null = !v.isValid();
+    key.number = 0;
+    key.real = 0;
+    key.text.clear();
+    if (key.null)
+        return;
+    switch (slots_[size_t(field)].kind) {
+    case Slot::Int: key.number = qint32(v.toLongLong()); break;
+    case Slot::Float: key.real = v.toDouble(); break;
+    case Slot::Bool: key.number = v.toBool() ? 1 : 0; break;
+    case Slot::Date: {
+        const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+        key.null = !d.isValid();
+        key.number = d.isValid() ? qint32(d.toJulianDay()) : 0;
+        break;
+    }
+    case Slot::Text: key.text = v.toString(); break;
+    }
+}
+
+int RowLayout::CompareToKey(const RowBlock& row, int field, const KeyValue& key, const TextOrder& order) const
+{
+    const bool an = IsNull(row, field);
+    if (an || key.null)
+        return an == key.null ? 0 : (an ? -1 : 1);
+    const SlotInfo& s = slots_[size_t(field)];
+    const unsigned char* x = row.Data() + 2 * nullBytes_ + s.offset;
+    switch (s.kind) {
+    case Slot::Int:
+    case Slot::Date: return Order(Load<qint32>(x), qint32(key.number));
+    case Slot::Float: return Order(Load<double>(x), key.real);
+    case Slot::Bool: return Order(*x, (unsigned char)(key.number ? 1 : 0));
+    case Slot::Text: {
+        const TextRef t = Text(row, field);
+        const QStringView k(key.text);
+        if (!t.wide && order.kind == TextOrder::Kind::Bytes && narrow_ && order.codepage == *narrow_) {
+            // A narrow text's bytes are its ranks in this order already.
+            const quint32* rank = ranks_->Table();
+            const qsizetype n = std::min(t.bytes, k.size());
+            for (qsizetype i = 0; i < n; ++i) {
+                const quint32 a = t.data[i], b = rank[k[i].unicode()];
+                if (a != b)
+                    return a < b ? -1 : 1;
+            }
+            return Order(t.bytes, k.size());
+        }
+        if (t.wide)
+            return CompareText(QStringView(reinterpret_cast<const char16_t*>(t.data), t.bytes / 2), k, order);
+        QVarLengthArray<char16_t, 128> buffer;
+        return CompareText(View(t, buffer), k, order);
+    }
+    }
+    return 0;
+}
+
 }  // namespace lhp

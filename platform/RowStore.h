@@ -68,6 +68,19 @@ public:
     // One field of two rows of this layout.
     int Compare(const RowBlock& a, const RowBlock& b, int field, const TextOrder& order) const;
 
+    // A value as a field of this layout holds it once packed, so that rows
+    // are compared with a key without packing a row for it.
+    struct KeyValue {
+        bool null = true;
+        qint64 number = 0;  // whole numbers, dates (Julian day), logicals
+        double real = 0;
+        QString text;
+    };
+    // `value` as Pack converts it into `field`.
+    void SetKeyValue(KeyValue& key, int field, const QVariant& value) const;
+    // What Compare gives for the row and a row packed with the key's value.
+    int CompareToKey(const RowBlock& row, int field, const KeyValue& key, const TextOrder& order) const;
+
 private:
     friend class RowBuilder;
     enum class Slot : quint8 { Int, Float, Bool, Date, Text };

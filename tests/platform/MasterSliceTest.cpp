@@ -103,4 +103,37 @@ TEST(MasterSlice, EveryWalkOfTheMasterShowsTheRowsOfItsKey)
     }
 }
 
+// A master whose field objects are made anew (here: tables created again
+// with other columns) links by the named field of its new columns, or by
+// none when it has no such column.
+TEST(MasterSlice, AMasterMadeAnewLinksByItsNewFields)
+{
+    auto detail = KlicovaTabulka({{1, 100}, {2, 101}, {2, 102}, {3, 103}});
+    auto master = lhp::NewMemoryDataset(lhp::DatasetKind::Table);
+    const auto vytvor = [&](const std::vector<const char*>& sloupce, const std::vector<int>& kody) {
+        master->Close();
+        master->GetFieldDefs().Clear();
+        for (const char* s : sloupce)
+            master->GetFieldDefs().Add(QLatin1String(s), FieldType::Integer);
+        master->CreateTable();
+        for (int k : kody) {
+            master->Append();
+            for (int i = 0; i < master->FieldCount(); ++i)
+                master->Fields(i).SetAsInteger(master->Fields(i).FieldName() == QLatin1String("KOD") ? k : 0);
+            master->Post();
+        }
+        master->First();
+    };
+    vytvor({"ID", "KOD"}, {2, 3});
+    detail->SetMasterSource(master.get());
+    detail->SetMasterFields(QStringLiteral("KOD"));
+    EXPECT_EQ(Radky(*detail), (std::vector<int>{101, 102}));
+    vytvor({"ID"}, {0});
+    EXPECT_EQ(Radky(*detail), std::vector<int>{});
+    vytvor({"X", "Y", "KOD"}, {1, 3});
+    EXPECT_EQ(Radky(*detail), std::vector<int>{100});
+    master->Next();
+    EXPECT_EQ(Radky(*detail), std::vector<int>{103});
+}
+
 }  // namespace
