@@ -17,6 +17,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -36,16 +38,64 @@ const QString& Jmeno(const char* jmeno)
     return text;
 }
 
+// The field of a column of a dataset (null: the dataset lacks it), found by
+// name once for the dataset's field objects: the readers ask for nearly
+// every value by the column's name, and a pair of addresses is found faster
+// than a name. An entry holds while the dataset's FieldsSerial is the one
+// it was found under (a serial is never given twice, so a dataset made
+// anew at the same address finds its fields again) and the name's text is
+// still the same.
+lhp::Field* NajdiSloupec(lhp::Dataset& t, const char* jmeno)
+{
+    struct Klic {
+        const lhp::Dataset* tabulka;
+        const char* jmeno;
+        bool operator==(const Klic&) const = default;
+    };
+    struct KlicHash {
+        std::size_t operator()(const Klic& k) const noexcept
+        {
+            const auto a = reinterpret_cast<std::uintptr_t>(k.tabulka);
+            const auto b = reinterpret_cast<std::uintptr_t>(k.jmeno);
+            return std::size_t((a * 0x9E3779B97F4A7C15ull) ^ (b + (b >> 7)));
+        }
+    };
+    struct Nalezeny {
+        uint64_t rozlozeni;
+        lhp::Field* pole;
+        std::string text;
+    };
+    thread_local std::unordered_map<Klic, Nalezeny, KlicHash> nalezene;
+    const uint64_t rozlozeni = t.FieldsSerial();
+    if (const auto it = nalezene.find(Klic{&t, jmeno}); it != nalezene.end()) {
+        Nalezeny& n = it->second;
+        if (n.rozlozeni == rozlozeni && std::strcmp(n.text.c_str(), jmeno) == 0)
+            return n.pole;
+        n = Nalezeny{rozlozeni, t.FindField(Jmeno(jmeno)), jmeno};
+        return n.pole;
+    }
+    // Datasets come and go with the units opened: a long session's memory
+    // stays small.
+    if (nalezene.size() >= 4096)
+        nalezene.clear();
+    lhp::Field* f = t.FindField(Jmeno(jmeno));
+    nalezene.emplace(Klic{&t, jmeno}, Nalezeny{rozlozeni, f, jmeno});
+    return f;
+}
+
 }  // namespace
 
 lhp::Field& Sloupec(lhp::Dataset& t, const char* jmeno)
 {
+    if (lhp::Field* f = NajdiSloupec(t, jmeno))
+        return *f;
+    // The dataset's own error.
     return t.FieldByName(Jmeno(jmeno));
 }
 
 bool MaSloupec(lhp::Dataset& t, const char* jmeno)
 {
-    return t.FindField(Jmeno(jmeno)) != nullptr;
+    return NajdiSloupec(t, jmeno) != nullptr;
 }
 
 namespace {
