@@ -207,6 +207,10 @@ QVariant Field::Convert(const QVariant& value) const
 
 QString Field::AsString() const
 {
+    QString text;
+    bool null = false;
+    if (owner_->GetFieldText(index_, text, null))
+        return text;
     const QVariant v = Value();
     if (!v.isValid())
         return QString();
@@ -220,6 +224,10 @@ QString Field::AsString() const
 
 int Field::AsInteger() const
 {
+    int n = 0;
+    bool null = false;
+    if (owner_->GetFieldInt(index_, n, null))
+        return null ? 0 : n;
     const QVariant v = Value();
     if (!v.isValid())
         return 0;
@@ -246,6 +254,10 @@ int Field::AsInteger() const
 
 double Field::AsFloat() const
 {
+    double d = 0;
+    bool null = false;
+    if (owner_->GetFieldFloat(index_, d, null))
+        return null ? 0 : d;
     const QVariant v = Value();
     if (!v.isValid())
         return 0;

@@ -242,6 +242,14 @@ public:
     // Reads / writes a field of the row the state points at (used by Field).
     virtual QVariant GetFieldValue(int index) const = 0;
     virtual void SetFieldValue(int index, const QVariant& value) = 0;
+    // The same read for Field's AsInteger / AsFloat / AsString, without a
+    // QVariant on the way: true, with the value (or `null`), when the back
+    // end holds it as a whole number (GetFieldInt), a number (GetFieldFloat)
+    // or a text (GetFieldText); false sends the reader through
+    // GetFieldValue. The answer is what GetFieldValue's value would give.
+    virtual bool GetFieldInt(int index, int& value, bool& null) const { return false; }
+    virtual bool GetFieldFloat(int index, double& value, bool& null) const { return false; }
+    virtual bool GetFieldText(int index, QString& value, bool& null) const { return false; }
 
     // --- keys: "Vazba;N_Druh_vykonu;ID", names in any letter case
     virtual QString IndexFieldNames() const = 0;

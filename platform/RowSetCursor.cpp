@@ -173,6 +173,57 @@ QVariant RowSetDataset::GetFieldValue(int index) const
     }
 }
 
+bool RowSetDataset::TypedReadRow(int index, const Row*& row) const
+{
+    FollowMaster();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
+        return false;
+    row = CurrentRow();
+    if (index < 0 || index >= layout_.FieldCount())
+        row = nullptr;
+    return true;
+}
+
+bool RowSetDataset::GetFieldInt(int index, int& value, bool& null) const
+{
+    const Row* r = nullptr;
+    if (!TypedReadRow(index, r))
+        return false;
+    if (!r) {
+        null = true;
+        return true;
+    }
+    null = layout_.IsNull(*r, index);
+    return layout_.IntValue(*r, index, value);
+}
+
+bool RowSetDataset::GetFieldFloat(int index, double& value, bool& null) const
+{
+    const Row* r = nullptr;
+    if (!TypedReadRow(index, r))
+        return false;
+    if (!r) {
+        null = true;
+        return true;
+    }
+    null = layout_.IsNull(*r, index);
+    return layout_.FloatValue(*r, index, value);
+}
+
+bool RowSetDataset::GetFieldText(int index, QString& value, bool& null) const
+{
+    const Row* r = nullptr;
+    if (!TypedReadRow(index, r))
+        return false;
+    if (!r) {
+        null = true;
+        value.clear();
+        return true;
+    }
+    null = layout_.IsNull(*r, index);
+    return layout_.TextValue(*r, index, value);
+}
+
 void RowSetDataset::SetFieldValue(int index, const QVariant& value)
 {
     FollowMaster();

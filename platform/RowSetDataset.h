@@ -32,7 +32,9 @@
 // A key (the master's, a range bound, a lookup) is held as values of its
 // fields' types and compared with the packed rows as a packed key would
 // compare (no row is packed for it), and the master's fields of the link
-// are found by name once for the master's field objects.
+// are found by name once for the master's field objects. A field's whole
+// number, number or text is read straight from the packed row (no QVariant
+// on the way) when the state points at the current row.
 // The view serial (Dataset.h) is renewed wherever the slice goes stale and
 // wherever it is cut again.
 // A detail follows its master lazily: a move only marks it (and, through
@@ -94,6 +96,9 @@ public:
     void CheckBrowseMode() override;
     bool Modified() const override { return modified_; }
     QVariant GetFieldValue(int index) const override;
+    bool GetFieldInt(int index, int& value, bool& null) const override;
+    bool GetFieldFloat(int index, double& value, bool& null) const override;
+    bool GetFieldText(int index, QString& value, bool& null) const override;
     void SetFieldValue(int index, const QVariant& value) override;
 
     QString IndexFieldNames() const override { return indexFieldNames_; }
@@ -281,6 +286,10 @@ private:
     // the slice was cut by), the cursor before its first row.
     void CutForMaster();
     const Row* CurrentRow() const;
+    // The current row for a typed read (true), or none: the read goes
+    // through GetFieldValue (false) when the state points at a buffer, or
+    // answers null (true, `row` null) as GetFieldValue would.
+    bool TypedReadRow(int index, const Row*& row) const;
     Row* FindRow(quint64 seq) const;
     void Scrolled();
     void EnterKeyState(KeyKind kind, bool clear);

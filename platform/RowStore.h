@@ -64,6 +64,12 @@ public:
 
     bool IsNull(const RowBlock& row, int field) const;  // inline below
     QVariant Value(const RowBlock& row, int field) const;
+    // A field's value without a QVariant, when the field is of that kind:
+    // a whole number (not a date), a whole or floating number, a text.
+    // False for a field of another kind; a null field reads as 0 or "".
+    bool IntValue(const RowBlock& row, int field, int& value) const;
+    bool FloatValue(const RowBlock& row, int field, double& value) const;
+    bool TextValue(const RowBlock& row, int field, QString& value) const;
     void Unpack(const RowBlock& row, std::vector<QVariant>& values) const;
     // One field of two rows of this layout.
     int Compare(const RowBlock& a, const RowBlock& b, int field, const TextOrder& order) const;

@@ -356,6 +356,61 @@ TEST_P(DatasetFields, ConvertAndReadByNameInAnyCase)
     ds->Cancel();
 }
 
+// Whole numbers, numbers and texts read the row the state points at: the
+// current row, the edit or insert buffer, the key buffer; nothing (0, "")
+// without a row, in an empty view or once closed.
+TEST_P(DatasetFields, ReadTheRowTheStatePointsAt)
+{
+    auto ds = Navrh({{1, 10, 1, "a"}, {2, 20, 2, "bb"}});
+    ds->SetIndexFieldNames(QStringLiteral("ID"));
+    ds->First();
+    Field& druh = ds->FieldByName(QStringLiteral("Druh_vyk"));
+    Field& id = ds->FieldByName(QStringLiteral("ID"));
+    Field& text = ds->FieldByName(QStringLiteral("TEXT"));
+    const auto cti = [&](int d, double i, const char* t) {
+        EXPECT_EQ(druh.AsInteger(), d);
+        EXPECT_EQ(druh.AsFloat(), double(d));
+        EXPECT_EQ(druh.AsString(), d ? QString::number(d) : QString());
+        EXPECT_EQ(id.AsFloat(), i);
+        EXPECT_EQ(id.AsInteger(), int(i));
+        EXPECT_EQ(text.AsString(), QString::fromUtf8(t));
+    };
+    {
+        SCOPED_TRACE("the rows");
+        cti(10, 1, "a");
+        ds->Next();
+        cti(20, 2, "bb");
+    }
+    if (Editable()) {
+        SCOPED_TRACE("the edit and insert buffers");
+        ds->Edit();
+        druh.SetAsInteger(30);
+        text.SetAsString(QStringLiteral("c"));
+        cti(30, 2, "c");
+        ds->Cancel();
+        cti(20, 2, "bb");
+        ds->Insert();
+        cti(0, 0, "");
+        ds->Cancel();
+    }
+    {
+        SCOPED_TRACE("the key buffer");
+        ds->SetKey();
+        id.SetAsFloat(1);
+        cti(0, 1, "");
+        ASSERT_TRUE(ds->GotoKey());
+        cti(10, 1, "a");
+    }
+    {
+        SCOPED_TRACE("an empty view, then closed");
+        ds->SetRange({5.0}, {6.0});
+        ASSERT_TRUE(ds->IsEmpty());
+        cti(0, 0, "");
+        ds->Close();
+        cti(0, 0, "");
+    }
+}
+
 TEST_P(DatasetEditing, PendingEditsArePostedWhenTheCursorMovesButDroppedByClose)
 {
     auto ds = Navrh({{1, 10, 1, "a"}, {1, 10, 2, "b"}});
