@@ -6,6 +6,7 @@
 #include "platform/Exception.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lhp {
 
@@ -359,10 +360,28 @@ bool RowSetDataset::MasterKey(std::vector<QVariant>& key) const
     for (int i = 0; i < masterNames_.size() && i < int(indexFields_.size()); ++i) {
         QVariant v;
         if (Field* mf = masterFieldsFound_[size_t(i)]) {
-            try {
-                v = fields_[size_t(indexFields_[size_t(i)])]->Convert(mf->Value());
-            } catch (const Exception&) {
-                v = QVariant();
+            // A number of the master into a number field is what the
+            // conversion would give, read without one; any other value
+            // is converted.
+            const Field& f = *fields_[size_t(indexFields_[size_t(i)])];
+            const FieldType t = f.DataType();
+            int n = 0;
+            double d = 0;
+            bool null = false;
+            if ((t == FieldType::Integer || t == FieldType::AutoInc)
+                && mf->DataSet().GetFieldInt(mf->Index(), n, null) && n != std::numeric_limits<int>::min()) {
+                if (!null)
+                    v = QVariant(n);
+            } else if ((t == FieldType::Float || t == FieldType::Currency)
+                       && mf->DataSet().GetFieldFloat(mf->Index(), d, null)) {
+                if (!null)
+                    v = QVariant(d);
+            } else {
+                try {
+                    v = f.Convert(mf->Value());
+                } catch (const Exception&) {
+                    v = QVariant();
+                }
             }
         }
         key.push_back(std::move(v));
