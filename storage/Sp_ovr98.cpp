@@ -6,6 +6,7 @@
 
 #include "storage/Db98Katalog.h"
 #include "storage/TypyDelf.h"
+#include "storage/UDtb_LesSloupce.h"
 
 #include "forest_base/MzdRegulation.h"
 #include "framework/TextRoutines.h"
@@ -524,12 +525,37 @@ void TOvr98::nastavSetrange()
         NastavRozsahNavrhu(t);
 }
 
+namespace {
+
+// The catalogue entry of a proposal component, found by its name once per
+// dataset (the ranges are set again for every storey read).
+const lhp::db98::Komponenta* KomponentaRozsahu(const lhp::Dataset* t)
+{
+    struct Nalezena {
+        const lhp::Dataset* tabulka;
+        QString jmeno;
+        const lhp::db98::Komponenta* komponenta;
+    };
+    thread_local std::vector<Nalezena> nalezene;
+    const QString jmeno = t->Name();
+    for (const Nalezena& n : nalezene)
+        if (n.tabulka == t && n.jmeno == jmeno)
+            return n.komponenta;
+    // A few components over a session; datasets made anew replace them.
+    if (nalezene.size() >= 64)
+        nalezene.clear();
+    nalezene.push_back({t, jmeno, lhp::db98::NajdiKomponentu(jmeno)});
+    return nalezene.back().komponenta;
+}
+
+}  // namespace
+
 void TOvr98::NastavRozsahNavrhu(lhp::Dataset* t)
 {
-    const lhp::db98::Komponenta* k = lhp::db98::NajdiKomponentu(t->Name());
+    const lhp::db98::Komponenta* k = KomponentaRozsahu(t);
     if (!t->Active() || !k || k->druhOd < 0)
         return;
-    const int vazba = TB_ETAZ->Active() ? TB_ETAZ->FieldByName(QStringLiteral("ID")).AsInteger() : 0;
+    const int vazba = TB_ETAZ->Active() ? lhp::db98cteni::Sloupec(*TB_ETAZ, "ID").AsInteger() : 0;
     t->SetRange({vazba, k->druhOd, 0}, {vazba, k->druhDo, lhp::db98::kMaxIdNavrhu});
 }
 
