@@ -466,9 +466,16 @@ void RowLayout::SetKeyValue(KeyValue& key, int field, const QVariant& v) const
     key.text.clear();
     if (key.null)
         return;
+    // A key is mostly taken from a field of the type it is compared with:
+    // such a value is read as it is, any other converted.
+    const int type = v.typeId();
     switch (slots_[size_t(field)].kind) {
-    case Slot::Int: key.number = qint32(v.toLongLong()); break;
-    case Slot::Float: key.real = v.toDouble(); break;
+    case Slot::Int:
+        key.number = type == QMetaType::Int ? *static_cast<const int*>(v.constData()) : qint32(v.toLongLong());
+        break;
+    case Slot::Float:
+        key.real = type == QMetaType::Double ? *static_cast<const double*>(v.constData()) : v.toDouble();
+        break;
     case Slot::Bool: key.number = v.toBool() ? 1 : 0; break;
     case Slot::Date: {
         const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
