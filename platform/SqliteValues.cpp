@@ -252,8 +252,13 @@ void FetchColumn(RowBuilder& row, int field, sqlite3_stmt* stmt, int column, Fie
         }
         break;
     }
-    // Values stored in another type than the column's: as ColumnValue reads them.
-    row.SetVariant(field, ColumnValue(stmt, column, type));
+    // Values stored in another type than the column's: as ColumnValue reads
+    // them. A text the conversion made is the builder's to keep: the row
+    // views it until it is packed.
+    const QVariant value = ColumnValue(stmt, column, type);
+    if (value.typeId() == QMetaType::QString)
+        return row.SetOwnedText(field, value.toString());
+    row.SetVariant(field, value);
 }
 
 QString SqliteQuoted(const QString& name)
