@@ -315,7 +315,8 @@ private:
     // primary key (so key searches in it are binary searches).
     bool tableSorted_ = true;
     std::vector<Row*> bySeq_;  // owns the rows; index seq - seqBase_
-    RowArena arena_;           // holds the rows loaded (posted ones are blocks of their own)
+    RowArena arena_;           // holds the rows loaded and inserted (edited ones are blocks of their own)
+    bool arenaForInserts_ = true;  // no row of the arena deleted since it was cleared
     quint64 seqBase_ = 1;
     quint64 nextSeq_ = 1;
 
