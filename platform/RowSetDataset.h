@@ -170,6 +170,8 @@ protected:
     // The rows in the table's own order (for writing back; never sorted).
     const std::vector<Row*>& RowsInTableOrder() const { return tableOrder_ ? *tableOrder_ : rows_; }
     std::vector<QVariant> RowValues(const Row& row) const;
+    // How the rows are laid out (for writers that read them typed).
+    const RowLayout& Layout() const { return layout_; }
     void RowValues(const Row& row, std::vector<QVariant>& values) const { layout_.Unpack(row, values); }
     // True when two rows agree in all of `fields`; then `key`, when given,
     // takes the shared values as texts.

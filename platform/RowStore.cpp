@@ -387,6 +387,36 @@ QVariant RowLayout::Value(const RowBlock& row, int field) const
     return QVariant();
 }
 
+qint32 RowLayout::IntAt(const RowBlock& row, int field) const
+{
+    return Load<qint32>(row.Data() + 2 * nullBytes_ + slots_[size_t(field)].offset);
+}
+
+double RowLayout::FloatAt(const RowBlock& row, int field) const
+{
+    return Load<double>(row.Data() + 2 * nullBytes_ + slots_[size_t(field)].offset);
+}
+
+bool RowLayout::BoolAt(const RowBlock& row, int field) const
+{
+    return row.Data()[2 * nullBytes_ + slots_[size_t(field)].offset] != 0;
+}
+
+bool RowLayout::NarrowText(const RowBlock& row, int field, const unsigned char*& data, qsizetype& bytes) const
+{
+    const TextRef t = Text(row, field);
+    if (t.wide)
+        return false;
+    data = t.data;
+    bytes = t.bytes;
+    return true;
+}
+
+bool RowLayout::NarrowAsciiSame() const
+{
+    return ranks_ && ranks_->AsciiSame();
+}
+
 void RowLayout::Unpack(const RowBlock& row, std::vector<QVariant>& values) const
 {
     values.resize(slots_.size());
