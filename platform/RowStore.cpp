@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -75,10 +76,18 @@ namespace {
 
 const ByteRanks& RanksOf(Codepage cp)
 {
+    // Asked for every text packed: a table built already is taken without
+    // the once-only machinery.
+    static std::atomic<const ByteRanks*> built[6];
     static std::once_flag once[6];
     static std::unique_ptr<ByteRanks> tables[6];
     const size_t i = size_t(cp) < 6 ? size_t(cp) : 0;
-    std::call_once(once[i], [&] { tables[i] = std::make_unique<ByteRanks>(cp); });
+    if (const ByteRanks* ranks = built[i].load(std::memory_order_acquire))
+        return *ranks;
+    std::call_once(once[i], [&] {
+        tables[i] = std::make_unique<ByteRanks>(cp);
+        built[i].store(tables[i].get(), std::memory_order_release);
+    });
     return *tables[i];
 }
 
@@ -165,16 +174,25 @@ void RowBuilder::SetVariant(int field, const QVariant& v)
 {
     if (!v.isValid())
         return SetNull(field);
+    // A value of the slot's own type is taken as it is, without Qt's
+    // conversion machinery (the same value it would give).
+    const int typeId = v.typeId();
     switch (layout_->slots_[size_t(field)].kind) {
-    case RowLayout::Slot::Int: return SetInt(field, qint32(v.toLongLong()));
-    case RowLayout::Slot::Float: return SetDouble(field, v.toDouble());
+    case RowLayout::Slot::Int:
+        if (typeId == QMetaType::Int)
+            return SetInt(field, *static_cast<const int*>(v.constData()));
+        return SetInt(field, qint32(v.toLongLong()));
+    case RowLayout::Slot::Float:
+        if (typeId == QMetaType::Double)
+            return SetDouble(field, *static_cast<const double*>(v.constData()));
+        return SetDouble(field, v.toDouble());
     case RowLayout::Slot::Bool: return SetBool(field, v.toBool());
     case RowLayout::Slot::Date: {
         const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
         return d.isValid() ? SetDate(field, qint32(d.toJulianDay())) : SetNull(field);
     }
     case RowLayout::Slot::Text:
-        if (v.typeId() == QMetaType::QString)
+        if (typeId == QMetaType::QString)
             return SetText(field, *static_cast<const QString*>(v.constData()));
         converted_.push_back(v.toString());
         return SetText(field, converted_.back());
