@@ -212,16 +212,15 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int column, FieldType type)
     }
 }
 
-void FetchColumn(RowBuilder& row, int field, sqlite3_stmt* stmt, int column, FieldType type)
+void FetchValue(RowBuilder& row, int field, sqlite3_value* value, sqlite3_stmt* stmt, int column, FieldType type)
 {
-    // The column's value is taken once and read through sqlite3_value_*:
-    // each sqlite3_column_* call looks the column up again. The connection
-    // serves one thread (SqliteConnection::Open), so the value, which SQLite
-    // does not guard, is read by that thread alone.
-    sqlite3_value* value = sqlite3_column_value(stmt, column);
+    // The value is read through sqlite3_value_*: each sqlite3_column_* call
+    // looks the column up again. The connection serves one thread
+    // (SqliteConnection::Open), so the value, which SQLite does not guard,
+    // is read by that thread alone.
     const int st = sqlite3_value_type(value);
     if (st == SQLITE_NULL)
-        return;  // the builder's fields start null
+        return;
     switch (type) {
     case FieldType::SmallInt:
     case FieldType::Integer:
