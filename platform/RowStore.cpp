@@ -290,31 +290,35 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
     row->seq = seq;
     row->inArena = arena ? 1 : 0;
     unsigned char* data = row->Data();
-    // The null and wide bits start clear; every slot is written below (a
-    // null one as zeros).
-    std::memset(data, 0, size_t(2 * nullBytes_));
+    // The null and wide bits start clear and the slots zero (a null one
+    // stays so); most fields of a plan's rows are null, and each then costs
+    // its bit and, for a text, the end of the texts so far.
+    std::memset(data, 0, fixed);
     unsigned char* texts = data + fixed;
     quint32 end = 0;
     for (size_t i = 0; i < slots_.size(); ++i) {
         const SlotInfo& s = slots_[i];
         unsigned char* slot = data + 2 * nullBytes_ + s.offset;
         const RowBuilder::Value& v = b.values_[i];
-        if (v.null)
+        if (v.null) {
             data[i / 8] |= (unsigned char)(1u << (i % 8));
+            if (s.kind == Slot::Text)
+                Store<quint32>(slot, end);
+            continue;
+        }
         switch (s.kind) {
         case Slot::Int:
         case Slot::Date:
-            Store<qint32>(slot, v.null ? 0 : qint32(v.number));
+            Store<qint32>(slot, qint32(v.number));
             break;
         case Slot::Float:
-            Store<double>(slot, v.null ? 0.0 : v.real);
+            Store<double>(slot, v.real);
             break;
         case Slot::Bool:
-            *slot = !v.null && v.number ? 1 : 0;
+            *slot = v.number ? 1 : 0;
             break;
         case Slot::Text:
-            if (v.null) {
-            } else if (v.bytes) {
+            if (v.bytes) {
                 const auto* in = reinterpret_cast<const unsigned char*>(v.bytes);
                 if (v.ascii) {
                     std::memcpy(texts + end, in, size_t(v.byteCount));
