@@ -165,7 +165,13 @@ void RowLayout::Build(const std::vector<FieldType>& types, std::optional<Codepag
 void RowBuilder::Reset(const RowLayout& layout)
 {
     layout_ = &layout;
-    values_.assign(size_t(layout.FieldCount()), Value{});
+    // Only the null flags are cleared: a setter writes every member that
+    // packing reads for its kind of value, and packing reads nothing more
+    // of a null one. (A row of the plan's width is reset for every row
+    // loaded and every key packed.)
+    values_.resize(size_t(layout.FieldCount()));
+    for (Value& v : values_)
+        v.null = true;
     converted_.clear();
     converted_.reserve(values_.size());
 }
