@@ -13,6 +13,25 @@ QString ZRada(int delka)
     return QString(delka, QLatin1Char('z'));
 }
 
+// The number as printf's "%N.Nd" gives it: at least `cislic` digits, filled
+// with zeros, after a minus sign for a negative one. Keys are made for
+// every stand, and asprintf took longer than the rest of filing a stand.
+QString Cislo(int32_t n, int cislic)
+{
+    char znaky[16];
+    int i = sizeof znaky;
+    qint64 zbytek = n < 0 ? -qint64(n) : qint64(n);
+    do {
+        znaky[--i] = char('0' + zbytek % 10);
+        zbytek /= 10;
+    } while (zbytek > 0);
+    while (int(sizeof znaky) - i < cislic)
+        znaky[--i] = '0';
+    if (n < 0)
+        znaky[--i] = '-';
+    return QString::fromLatin1(znaky + i, qsizetype(sizeof znaky) - i);
+}
+
 bool PredKlicem(const QString& a, const QString& b)
 {
     return lhp::CzechCompare(a, b, lhp::CzechCase::Ignore) < 0;
@@ -41,12 +60,12 @@ void PrictiPloVym(TPloVym& cil, const TPloVym& z)
 
 QString KlicKatastru(int32_t katastr)
 {
-    return katastr < 0 ? ZRada(9) : QString::asprintf("%9.9d", int(katastr));
+    return katastr < 0 ? ZRada(9) : Cislo(katastr, 9);
 }
 
 QString KlicVlastnika(int32_t vlastnik)
 {
-    return vlastnik < 0 ? ZRada(11) : QString::asprintf("%11.11d", int(vlastnik));
+    return vlastnik < 0 ? ZRada(11) : Cislo(vlastnik, 11);
 }
 
 QString KlicKatVl(int32_t katastr, int32_t vlastnik)
@@ -58,7 +77,7 @@ QString KlicPorostu(const TPTKodPorostu& kod, int32_t katastr, int32_t vlastnik)
 {
     // The designations are filled with blanks to their five characters, so
     // that sub-compartment "1" with stand "12" and "11" with "2" differ.
-    return QString::asprintf("%3.3d", int(kod.KodOdd)) + kod.KodDil.leftJustified(5) + kod.KodPor.leftJustified(5)
+    return Cislo(kod.KodOdd, 3) + kod.KodDil.leftJustified(5) + kod.KodPor.leftJustified(5)
            + KlicKatVl(katastr, vlastnik);
 }
 

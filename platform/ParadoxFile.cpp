@@ -863,8 +863,113 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
                      [&](size_t i) -> const std::vector<QVariant>& { return *rows[i]; });
 }
 
+namespace {
+
+// Fills the record of the row at `index` (a zeroed buffer: a blank field
+// stays zeros) and raises `autoinc` to the highest AutoInc value in it.
+using RecordFiller =
+    std::function<void(pxdoc_t* px, size_t index, char* record, const std::vector<int>& types,
+                       const std::vector<int>& lengths, Codepage cp, qint64& autoinc)>;
+
+void WriteRecords(const QString& path, const ParadoxHeader& header, const QString& password, size_t count,
+                  const RecordFiller& fill);
+
+}  // namespace
+
 void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password, size_t count,
                       const ParadoxRowSource& rowAt)
+{
+    WriteRecords(path, header, password, count,
+                 [&](pxdoc_t* px, size_t index, char* rec, const std::vector<int>& types,
+                     const std::vector<int>& lens, Codepage cp, qint64& autoinc) {
+                     const std::vector<QVariant>& row = rowAt(index);
+                     int offset = 0;
+                     for (size_t i = 0; i < types.size(); ++i) {
+                         const QVariant v = i < row.size() ? row[i] : QVariant();
+                         PutValue(px, rec + offset, types[i], lens[i], v, cp);
+                         if (types[i] == pxfAutoInc && v.isValid())
+                             autoinc = std::max<qint64>(autoinc, v.toInt());
+                         offset += lens[i];
+                     }
+                 });
+}
+
+void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password,
+                      const RowLayout& layout, const std::vector<RowBlock*>& rows)
+{
+    // Printable ASCII of a narrow text is copied as it is, as PutValue
+    // copies it from a string; anything else goes the way of the value.
+    const bool asciiSame = layout.NarrowAsciiSame();
+    WriteRecords(path, header, password, rows.size(),
+                 [&](pxdoc_t* px, size_t index, char* rec, const std::vector<int>& types,
+                     const std::vector<int>& lens, Codepage cp, qint64& autoinc) {
+                     const RowBlock& row = *rows[index];
+                     int offset = 0;
+                     for (size_t i = 0; i < types.size(); offset += lens[i], ++i) {
+                         const int f = int(i);
+                         if (f >= layout.FieldCount() || layout.IsNull(row, f))
+                             continue;  // blank
+                         char* data = rec + offset;
+                         const int type = types[i], len = lens[i];
+                         switch (layout.SlotOf(f)) {
+                         case RowLayout::Slot::Int:
+                             if (type == pxfShort) {
+                                 PX_put_data_short(px, data, len, short(layout.IntAt(row, f)));
+                                 continue;
+                             }
+                             if (type == pxfLong || type == pxfAutoInc) {
+                                 const qint32 v = layout.IntAt(row, f);
+                                 PX_put_data_long(px, data, len, v);
+                                 if (type == pxfAutoInc)
+                                     autoinc = std::max<qint64>(autoinc, v);
+                                 continue;
+                             }
+                             break;
+                         case RowLayout::Slot::Float:
+                             if (type == pxfNumber || type == pxfCurrency) {
+                                 PX_put_data_double(px, data, len, layout.FloatAt(row, f));
+                                 continue;
+                             }
+                             break;
+                         case RowLayout::Slot::Date:
+                             if (type == pxfDate) {
+                                 PX_put_data_long(px, data, len, int(layout.IntAt(row, f) - kParadoxDateOffset));
+                                 continue;
+                             }
+                             break;
+                         case RowLayout::Slot::Bool:
+                             if (type == pxfLogical) {
+                                 PX_put_data_byte(px, data, len, layout.BoolAt(row, f) ? 1 : 0);
+                                 continue;
+                             }
+                             break;
+                         case RowLayout::Slot::Text: {
+                             const unsigned char* bytes = nullptr;
+                             qsizetype n = 0;
+                             if (type == pxfAlpha && asciiSame && layout.NarrowText(row, f, bytes, n)) {
+                                 bool printable = true;
+                                 for (qsizetype k = 0; k < n; ++k)
+                                     printable = printable && bytes[k] >= 0x20 && bytes[k] < 0x7F;
+                                 if (printable) {
+                                     std::memcpy(data, bytes, size_t(std::min<qsizetype>(n, len)));
+                                     continue;
+                                 }
+                             }
+                             break;
+                         }
+                         }
+                         const QVariant v = layout.Value(row, f);
+                         PutValue(px, data, type, len, v, cp);
+                         if (type == pxfAutoInc)
+                             autoinc = std::max<qint64>(autoinc, v.toInt());
+                     }
+                 });
+}
+
+namespace {
+
+void WriteRecords(const QString& path, const ParadoxHeader& header, const QString& password, size_t count,
+                  const RecordFiller& fill)
 {
     if (!header.writeBlocker.isEmpty())
         throw EDatabaseError(header.writeBlocker);
@@ -937,18 +1042,8 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
             PutShortLE(block, b + 1 < blocks ? b + 2 : 0);      // next block
             PutShortLE(block + 2, b);                            // previous block
             PutShortLE(block + 4, (count - 1) * recordSize);     // bytes after the first record
-            for (int r = 0; r < count; ++r) {
-                const std::vector<QVariant>& row = rowAt(size_t(first + r));
-                char* rec = block + kBlockHeadSize + r * recordSize;
-                int offset = 0;
-                for (int i = 0; i < nf; ++i) {
-                    const QVariant v = size_t(i) < row.size() ? row[size_t(i)] : QVariant();
-                    PutValue(px.get(), rec + offset, types[size_t(i)], lens[size_t(i)], v, cp);
-                    if (types[size_t(i)] == pxfAutoInc && v.isValid())
-                        autoinc = std::max<qint64>(autoinc, v.toInt());
-                    offset += lens[size_t(i)];
-                }
-            }
+            for (int r = 0; r < count; ++r)
+                fill(px.get(), size_t(first + r), block + kBlockHeadSize + r * recordSize, types, lens, cp, autoinc);
             if (h->px_encryption)
                 px_encrypt_db_block(reinterpret_cast<unsigned char*>(block), reinterpret_cast<unsigned char*>(block),
                                     h->px_encryption, unsigned(blockSize), unsigned(b + 1));
@@ -992,6 +1087,8 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
     SyncFolder(path);
     RemoveParadoxSecondaryIndexes(path);
 }
+
+}  // namespace
 
 namespace {
 

@@ -77,6 +77,10 @@ void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QS
 using ParadoxRowSource = std::function<const std::vector<QVariant>&(size_t index)>;
 void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password, size_t count,
                       const ParadoxRowSource& rowAt);
+// The same, straight from rows of the row engine laid out by `layout` (no
+// QVariant on the way); the file is the one their values would give.
+void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password,
+                      const RowLayout& layout, const std::vector<RowBlock*>& rows);
 
 // Checks the primary index (.PX) of a keyed table against its .DB: the
 // entries of the lowest index level must name the table's data blocks in

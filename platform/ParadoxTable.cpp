@@ -155,12 +155,7 @@ void ParadoxTable::Write(const QString& path)
     header_.fields = fieldDefs_.Items();
     // The rows go in the table's own order: rows read keep their places in
     // the file, so a change rewrites only the rows it touched.
-    const std::vector<Row*>& rows = RowsInTableOrder();
-    std::vector<QVariant> values;
-    WriteParadoxFile(path, header_, password_, rows.size(), [&](size_t i) -> const std::vector<QVariant>& {
-        RowValues(*rows[i], values);
-        return values;
-    });
+    WriteParadoxFile(path, header_, password_, Layout(), RowsInTableOrder());
 }
 
 void ParadoxTable::WriteRowThrough(quint64, bool inserted, std::vector<QVariant>& values)

@@ -176,6 +176,7 @@ void RowSetDataset::ClearRows()
         RowLayout::Free(r);
     bySeq_.clear();
     arena_.Clear();
+    arenaForInserts_ = true;
     // Row numbers keep counting, so that an old bookmark never names a new row.
     seqBase_ = nextSeq_;
     tableSorted_ = true;

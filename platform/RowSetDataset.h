@@ -179,6 +179,8 @@ protected:
     // The rows in the table's own order (for writing back; never sorted).
     const std::vector<Row*>& RowsInTableOrder() const { return tableOrder_ ? *tableOrder_ : rows_; }
     std::vector<QVariant> RowValues(const Row& row) const;
+    // How the rows are laid out (for writers that read them typed).
+    const RowLayout& Layout() const { return layout_; }
     void RowValues(const Row& row, std::vector<QVariant>& values) const { layout_.Unpack(row, values); }
     // True when two rows agree in all of `fields`; then `key`, when given,
     // takes the shared values as texts.
@@ -336,7 +338,8 @@ private:
     // primary key (so key searches in it are binary searches).
     bool tableSorted_ = true;
     std::vector<Row*> bySeq_;  // owns the rows; index seq - seqBase_
-    RowArena arena_;           // holds the rows loaded (posted ones are blocks of their own)
+    RowArena arena_;           // holds the rows loaded and inserted (edited ones are blocks of their own)
+    bool arenaForInserts_ = true;  // no row of the arena deleted since it was cleared
     quint64 seqBase_ = 1;
     quint64 nextSeq_ = 1;
 

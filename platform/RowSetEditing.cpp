@@ -138,7 +138,8 @@ void RowSetDataset::Post()
             throw EDatabaseError(QStringLiteral("Pole '%1' musí mít hodnotu").arg(fields_[i]->FieldName()));
     }
     Row* const old = state_ == DataSetState::Edit ? editRow_ : nullptr;
-    {
+    // Only a table with a primary key has a key to be taken.
+    if (std::min(PrimaryKeyCount(), layout_.FieldCount()) > 0) {
         PackedKey probe;
         probe.row = layout_.Pack(0, editBuf_);
         if (KeyTaken(*probe.row, old)) {
@@ -152,7 +153,13 @@ void RowSetDataset::Post()
     const bool inserting = old == nullptr;
     WriteRowThrough(inserting ? nextSeq_ : old->seq, inserting, editBuf_);
 
-    Row* posted = layout_.Pack(inserting ? nextSeq_ : old->seq, editBuf_);
+    // A new row is carved out of the table's arena, as the rows loaded are:
+    // tables are mostly filled by appending, and a block of its own for
+    // each row cost more than the row. An edited row gets a block of its
+    // own (so edits do not pile up in the arena), and so does every new row
+    // once a row of the arena was deleted.
+    Row* posted =
+        layout_.Pack(inserting ? nextSeq_ : old->seq, editBuf_, inserting && arenaForInserts_ ? &arena_ : nullptr);
     BoundsStale();
     size_t at = 0;
     if (inserting) {
@@ -238,6 +245,8 @@ void RowSetDataset::Delete()
             tableOrder_->erase(at);
     }
     bySeq_[size_t(seq - seqBase_)] = nullptr;
+    if (row->inArena)
+        arenaForInserts_ = false;
     RowLayout::Free(row);
     dirty_ = true;
     ViewChangedAt(pos);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -75,10 +76,18 @@ namespace {
 
 const ByteRanks& RanksOf(Codepage cp)
 {
+    // Asked for every text packed: a table built already is taken without
+    // the once-only machinery.
+    static std::atomic<const ByteRanks*> built[6];
     static std::once_flag once[6];
     static std::unique_ptr<ByteRanks> tables[6];
     const size_t i = size_t(cp) < 6 ? size_t(cp) : 0;
-    std::call_once(once[i], [&] { tables[i] = std::make_unique<ByteRanks>(cp); });
+    if (const ByteRanks* ranks = built[i].load(std::memory_order_acquire))
+        return *ranks;
+    std::call_once(once[i], [&] {
+        tables[i] = std::make_unique<ByteRanks>(cp);
+        built[i].store(tables[i].get(), std::memory_order_release);
+    });
     return *tables[i];
 }
 
@@ -156,7 +165,13 @@ void RowLayout::Build(const std::vector<FieldType>& types, std::optional<Codepag
 void RowBuilder::Reset(const RowLayout& layout)
 {
     layout_ = &layout;
-    values_.assign(size_t(layout.FieldCount()), Value{});
+    // Only the null flags are cleared: a setter writes every member that
+    // packing reads for its kind of value, and packing reads nothing more
+    // of a null one. (A row of the plan's width is reset for every row
+    // loaded and every key packed.)
+    values_.resize(size_t(layout.FieldCount()));
+    for (Value& v : values_)
+        v.null = true;
     converted_.clear();
     converted_.reserve(values_.size());
 }
@@ -165,16 +180,25 @@ void RowBuilder::SetVariant(int field, const QVariant& v)
 {
     if (!v.isValid())
         return SetNull(field);
+    // A value of the slot's own type is taken as it is, without Qt's
+    // conversion machinery (the same value it would give).
+    const int typeId = v.typeId();
     switch (layout_->slots_[size_t(field)].kind) {
-    case RowLayout::Slot::Int: return SetInt(field, qint32(v.toLongLong()));
-    case RowLayout::Slot::Float: return SetDouble(field, v.toDouble());
+    case RowLayout::Slot::Int:
+        if (typeId == QMetaType::Int)
+            return SetInt(field, *static_cast<const int*>(v.constData()));
+        return SetInt(field, qint32(v.toLongLong()));
+    case RowLayout::Slot::Float:
+        if (typeId == QMetaType::Double)
+            return SetDouble(field, *static_cast<const double*>(v.constData()));
+        return SetDouble(field, v.toDouble());
     case RowLayout::Slot::Bool: return SetBool(field, v.toBool());
     case RowLayout::Slot::Date: {
         const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
         return d.isValid() ? SetDate(field, qint32(d.toJulianDay())) : SetNull(field);
     }
     case RowLayout::Slot::Text:
-        if (v.typeId() == QMetaType::QString)
+        if (typeId == QMetaType::QString)
             return SetText(field, *static_cast<const QString*>(v.constData()));
         converted_.push_back(v.toString());
         return SetText(field, converted_.back());
@@ -272,31 +296,35 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
     row->seq = seq;
     row->inArena = arena ? 1 : 0;
     unsigned char* data = row->Data();
-    // The null and wide bits start clear; every slot is written below (a
-    // null one as zeros).
-    std::memset(data, 0, size_t(2 * nullBytes_));
+    // The null and wide bits start clear and the slots zero (a null one
+    // stays so); most fields of a plan's rows are null, and each then costs
+    // its bit and, for a text, the end of the texts so far.
+    std::memset(data, 0, fixed);
     unsigned char* texts = data + fixed;
     quint32 end = 0;
     for (size_t i = 0; i < slots_.size(); ++i) {
         const SlotInfo& s = slots_[i];
         unsigned char* slot = data + 2 * nullBytes_ + s.offset;
         const RowBuilder::Value& v = b.values_[i];
-        if (v.null)
+        if (v.null) {
             data[i / 8] |= (unsigned char)(1u << (i % 8));
+            if (s.kind == Slot::Text)
+                Store<quint32>(slot, end);
+            continue;
+        }
         switch (s.kind) {
         case Slot::Int:
         case Slot::Date:
-            Store<qint32>(slot, v.null ? 0 : qint32(v.number));
+            Store<qint32>(slot, qint32(v.number));
             break;
         case Slot::Float:
-            Store<double>(slot, v.null ? 0.0 : v.real);
+            Store<double>(slot, v.real);
             break;
         case Slot::Bool:
-            *slot = !v.null && v.number ? 1 : 0;
+            *slot = v.number ? 1 : 0;
             break;
         case Slot::Text:
-            if (v.null) {
-            } else if (v.bytes) {
+            if (v.bytes) {
                 const auto* in = reinterpret_cast<const unsigned char*>(v.bytes);
                 if (v.ascii) {
                     std::memcpy(texts + end, in, size_t(v.byteCount));
@@ -418,6 +446,36 @@ bool RowLayout::TextValue(const RowBlock& row, int field, QString& value) const
     else
         value = Decoded(Text(row, field));
     return true;
+}
+
+qint32 RowLayout::IntAt(const RowBlock& row, int field) const
+{
+    return Load<qint32>(row.Data() + 2 * nullBytes_ + slots_[size_t(field)].offset);
+}
+
+double RowLayout::FloatAt(const RowBlock& row, int field) const
+{
+    return Load<double>(row.Data() + 2 * nullBytes_ + slots_[size_t(field)].offset);
+}
+
+bool RowLayout::BoolAt(const RowBlock& row, int field) const
+{
+    return row.Data()[2 * nullBytes_ + slots_[size_t(field)].offset] != 0;
+}
+
+bool RowLayout::NarrowText(const RowBlock& row, int field, const unsigned char*& data, qsizetype& bytes) const
+{
+    const TextRef t = Text(row, field);
+    if (t.wide)
+        return false;
+    data = t.data;
+    bytes = t.bytes;
+    return true;
+}
+
+bool RowLayout::NarrowAsciiSame() const
+{
+    return ranks_ && ranks_->AsciiSame();
 }
 
 void RowLayout::Unpack(const RowBlock& row, std::vector<QVariant>& values) const

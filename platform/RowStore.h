@@ -70,6 +70,21 @@ public:
     bool IntValue(const RowBlock& row, int field, int& value) const;
     bool FloatValue(const RowBlock& row, int field, double& value) const;
     bool TextValue(const RowBlock& row, int field, QString& value) const;
+
+    // How a field is held: the typed accessors below read a field that is
+    // not null straight from its slot (no QVariant), for writers of many
+    // rows.
+    enum class Slot : quint8 { Int, Float, Bool, Date, Text };
+    Slot SlotOf(int field) const { return slots_[size_t(field)].kind; }
+    qint32 IntAt(const RowBlock& row, int field) const;     // Int; Date as its Julian day
+    double FloatAt(const RowBlock& row, int field) const;
+    bool BoolAt(const RowBlock& row, int field) const;
+    // A text kept narrow: its bytes in the code page NarrowCodepage names.
+    // False for a text kept wide (UTF-16).
+    bool NarrowText(const RowBlock& row, int field, const unsigned char*& data, qsizetype& bytes) const;
+    std::optional<Codepage> NarrowCodepage() const { return narrow_; }
+    // Below 0x80 every narrow byte stands for the character of that code.
+    bool NarrowAsciiSame() const;
     void Unpack(const RowBlock& row, std::vector<QVariant>& values) const;
     // One field of two rows of this layout.
     int Compare(const RowBlock& a, const RowBlock& b, int field, const TextOrder& order) const;
@@ -89,7 +104,6 @@ public:
 
 private:
     friend class RowBuilder;
-    enum class Slot : quint8 { Int, Float, Bool, Date, Text };
     struct SlotInfo {
         Slot kind;
         quint16 offset;   // from the start of the slots

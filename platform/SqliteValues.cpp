@@ -212,48 +212,58 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int column, FieldType type)
     }
 }
 
-void FetchColumn(RowBuilder& row, int field, sqlite3_stmt* stmt, int column, FieldType type)
+void FetchValue(RowBuilder& row, int field, sqlite3_value* value, sqlite3_stmt* stmt, int column, FieldType type)
 {
-    const int st = sqlite3_column_type(stmt, column);
+    // The value is read through sqlite3_value_*: each sqlite3_column_* call
+    // looks the column up again. The connection serves one thread
+    // (SqliteConnection::Open), so the value, which SQLite does not guard,
+    // is read by that thread alone.
+    const int st = sqlite3_value_type(value);
     if (st == SQLITE_NULL)
-        return;  // the builder's fields start null
+        return;
     switch (type) {
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::AutoInc:
         if (st == SQLITE_INTEGER)
-            return row.SetInt(field, int(sqlite3_column_int64(stmt, column)));
+            return row.SetInt(field, int(sqlite3_value_int64(value)));
         break;
     case FieldType::Float:
     case FieldType::Currency:
         if (st == SQLITE_INTEGER || st == SQLITE_FLOAT)
-            return row.SetDouble(field, sqlite3_column_double(stmt, column));
+            return row.SetDouble(field, sqlite3_value_double(value));
         break;
-    case FieldType::Boolean: return row.SetBool(field, sqlite3_column_int64(stmt, column) != 0);
-    case FieldType::Date: {
-        const QDate d = ColumnDate(stmt, column);
-        if (d.isValid())
-            row.SetDate(field, qint32(d.toJulianDay()));
-        return;
-    }
+    case FieldType::Boolean: return row.SetBool(field, sqlite3_value_int64(value) != 0);
+    case FieldType::Date: break;
     default:
         if (st == SQLITE_TEXT) {
             // Texts of ASCII alone (most) as SQLite holds them, the others
             // as SQLite converts them.
-            const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            const int bytes = sqlite3_column_bytes(stmt, column);
+            const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            const int bytes = sqlite3_value_bytes(value);
             unsigned char any = 0;
             for (int k = 0; k < bytes; ++k)
                 any |= static_cast<unsigned char>(utf8[k]);
             if (utf8 && any < 0x80)
                 return row.SetAscii(field, utf8, bytes);
-            const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(stmt, column));
-            return row.SetText(field, QStringView(text, sqlite3_column_bytes16(stmt, column) / 2));
+            const auto* text = static_cast<const char16_t*>(sqlite3_value_text16(value));
+            return row.SetText(field, QStringView(text, sqlite3_value_bytes16(value) / 2));
         }
         break;
     }
-    // Values stored in another type than the column's: as ColumnValue reads them.
-    row.SetVariant(field, ColumnValue(stmt, column, type));
+    if (type == FieldType::Date) {
+        const QDate d = ColumnDate(stmt, column);
+        if (d.isValid())
+            row.SetDate(field, qint32(d.toJulianDay()));
+        return;
+    }
+    // Values stored in another type than the column's: as ColumnValue reads
+    // them. A text the conversion made is the builder's to keep: the row
+    // views it until it is packed.
+    const QVariant converted = ColumnValue(stmt, column, type);
+    if (converted.typeId() == QMetaType::QString)
+        return row.SetOwnedText(field, converted.toString());
+    row.SetVariant(field, converted);
 }
 
 QString SqliteQuoted(const QString& name)

@@ -48,8 +48,16 @@ void BindValue(sqlite3_stmt* stmt, int index, const QVariant& value, SqliteDateF
 // The column's value converted to the field's type; null stays null.
 QVariant ColumnValue(sqlite3_stmt* stmt, int column, FieldType type);
 // The same value put into a row being loaded, straight from SQLite's typed
-// value (texts as SQLite's UTF-16, no QVariant on the way).
-void FetchColumn(RowBuilder& row, int field, sqlite3_stmt* stmt, int column, FieldType type);
+// value (texts as SQLite's UTF-16, no QVariant on the way). The column's
+// value is looked up once; a null, which most columns of a plan's rows
+// are, costs only that look.
+void FetchValue(RowBuilder& row, int field, sqlite3_value* value, sqlite3_stmt* stmt, int column, FieldType type);
+inline void FetchColumn(RowBuilder& row, int field, sqlite3_stmt* stmt, int column, FieldType type)
+{
+    sqlite3_value* value = sqlite3_column_value(stmt, column);
+    if (sqlite3_value_type(value) != SQLITE_NULL)  // the builder's fields start null
+        FetchValue(row, field, value, stmt, column, type);
+}
 
 // A date as SQLite may hold it: REAL Julian day, INTEGER Julian day (or
 // Unix seconds outside the Julian range of years 1 to 9999), ISO text.

@@ -1,6 +1,7 @@
 // The area tables of the computation run ("TABPLOCH.DB" by stand lines,
 // "TABPLOSU.DB" by territory, owner and category, "TABPLOCHA.DB" by
 // category rows): whole runs over small units of the in-memory store.
+#include "app/UPlochTab.h"
 #include "tests/app/AreaRunEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -380,4 +381,29 @@ TEST(AreaTables, TerritoryCodeOfTenDigits)
                            "Katastr=Celkem Vlastnik=Celkem Kateg=10 PorPlo=3"}));
     EXPECT_EQ(p.Tab("TABPLOCH.DB").Radky(sloupce).mid(0, 2),
               (QStringList{"Vlastnik=5 Katastr=123456 PorPlo=2", "Vlastnik=5 Katastr=123456789 PorPlo=1"}));
+}
+
+TEST(AreaTables, KeysOfTerritoriesOwnersAndStands)
+{
+    // The keys the gatherers sort by: numbers filled with zeros to their
+    // width (wider ones kept whole, a minus sign before the zeros), totals
+    // a run of "z", designations filled with blanks.
+    const struct {
+        QString klic, ocekavany;
+    } pripady[] = {
+        {KlicKatastru(0), QStringLiteral("000000000")},
+        {KlicKatastru(123456), QStringLiteral("000123456")},
+        {KlicKatastru(2147483647), QStringLiteral("2147483647")},
+        {KlicKatastru(-1), QStringLiteral("zzzzzzzzz")},
+        {KlicVlastnika(5), QStringLiteral("00000000005")},
+        {KlicVlastnika(-1), QStringLiteral("zzzzzzzzzzz")},
+        {KlicKatVl(-1, 42), QStringLiteral("zzzzzzzzz00000000042")},
+        {KlicPorostu({7, QStringLiteral("1"), QStringLiteral("12")}, 123, 5),
+         QStringLiteral("0071    12   00000012300000000005")},
+        {KlicPorostu({1234, QStringLiteral("A"), QString()}, -1, -1),
+         QStringLiteral("1234A         zzzzzzzzzzzzzzzzzzzz")},
+        {KlicPorostu({-3, QString(), QString()}, 0, 0), QStringLiteral("-003          00000000000000000000")},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(p.klic, p.ocekavany);
 }

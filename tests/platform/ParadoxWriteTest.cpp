@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 using namespace lhp;
 using namespace lhp::test;
 
@@ -26,7 +28,7 @@ QByteArray ReadAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The blocks of a .PX, after its header.
+// The blocks of a .DB or .PX, after its header.
 QByteArray IndexBlocks(const QByteArray& px)
 {
     if (px.size() < 4)
@@ -245,6 +247,72 @@ TEST_F(ParadoxWriteTest, TheAutoIncrementCounterIsKeptAndAdvanced)
     EXPECT_EQ(raw.rows[5][1].toString(), QStringLiteral("další"));
 }
 
+
+TEST_F(ParadoxWriteTest, RowsOfTheRowEngineAreWrittenAsTheirValuesWould)
+{
+    // Tables write their rows straight from the packed blocks: the file
+    // must be the one the same values give, for every field type, blanks,
+    // numbers a field cuts, and texts narrow (in the rows' code page or
+    // not) and wide, printable or not, longer than the field.
+    const std::vector<FieldDef> fields{
+        {QStringLiteral("ID"), FieldType::AutoInc, 0, false},   {QStringLiteral("T"), FieldType::String, 6, false},
+        {QStringLiteral("S"), FieldType::SmallInt, 0, false},   {QStringLiteral("I"), FieldType::Integer, 0, false},
+        {QStringLiteral("N"), FieldType::Float, 0, false},      {QStringLiteral("C"), FieldType::Currency, 0, false},
+        {QStringLiteral("D"), FieldType::Date, 0, false},       {QStringLiteral("L"), FieldType::Boolean, 0, false},
+    };
+    const QVariant blank;
+    // A text is followed by a blank field, so that nothing written after
+    // it hides bytes it ran over.
+    const std::vector<std::vector<QVariant>> values{
+        {blank, blank, blank, blank, blank, blank, blank, blank},
+        {1, QStringLiteral("ab"), 7, -123456, 2.5, 19.99, QDate(2023, 1, 15), true},
+        {3, QStringLiteral("Čáp"), -32768, 2147483647, 1e300, 0.0, QDate(9999, 12, 31), true},
+        {4, QStringLiteral("abcdefgh"), blank, 0, -0.0, -1e-300, QDate(1, 1, 1), false},
+        {9, QStringLiteral("žluťoučký"), blank, 1, 1.0, 1.0, QDate(2000, 2, 29), true},
+        {10, QStringLiteral("x\u001a\u001c"), blank, 2, 2.0, 2.0, QDate(1970, 1, 1), false},
+        {11, QStringLiteral("~\u007f"), blank, 3, 3.0, 3.0, QDate(1899, 12, 30), false},
+        {12, QStringLiteral("Smrk \u03c0"), blank, 4, 4.0, 4.0, blank, blank},
+        {13, QStringLiteral("a\u0000b"), blank, 5, 5.0, 5.0, blank, blank},
+        {14, QString(), 70000, 6, 6.0, 6.0, blank, blank},
+    };
+    std::vector<FieldType> types;
+    for (const FieldDef& f : fields)
+        types.push_back(f.DataType);
+    for (const int codepage : {1250, 852}) {
+        for (const std::optional<Codepage> narrow : {std::optional<Codepage>(Codepage::Windows1250),
+                                                     std::optional<Codepage>(Codepage::Cp852), std::optional<Codepage>()}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(codepage).arg(narrow ? int(*narrow) : -1).toStdString());
+            ParadoxHeader header;
+            header.fields = fields;
+            header.codepage = codepage;
+            header.keyFields = 1;
+            header.autoInc = 12;
+            RowLayout layout;
+            layout.Build(types, narrow);
+            std::vector<RowBlock*> rows;
+            for (const auto& v : values)
+                rows.push_back(layout.Pack(rows.size() + 1, v));
+            QDir().mkpath(dir.File(QStringLiteral("hodnoty")));
+            QDir().mkpath(dir.File(QStringLiteral("radky")));
+            const QString byValues = dir.File(QStringLiteral("hodnoty/TABULKA.DB"));
+            const QString byRows = dir.File(QStringLiteral("radky/TABULKA.DB"));
+            WriteParadoxFile(byValues, header, QString(), RowsOf(values));
+            WriteParadoxFile(byRows, header, QString(), layout, rows);
+            for (RowBlock* r : rows)
+                RowLayout::Free(r);
+            // The headers come from pxlib, which leaves some of its memory
+            // in them; the blocks after them are the rows.
+            const QByteArray expected = ReadAll(byValues);
+            ASSERT_GT(expected.size(), 0);
+            EXPECT_TRUE(IndexBlocks(ReadAll(byRows)) == IndexBlocks(expected));
+            EXPECT_TRUE(IndexBlocks(ReadAll(dir.File(QStringLiteral("radky/TABULKA.PX"))))
+                        == IndexBlocks(ReadAll(dir.File(QStringLiteral("hodnoty/TABULKA.PX")))));
+            const ParadoxRaw raw = ReadParadoxRaw(byRows, true);
+            EXPECT_EQ(raw.autoInc, 14);
+            EXPECT_EQ(raw.rows.size(), values.size());
+        }
+    }
+}
 
 TEST_F(ParadoxWriteTest, TextsAreWrittenInTheHeadersCodePageCutToTheField)
 {

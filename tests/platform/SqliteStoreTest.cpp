@@ -117,6 +117,75 @@ TEST_F(SqliteStoreTest, DatesAreReadFromEveryStoredFormAndWrittenAsJulianDays)
     EXPECT_EQ(ReadSqliteRows(file, QStringLiteral("select date(KU_DATUM) from lhc where ID=4")), QStringList{"2024-02-29"});
 }
 
+TEST(SqliteValuesTest, EveryStorageClassReadsAsTheDeclaredTypeOfItsColumn)
+{
+    // SQLite keeps a value in the storage class it came in, whatever the
+    // column's declared type (an untyped column, or a file another program
+    // wrote): each value is converted to the field type the declaration
+    // gives. The file is written untyped and its declarations put in after,
+    // so that SQLite's own conversion on insert cannot step in.
+    struct Case {
+        const char* literal;
+        QVariant integer, real, logical, date, text;  // the BLOB column reads as the text one
+    };
+    const QVariant null;
+    const Case cases[] = {
+        {"42", 42, 42.0, true, QDate(1970, 1, 1), QStringLiteral("42")},  // outside the Julian days: Unix seconds
+        {"-7", -7, -7.0, true, QDate(1969, 12, 31), QStringLiteral("-7")},
+        {"2451545", 2451545, 2451545.0, true, QDate(2000, 1, 1), QStringLiteral("2451545")},
+        {"2.5", 2, 2.5, true, QDate::fromJulianDay(3), QStringLiteral("2.5")},  // whole numbers round half to even
+        {"3.0", 3, 3.0, true, QDate::fromJulianDay(3), QStringLiteral("3")},
+        {"2459959.5", 2459960, 2459959.5, true, QDate(2023, 1, 15), QStringLiteral("2459959.5")},
+        {"0.1", 0, 0.1, false, QDate::fromJulianDay(0), QStringLiteral("0.1")},
+        {"123456789.125", 123456789, 123456789.125, true, QDate::fromJulianDay(123456789), QStringLiteral("123456789.125")},
+        {"' 12 '", 12, 12.0, true, null, QStringLiteral(" 12 ")},
+        {"'abc'", null, null, false, null, QStringLiteral("abc")},
+        {"'2021-06-30'", null, null, true, QDate(2021, 6, 30), QStringLiteral("2021-06-30")},
+        {"'2021-06-30 12:00'", null, null, true, QDate(2021, 6, 30), QStringLiteral("2021-06-30 12:00")},
+        {"'30.6.2021'", null, null, true, QDate(2021, 6, 30), QStringLiteral("30.6.2021")},
+        {"x'3132'", 12, 12.0, true, null, QStringLiteral("12")},
+        {"NULL", null, null, null, null, null},
+    };
+    lhp::test::TempDir dir;
+    QStringList statements{QStringLiteral("create table hodnoty (v_int, v_real, v_bool, v_date, v_text, v_blob)")};
+    for (const Case& c : cases)
+        statements << QStringLiteral("insert into hodnoty values (%1, %1, %1, %1, %1, %1)").arg(QLatin1String(c.literal));
+    statements << QStringLiteral("pragma writable_schema = on")
+               << QStringLiteral("update sqlite_master set sql = 'create table hodnoty (v_int INTEGER, v_real REAL, "
+                                 "v_bool BOOLEAN, v_date DATE, v_text VARCHAR(10), v_blob BLOB)' where name = 'hodnoty'");
+    const QString file = WriteSqliteFile(dir.File(QStringLiteral("hodnoty.s3db")), statements);
+    ASSERT_EQ(ReadSqliteRows(file, QStringLiteral("select typeof(v_int) from hodnoty where rowid in (1, 4, 9, 14)")),
+              (QStringList{"integer", "real", "text", "blob"}));
+
+    SqliteConnection conn;
+    conn.Params() << QStringLiteral("DriverID=SQLite") << QStringLiteral("Database=") + file;
+    // A plain table read and the result of another statement read alike.
+    for (const QString& sql : {QStringLiteral("Select * from hodnoty"), QStringLiteral("select * from hodnoty where 1")}) {
+        SqliteQuery q(&conn);
+        q.SQL() << sql;
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), int(std::size(cases)));
+        const char* names[] = {"v_int", "v_real", "v_bool", "v_date", "v_text", "v_blob"};
+        const FieldType types[] = {FieldType::Integer, FieldType::Float, FieldType::Boolean,
+                                   FieldType::Date,    FieldType::String, FieldType::Memo};
+        for (size_t f = 0; f < std::size(names); ++f)
+            EXPECT_EQ(q.FieldByName(QLatin1String(names[f])).DataType(), types[f]) << names[f];
+        q.First();
+        for (const Case& c : cases) {
+            const QVariant expected[] = {c.integer, c.real, c.logical, c.date, c.text, c.text};
+            for (size_t f = 0; f < std::size(names); ++f) {
+                const QVariant v = q.FieldByName(QLatin1String(names[f])).Value();
+                EXPECT_EQ(v.isValid(), expected[f].isValid()) << sql.toStdString() << ' ' << c.literal << ' ' << names[f];
+                if (v.isValid() && expected[f].isValid()) {
+                    EXPECT_EQ(v.typeId(), expected[f].typeId()) << c.literal << ' ' << names[f];
+                    EXPECT_EQ(v, expected[f]) << c.literal << ' ' << names[f] << ": " << v.toString().toStdString();
+                }
+            }
+            q.Next();
+        }
+    }
+}
+
 TEST_F(SqliteStoreTest, PostsAndDeletesReachTheFileAtOnceByRowid)
 {
     StatementLog().SetEnabled(true);
