@@ -84,6 +84,36 @@ TEST(ForestElement, FindsCodeListsContainerAndUnitUpTheOwnerChain)
     EXPECT_EQ(sam->GetLHC_KODOwnEnt(), -1);
 }
 
+TEST(ForestElement, WalksUpTheTreeTellTheClassesApartHoweverOftenAsked)
+{
+    // The walks remember by class what an owner or a child is: asked in
+    // turn from elements of different classes under owners of different
+    // classes, each walk answers by its own chain every time. An owner that
+    // is no forest element is not followed; a child that is no facade (the
+    // container, the management unit, a set) is not taken for one.
+    Strom s;
+    Owned<TOwnerEntity> cizi(new TOwnerEntity);
+    auto* podCizim = new TRadekTest;
+    cizi->AddElement(podCizim);
+    Owned<TRadekTestMN> jinaMnozina(new TRadekTestMN);
+    TRadekTest* jinde = PridejRadek(jinaMnozina.get(), "2");
+    auto* vnorena = new TRadekTestMN;
+    s.radek->AddElement(vnorena);
+    TRadekTest* hluboko = PridejRadek(vnorena, "3");
+    ASSERT_NE(GlobCiselnik, nullptr);
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        SCOPED_TRACE(kolo);
+        EXPECT_EQ(podCizim->GetCiselnik(), GlobCiselnik);
+        EXPECT_EQ(s.radek->GetCiselnik(), s.ciselnik);
+        EXPECT_EQ(jinde->GetCiselnik(), GlobCiselnik);
+        EXPECT_EQ(hluboko->GetCiselnik(), s.ciselnik);
+        EXPECT_EQ(s.mnozina->GetCiselnik(), s.ciselnik);
+        EXPECT_EQ(s.celek->GetCiselnik(), s.ciselnik);
+        EXPECT_EQ(hluboko->GetciselKruvoOwnEnt(), s.kontejner);
+        EXPECT_EQ(podCizim->GetciselKruvoOwnEnt(), nullptr);
+    }
+}
+
 TEST(ForestElement, WalksUpTheTreeEndWhereOwnersHoldEachOtherInALoop)
 {
     // Two sets each holding the other (a class-typed property can make an
