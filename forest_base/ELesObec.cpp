@@ -182,6 +182,13 @@ void TObecnyLesniPrvek::Destroy()
     inherited::Destroy();
 }
 
+void TObecnyLesniPrvek::Put(int32_t Index, TElement* Item)
+{
+    if (Item && dynamic_cast<tciselnik*>(Item))
+        PoznamenejDrziteleCiselniku(this);
+    inherited::Put(Index, Item);
+}
+
 // -- edit state --
 
 bool TObecnyLesniPrvek::GetMaSmazany()
@@ -269,11 +276,14 @@ tciselnik* TObecnyLesniPrvek::GetCiselnik()
     if (walk.Looped())
         return GlobCiselnik;
     tciselnik* result = nullptr;
-    // Nothing runs while the children are looked at, so the list itself is
-    // walked (this is asked for every species code of a computation).
-    for (TElement* e : Elements().Items())
-        if (tciselnik* c = PrevedDleTypu<JakoCiselnik>(e))
-            result = c;
+    // Only an element noted as a holder of a facade can hold one (see
+    // Lescisel.h): the children of the others are not looked at. Nothing
+    // runs while they are, so the list itself is walked (this is asked for
+    // every species code of a computation).
+    if (MuzeDrzetCiselnik(this))
+        for (TElement* e : Elements().Items())
+            if (tciselnik* c = PrevedDleTypu<JakoCiselnik>(e))
+                result = c;
     if (!result)
         for (TObecnyLesniPrvek* o : LesniVlastnici(this))
             if ((result = o->GetCiselnik()))
