@@ -72,6 +72,11 @@ struct JakoLesniPrvek {
     static Cil* Spocti(TElement* e) { return dynamic_cast<Cil*>(e); }
 };
 
+struct JakoMnozina {
+    using Cil = TLesniMnozina;
+    static Cil* Spocti(TElement* e) { return dynamic_cast<Cil*>(e); }
+};
+
 // The test of the code-list walk: the class chain rules most children out
 // before the cast.
 struct JakoCiselnik {
@@ -475,10 +480,12 @@ void TObecnyLesniPrvek::VsechnoSmaz()
 
 void TObecnyLesniPrvek::nastavAktualniNaPrvni()
 {
-    if (auto* set = dynamic_cast<TLesniMnozina*>(this); set && set->GetCount() > 0)
+    // Run over every element of a compartment as it is read: the casts are
+    // remembered by type.
+    if (auto* set = PrevedDleTypu<JakoMnozina>(this); set && set->GetCount() > 0)
         set->SetAktualniPrvek(set->Get(0));
     for (TElement* e : Deti(this))
-        if (auto* child = dynamic_cast<TObecnyLesniPrvek*>(e))
+        if (auto* child = PrevedDleTypu<JakoLesniPrvek>(e))
             child->nastavAktualniNaPrvni();
 }
 
