@@ -5,7 +5,10 @@
 // the owner entity the record identity in the data store, the edit state, the
 // data-store kind learned from the owners, the ways up the tree to the code
 // lists, the code-list container, the management unit and the export item
-// list, per-field marks, and deep operations over its subtree.
+// list, per-field marks, and deep operations over its subtree. The way up to
+// the code-list facade looks among the children of the elements known to
+// hold a facade alone (see Lescisel.h); a facade put into an element's list
+// makes it known.
 //
 // `TLesniMnozina` holds forest elements of one class, names them by a prefix
 // and a key, keeps a current element (the cursor) through which most
@@ -99,6 +102,9 @@ public:
     TObecnyLesniPrvek();
     static void DeclareProperties(PropertyTableBuilder& p);
     void Destroy() override;
+    // A code-list facade put into the list notes the element as its holder
+    // (see Lescisel.h).
+    void Put(int32_t Index, TElement* Item) override;
 
     TVlastnostiMN* FVlastnostiMN = nullptr;  // owned; see VlastnostiMN()
     TTypDatLHP FTypDatLHP = NeniLHP;

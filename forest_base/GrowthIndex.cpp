@@ -3,7 +3,9 @@
 #include "forest_base/SpeciesTables.h"
 #include "framework/TextRoutines.h"
 
-#include <QHash>
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 using namespace lhp::speciestables;
 
@@ -47,18 +49,23 @@ int SpoctiIndexRustu(const QString& kod3)
 int IndexRustuDreviny(const QString& kodDreviny)
 {
     // The index depends on the first three characters alone and the tables
-    // are fixed, so an answer once worked out stays right for good. A plan
-    // holds few distinct codes; the memo is emptied should it ever grow
-    // past what a plan could hold.
-    constexpr qsizetype kNejvyseKodu = 4096;
-    thread_local QHash<QString, int> znamo;
-    const QString kod3 = kodDreviny.left(3);
-    if (const auto it = znamo.constFind(kod3); it != znamo.constEnd())
-        return *it;
+    // are fixed, so an answer once worked out stays right for good. The
+    // three characters and their number make the key, packed into one
+    // number (asked for every species row of a computation). A plan holds
+    // few distinct codes; the memo is emptied should it ever grow past what
+    // a plan could hold.
+    constexpr size_t kNejvyseKodu = 4096;
+    thread_local std::unordered_map<uint64_t, int> znamo;
+    const qsizetype n = std::min<qsizetype>(kodDreviny.size(), 3);
+    uint64_t klic = uint64_t(n);
+    for (qsizetype i = 0; i < n; ++i)
+        klic |= uint64_t(kodDreviny.at(i).unicode()) << (4 + 16 * i);
+    if (const auto it = znamo.find(klic); it != znamo.end())
+        return it->second;
     if (znamo.size() >= kNejvyseKodu)
         znamo.clear();
-    const int index = SpoctiIndexRustu(kod3);
-    znamo.insert(kod3, index);
+    const int index = SpoctiIndexRustu(kodDreviny.left(3));
+    znamo.emplace(klic, index);
     return index;
 }
 

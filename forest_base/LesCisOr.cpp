@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -70,13 +69,46 @@ struct KlicHledani {
     QString vysledne;
     bool rozlisovat;
     TPorovnaniKodu porovnani;
-    bool operator==(const KlicHledani&) const = default;
 };
 
+// A lookup is asked by what the caller holds, without copies.
+struct PohledKlice {
+    uint64_t serial;
+    const QString& pole;
+    const QString& kod;
+    const QString& vysledne;
+    bool rozlisovat;
+    TPorovnaniKodu porovnani;
+};
+
+// The field names of a list's lookups are few (the key and a result column
+// or two): the code and the view tell the lookups apart, the names are only
+// compared.
 struct HashKlice {
+    using is_transparent = void;
+    static size_t Hash(uint64_t serial, const QString& kod, qsizetype pole, qsizetype vysledne, bool rozlisovat,
+                       TPorovnaniKodu porovnani) noexcept
+    {
+        const size_t jine = size_t(pole) << 8 ^ size_t(vysledne) << 16 ^ size_t(rozlisovat) << 1 ^ size_t(porovnani);
+        return qHash(kod, size_t(serial * 0x9E3779B97F4A7C15ull) ^ jine);
+    }
     size_t operator()(const KlicHledani& k) const noexcept
     {
-        return qHashMulti(0, k.serial, k.pole, k.kod, k.vysledne, k.rozlisovat, int(k.porovnani));
+        return Hash(k.serial, k.kod, k.pole.size(), k.vysledne.size(), k.rozlisovat, k.porovnani);
+    }
+    size_t operator()(const PohledKlice& k) const noexcept
+    {
+        return Hash(k.serial, k.kod, k.pole.size(), k.vysledne.size(), k.rozlisovat, k.porovnani);
+    }
+};
+
+struct StejnyKlic {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const noexcept
+    {
+        return a.serial == b.serial && a.rozlisovat == b.rozlisovat && a.porovnani == b.porovnani && a.kod == b.kod
+               && a.pole == b.pole && a.vysledne == b.vysledne;
     }
 };
 
@@ -91,17 +123,22 @@ struct Nalez {
 // it grows past what the lists of one run could fill.
 constexpr size_t kNejvyseHledani = 8192;
 
-std::unordered_map<KlicHledani, Nalez, HashKlice>& Hledani()
+using TPametHledani = std::unordered_map<KlicHledani, Nalez, HashKlice, StejnyKlic>;
+
+TPametHledani& Hledani()
 {
-    thread_local std::unordered_map<KlicHledani, Nalez, HashKlice> hledani;
+    thread_local TPametHledani hledani;
     return hledani;
 }
 
-// Whether the dataset lets a lookup in it be remembered now.
-bool LzeZapamatovat(lhp::Dataset& d, const QString& klicovePole)
+// Whether the dataset lets a lookup in it be remembered now: the serial of
+// its view (0 when it keeps none). The key field is looked for only when
+// nothing is remembered under the serial: the field objects belong to the
+// view, so a lookup remembered under it found the field.
+uint64_t SerialProPamet(lhp::Dataset& d, const QString& klicovePole)
 {
-    return d.ViewSerial() != 0 && d.State() == lhp::DataSetState::Browse && !klicovePole.isEmpty()
-           && d.FindField(klicovePole) != nullptr;
+    const uint64_t serial = d.ViewSerial();
+    return serial != 0 && d.State() == lhp::DataSetState::Browse && !klicovePole.isEmpty() ? serial : 0;
 }
 
 // The cursor moves of a walk from the top that ended `misto` rows below the
@@ -137,21 +174,25 @@ QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, co
 {
     if (!ds)
         return QStringLiteral("*zz1*") + kod;
-    QString vysledek = QStringLiteral("**") + kod;
+    // Every way out sets the answer.
+    QString vysledek;
     // Opening is outside the guarded search: a list that cannot be opened
     // raises to the caller.
     Aktivuj(ds);
     QString znacka = QStringLiteral("i1");
     try {
         lhp::Dataset& d = *ds.DataSet();
-        std::optional<KlicHledani> klic;
-        if (LzeZapamatovat(d, klicovePole))
-            klic = KlicHledani{d.ViewSerial(), klicovePole, kod, vyslednePole, rozlisovat, porovnani};
+        uint64_t serial = SerialProPamet(d, klicovePole);
         auto& hledani = Hledani();
-        if (const auto znamo = klic ? hledani.find(*klic) : hledani.end(); znamo != hledani.end()) {
-            if (ZopakujHledani(d, znamo->second.misto))
-                return znamo->second.vysledek;
-            return QStringLiteral("*zz2*") + kod;
+        if (serial != 0) {
+            const auto znamo = hledani.find(PohledKlice{serial, klicovePole, kod, vyslednePole, rozlisovat, porovnani});
+            if (znamo != hledani.end()) {
+                if (ZopakujHledani(d, znamo->second.misto))
+                    return znamo->second.vysledek;
+                return QStringLiteral("*zz2*") + kod;
+            }
+            if (!d.FindField(klicovePole))
+                serial = 0;
         }
         lhp::DataSource zdroj(ds.DataSet());
         TKSekvenFind hledac;
@@ -171,10 +212,11 @@ QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, co
             znacka = QStringLiteral("i5");
         }
         // Remembered when the walk left the view as it found it.
-        if (klic && d.ViewSerial() == klic->serial) {
+        if (serial != 0 && d.ViewSerial() == serial) {
             if (hledani.size() >= kNejvyseHledani)
                 hledani.clear();
-            hledani.emplace(std::move(*klic), std::move(nalez));
+            hledani.emplace(KlicHledani{serial, klicovePole, kod, vyslednePole, rozlisovat, porovnani},
+                            std::move(nalez));
         }
     } catch (const Exception&) {
         vysledek = znacka + QStringLiteral("*zz3*") + kod;

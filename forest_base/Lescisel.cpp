@@ -2,6 +2,8 @@
 // query, chosen at every access.
 #include "forest_base/Lescisel.h"
 
+#include <vector>
+
 tciselnik* GlobCiselnik = nullptr;
 
 namespace {
@@ -18,7 +20,88 @@ constexpr TPopisSeznamuFasady kSeznamyFasady[kPocetSeznamuFasady] = {
 #undef LHP_X
 };
 
+// The entities noted as holders of a facade, each with its handle when it
+// had one at the time (0 otherwise: such an entry is never dropped). They
+// are few (the units and the odd test tree); when they reach the bound,
+// the entities that are gone or hold no facade any more are dropped, and
+// the bound grows should that not be enough.
+struct DrzitelCiselniku {
+    const TEntity* entita;
+    uint32_t handle;
+};
+
+struct DrziteleCiselniku {
+    std::vector<DrzitelCiselniku> seznam;
+    size_t mez = 16;
+};
+
+DrziteleCiselniku& Drzitele()
+{
+    static DrziteleCiselniku drzitele;
+    return drzitele;
+}
+
+bool DrziCiselnik(TEntity* e)
+{
+    if (!e->HasList())
+        return false;
+    for (TElement* x : e->Elements().Items())
+        if (x && dynamic_cast<tciselnik*>(x))
+            return true;
+    return false;
+}
+
+void Poznamenej(TEntity* e, uint32_t handle)
+{
+    if (!e)
+        return;
+    DrziteleCiselniku& d = Drzitele();
+    for (DrzitelCiselniku& z : d.seznam)
+        if (z.entita == e) {
+            z.handle = handle;  // the same address may be a new entity
+            return;
+        }
+    if (d.seznam.size() >= d.mez) {
+        std::erase_if(d.seznam, [](const DrzitelCiselniku& z) {
+            if (z.handle == 0)
+                return false;
+            if (ObjectFromHandle(z.handle) != static_cast<const TObject*>(z.entita))
+                return true;
+            return !DrziCiselnik(const_cast<TEntity*>(z.entita));
+        });
+        while (d.seznam.size() >= d.mez)
+            d.mez *= 2;
+    }
+    d.seznam.push_back({e, handle});
+}
+
 }  // namespace
+
+bool MuzeDrzetCiselnik(const TEntity* e)
+{
+    for (const DrzitelCiselniku& z : Drzitele().seznam)
+        if (z.entita == e)
+            return true;
+    return false;
+}
+
+void PoznamenejDrziteleCiselniku(TEntity* e)
+{
+    Poznamenej(e, 0);
+}
+
+void tciselnik::AddOwner(TEntity* aOwner)
+{
+    inherited::AddOwner(aOwner);
+    // The owner list has given the owner its handle.
+    Poznamenej(aOwner, aOwner ? ObjectHandle(aOwner) : 0);
+}
+
+void tciselnik::PutOwner(int32_t Index, TEntity* Item)
+{
+    inherited::PutOwner(Index, Item);
+    Poznamenej(Item, Item ? ObjectHandle(Item) : 0);
+}
 
 const TClass* TMujTFDQueryTTableClass()
 {

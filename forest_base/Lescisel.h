@@ -8,6 +8,15 @@
 // One instance, created at start-up, is the program-wide facade; a forest
 // unit keeps its own as a child, and forest elements find the nearest one up
 // the owner chain. All instances answer alike.
+//
+// Where facades stand is known: every entity that holds a facade in its list
+// is noted as a possible holder, so that the walks up the tree look among the
+// children of these entities alone. A facade notes each entity that takes it
+// as an owner (adding to an entity's list does so); a forest element notes
+// itself when a facade is put into its list by place (Put). These are the
+// only ways into the list of a forest element. An entity that has let its
+// facades go may stay noted for a while: it is looked at in vain, never
+// missed.
 #pragma once
 
 #include "forest_base/LesCiselTBiVCL.h"
@@ -128,7 +137,17 @@ public:
     // tciselnik_TB::VypORP); false, ORP untouched, when it is not found or
     // there is no holder. Callers keep their stored code on false.
     bool VypORP(int32_t KU_KOD6, int32_t& ORP);
+
+    // A new owner is noted as a holder of a facade.
+    void AddOwner(TEntity* aOwner) override;
+    void PutOwner(int32_t Index, TEntity* Item) override;
 };
+
+// Whether an entity may hold a facade in its list: true for every entity
+// that does (see the top of this header), and for a few that did.
+bool MuzeDrzetCiselnik(const TEntity* e);
+// Notes an entity as a holder of a facade.
+void PoznamenejDrziteleCiselniku(TEntity* e);
 
 // The program-wide facade; none before start-up.
 extern tciselnik* GlobCiselnik;

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -74,11 +75,22 @@ TPorovnaniKodu PorovnaniKodu(TSeznamFasady seznam)
     return seznam == S::TB_DrevCis ? TPorovnaniKodu::BezKoncovychMezer : TPorovnaniKodu::Presne;
 }
 
+// A field name of the rules below (always a literal) as a text, made once:
+// names are asked for every species row of a computation.
+const QString& JmenoPole(const char* jmeno)
+{
+    thread_local std::unordered_map<const char*, QString> znama;
+    auto it = znama.find(jmeno);
+    if (it == znama.end())
+        it = znama.emplace(jmeno, QString::fromLatin1(jmeno)).first;
+    return it->second;
+}
+
 // The code's name in one list of the element's facade, letter case ignored.
 QString Nazev(TObecnyLesniPrvek* prvek, TSeznamFasady seznam, const char* klic, const QString& kod,
               const char* vysledek = "POPIS")
 {
-    return DejNazevZCiselniku(Seznam(prvek, seznam), QLatin1String(klic), kod, QLatin1String(vysledek), false,
+    return DejNazevZCiselniku(Seznam(prvek, seznam), JmenoPole(klic), kod, JmenoPole(vysledek), false,
                               PorovnaniKodu(seznam));
 }
 

@@ -169,6 +169,32 @@ TEST(CodeLookup, ARepeatedLookupSeesEveryChangeOfTheList)
     }
 }
 
+// Lookups of one code in one list that differ in the key column, the
+// result column (names of one length too) or the letter case rule are each
+// remembered apart, asked in turn.
+TEST(CodeLookup, RepeatedLookupsOfOneCodeInOtherColumnsKeepApart)
+{
+    Tabulka t(ParadoxFixture{QStringLiteral("KOD:A6, ZKR:A6, POPIS:A40, NAZEV:A40"), 1, 1250, QString(),
+                             {{"3K1", "X1", "bučina", "Bučina kyselá"}, {"X1", "3K1", "jiná", "Jiná"}}});
+    struct Case {
+        const char* klic;
+        const char* kod;
+        const char* pole;
+        bool rozlisovat;
+        const char* vysledek;
+    } cases[] = {
+        {"KOD", "3K1", "POPIS", false, "bučina"},  {"KOD", "3K1", "NAZEV", false, "Bučina kyselá"},
+        {"ZKR", "3K1", "POPIS", false, "jiná"},    {"ZKR", "3K1", "NAZEV", false, "Jiná"},
+        {"KOD", "3k1", "POPIS", false, "bučina"},  {"KOD", "3k1", "POPIS", true, "*zz2*3k1"},
+        {"KOD", "X1", "POPIS", false, "jiná"},     {"ZKR", "X1", "POPIS", false, "bučina"},
+    };
+    for (int kolikrat = 1; kolikrat <= 3; ++kolikrat)
+        for (const Case& c : cases)
+            EXPECT_EQ(DejNazevZCiselniku(t.table.get(), c.klic, c.kod, c.pole, c.rozlisovat),
+                      QString::fromUtf8(c.vysledek))
+                << c.klic << " " << c.kod << " " << c.pole << " " << c.rozlisovat << ", asked " << kolikrat << "x";
+}
+
 // A repeated lookup leaves the cursor where the walk left it (on the row
 // found, or back on the first row when nothing was found), and a failing
 // one fails alike every time.

@@ -84,6 +84,96 @@ TEST(ForestElement, FindsCodeListsContainerAndUnitUpTheOwnerChain)
     EXPECT_EQ(sam->GetLHC_KODOwnEnt(), -1);
 }
 
+TEST(ForestElement, WalksUpTheTreeTellTheClassesApartHoweverOftenAsked)
+{
+    // The walks remember by class what an owner or a child is: asked in
+    // turn from elements of different classes under owners of different
+    // classes, each walk answers by its own chain every time. An owner that
+    // is no forest element is not followed; a child that is no facade (the
+    // container, the management unit, a set) is not taken for one.
+    Strom s;
+    Owned<TOwnerEntity> cizi(new TOwnerEntity);
+    auto* podCizim = new TRadekTest;
+    cizi->AddElement(podCizim);
+    Owned<TRadekTestMN> jinaMnozina(new TRadekTestMN);
+    TRadekTest* jinde = PridejRadek(jinaMnozina.get(), "2");
+    auto* vnorena = new TRadekTestMN;
+    s.radek->AddElement(vnorena);
+    TRadekTest* hluboko = PridejRadek(vnorena, "3");
+    ASSERT_NE(GlobCiselnik, nullptr);
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        SCOPED_TRACE(kolo);
+        EXPECT_EQ(podCizim->GetCiselnik(), GlobCiselnik);
+        EXPECT_EQ(s.radek->GetCiselnik(), s.ciselnik);
+        EXPECT_EQ(jinde->GetCiselnik(), GlobCiselnik);
+        EXPECT_EQ(hluboko->GetCiselnik(), s.ciselnik);
+        EXPECT_EQ(s.mnozina->GetCiselnik(), s.ciselnik);
+        EXPECT_EQ(s.celek->GetCiselnik(), s.ciselnik);
+        EXPECT_EQ(hluboko->GetciselKruvoOwnEnt(), s.kontejner);
+        EXPECT_EQ(podCizim->GetciselKruvoOwnEnt(), nullptr);
+    }
+}
+
+TEST(ForestElement, FacadesAreFoundHoweverTheyCameIntoTheTree)
+{
+    // The walks look only among the children of the entities known to hold
+    // a facade: each way into a forest element's list makes it known. A
+    // unit above a set with one row; the facade goes into the unit or into
+    // the row itself.
+    struct Cesta {
+        const char* jak;
+        void (*vloz)(TObecnyLesniPrvek* celek, TRadekTest* radek, tciselnik* fasada);
+    };
+    const Cesta cesty[] = {
+        {"added to the unit", [](TObecnyLesniPrvek* c, TRadekTest*, tciselnik* f) { c->AddElement(f); }},
+        {"inserted first into the unit",
+         [](TObecnyLesniPrvek* c, TRadekTest*, tciselnik* f) { c->InsertElement(0, f); }},
+        {"put over an empty place of the unit",
+         [](TObecnyLesniPrvek* c, TRadekTest*, tciselnik* f) {
+             c->Elements().Add(nullptr);
+             c->Put(c->GetCount() - 1, f);
+         }},
+        {"put into the empty list of the row", [](TObecnyLesniPrvek*, TRadekTest* r, tciselnik* f) { r->Put(0, f); }},
+    };
+    ASSERT_NE(GlobCiselnik, nullptr);
+    for (const Cesta& c : cesty) {
+        SCOPED_TRACE(c.jak);
+        Owned<TObecnyLesniPrvek> celek(new TObecnyLesniPrvek);
+        auto* mnozina = new TRadekTestMN;
+        celek->AddElement(mnozina);
+        TRadekTest* radek = PridejRadek(mnozina, "1");
+        EXPECT_EQ(radek->GetCiselnik(), GlobCiselnik);
+        auto* fasada = new tciselnik;
+        c.vloz(celek.get(), radek, fasada);
+        EXPECT_EQ(radek->GetCiselnik(), fasada);
+        EXPECT_EQ(mnozina->GetCiselnik(), radek->GetCount() > 0 ? GlobCiselnik : fasada);
+    }
+}
+
+TEST(ForestElement, AFacadeMovedToAnotherTreeIsFoundThereAndNoMoreWhereItWas)
+{
+    Strom a;
+    Strom b;
+    b.celek->RemoveElement(b.ciselnik);
+    b.ciselnik->Free();
+    EXPECT_EQ(b.radek->GetCiselnik(), GlobCiselnik);
+    a.celek->RemoveElement(a.ciselnik);
+    b.celek->AddElement(a.ciselnik);
+    EXPECT_EQ(a.radek->GetCiselnik(), GlobCiselnik);
+    EXPECT_EQ(b.radek->GetCiselnik(), a.ciselnik);
+
+    // Many trees, each with its own facade, and all let go again: each row
+    // finds the facade of its own tree all the while.
+    std::vector<std::unique_ptr<Strom>> stromy;
+    for (int i = 0; i < 70; ++i) {
+        stromy.push_back(std::make_unique<Strom>());
+        if (i % 3 == 0)
+            stromy.erase(stromy.begin());
+        for (const auto& s : stromy)
+            ASSERT_EQ(s->radek->GetCiselnik(), s->ciselnik) << i;
+    }
+}
+
 TEST(ForestElement, WalksUpTheTreeEndWhereOwnersHoldEachOtherInALoop)
 {
     // Two sets each holding the other (a class-typed property can make an
