@@ -70,6 +70,11 @@ struct TStavPravidel {
         QString popis;
     };
     QHash<QString, TDrevinaVCiselniku> drevinyVCiselniku;
+    // The species codes found in the code list so far, by the stored
+    // abbreviation they were looked up by. Only a code that was found is
+    // kept: a failed lookup may have shown its message, and it shows it
+    // again at each row as it did.
+    QHash<QString, int> kodyDrevin;
 };
 
 namespace {
@@ -99,11 +104,18 @@ TTridaEtaze TridaEtazeDleHS(TTridaEtaze t, TEtaz* etaz, bool vyberny)
 
 // The species code of the computation: 97 for "JRO", 98 for the codes
 // from 100 on, 0 for none.
-int KodDreviny(TDrevina* d)
+int KodDreviny(TStavPravidel& s, TDrevina* d)
 {
     if (d->GetDR_ZKR() == QLatin1String("JRO"))
         return 97;
-    const int kod = d->GetDR_KOD();
+    int kod;
+    if (auto znamy = s.kodyDrevin.constFind(d->FDR_ZKR); znamy != s.kodyDrevin.constEnd()) {
+        kod = *znamy;
+    } else {
+        kod = d->GetDR_KOD();
+        if (kod >= 0)
+            s.kodyDrevin.insert(d->FDR_ZKR, kod);
+    }
     if (kod >= 100)
         return 98;
     return kod < 0 ? 0 : kod;
@@ -261,7 +273,7 @@ void TFVypoc::ZaznamDoHS(TDrevina* drevina)
         return;
     const int vekst = std::min(VekovyStupen(etaz->FVEK), 20);
     const double zast = drevina->FZAST;
-    HSDrevPrIntVek->ZaznamHS(etaz->FHS, KodDreviny(drevina), vekst, s.odvozenyEtaze ? deduk : induk,
+    HSDrevPrIntVek->ZaznamHS(etaz->FHS, KodDreviny(s, drevina), vekst, s.odvozenyEtaze ? deduk : induk,
                              zast * etaz->FETAZ_PP / 100, zast * etaz->FETAZ_PS / 100, s.sumZakm, etaz->FZAKM);
 }
 
@@ -475,7 +487,7 @@ void TFVypoc::PravidlaDreviny(TPorostniSkupina* psk, const TEtazVypoctu& et, TDr
     const double ps = etaz->FETAZ_PS;
     const double z = drevina->FZAST;
     const double v = drevina->GetDR_ZAS_CEL();
-    const int kod = KodDreviny(drevina);
+    const int kod = KodDreviny(s, drevina);
     const double L = DelkaPlanu;
     const bool jehlicnan = kod < 40 || kod == 99;
 
