@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+
 namespace {
 
 const QString kTRekap = QStringLiteral("TREKAP.DB");
@@ -311,15 +313,29 @@ void TFTRekap::ZpracujODD()
     if (TRekap && TRekap->Active() && !seznam_->empty()) {
         TOddeleni* odd = NacteneOddeleni();
         TLHC* lhc = QuibGlo().LesniCelek ? QuibGlo().LesniCelek->GetLHC() : nullptr;
+        const int32_t lhcKod = lhc ? lhc->FLHC_KOD : 0;
+        const QString lhcNazev = lhc ? lhc->FLHC_NAZ.left(80) : QString();
+        const int32_t oddeleni = odd ? odd->FODD : 0;
+        // The table stays open while the rows go in: its columns are looked
+        // up once, at the first row.
+        std::array<lhp::Field*, 5 + std::size(kHodnotyPorostu)> pole{};
         for (const auto& [klic, z] : *seznam_) {
             TRekap->Append();
-            TRekap->FieldByName(QStringLiteral("LHC")).SetAsInteger(lhc ? lhc->FLHC_KOD : 0);
-            TRekap->FieldByName(QStringLiteral("LHCNaz")).SetAsString(lhc ? lhc->FLHC_NAZ.left(80) : QString());
-            TRekap->FieldByName(QStringLiteral("ODD")).SetAsInteger(odd ? odd->FODD : 0);
-            TRekap->FieldByName(QStringLiteral("DIL")).SetAsString(z->ZDil.left(1));
-            TRekap->FieldByName(QStringLiteral("POR")).SetAsString(z->ZPor.left(1));
+            if (!pole[0]) {
+                size_t i = 0;
+                for (const char* jmeno : {"LHC", "LHCNaz", "ODD", "DIL", "POR"})
+                    pole[i++] = &TRekap->FieldByName(QLatin1String(jmeno));
+                for (const SloupecPorostu& s : kHodnotyPorostu)
+                    pole[i++] = &TRekap->FieldByName(QLatin1String(s.jmeno));
+            }
+            pole[0]->SetAsInteger(lhcKod);
+            pole[1]->SetAsString(lhcNazev);
+            pole[2]->SetAsInteger(oddeleni);
+            pole[3]->SetAsString(z->ZDil.left(1));
+            pole[4]->SetAsString(z->ZPor.left(1));
+            size_t i = 5;
             for (const SloupecPorostu& s : kHodnotyPorostu)
-                TRekap->FieldByName(QLatin1String(s.jmeno)).SetAsFloat(z.get()->*s.hodnota);
+                pole[i++]->SetAsFloat(z.get()->*s.hodnota);
             TRekap->Post();
         }
     }
