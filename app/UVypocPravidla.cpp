@@ -593,11 +593,24 @@ void TFVypoc::PravidlaDreviny(TPorostniSkupina* psk, const TEtazVypoctu& et, TDr
             zakmEt = HSDrevPrIntVek->ZakmeneniEt(etaz->FHS, kod, et.d20, odvEt);
             z3 = HSDrevPrIntVek->ZakmeneniSkut(etaz->FHS, kod, et.d20, odvEt);
         }
-        vychV = tezba(ProcentoPriZakmeneni(kod, et.stredniVek, z1, bonA, skupinaDreviny));
-        vychVEtSkut = tezba(ProcentoPriZakmeneni(kod, et.stredniVek, z3, bonA, skupinaDreviny));
-        vych = tezba(ProbirkoveProcento(kod, etaz->FVEK, std::min(s.sumZakm, 10), bonA, skupinaDreviny));
-        vychEt = tezba(ProbirkoveProcento(kod, etaz->FVEK, std::min(etaz->FZAKM, 10), bonA, skupinaDreviny));
-        vychVEt = tezba(ProcentoPriZakmeneni(kod, et.stredniVek, zakmEt, bonA, skupinaDreviny));
+        // The percentage (and the group name each look-up leaves) depends
+        // on the stocking alone here: a stocking met again takes the
+        // percentage already worked out.
+        const double gV = ProcentoPriZakmeneni(kod, et.stredniVek, z1, bonA, skupinaDreviny);
+        const double gVSkut = z3 == z1 ? gV : ProcentoPriZakmeneni(kod, et.stredniVek, z3, bonA, skupinaDreviny);
+        const int zakmSkupiny = std::min(s.sumZakm, 10);
+        const int zakmEtaze = std::min(etaz->FZAKM, 10);
+        const double g = ProbirkoveProcento(kod, etaz->FVEK, zakmSkupiny, bonA, skupinaDreviny);
+        const double gEt =
+            zakmEtaze == zakmSkupiny ? g : ProbirkoveProcento(kod, etaz->FVEK, zakmEtaze, bonA, skupinaDreviny);
+        const double gVEt = zakmEt == z1   ? gV
+                            : zakmEt == z3 ? gVSkut
+                                           : ProcentoPriZakmeneni(kod, et.stredniVek, zakmEt, bonA, skupinaDreviny);
+        vychV = tezba(gV);
+        vychVEtSkut = tezba(gVSkut);
+        vych = tezba(g);
+        vychEt = tezba(gEt);
+        vychVEt = tezba(gVEt);
         if (zk) {
             zk->TezVychProcV += vychV;
             if (!s.vyberny) {
