@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 // What the rules know of the stand, stand group and storey they are at.
 struct TStavPravidel {
@@ -393,7 +394,11 @@ void TFVypoc::PravidlaEtaze(TPorostniSkupina* psk, TEtaz* etaz)
                 kat.Hol[1] += ps;
             }
         }
-        std::unique_ptr<TZaznam4>& z4 = SezKatU[QString::number(s.skupinaKat) + QString::asprintf("%3d", u)];
+        // The key: the category group, then the rotation right-aligned in
+        // three characters.
+        char klic[32];
+        std::snprintf(klic, sizeof klic, "%d%3d", s.skupinaKat, u);
+        std::unique_ptr<TZaznam4>& z4 = SezKatU[QString::fromLatin1(klic)];
         if (!z4)
             z4 = std::make_unique<TZaznam4>();
         z4->Plocha += pp;
