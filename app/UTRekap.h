@@ -21,6 +21,10 @@
 // - The stand list and the tending record live from `ZalozSeznamAVychovu`
 //   to `UvolniSeznamAVychovu`; calls for a stand without them, or before
 //   `ZpracujPorost`, add nothing.
+// - The calls for a stand's groups, storeys, species and afforestation rows
+//   follow its `ZpracujPorost`, and the loaded compartment stays the same
+//   until `ZpracujODD`: the stand found there serves them, and so does the
+//   category group of its first storey.
 // - `NaplnExcel` writes the workbook "TRekap.xlsx" ("TRekap.xls" for a
 //   spreadsheet program of version 11 or less) in the work folder from the
 //   rows of "TREKAP.DB" and the tending record. When the spreadsheet
@@ -46,6 +50,8 @@ class Dataset;
 }
 
 // One stand of the current compartment.
+class TPorost;
+
 class TZaznPorost {
 public:
     QString ZDil, ZPor;
@@ -121,6 +127,16 @@ private:
     // sub-compartment and stand designations.
     int aktualni_ = -1;
     QString dilec_, porost_;
+    // The stand of the last `ZpracujPorost`, by its indices, for the calls
+    // of its groups, storeys and species rows: the compartment does not
+    // change until `ZpracujODD`. Its category group for the tending record
+    // is worked out at its first storey (0: not yet).
+    struct TPorostRekapitulace {
+        int dilec = -1, porost = -1;
+        TPorost* prvek = nullptr;
+        int skupinaKategorie = 0;
+    } porostRekapitulace_;
+    TPorost* PorostNaIndexech(int dilec, int porost);
 };
 
 TFTRekap& FTRekap();
