@@ -103,20 +103,24 @@ TTridaEtaze TridaEtazeDleHS(TTridaEtaze t, TEtaz* etaz, bool vyberny)
     return t;
 }
 
+// The species code in the code list, remembered by the stored abbreviation.
+int PametKodu(TStavPravidel& s, TDrevina* d)
+{
+    if (auto znamy = s.kodyDrevin.constFind(d->FDR_ZKR); znamy != s.kodyDrevin.constEnd())
+        return *znamy;
+    const int kod = d->GetDR_KOD();
+    if (kod >= 0)
+        s.kodyDrevin.insert(d->FDR_ZKR, kod);
+    return kod;
+}
+
 // The species code of the computation: 97 for "JRO", 98 for the codes
 // from 100 on, 0 for none.
 int KodDreviny(TStavPravidel& s, TDrevina* d)
 {
     if (d->GetDR_ZKR() == QLatin1String("JRO"))
         return 97;
-    int kod;
-    if (auto znamy = s.kodyDrevin.constFind(d->FDR_ZKR); znamy != s.kodyDrevin.constEnd()) {
-        kod = *znamy;
-    } else {
-        kod = d->GetDR_KOD();
-        if (kod >= 0)
-            s.kodyDrevin.insert(d->FDR_ZKR, kod);
-    }
+    const int kod = PametKodu(s, d);
     if (kod >= 100)
         return 98;
     return kod < 0 ? 0 : kod;
@@ -183,6 +187,11 @@ TStavPravidel& TFVypoc::StavPravidel()
     if (!stavPravidel_)
         stavPravidel_ = std::make_shared<TStavPravidel>();
     return *stavPravidel_;
+}
+
+int TFVypoc::KodZCiselniku(TDrevina* drevina)
+{
+    return PametKodu(StavPravidel(), drevina);
 }
 
 // ---- classification ----
