@@ -8,10 +8,10 @@
 // - One object, `FTRekap()`, for the whole program.
 // - "TREKAP.DB" gets one row per stand of the compartment, zeros included,
 //   written when the compartment ends (`ZpracujODD`), in the order the
-//   stands were first met. A stand is known by its sub-compartment
-//   designation followed directly by its own ("1" + "12" and "11" + "2"
-//   are one stand); the list starts empty for every compartment. DIL and
-//   POR are cut to one character, as the columns hold.
+//   stands were first met. A stand is known by its sub-compartment and its
+//   own designation, kept apart ("1" + "12" and "11" + "2" are two
+//   stands); the list starts empty for every compartment. DIL and POR are
+//   cut to one character, as the columns hold.
 // - "TREKVYCH.DB" gets its sixteen rows at `KonecDB`: category groups 0
 //   (all), 1, 2, 3, each with cleaning, cleaning up to 40 years, thinning
 //   and thinning up to 40 years. The group of a storey is the first
