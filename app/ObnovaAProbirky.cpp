@@ -5,6 +5,7 @@
 #include "app/TabulkyObnovyAProbirek.h"
 
 #include <algorithm>
+#include <array>
 
 int32_t VekovyStupen(int32_t vek)
 {
@@ -47,6 +48,13 @@ double ProbirkoveProcento(int32_t kodDreviny, int32_t vek, int32_t zakmeneni, in
     const auto& radek = TabulkaProbirek[g][zakmeneni - kNejmensiZakmeneniProbirek];
     const long double lo = radek[c - 2];
     const long double hi = radek[c - 1];
-    skupina = QString::fromLatin1(kNazvySkupinProbirek[g]);
+    // The names are shared, not made anew at each of the many look-ups.
+    static const std::array<QString, kPocetSkupinProbirek> nazvy = [] {
+        std::array<QString, kPocetSkupinProbirek> n;
+        for (size_t i = 0; i < n.size(); ++i)
+            n[i] = QString::fromLatin1(kNazvySkupinProbirek[i]);
+        return n;
+    }();
+    skupina = nazvy[size_t(g)];
     return static_cast<double>(lo + static_cast<long double>(vek - 10 * (c - 1)) / 10 * (hi - lo));
 }

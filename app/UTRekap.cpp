@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+
 namespace {
 
 const QString kTRekap = QStringLiteral("TREKAP.DB");
@@ -137,9 +139,8 @@ TPorost* Porost(int dilec, int porost)
     return d ? d->GetIPorost(porost) : nullptr;
 }
 
-TEtaz* Etaz(int dilec, int porost, int etaz, int skupina)
+TEtaz* EtazPorostu(TPorost* por, int etaz, int skupina)
 {
-    TPorost* por = Porost(dilec, porost);
     TPorostniSkupina* psk = por ? por->GetIPorostniSkupina(skupina) : nullptr;
     return psk ? psk->GetIEtaz(etaz) : nullptr;
 }
@@ -198,6 +199,7 @@ void TFTRekap::OtevriTRekap()
 
 void TFTRekap::ZalozSeznamAVychovu()
 {
+    porostRekapitulace_ = {};
     seznam_ = std::make_unique<TSeznamPorostu>();
     vychova_ = std::make_unique<TRekapVychova>();
     aktualni_ = -1;
@@ -213,12 +215,20 @@ void TFTRekap::NastavLHC(int32_t kod, const QString& nazev)
 
 void TFTRekap::UvolniSeznamAVychovu()
 {
+    porostRekapitulace_ = {};
     seznam_.reset();
     vychova_.reset();
     aktualni_ = -1;
 }
 
 // ---- the stands of a compartment ----
+
+TPorost* TFTRekap::PorostNaIndexech(int dilec, int porost)
+{
+    if (porostRekapitulace_.prvek && porostRekapitulace_.dilec == dilec && porostRekapitulace_.porost == porost)
+        return porostRekapitulace_.prvek;
+    return Porost(dilec, porost);
+}
 
 TZaznPorost* TFTRekap::Aktualni() const
 {
@@ -232,6 +242,7 @@ void TFTRekap::ZpracujPorost(int dilec, int porost)
     aktualni_ = -1;
     TDilec* dil = Dilec(dilec);
     TPorost* por = dil ? dil->GetIPorost(porost) : nullptr;
+    porostRekapitulace_ = {dilec, porost, por, 0};
     if (!seznam_ || !por)
         return;
     dilec_ = dil->FDIL;
@@ -253,7 +264,7 @@ void TFTRekap::ZpracujPorost(int dilec, int porost)
 void TFTRekap::ZpracujPSK(int dilec, int porost, int skupina)
 {
     TZaznPorost* z = Aktualni();
-    TPorost* por = Porost(dilec, porost);
+    TPorost* por = PorostNaIndexech(dilec, porost);
     if (!z || !por)
         return;
     if (TPorostniSkupina* psk = por->GetIPorostniSkupina(skupina))
@@ -263,7 +274,8 @@ void TFTRekap::ZpracujPSK(int dilec, int porost, int skupina)
 void TFTRekap::ZpracujEtaz(int dilec, int porost, int etaz, int skupina)
 {
     TZaznPorost* z = Aktualni();
-    TEtaz* et = Etaz(dilec, porost, etaz, skupina);
+    TPorost* por = PorostNaIndexech(dilec, porost);
+    TEtaz* et = EtazPorostu(por, etaz, skupina);
     if (!z || !et)
         return;
     z->TOPLo += et->FTO_P;
@@ -271,7 +283,14 @@ void TFTRekap::ZpracujEtaz(int dilec, int porost, int etaz, int skupina)
     z->Prorez += et->FPRO_P;
     if (!vychova_)
         return;
-    const int g = SkupinaKategorie(Porost(dilec, porost)->GetHlavniKATEGORIE());
+    int g;
+    if (por == porostRekapitulace_.prvek) {
+        if (porostRekapitulace_.skupinaKategorie == 0)
+            porostRekapitulace_.skupinaKategorie = SkupinaKategorie(por->GetHlavniKATEGORIE());
+        g = porostRekapitulace_.skupinaKategorie;
+    } else {
+        g = SkupinaKategorie(por->GetHlavniKATEGORIE());
+    }
     std::array<double, 16>& radek = vychova_->ktg[size_t(g)];
     if (et->FTV_P > 0)
         PridejVychovu(radek, kCleneniProbirky, et->FTV_P, et->FTV_POC, et->GetTV_NALi(), et->FVEK);
@@ -282,7 +301,7 @@ void TFTRekap::ZpracujEtaz(int dilec, int porost, int etaz, int skupina)
 void TFTRekap::ZpracujDrevina(int dilec, int porost, int drevina, int etaz, int skupina)
 {
     TZaznPorost* z = Aktualni();
-    TEtaz* et = Etaz(dilec, porost, etaz, skupina);
+    TEtaz* et = EtazPorostu(PorostNaIndexech(dilec, porost), etaz, skupina);
     TDrevina* dr = et ? et->GetIDrevina(drevina) : nullptr;
     if (!z || !dr)
         return;
@@ -294,7 +313,7 @@ void TFTRekap::ZpracujDrevina(int dilec, int porost, int drevina, int etaz, int 
 void TFTRekap::ZpracujDrevZales(int dilec, int porost, int zalesneni, int etaz, int skupina)
 {
     TZaznPorost* z = Aktualni();
-    TEtaz* et = Etaz(dilec, porost, etaz, skupina);
+    TEtaz* et = EtazPorostu(PorostNaIndexech(dilec, porost), etaz, skupina);
     TZalesneni* zal = et ? et->GetIZalesneni(zalesneni) : nullptr;
     if (!z || !zal)
         return;
@@ -306,20 +325,35 @@ void TFTRekap::ZpracujDrevZales(int dilec, int porost, int zalesneni, int etaz, 
 void TFTRekap::ZpracujODD()
 {
     aktualni_ = -1;
+    porostRekapitulace_ = {};
     if (!seznam_)
         return;
     if (TRekap && TRekap->Active() && !seznam_->empty()) {
         TOddeleni* odd = NacteneOddeleni();
         TLHC* lhc = QuibGlo().LesniCelek ? QuibGlo().LesniCelek->GetLHC() : nullptr;
+        const int32_t lhcKod = lhc ? lhc->FLHC_KOD : 0;
+        const QString lhcNazev = lhc ? lhc->FLHC_NAZ.left(80) : QString();
+        const int32_t oddeleni = odd ? odd->FODD : 0;
+        // The table stays open while the rows go in: its columns are looked
+        // up once, at the first row.
+        std::array<lhp::Field*, 5 + std::size(kHodnotyPorostu)> pole{};
         for (const auto& [klic, z] : *seznam_) {
             TRekap->Append();
-            TRekap->FieldByName(QStringLiteral("LHC")).SetAsInteger(lhc ? lhc->FLHC_KOD : 0);
-            TRekap->FieldByName(QStringLiteral("LHCNaz")).SetAsString(lhc ? lhc->FLHC_NAZ.left(80) : QString());
-            TRekap->FieldByName(QStringLiteral("ODD")).SetAsInteger(odd ? odd->FODD : 0);
-            TRekap->FieldByName(QStringLiteral("DIL")).SetAsString(z->ZDil.left(1));
-            TRekap->FieldByName(QStringLiteral("POR")).SetAsString(z->ZPor.left(1));
+            if (!pole[0]) {
+                size_t i = 0;
+                for (const char* jmeno : {"LHC", "LHCNaz", "ODD", "DIL", "POR"})
+                    pole[i++] = &TRekap->FieldByName(QLatin1String(jmeno));
+                for (const SloupecPorostu& s : kHodnotyPorostu)
+                    pole[i++] = &TRekap->FieldByName(QLatin1String(s.jmeno));
+            }
+            pole[0]->SetAsInteger(lhcKod);
+            pole[1]->SetAsString(lhcNazev);
+            pole[2]->SetAsInteger(oddeleni);
+            pole[3]->SetAsString(z->ZDil.left(1));
+            pole[4]->SetAsString(z->ZPor.left(1));
+            size_t i = 5;
             for (const SloupecPorostu& s : kHodnotyPorostu)
-                TRekap->FieldByName(QLatin1String(s.jmeno)).SetAsFloat(z.get()->*s.hodnota);
+                pole[i++]->SetAsFloat(z.get()->*s.hodnota);
             TRekap->Post();
         }
     }

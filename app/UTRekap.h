@@ -8,10 +8,10 @@
 // - One object, `FTRekap()`, for the whole program.
 // - "TREKAP.DB" gets one row per stand of the compartment, zeros included,
 //   written when the compartment ends (`ZpracujODD`), in the order the
-//   stands were first met. A stand is known by its sub-compartment
-//   designation followed directly by its own ("1" + "12" and "11" + "2"
-//   are one stand); the list starts empty for every compartment. DIL and
-//   POR are cut to one character, as the columns hold.
+//   stands were first met. A stand is known by its sub-compartment and its
+//   own designation, kept apart ("1" + "12" and "11" + "2" are two
+//   stands); the list starts empty for every compartment. DIL and POR are
+//   cut to one character, as the columns hold.
 // - "TREKVYCH.DB" gets its sixteen rows at `KonecDB`: category groups 0
 //   (all), 1, 2, 3, each with cleaning, cleaning up to 40 years, thinning
 //   and thinning up to 40 years. The group of a storey is the first
@@ -21,6 +21,10 @@
 // - The stand list and the tending record live from `ZalozSeznamAVychovu`
 //   to `UvolniSeznamAVychovu`; calls for a stand without them, or before
 //   `ZpracujPorost`, add nothing.
+// - The calls for a stand's groups, storeys, species and afforestation rows
+//   follow its `ZpracujPorost`, and the loaded compartment stays the same
+//   until `ZpracujODD`: the stand found there serves them, and so does the
+//   category group of its first storey.
 // - `NaplnExcel` writes the workbook "TRekap.xlsx" ("TRekap.xls" for a
 //   spreadsheet program of version 11 or less) in the work folder from the
 //   rows of "TREKAP.DB" and the tending record. When the spreadsheet
@@ -46,6 +50,8 @@ class Dataset;
 }
 
 // One stand of the current compartment.
+class TPorost;
+
 class TZaznPorost {
 public:
     QString ZDil, ZPor;
@@ -121,6 +127,16 @@ private:
     // sub-compartment and stand designations.
     int aktualni_ = -1;
     QString dilec_, porost_;
+    // The stand of the last `ZpracujPorost`, by its indices, for the calls
+    // of its groups, storeys and species rows: the compartment does not
+    // change until `ZpracujODD`. Its category group for the tending record
+    // is worked out at its first storey (0: not yet).
+    struct TPorostRekapitulace {
+        int dilec = -1, porost = -1;
+        TPorost* prvek = nullptr;
+        int skupinaKategorie = 0;
+    } porostRekapitulace_;
+    TPorost* PorostNaIndexech(int dilec, int porost);
 };
 
 TFTRekap& FTRekap();

@@ -222,6 +222,10 @@ private:
         TZaznam4* zaznam4 = nullptr;  // its row of table 4 (none in selection forest)
     };
     TStavPravidel& StavPravidel();
+    // The species row's code in the code list (`GetDR_KOD`); each stored
+    // abbreviation is looked up once a run, a failed look-up (-1, perhaps
+    // with its message) every time.
+    int KodZCiselniku(TDrevina* drevina);
     void TridaPorostu(TPorost* porost, bool faze2);
     void TridaSkupiny(TPorostniSkupina* psk, bool faze1);
     void PravidlaSkupiny(TPorost* porost, TPorostniSkupina* psk);

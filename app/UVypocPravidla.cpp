@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 // What the rules know of the stand, stand group and storey they are at.
 struct TStavPravidel {
@@ -70,6 +71,11 @@ struct TStavPravidel {
         QString popis;
     };
     QHash<QString, TDrevinaVCiselniku> drevinyVCiselniku;
+    // The species codes found in the code list so far, by the stored
+    // abbreviation they were looked up by. Only a code that was found is
+    // kept: a failed lookup may have shown its message, and it shows it
+    // again at each row as it did.
+    QHash<QString, int> kodyDrevin;
 };
 
 namespace {
@@ -97,13 +103,24 @@ TTridaEtaze TridaEtazeDleHS(TTridaEtaze t, TEtaz* etaz, bool vyberny)
     return t;
 }
 
+// The species code in the code list, remembered by the stored abbreviation.
+int PametKodu(TStavPravidel& s, TDrevina* d)
+{
+    if (auto znamy = s.kodyDrevin.constFind(d->FDR_ZKR); znamy != s.kodyDrevin.constEnd())
+        return *znamy;
+    const int kod = d->GetDR_KOD();
+    if (kod >= 0)
+        s.kodyDrevin.insert(d->FDR_ZKR, kod);
+    return kod;
+}
+
 // The species code of the computation: 97 for "JRO", 98 for the codes
 // from 100 on, 0 for none.
-int KodDreviny(TDrevina* d)
+int KodDreviny(TStavPravidel& s, TDrevina* d)
 {
     if (d->GetDR_ZKR() == QLatin1String("JRO"))
         return 97;
-    const int kod = d->GetDR_KOD();
+    const int kod = PametKodu(s, d);
     if (kod >= 100)
         return 98;
     return kod < 0 ? 0 : kod;
@@ -170,6 +187,11 @@ TStavPravidel& TFVypoc::StavPravidel()
     if (!stavPravidel_)
         stavPravidel_ = std::make_shared<TStavPravidel>();
     return *stavPravidel_;
+}
+
+int TFVypoc::KodZCiselniku(TDrevina* drevina)
+{
+    return PametKodu(StavPravidel(), drevina);
 }
 
 // ---- classification ----
@@ -261,7 +283,7 @@ void TFVypoc::ZaznamDoHS(TDrevina* drevina)
         return;
     const int vekst = std::min(VekovyStupen(etaz->FVEK), 20);
     const double zast = drevina->FZAST;
-    HSDrevPrIntVek->ZaznamHS(etaz->FHS, KodDreviny(drevina), vekst, s.odvozenyEtaze ? deduk : induk,
+    HSDrevPrIntVek->ZaznamHS(etaz->FHS, KodDreviny(s, drevina), vekst, s.odvozenyEtaze ? deduk : induk,
                              zast * etaz->FETAZ_PP / 100, zast * etaz->FETAZ_PS / 100, s.sumZakm, etaz->FZAKM);
 }
 
@@ -381,7 +403,11 @@ void TFVypoc::PravidlaEtaze(TPorostniSkupina* psk, TEtaz* etaz)
                 kat.Hol[1] += ps;
             }
         }
-        std::unique_ptr<TZaznam4>& z4 = SezKatU[QString::number(s.skupinaKat) + QString::asprintf("%3d", u)];
+        // The key: the category group, then the rotation right-aligned in
+        // three characters.
+        char klic[32];
+        std::snprintf(klic, sizeof klic, "%d%3d", s.skupinaKat, u);
+        std::unique_ptr<TZaznam4>& z4 = SezKatU[QString::fromLatin1(klic)];
         if (!z4)
             z4 = std::make_unique<TZaznam4>();
         z4->Plocha += pp;
@@ -475,7 +501,7 @@ void TFVypoc::PravidlaDreviny(TPorostniSkupina* psk, const TEtazVypoctu& et, TDr
     const double ps = etaz->FETAZ_PS;
     const double z = drevina->FZAST;
     const double v = drevina->GetDR_ZAS_CEL();
-    const int kod = KodDreviny(drevina);
+    const int kod = KodDreviny(s, drevina);
     const double L = DelkaPlanu;
     const bool jehlicnan = kod < 40 || kod == 99;
 
@@ -581,11 +607,24 @@ void TFVypoc::PravidlaDreviny(TPorostniSkupina* psk, const TEtazVypoctu& et, TDr
             zakmEt = HSDrevPrIntVek->ZakmeneniEt(etaz->FHS, kod, et.d20, odvEt);
             z3 = HSDrevPrIntVek->ZakmeneniSkut(etaz->FHS, kod, et.d20, odvEt);
         }
-        vychV = tezba(ProcentoPriZakmeneni(kod, et.stredniVek, z1, bonA, skupinaDreviny));
-        vychVEtSkut = tezba(ProcentoPriZakmeneni(kod, et.stredniVek, z3, bonA, skupinaDreviny));
-        vych = tezba(ProbirkoveProcento(kod, etaz->FVEK, std::min(s.sumZakm, 10), bonA, skupinaDreviny));
-        vychEt = tezba(ProbirkoveProcento(kod, etaz->FVEK, std::min(etaz->FZAKM, 10), bonA, skupinaDreviny));
-        vychVEt = tezba(ProcentoPriZakmeneni(kod, et.stredniVek, zakmEt, bonA, skupinaDreviny));
+        // The percentage (and the group name each look-up leaves) depends
+        // on the stocking alone here: a stocking met again takes the
+        // percentage already worked out.
+        const double gV = ProcentoPriZakmeneni(kod, et.stredniVek, z1, bonA, skupinaDreviny);
+        const double gVSkut = z3 == z1 ? gV : ProcentoPriZakmeneni(kod, et.stredniVek, z3, bonA, skupinaDreviny);
+        const int zakmSkupiny = std::min(s.sumZakm, 10);
+        const int zakmEtaze = std::min(etaz->FZAKM, 10);
+        const double g = ProbirkoveProcento(kod, etaz->FVEK, zakmSkupiny, bonA, skupinaDreviny);
+        const double gEt =
+            zakmEtaze == zakmSkupiny ? g : ProbirkoveProcento(kod, etaz->FVEK, zakmEtaze, bonA, skupinaDreviny);
+        const double gVEt = zakmEt == z1   ? gV
+                            : zakmEt == z3 ? gVSkut
+                                           : ProcentoPriZakmeneni(kod, et.stredniVek, zakmEt, bonA, skupinaDreviny);
+        vychV = tezba(gV);
+        vychVEtSkut = tezba(gVSkut);
+        vych = tezba(g);
+        vychEt = tezba(gEt);
+        vychVEt = tezba(gVEt);
         if (zk) {
             zk->TezVychProcV += vychV;
             if (!s.vyberny) {

@@ -314,6 +314,37 @@ TEST(Recapitulation, TendingRowZeroSumsTheGroups)
     EXPECT_EQ(NenuloveVychovy(NactiTabulky(p).vych), ocekavane);
 }
 
+// Every storey of a stand counts in its own stand's category group, also
+// where the next compartment has a stand at the same place with another
+// category.
+TEST(Recapitulation, TendingGroupOfEachStandInEachCompartment)
+{
+    Prostredi p(
+        [](TOddeleni* odd) {
+            // compartment 1: "10" then "32c"; compartment 2: "21b" then "10"
+            const QStringList kategorie = odd->FODD == 1 ? QStringList{"10", "32c"} : QStringList{"21b", "10"};
+            for (int i = 0; i < 2; ++i) {
+                TPorost* por = odd->GetIDilec(0)->GetIPorost(i);
+                lhp::test::vypocet::NastavKategorie(por, {kategorie[i]});
+                for (int s = 0; s < 2; ++s) {
+                    TEtaz* et = por->GetIPorostniSkupina(s)->GetIEtaz(0);
+                    et->FTV_P = odd->FODD * 10 + i + 1;
+                    et->FTV_POC = 1;
+                    et->FVEK = 50;
+                }
+            }
+        },
+        {QStringLiteral("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1; PSK 2; ETAZ 1; POR 2; PSK 1; ETAZ 1; PSK 2; ETAZ 1"),
+         QStringLiteral("ODD 2; DIL a; POR 1; PSK 1; ETAZ 1; PSK 2; ETAZ 1; POR 2; PSK 1; ETAZ 1; PSK 2; ETAZ 1")});
+    p.Spust();
+    // group 1: 2 x 11 + 2 x 22; group 2: 2 x 21; group 3: 2 x 12
+    const std::map<QString, std::vector<double>> ocekavane = {{"0/200", {132, 132, 0, 0}},
+                                                              {"1/200", {66, 66, 0, 0}},
+                                                              {"2/200", {42, 42, 0, 0}},
+                                                              {"3/200", {24, 24, 0, 0}}};
+    EXPECT_EQ(NenuloveVychovy(NactiTabulky(p).vych), ocekavane);
+}
+
 // The stand rows of a compartment: one per stand met, in the order met,
 // keyed by the two designations run together, zeros included, each
 // compartment on its own.

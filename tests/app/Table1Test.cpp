@@ -336,6 +336,57 @@ TEST(Table1, AverageStockingInterpolatesTheThinningPercentage)
     }
 }
 
+// The group name in the diagnostic per-species table is the thinning
+// group of the species and site index as soon as any of the stockings its
+// percentages are read at lies within the table (6 to 10), and stays empty
+// when none does; each of the percentages is read at its own stocking.
+TEST(Table1, ThinningGroupNameAndPercentagesAtEachStocking)
+{
+    const struct {
+        const char* nazev;
+        int zakm[2];      // the stockings of the two groups of 3 and 2 ha
+        const char* skupina;  // "NULL": none
+        double vysledek;      // thinning of each row, m3
+    } pripady[] = {
+        {"both within the table", {9, 10}, "smk", 6.7},
+        {"both below the table", {3, 4}, "NULL", 0},
+        // the average 7 gives 2 per cent
+        {"one below, the average within", {5, 10}, "smk", 2},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Prostredi p(
+            [&c](TOddeleni* odd) {
+                HodnotyPlanuA(odd);
+                TPorost* por = Prvni(odd).por;
+                const double plochy[] = {3, 2};
+                for (int i = 0; i < 2; ++i) {
+                    TPorostniSkupina* psk = por->GetIPorostniSkupina(i);
+                    TEtaz* et = psk->GetIEtaz(0);
+                    psk->FPlocha = plochy[i];
+                    et->FETAZ_PP = et->FETAZ_PS = plochy[i];
+                    et->FVEK = 45;
+                    et->FZAKM = c.zakm[i];
+                    et->FOBMYTI = 100;
+                    et->FOBN_DOBA = 20;
+                    TDrevina* dr = et->GetIDrevina(0);
+                    dr->FDR_ZKR = QStringLiteral("SM");
+                    dr->FZAST = 100;
+                    dr->FBON_A = 24;
+                    dr->FDR_ZAS_CEL = 110;  // 100 under bark
+                }
+            },
+            {kPlanA + QStringLiteral("; PSK 2; ETAZ 1; DR SM")});
+        p.Spust();
+        const Tabulka pp = p.ProbProc();
+        ASSERT_EQ(pp.Pocet(), 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(pp.Bunka(i, "DR_SPOL"), QLatin1String(c.skupina)) << i;
+            EXPECT_NEAR(Cislo(pp.Bunka(i, "VYSLEDEK")), c.vysledek, 1e-9) << i;
+        }
+    }
+}
+
 // A commercial unit of 1,000 ha with mean rotation 100, period 20 and a
 // plan of 10 years: the normal felling area of "Hosp+ZU" is 100 ha; its
 // 150 ha of mature stands (decade 10, from the mature class 9 on) hold

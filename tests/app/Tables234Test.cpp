@@ -19,6 +19,7 @@ struct Dr {
     int zast;
     int zasoba;  // m3; the tests compute with bark unless plan A
     int bonA = 0;
+    int procSous = 0;  // 100: the row reads as dry trees
 };
 struct Et {
     const char* kategorie;
@@ -63,6 +64,7 @@ void Hodnoty(TOddeleni* odd, const std::vector<Et>& etaze)
             dr->FZAST = e.dreviny[j].zast;
             dr->FDR_ZAS_CEL = e.dreviny[j].zasoba;
             dr->FBON_A = e.dreviny[j].bonA;
+            dr->FPROC_SOUS = e.dreviny[j].procSous;
         }
     }
 }
@@ -516,6 +518,42 @@ TEST(Tables234, SpeciesAbbreviationsPaddedOrNot)
         const int r = RadekTab2(QStringLiteral("1"), QStringLiteral("5"));
         EXPECT_EQ(Cislo(t2.Bunka(r, "Zas_Jehl")), 300);
         EXPECT_EQ(Cislo(t2.Bunka(r, "Zas_List")), 100);
+    }
+}
+
+// A species met again in a later stand counts under the code of its own
+// stored abbreviation, whatever the rows before it were: a row of dry
+// spruce reads as "SOJ" but keeps the code of spruce, a plain "SOJ" row the
+// code of dry conifers, and a padded "SM " is spruce as "SM" is.
+TEST(Tables234, SpeciesCodeOfEachRowWhateverTheRowsBefore)
+{
+    const Dr suchySmrk{"SM", 100, 300, 0, 100};
+    const Dr souse{"SOJ", 100, 50};
+    const Dr smrk{"SM", 100, 100};
+    const Dr smrkSMezerou{"SM ", 100, 200};
+    const struct {
+        const char* nazev;
+        std::vector<Dr> poradi;
+    } pripady[] = {
+        {"dry spruce first", {suchySmrk, souse, smrkSMezerou, smrk}},
+        {"dry conifers first", {souse, smrk, suchySmrk, smrkSMezerou}},
+        {"padded spruce first", {smrkSMezerou, suchySmrk, smrk, souse}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        std::vector<Et> etaze;
+        for (const Dr& d : c.poradi)
+            etaze.push_back({"10", 1, 1, 45, 9, 100, 20, {d}});
+        Jednotka p(etaze);
+        p.Spust();
+        EXPECT_TRUE(p.Zpravy().isEmpty()) << p.Zpravy().join(QLatin1Char('|')).toStdString();
+        const Tabulka d = p.Prac(QStringLiteral("TABDETA3.DB"));
+        ASSERT_EQ(Sloupec(d, "CDr"), (QStringList{"0", "1", "19", "100", "99"}));
+        EXPECT_EQ(Cislo(d.Bunka(1, "Zasoba")), 600);
+        EXPECT_EQ(Cislo(d.Bunka(2, "Zasoba")), 50);
+        const Tabulka t2 = p.Prac(QStringLiteral("TABULKA2.DB"));
+        const int r = RadekTab2(QStringLiteral("1"), QStringLiteral("5"));
+        EXPECT_EQ(Cislo(t2.Bunka(r, "Zas_Jehl")), 650);
     }
 }
 
