@@ -477,7 +477,7 @@ void TFVypoc::PripoctiZasobyOddeleni()
                     radek[t5Skut] += etaz->FETAZ_PS;
                     for (int r = 0; r < etaz->GetDrevinaMN()->GetCount(); ++r) {
                         TDrevina* drevina = etaz->GetIDrevina(r);
-                        const int kod = drevina->GetDR_ZKR() == QLatin1String("JRO") ? 97 : drevina->GetDR_KOD();
+                        const int kod = drevina->GetDR_ZKR() == QLatin1String("JRO") ? 97 : KodZCiselniku(drevina);
                         const double zasoba = drevina->GetDR_ZAS_CEL();
                         radek[t5Cel] += zasoba;
                         radek[kod < 40 ? t5Jehl : t5List] += zasoba;
