@@ -406,10 +406,14 @@ void TObecnyLesniPrvek::VsechnoSmaz()
 
 void TObecnyLesniPrvek::nastavAktualniNaPrvni()
 {
-    if (auto* set = dynamic_cast<TLesniMnozina*>(this); set && set->GetCount() > 0)
+    // Moving a cursor changes no list: the children are walked in place.
+    if (auto* set = ObjectAs<TLesniMnozina>(this); set && set->GetCount() > 0)
         set->SetAktualniPrvek(set->Get(0));
-    for (TElement* e : Deti(this))
-        if (auto* child = dynamic_cast<TObecnyLesniPrvek*>(e))
+    if (!HasList())
+        return;
+    const std::vector<TElement*>& deti = FElements->Items();
+    for (std::size_t i = 0; i < deti.size(); ++i)
+        if (auto* child = ObjectAs<TObecnyLesniPrvek>(deti[i]))
             child->nastavAktualniNaPrvni();
 }
 

@@ -322,22 +322,16 @@ TClass::TClass(const char* name, const TClass* parent, const char* unitName, std
     : name_(QString::fromLatin1(name)), parent_(parent), unitName_(QString::fromLatin1(unitName)),
       instanceSize_(instanceSize), create_(create), declare_(declare)
 {
+    if (parent_)
+        ancestry_ = parent_->ancestry_;
+    depth_ = ancestry_.size();
+    ancestry_.push_back(this);
     typeInfo_.Kind = tkClass;
     typeInfo_.Name = name;
     typeInfo_.ClassType = this;
 }
 
 TClass::~TClass() = default;
-
-bool TClass::InheritsFrom(const TClass* aClass) const
-{
-    if (!aClass)
-        return false;
-    for (const TClass* c = this; c; c = c->parent_)
-        if (c == aClass)
-            return true;
-    return false;
-}
 
 TObject* TClass::Create() const
 {

@@ -188,6 +188,19 @@ void FreeAndNil(T*& obj)
     FreeObject(o);
 }
 
+// The object as class T when its class is T or descends from it, none
+// otherwise (or for none): the class reference answers in place of the
+// language's run-time cast, which walks the whole type graph of a deep
+// class. Each class reference's ancestor is a base class of it (see
+// LHP_IMPLEMENT_CLASS), so the cast is safe.
+template <class T, class From>
+T* ObjectAs(From* obj)
+{
+    if (!obj || !obj->InheritsFrom(T::StaticClass()))
+        return nullptr;
+    return static_cast<T*>(obj);
+}
+
 // unique_ptr that releases through Free().
 struct FreeDeleter {
     void operator()(TObject* obj) const { FreeObject(obj); }
@@ -263,7 +276,12 @@ public:
     const TClass* ClassParent() const { return parent_; }
     const QString& UnitName() const { return unitName_; }
     std::size_t InstanceSize() const { return instanceSize_; }
-    bool InheritsFrom(const TClass* aClass) const;
+    // Whether this class is `aClass` or descends from it: one look into the
+    // ancestry kept from the root (class checks run for every element met).
+    bool InheritsFrom(const TClass* aClass) const
+    {
+        return aClass && aClass->depth_ < ancestry_.size() && ancestry_[aClass->depth_] == aClass;
+    }
     const TTypeInfo* TypeInfo() const { return &typeInfo_; }
 
     // The virtual constructor: a new object with its own initialisation;
@@ -286,6 +304,9 @@ private:
 
     QString name_;
     const TClass* parent_;
+    // The classes from the root down to this one, and this one's place there.
+    std::vector<const TClass*> ancestry_;
+    std::size_t depth_ = 0;
     QString unitName_;
     std::size_t instanceSize_;
     Factory create_;
@@ -689,6 +710,8 @@ public:
 // In the class's source file: the class reference with its unit name and the
 // function that declares its own properties (nullptr when it adds none).
 #define LHP_IMPLEMENT_CLASS(Class, Base, UnitName, Declare)                                      \
+    static_assert(std::is_base_of_v<Base, Class> && std::is_same_v<Class::inherited, Base>,      \
+                  "the class reference's ancestor must be the class's base");                    \
     const TClass* Class::StaticClass()                                                           \
     {                                                                                            \
         static const TClass cls(#Class, Base::StaticClass(), UnitName, sizeof(Class),            \

@@ -42,7 +42,12 @@ bool TLesniPrvek::JeDrzenaMnozina(TElement* e)
 void TLesniPrvek::DrzMnozinu(TSlabyOdkaz& pole, TLesniMnozina* mnozina)
 {
     pole.Nastav(mnozina);
-    std::erase_if(drzeneMnoziny_, [](const TSlabyOdkaz& o) { return !o.Ziskej(); });
+    // Entries of sets that have gone never match a live set: they are
+    // dropped only when the list would otherwise grow.
+    if (drzeneMnoziny_.size() == drzeneMnoziny_.capacity())
+        std::erase_if(drzeneMnoziny_, [](const TSlabyOdkaz& o) { return !o.Ziskej(); });
+    if (drzeneMnoziny_.empty())
+        drzeneMnoziny_.reserve(4);
     TSlabyOdkaz o;
     o.Nastav(mnozina);
     drzeneMnoziny_.push_back(o);
