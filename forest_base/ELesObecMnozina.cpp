@@ -6,6 +6,8 @@
 #include "platform/NumberFormat.h"
 #include "platform/UserInteraction.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr QChar kUvozovka = QLatin1Char('"');
@@ -226,7 +228,8 @@ void TLesniMnozina::AddElement(TElement* Element)
 
 void TLesniMnozina::SetNovyPrvek(const QString& value)
 {
-    const QString name = FPredponaName + QLatin1Char(' ') + value;
+    // Built in one piece: the key of every element a loader makes.
+    const QString name = FPredponaName % QLatin1Char(' ') % value;
     if (FindElementName(name)) {
         SetAktualniPrvek(nullptr);
         return;

@@ -71,6 +71,11 @@ TElementMessaging& ElementMessaging();
 // The pointer list behind every element list and owner list.
 class TSuperList {
 public:
+    // Lists come and go with their entities: their memory is kept and given
+    // again as the framework objects' is.
+    static void* operator new(std::size_t size) { return TObject::operator new(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { TObject::operator delete(block, size); }
+
     int32_t Count() const { return static_cast<int32_t>(items_.size()); }
     TElement* Get(int32_t index) const;  // EListError outside the list
     void Put(int32_t index, TElement* item);

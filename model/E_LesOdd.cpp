@@ -28,7 +28,10 @@ LHP_IMPLEMENT_CLASS(TLesniPrvek, TObecnyLesniPrvek, kJednotka, &TLesniPrvek::Dec
 TLesniPrvek::TLesniPrvek()
 {
     SetRId(-1);
-    SetPuvodni_oznaceni(QString(NoveVytvorenyOznaceni));
+    // One shared copy of the mark for every new element (texts share their
+    // data until written), not a new text for each.
+    static const QString noveVytvoreny(NoveVytvorenyOznaceni);
+    SetPuvodni_oznaceni(noveVytvoreny);
 }
 
 bool TLesniPrvek::JeDrzenaMnozina(TElement* e)
