@@ -165,6 +165,7 @@ protected:
 
 private:
     friend uint32_t ObjectHandle(const TObject* obj);
+    friend uint32_t DrawObjectHandle(const TObject* obj);
     friend void AddHandleHolder(const TObject* obj);
     friend bool DropHandleHolder(const TObject* obj, bool wantFree);
     friend int32_t HandleHolderCount(const TObject* obj);
@@ -218,7 +219,15 @@ using Owned = std::unique_ptr<T, FreeDeleter>;
 // object; running out of handles raises Exception.
 inline constexpr uint32_t kFirstObjectHandle = (1u << 30) + 1;
 inline constexpr uint32_t kLastObjectHandle = 0x7FFFFFFFu;
-uint32_t ObjectHandle(const TObject* obj);
+// Gives a live object without a handle its handle (the slow path of
+// ObjectHandle, which answers in place for an object that has one).
+uint32_t DrawObjectHandle(const TObject* obj);
+inline uint32_t ObjectHandle(const TObject* obj)
+{
+    if (!obj)
+        return 0;
+    return obj->handle_ != 0 ? obj->handle_ : DrawObjectHandle(obj);
+}
 // Whether a number lies in the range that handles are drawn from.
 bool IsObjectHandle(int64_t number);
 // The live object of a handle; none for 0 and for an unknown or dropped handle.
@@ -231,10 +240,40 @@ TObject* ObjectFromHandle(int64_t handle);
 // holds the object any more (never counting below none); `wantFree` notes
 // that the place would have freed the object had no other place held it,
 // which HandleFreeWanted reports until a new place takes the object.
-void AddHandleHolder(const TObject* obj);
-bool DropHandleHolder(const TObject* obj, bool wantFree = false);
-int32_t HandleHolderCount(const TObject* obj);
-bool HandleFreeWanted(const TObject* obj);
+// (Inline: each place of every list takes and drops its object here.)
+inline void AddHandleHolder(const TObject* obj)
+{
+    if (!obj)
+        return;
+    ObjectHandle(obj);
+    ++obj->holders_;
+    obj->freeWanted_ = false;
+}
+inline bool DropHandleHolder(const TObject* obj, bool wantFree = false)
+{
+    if (!obj)
+        return true;
+    ObjectHandle(obj);
+    if (obj->holders_ > 0)
+        --obj->holders_;
+    if (wantFree && obj->holders_ > 0)
+        obj->freeWanted_ = true;
+    return obj->holders_ == 0;
+}
+inline int32_t HandleHolderCount(const TObject* obj)
+{
+    if (!obj)
+        return 0;
+    ObjectHandle(obj);
+    return obj->holders_;
+}
+inline bool HandleFreeWanted(const TObject* obj)
+{
+    if (!obj)
+        return false;
+    ObjectHandle(obj);
+    return obj->freeWanted_;
+}
 
 // A reference to an object that is not the holder's to keep alive: the
 // pointer with the object's handle. It reads as none once the object has gone,
