@@ -72,11 +72,6 @@ struct JakoLesniPrvek {
     static Cil* Spocti(TElement* e) { return dynamic_cast<Cil*>(e); }
 };
 
-struct JakoMnozina {
-    using Cil = TLesniMnozina;
-    static Cil* Spocti(TElement* e) { return dynamic_cast<Cil*>(e); }
-};
-
 // The test of the code-list walk: the class chain rules most children out
 // before the cast.
 struct JakoCiselnik {
@@ -480,12 +475,14 @@ void TObecnyLesniPrvek::VsechnoSmaz()
 
 void TObecnyLesniPrvek::nastavAktualniNaPrvni()
 {
-    // Run over every element of a compartment as it is read: the casts are
-    // remembered by type.
-    if (auto* set = PrevedDleTypu<JakoMnozina>(this); set && set->GetCount() > 0)
+    // Moving a cursor changes no list: the children are walked in place.
+    if (auto* set = ObjectAs<TLesniMnozina>(this); set && set->GetCount() > 0)
         set->SetAktualniPrvek(set->Get(0));
-    for (TElement* e : Deti(this))
-        if (auto* child = PrevedDleTypu<JakoLesniPrvek>(e))
+    if (!HasList())
+        return;
+    const std::vector<TElement*>& deti = FElements->Items();
+    for (std::size_t i = 0; i < deti.size(); ++i)
+        if (auto* child = ObjectAs<TObecnyLesniPrvek>(deti[i]))
             child->nastavAktualniNaPrvni();
 }
 

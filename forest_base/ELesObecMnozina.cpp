@@ -6,6 +6,8 @@
 #include "platform/NumberFormat.h"
 #include "platform/UserInteraction.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr QChar kUvozovka = QLatin1Char('"');
@@ -83,7 +85,7 @@ void TLesniMnozina::Destroy()
 TElement* TLesniMnozina::VytvorPrvek()
 {
     TObject* obj = FClass ? FClass->Create() : nullptr;
-    auto* e = dynamic_cast<TElement*>(obj);
+    auto* e = ObjectAs<TElement>(obj);
     if (!e)
         FreeObject(obj);
     return e;
@@ -207,9 +209,11 @@ void TLesniMnozina::AddElement(TElement* Element)
                               + kUvozovka);
         return;
     }
-    SetAktualniPrvek(Element);
+    // The cursor moves to the element at once; the key it leaves behind is
+    // taken once the element is in (below), which overwrites any taken here.
+    NastavPoleAktualniho(Element);
     const QString name = Element->GetName();
-    if (name.left(FPredponaName.size()) != FPredponaName)
+    if (!name.startsWith(FPredponaName))
         Element->SetName(FPredponaName + QLatin1Char(' ') + name);
     if (FNechavatJenJedenPrvek) {
         // The one element added again is taken out first: it must not be
@@ -224,7 +228,8 @@ void TLesniMnozina::AddElement(TElement* Element)
 
 void TLesniMnozina::SetNovyPrvek(const QString& value)
 {
-    const QString name = FPredponaName + QLatin1Char(' ') + value;
+    // Built in one piece: the key of every element a loader makes.
+    const QString name = FPredponaName % QLatin1Char(' ') % value;
     if (FindElementName(name)) {
         SetAktualniPrvek(nullptr);
         return;
@@ -234,7 +239,10 @@ void TLesniMnozina::SetNovyPrvek(const QString& value)
         return;
     e->SetName(name);
     AddElement(e);
-    SetAktualniPrvek(e);
+    // A set's AddElement leaves the cursor on the new element with its key
+    // taken already.
+    if (GetAktualniPrvek() != e)
+        SetAktualniPrvek(e);
 }
 
 void TLesniMnozina::SetNovyPrvekVzdy(const QString& value)
@@ -243,7 +251,8 @@ void TLesniMnozina::SetNovyPrvekVzdy(const QString& value)
     if (!e)
         return;
     e->SetName(value);
-    SetAktualniPrvek(e);
+    // The set's AddElement moves the cursor and takes the key it leaves.
+    NastavPoleAktualniho(e);
     AddElement(e);
 }
 

@@ -184,7 +184,7 @@ TEntity* TOwnerList::Live(int32_t index) const
 {
     if (index < 0 || index >= Count())
         ListIndexError(index);
-    const Entry& e = entries_[static_cast<std::size_t>(index)];
+    const Entry& e = entries_[index];
     return lhp::IsEntityAlive(e.entity, e.handle) ? e.entity : nullptr;
 }
 
@@ -192,7 +192,7 @@ bool TOwnerList::IsEmpty(int32_t index) const
 {
     if (index < 0 || index >= Count())
         ListIndexError(index);
-    return entries_[static_cast<std::size_t>(index)].entity == nullptr;
+    return entries_[index].entity == nullptr;
 }
 
 void TOwnerList::Add(TEntity* owner)
@@ -219,7 +219,7 @@ int32_t TOwnerList::IndexOf(TEntity* owner) const
     if (!owner)
         return -1;
     const Entry wanted = EntryOf(owner);
-    for (std::size_t i = 0; i < entries_.size(); ++i)
+    for (qsizetype i = 0; i < entries_.size(); ++i)
         if (entries_[i].entity == wanted.entity && entries_[i].handle == wanted.handle)
             return static_cast<int32_t>(i);
     return -1;
@@ -607,42 +607,37 @@ void TNameElement::Destroy()
 
 TEntity* TOwnerElement::GetOwnerEntity(int32_t Index)
 {
-    if (!FOwners || Index < 0 || Index >= FOwners->Count())
+    if (Index < 0 || Index >= FOwners.Count())
         return nullptr;
-    return FOwners->Live(Index);
+    return FOwners.Live(Index);
 }
 
 void TOwnerElement::PutOwner(int32_t Index, TEntity* Item)
 {
-    if (!FOwners)
-        FOwners = std::make_unique<TOwnerList>();
     if (Index == 0)
-        FOwners->Add(Item);
+        FOwners.Add(Item);
     else
-        FOwners->Insert(Index, Item);
+        FOwners.Insert(Index, Item);
 }
 
 int32_t TOwnerElement::GetOwnersCount()
 {
-    return FOwners ? FOwners->Count() : 0;
+    return FOwners.Count();
 }
 
 void TOwnerElement::AddOwner(TEntity* aOwner)
 {
-    if (!FOwners)
-        FOwners = std::make_unique<TOwnerList>();
-    FOwners->Add(aOwner);
+    FOwners.Add(aOwner);
 }
 
 void TOwnerElement::RemoveOwner(TEntity* aOwner)
 {
-    if (FOwners)
-        FOwners->Remove(aOwner);
+    FOwners.Remove(aOwner);
 }
 
 bool TOwnerElement::IsMyOwner(TEntity* aOwner)
 {
-    return FOwners && FOwners->IndexOf(aOwner) >= 0;
+    return FOwners.IndexOf(aOwner) >= 0;
 }
 
 bool TOwnerElement::NoOwners()
@@ -672,7 +667,7 @@ TEntity* TOwnerElement::FindOwnerName(const QString& aName)
 
 void TOwnerElement::Destroy()
 {
-    lhp::DetachFromOwners(this, FOwners.get(), false);
-    FOwners.reset();
+    lhp::DetachFromOwners(this, &FOwners, false);
+    FOwners.Clear();
     inherited::Destroy();
 }

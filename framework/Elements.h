@@ -25,6 +25,7 @@
 #include "platform/Exception.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <memory>
@@ -70,10 +71,23 @@ TElementMessaging& ElementMessaging();
 // The pointer list behind every element list and owner list.
 class TSuperList {
 public:
+    // Lists come and go with their entities: their memory is kept and given
+    // again as the framework objects' is.
+    static void* operator new(std::size_t size) { return TObject::operator new(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { TObject::operator delete(block, size); }
+
     int32_t Count() const { return static_cast<int32_t>(items_.size()); }
     TElement* Get(int32_t index) const;  // EListError outside the list
     void Put(int32_t index, TElement* item);
-    void Add(TElement* item) { items_.push_back(item); }
+    void Add(TElement* item)
+    {
+        // A list is made for its first element and most stay short: room
+        // for three at once (the heap's smallest block) spares the first
+        // regrowths.
+        if (items_.capacity() == 0)
+            items_.reserve(3);
+        items_.push_back(item);
+    }
     void Insert(int32_t index, TElement* item);  // index 0..Count
     void Delete(int32_t index);
     int32_t Remove(TElement* item);  // first occurrence; its former index or -1
@@ -111,6 +125,7 @@ public:
     // The first entry of a live entity; its former index or -1.
     int32_t Remove(TEntity* owner);
     int32_t IndexOf(TEntity* owner) const;
+    void Clear() { entries_.clear(); }
 
 private:
     struct Entry {
@@ -118,7 +133,8 @@ private:
         uint32_t handle;
     };
     static Entry EntryOf(TEntity* owner);
-    std::vector<Entry> entries_;
+    // Nearly every element has one owner, kept in place; more spill to the heap.
+    QVarLengthArray<Entry, 1> entries_;
 };
 
 // The root of every framework object.
@@ -225,7 +241,7 @@ public:
 class TOwnerElement : public TNameElement {
     LHP_CLASS(TOwnerElement, TNameElement)
 public:
-    std::unique_ptr<TOwnerList> FOwners;  // created on first use
+    TOwnerList FOwners;
 
     bool KeepsOwners() override { return true; }
     TEntity* GetOwnerEntity(int32_t Index) override;
@@ -401,7 +417,7 @@ public:
 class TOwnerEntity : public TNameEntity {
     LHP_CLASS(TOwnerEntity, TNameEntity)
 public:
-    std::unique_ptr<TOwnerList> FOwners;  // created on first use
+    TOwnerList FOwners;
 
     bool KeepsOwners() override { return true; }
     TEntity* GetOwnerEntity(int32_t Index) override;

@@ -949,16 +949,16 @@ LHP_IMPLEMENT_CLASS(TOwnerEntity, TNameEntity, "Elements", nullptr)
 
 TEntity* TOwnerEntity::GetOwnerEntity(int32_t Index)
 {
-    if (!FOwners || Index < 0 || Index >= FOwners->Count())
+    if (Index < 0 || Index >= FOwners.Count())
         return nullptr;
     // The message's prefix is made only for a message (owners are asked
     // for on every walk up the tree).
     const auto prefix = [this] { return QStringLiteral("TOwnerEntity(") + GetName() + QStringLiteral(").GetOwner: "); };
-    if (FOwners->IsEmpty(Index)) {
+    if (FOwners.IsEmpty(Index)) {
         lhp::UI().ShowMessage(prefix() + QStringLiteral("Objekt vlastníka je prázdný"));
         return nullptr;
     }
-    TEntity* owner = FOwners->Live(Index);
+    TEntity* owner = FOwners.Live(Index);
     if (!owner)
         lhp::UI().ShowMessage(prefix() + QStringLiteral("Chybný objekt vlastníka"));
     return owner;
@@ -966,35 +966,30 @@ TEntity* TOwnerEntity::GetOwnerEntity(int32_t Index)
 
 void TOwnerEntity::PutOwner(int32_t Index, TEntity* Item)
 {
-    if (!FOwners)
-        FOwners = std::make_unique<TOwnerList>();
     if (Index == 0)
-        FOwners->Add(Item);
+        FOwners.Add(Item);
     else
-        FOwners->Insert(Index, Item);
+        FOwners.Insert(Index, Item);
 }
 
 int32_t TOwnerEntity::GetOwnersCount()
 {
-    return FOwners ? FOwners->Count() : 0;
+    return FOwners.Count();
 }
 
 void TOwnerEntity::AddOwner(TEntity* aOwner)
 {
-    if (!FOwners)
-        FOwners = std::make_unique<TOwnerList>();
-    FOwners->Add(aOwner);
+    FOwners.Add(aOwner);
 }
 
 void TOwnerEntity::RemoveOwner(TEntity* aOwner)
 {
-    if (FOwners)
-        FOwners->Remove(aOwner);
+    FOwners.Remove(aOwner);
 }
 
 bool TOwnerEntity::IsMyOwner(TEntity* aOwner)
 {
-    return FOwners && FOwners->IndexOf(aOwner) >= 0;
+    return FOwners.IndexOf(aOwner) >= 0;
 }
 
 bool TOwnerEntity::NoOwners()
@@ -1034,8 +1029,8 @@ TEntity* TOwnerEntity::FindOwnerName(const QString& aName)
 
 void TOwnerEntity::Destroy()
 {
-    lhp::DetachFromOwners(this, FOwners.get(), true);
-    FOwners.reset();
+    lhp::DetachFromOwners(this, &FOwners, true);
+    FOwners.Clear();
     inherited::Destroy();
 }
 

@@ -214,7 +214,7 @@ TObject::~TObject()
         Handles().Remove(handle_);
 }
 
-uint32_t ObjectHandle(const TObject* obj)
+uint32_t DrawObjectHandle(const TObject* obj)
 {
     if (!obj)
         return 0;
@@ -238,46 +238,6 @@ TObject* ObjectFromHandle(int64_t handle)
     if (!IsObjectHandle(handle))
         return nullptr;
     return Handles().Find(static_cast<uint32_t>(handle));
-}
-
-// The holder count lives in the object itself. Each call still draws the
-// object's handle when it has none, so the handles given out stay the same
-// whichever of these first meets an object.
-void AddHandleHolder(const TObject* obj)
-{
-    if (!obj)
-        return;
-    ObjectHandle(obj);
-    ++obj->holders_;
-    obj->freeWanted_ = false;
-}
-
-bool DropHandleHolder(const TObject* obj, bool wantFree)
-{
-    if (!obj)
-        return true;
-    ObjectHandle(obj);
-    if (obj->holders_ > 0)
-        --obj->holders_;
-    if (wantFree && obj->holders_ > 0)
-        obj->freeWanted_ = true;
-    return obj->holders_ == 0;
-}
-
-int32_t HandleHolderCount(const TObject* obj)
-{
-    if (!obj)
-        return 0;
-    ObjectHandle(obj);
-    return obj->holders_;
-}
-
-bool HandleFreeWanted(const TObject* obj)
-{
-    if (!obj)
-        return false;
-    ObjectHandle(obj);
-    return obj->freeWanted_;
 }
 
 // ---- TClass ----
@@ -322,22 +282,16 @@ TClass::TClass(const char* name, const TClass* parent, const char* unitName, std
     : name_(QString::fromLatin1(name)), parent_(parent), unitName_(QString::fromLatin1(unitName)),
       instanceSize_(instanceSize), create_(create), declare_(declare)
 {
+    if (parent_)
+        ancestry_ = parent_->ancestry_;
+    depth_ = ancestry_.size();
+    ancestry_.push_back(this);
     typeInfo_.Kind = tkClass;
     typeInfo_.Name = name;
     typeInfo_.ClassType = this;
 }
 
 TClass::~TClass() = default;
-
-bool TClass::InheritsFrom(const TClass* aClass) const
-{
-    if (!aClass)
-        return false;
-    for (const TClass* c = this; c; c = c->parent_)
-        if (c == aClass)
-            return true;
-    return false;
-}
 
 TObject* TClass::Create() const
 {

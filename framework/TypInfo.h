@@ -165,6 +165,7 @@ protected:
 
 private:
     friend uint32_t ObjectHandle(const TObject* obj);
+    friend uint32_t DrawObjectHandle(const TObject* obj);
     friend void AddHandleHolder(const TObject* obj);
     friend bool DropHandleHolder(const TObject* obj, bool wantFree);
     friend int32_t HandleHolderCount(const TObject* obj);
@@ -188,6 +189,19 @@ void FreeAndNil(T*& obj)
     FreeObject(o);
 }
 
+// The object as class T when its class is T or descends from it, none
+// otherwise (or for none): the class reference answers in place of the
+// language's run-time cast, which walks the whole type graph of a deep
+// class. Each class reference's ancestor is a base class of it (see
+// LHP_IMPLEMENT_CLASS), so the cast is safe.
+template <class T, class From>
+T* ObjectAs(From* obj)
+{
+    if (!obj || !obj->InheritsFrom(T::StaticClass()))
+        return nullptr;
+    return static_cast<T*>(obj);
+}
+
 // unique_ptr that releases through Free().
 struct FreeDeleter {
     void operator()(TObject* obj) const { FreeObject(obj); }
@@ -205,7 +219,15 @@ using Owned = std::unique_ptr<T, FreeDeleter>;
 // object; running out of handles raises Exception.
 inline constexpr uint32_t kFirstObjectHandle = (1u << 30) + 1;
 inline constexpr uint32_t kLastObjectHandle = 0x7FFFFFFFu;
-uint32_t ObjectHandle(const TObject* obj);
+// Gives a live object without a handle its handle (the slow path of
+// ObjectHandle, which answers in place for an object that has one).
+uint32_t DrawObjectHandle(const TObject* obj);
+inline uint32_t ObjectHandle(const TObject* obj)
+{
+    if (!obj)
+        return 0;
+    return obj->handle_ != 0 ? obj->handle_ : DrawObjectHandle(obj);
+}
 // Whether a number lies in the range that handles are drawn from.
 bool IsObjectHandle(int64_t number);
 // The live object of a handle; none for 0 and for an unknown or dropped handle.
@@ -218,10 +240,40 @@ TObject* ObjectFromHandle(int64_t handle);
 // holds the object any more (never counting below none); `wantFree` notes
 // that the place would have freed the object had no other place held it,
 // which HandleFreeWanted reports until a new place takes the object.
-void AddHandleHolder(const TObject* obj);
-bool DropHandleHolder(const TObject* obj, bool wantFree = false);
-int32_t HandleHolderCount(const TObject* obj);
-bool HandleFreeWanted(const TObject* obj);
+// (Inline: each place of every list takes and drops its object here.)
+inline void AddHandleHolder(const TObject* obj)
+{
+    if (!obj)
+        return;
+    ObjectHandle(obj);
+    ++obj->holders_;
+    obj->freeWanted_ = false;
+}
+inline bool DropHandleHolder(const TObject* obj, bool wantFree = false)
+{
+    if (!obj)
+        return true;
+    ObjectHandle(obj);
+    if (obj->holders_ > 0)
+        --obj->holders_;
+    if (wantFree && obj->holders_ > 0)
+        obj->freeWanted_ = true;
+    return obj->holders_ == 0;
+}
+inline int32_t HandleHolderCount(const TObject* obj)
+{
+    if (!obj)
+        return 0;
+    ObjectHandle(obj);
+    return obj->holders_;
+}
+inline bool HandleFreeWanted(const TObject* obj)
+{
+    if (!obj)
+        return false;
+    ObjectHandle(obj);
+    return obj->freeWanted_;
+}
 
 // A reference to an object that is not the holder's to keep alive: the
 // pointer with the object's handle. It reads as none once the object has gone,
@@ -263,7 +315,12 @@ public:
     const TClass* ClassParent() const { return parent_; }
     const QString& UnitName() const { return unitName_; }
     std::size_t InstanceSize() const { return instanceSize_; }
-    bool InheritsFrom(const TClass* aClass) const;
+    // Whether this class is `aClass` or descends from it: one look into the
+    // ancestry kept from the root (class checks run for every element met).
+    bool InheritsFrom(const TClass* aClass) const
+    {
+        return aClass && aClass->depth_ < ancestry_.size() && ancestry_[aClass->depth_] == aClass;
+    }
     const TTypeInfo* TypeInfo() const { return &typeInfo_; }
 
     // The virtual constructor: a new object with its own initialisation;
@@ -286,6 +343,9 @@ private:
 
     QString name_;
     const TClass* parent_;
+    // The classes from the root down to this one, and this one's place there.
+    std::vector<const TClass*> ancestry_;
+    std::size_t depth_ = 0;
     QString unitName_;
     std::size_t instanceSize_;
     Factory create_;
@@ -689,6 +749,8 @@ public:
 // In the class's source file: the class reference with its unit name and the
 // function that declares its own properties (nullptr when it adds none).
 #define LHP_IMPLEMENT_CLASS(Class, Base, UnitName, Declare)                                      \
+    static_assert(std::is_base_of_v<Base, Class> && std::is_same_v<Class::inherited, Base>,      \
+                  "the class reference's ancestor must be the class's base");                    \
     const TClass* Class::StaticClass()                                                           \
     {                                                                                            \
         static const TClass cls(#Class, Base::StaticClass(), UnitName, sizeof(Class),            \

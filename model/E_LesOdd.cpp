@@ -28,7 +28,10 @@ LHP_IMPLEMENT_CLASS(TLesniPrvek, TObecnyLesniPrvek, kJednotka, &TLesniPrvek::Dec
 TLesniPrvek::TLesniPrvek()
 {
     SetRId(-1);
-    SetPuvodni_oznaceni(QString(NoveVytvorenyOznaceni));
+    // One shared copy of the mark for every new element (texts share their
+    // data until written), not a new text for each.
+    static const QString noveVytvoreny(NoveVytvorenyOznaceni);
+    SetPuvodni_oznaceni(noveVytvoreny);
 }
 
 bool TLesniPrvek::JeDrzenaMnozina(TElement* e)
@@ -42,7 +45,12 @@ bool TLesniPrvek::JeDrzenaMnozina(TElement* e)
 void TLesniPrvek::DrzMnozinu(TSlabyOdkaz& pole, TLesniMnozina* mnozina)
 {
     pole.Nastav(mnozina);
-    std::erase_if(drzeneMnoziny_, [](const TSlabyOdkaz& o) { return !o.Ziskej(); });
+    // Entries of sets that have gone never match a live set: they are
+    // dropped only when the list would otherwise grow.
+    if (drzeneMnoziny_.size() == drzeneMnoziny_.capacity())
+        std::erase_if(drzeneMnoziny_, [](const TSlabyOdkaz& o) { return !o.Ziskej(); });
+    if (drzeneMnoziny_.empty())
+        drzeneMnoziny_.reserve(4);
     TSlabyOdkaz o;
     o.Nastav(mnozina);
     drzeneMnoziny_.push_back(o);

@@ -126,7 +126,8 @@ void TOrg_UrovenMN::SetNovyPrvek(const QString& value)
     if (!e)
         return;
     e->SetName(FPredponaName + QLatin1Char(' ') + value);
-    SetAktualniPrvek(e);
+    // AddElement moves the cursor and takes the key it leaves.
+    NastavPoleAktualniho(e);
     AddElement(e);
 }
 

@@ -101,6 +101,27 @@ TEST(ForestSet, CreatesElementsByKey)
     EXPECT_EQ(m->GetAktualniPrvek(), pet);  // the first match
 }
 
+// Whichever writer makes the element, the cursor ends on it and the key left
+// behind is its own, not the previous cursor's.
+TEST(ForestSet, MadeElementLeavesItsOwnKeyBehind)
+{
+    struct Case {
+        const char* writer;
+        const char* key;
+    } cases[] = {{"NovyPrvek", "7"}, {"NovyPrvekVzdy", "8"}, {"NovyNeboAktualniPrvek", "9"}, {"NovyPrvekVzdy", "7"}};
+    Owned<TRadekTestMN> m(new TRadekTestMN);
+    PridejRadek(m.get(), "1");
+    int32_t pocet = 1;
+    for (const Case& c : cases) {
+        m->SetAktualniPrvek(m->Get(0));
+        m->SetPropertyStringByName(c.writer, c.key);
+        ASSERT_EQ(m->GetCount(), ++pocet) << c.writer;
+        EXPECT_EQ(m->GetAktualniPrvek(), m->Get(pocet - 1)) << c.writer;
+        EXPECT_EQ(m->GetAktualniPrvek()->GetName(), QStringLiteral("ODD ") + c.key) << c.writer;
+        EXPECT_EQ(m->GetJmenoStarehoPrvku(), c.key) << c.writer;
+    }
+}
+
 TEST(ForestSet, KeepsOnlyOneElementWhenAsked)
 {
     Owned<TRadekTestMN> m(new TRadekTestMN);

@@ -251,3 +251,49 @@ TEST(ClassRegistry, SelfCheckReportsClassTypedPropertiesOfOtherClasses)
     EXPECT_EQ(posted[0].code, 8);
     EXPECT_EQ(posted[0].text, "TSCizim property \"Cizi\" is not Element");
 }
+
+// Class checks answer from the class references alone; they must agree with
+// the language's cast for every pair of classes, across branches and depths.
+TEST(ClassRegistry, ClassChecksAgreeWithTheLanguageCast)
+{
+    std::vector<Owned<TObject>> objects;
+    objects.emplace_back(new TCizi);
+    objects.emplace_back(new TElement);
+    objects.emplace_back(new TNameElement);
+    objects.emplace_back(new TOwnerElement);
+    objects.emplace_back(new TEntity);
+    objects.emplace_back(new TQuickEntity);
+    objects.emplace_back(new TOwnerEntity);
+    objects.emplace_back(new TVzorek);
+    objects.emplace_back(new TPotomek);
+    objects.emplace_back(new TA);
+
+    struct Target {
+        const TClass* cls;
+        TObject* (*cast)(TObject*);
+        TObject* (*as)(TObject*);
+    };
+    const auto target = []<class T>(T*) {
+        return Target{T::StaticClass(), [](TObject* o) -> TObject* { return dynamic_cast<T*>(o); },
+                      [](TObject* o) -> TObject* { return ObjectAs<T>(o); }};
+    };
+    const Target targets[] = {
+        target(static_cast<TObject*>(nullptr)),     target(static_cast<TCizi*>(nullptr)),
+        target(static_cast<TElement*>(nullptr)),    target(static_cast<TNameElement*>(nullptr)),
+        target(static_cast<TOwnerElement*>(nullptr)), target(static_cast<TEntity*>(nullptr)),
+        target(static_cast<TQuickEntity*>(nullptr)), target(static_cast<TOwnerEntity*>(nullptr)),
+        target(static_cast<TVzorek*>(nullptr)),     target(static_cast<TPotomek*>(nullptr)),
+        target(static_cast<TA*>(nullptr)),
+    };
+    for (const Owned<TObject>& o : objects) {
+        for (const Target& t : targets) {
+            const bool descends = t.cast(o.get()) != nullptr;
+            EXPECT_EQ(o->InheritsFrom(t.cls), descends) << o->ClassName().toStdString() << " / "
+                                                        << t.cls->ClassName().toStdString();
+            EXPECT_EQ(o->ClassType()->InheritsFrom(t.cls), descends);
+            EXPECT_EQ(t.as(o.get()), t.cast(o.get()));
+        }
+        EXPECT_FALSE(o->InheritsFrom(nullptr));
+    }
+    EXPECT_EQ(ObjectAs<TElement>(static_cast<TObject*>(nullptr)), nullptr);
+}
