@@ -4,6 +4,8 @@
 #include "framework/TextRoutines.h"
 #include "platform/UserInteraction.h"
 
+#include <QHash>
+
 namespace {
 
 
@@ -113,8 +115,10 @@ const QString& VelkymiPismeny(int radek, const QString& lt)
 
 }  // namespace
 
-void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS, QString& Dr, int& p,
-                       int& oHS)
+namespace {
+
+// Whether a row applies; Dr, p and oHS as the lookup gives them.
+bool HledejMZD(const QString& LT, const QString& hlavniDrevina, int LVS, QString& Dr, int& p, int& oHS)
 {
     std::array<QString, 3> klice = Klice(LT);
     for (QString& k : klice)
@@ -148,12 +152,87 @@ void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS,
                 Dr = r.Dr;
                 p = r.p;
                 oHS = r.oHS;
-                return;
+                return true;
             }
         }
     }
     Dr.clear();
     p = -1;
+    return false;
+}
+
+// Whether a row still holds the same data as its copy. The copy shares the
+// row's strings, so a string changed in the row has been given storage of
+// its own: the same storage and length is the same text.
+bool StejnyRadek(const strlt_MZD& a, const strlt_MZD& b)
+{
+    const auto stejny = [](const QString& x, const QString& y) {
+        return x.constData() == y.constData() && x.size() == y.size();
+    };
+    return a.oHS == b.oHS && a.p == b.p && a.LVS == b.LVS && stejny(a.LT, b.LT) &&
+           stejny(a.hdr, b.hdr) && stejny(a.Dr, b.Dr);
+}
+
+// The answers given so far, for the run-time table as it was copied when
+// they were kept. The table can be written at any time through its
+// reference, so each lookup compares it with the copy first and forgets
+// the answers when any row differs; the row that marks the table empty is
+// among them, so a change of the table in force drops them as well.
+struct PametMZD {
+    struct Klic {
+        QString LT, hlavniDrevina;
+        int LVS = 0;
+        bool operator==(const Klic&) const = default;
+    };
+    struct Odpoved {
+        bool nalezena = false;
+        QString Dr;
+        int p = -1;
+        int oHS = 0;
+    };
+    std::array<strlt_MZD, kPocetRadkuMZD> tabulka;
+    QHash<Klic, Odpoved> odpovedi;
+
+    void Over(const std::array<strlt_MZD, kPocetRadkuMZD>& behova)
+    {
+        for (size_t i = 0; i < behova.size(); ++i) {
+            if (!StejnyRadek(behova[i], tabulka[i])) {
+                tabulka = behova;
+                odpovedi.clear();
+                return;
+            }
+        }
+    }
+};
+
+size_t qHash(const PametMZD::Klic& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.LT, k.hlavniDrevina, k.LVS);
+}
+
+// Answers kept at most: a unit has a few hundred distinct combinations.
+constexpr qsizetype kNejviceOdpovedi = 1 << 14;
+
+}  // namespace
+
+void DejMZDDleVyhlasky(const QString& LT, const QString& hlavniDrevina, int LVS, QString& Dr, int& p,
+                       int& oHS)
+{
+    thread_local PametMZD pamet;
+    pamet.Over(VVyhlLT_MZD());
+    PametMZD::Klic klic{LT, hlavniDrevina, LVS};
+    auto it = pamet.odpovedi.constFind(klic);
+    if (it == pamet.odpovedi.cend()) {
+        if (pamet.odpovedi.size() >= kNejviceOdpovedi)
+            pamet.odpovedi.clear();
+        PametMZD::Odpoved o;
+        o.nalezena = HledejMZD(LT, hlavniDrevina, LVS, o.Dr, o.p, o.oHS);
+        it = pamet.odpovedi.insert(std::move(klic), std::move(o));
+    }
+    Dr = it->Dr;
+    p = it->p;
+    if (it->nalezena)
+        oHS = it->oHS;
 }
 
 bool JeMelioracniDrevina(const QString& drevina, const QString& LT, const QString& hlavniDrevina,

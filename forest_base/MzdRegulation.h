@@ -2,7 +2,9 @@
 // species ("MZD") and its search by forest type, main species and
 // vegetation zone. The compiled table answers until a store loader copies
 // the unit's own table into the run-time table; from then on only the
-// run-time table answers.
+// run-time table answers. The search remembers its answers; the run-time
+// table may be written through its rows at any time, and the next search
+// answers from the table as written.
 #pragma once
 
 #include <QString>

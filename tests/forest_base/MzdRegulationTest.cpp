@@ -151,3 +151,48 @@ TEST(DejRadekMZD, CompiledTableWhileTheRunTimeTableIsEmpty)
     EXPECT_EQ(DejRadekMZD(0).LT, QString());
     EXPECT_EQ(ui->Messages(), QStringList{QString::fromUtf8("tadz je to blbě cau cVyhlLT_MZD0")});
 }
+
+// Answers are remembered between lookups; any change of the run-time table
+// after a lookup, also one made in place in a row's text, gives the answer of
+// the changed table.
+TEST_F(RunTimeMzdTable, ARememberedAnswerFollowsEveryChangeOfTheTable)
+{
+    struct Case {
+        const char* what;
+        void (*zmena)(std::array<strlt_MZD, kPocetRadkuMZD>&);
+        const char* Dr;
+        int p, oHS;
+    } cases[] = {
+        {"share", [](auto& t) { t[2].p = 31; }, ",C,", 31, 43},
+        {"set", [](auto& t) { t[2].oHS = 44; }, ",C,", 30, 44},
+        {"species in place", [](auto& t) { t[2].Dr[1] = QLatin1Char('X'); }, ",X,", 30, 43},
+        {"zone", [](auto& t) { t[2].LVS = 5; }, ",B,", 20, 43},
+        {"main species", [](auto& t) { t[2].hdr = QStringLiteral("BK"); }, ",B,", 20, 43},
+        {"main species in place", [](auto& t) { t[2].hdr[0] = QLatin1Char('B'); }, ",B,", 20, 43},
+        {"forest type in place", [](auto& t) { t[2].LT[0] = QLatin1Char('4'); }, ",B,", 20, 43},
+        {"emptied", [](auto& t) { t[2] = strlt_MZD(); }, ",B,", 20, 43},
+        // Marked empty: the compiled table answers, by its row 43 of 3K2.
+        {"marked empty", [](auto&) { OznacVVyhlLT_MZDPrazdnou(); }, ",BK,BR,DB,DBZ,DG,JD,JR,MD,OS,", 35, 43},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_EQ(Hledej("3K2", "SM", 4).p, 30) << c.what;
+        c.zmena(VVyhlLT_MZD());
+        const Mzd m = Hledej("3K2", "SM", 4);
+        EXPECT_EQ(m.Dr, QString::fromUtf8(c.Dr)) << c.what;
+        EXPECT_EQ(m.p, c.p) << c.what;
+        EXPECT_EQ(m.oHS, c.oHS) << c.what;
+        TearDown();
+    }
+}
+
+// A remembered "no row applies" leaves each caller's oHS as it passed it.
+TEST_F(RunTimeMzdTable, ARememberedMissKeepsEachCallersSet)
+{
+    for (int oHS : {77, 5, 0}) {
+        const Mzd m = Hledej("1L7", "", 3, oHS);
+        EXPECT_EQ(m.Dr, QString()) << oHS;
+        EXPECT_EQ(m.p, -1) << oHS;
+        EXPECT_EQ(m.oHS, oHS);
+    }
+}
