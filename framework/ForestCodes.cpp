@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QChar kBlank = QLatin1Char(' ');
@@ -66,6 +69,35 @@ QString NormalizujKodPSK(const QString& code)
 
 void NormalizujZkratkuDreviny(QString& abbreviation)
 {
+    // Every species row of a unit passes here, nearly always with a short
+    // ASCII abbreviation that is already normal: such text is made in a
+    // buffer on the stack and the string is left alone when it matches.
+    constexpr qsizetype kKratka = 16;
+    const qsizetype n = abbreviation.size();
+    if (n <= kKratka) {
+        char16_t znaky[kKratka];
+        qsizetype m = 0;
+        bool ascii = true;
+        for (QChar c : std::as_const(abbreviation)) {
+            char16_t u = c.unicode();
+            if (u >= 0x80) {
+                ascii = false;
+                break;
+            }
+            if (u == u' ')
+                continue;
+            if (u >= u'a' && u <= u'z')
+                u = char16_t(u - (u'a' - u'A'));
+            znaky[m++] = u;
+        }
+        if (ascii) {
+            while (m < 3)
+                znaky[m++] = u' ';
+            if (m != n || !std::equal(znaky, znaky + m, abbreviation.utf16()))
+                abbreviation = QString(reinterpret_cast<const QChar*>(znaky), m);
+            return;
+        }
+    }
     abbreviation = OdstranMezery(abbreviation.toUpper());
     if (abbreviation.size() < 3)
         abbreviation = DoplnZprava(abbreviation, 3, kBlank);

@@ -62,7 +62,15 @@ TEST(ForestCodes, TreeSpeciesAbbreviations)
 {
     ExpectInPlace(NormalizujZkratkuDreviny,
                   {{"sm", "SM "}, {" b k", "BK "}, {"", "   "}, {"x", "X  "}, {"dbz", "DBZ"},
-                   {"abcd", "ABCD"}, {"   ", "   "}},
+                   {"abcd", "ABCD"}, {"   ", "   "},
+                   // already normal, with or without inner blanks
+                   {"SM ", "SM "}, {"DBZ", "DBZ"}, {"S M", "SM "}, {" SM", "SM "},
+                   // only blanks go, other white space stays
+                   {"a\tb", "A\tB"}, {"1z", "1Z "},
+                   // beyond ASCII and beyond 16 characters
+                   {"žd", "ŽD "}, {"d ž", "DŽ "}, {"bk ", "BK "},
+                   {"a b c d e f g h i j k", "ABCDEFGHIJK"},
+                   {"abcdefghijklmnopqrstu", "ABCDEFGHIJKLMNOPQRSTU"}, {"abcdefghijklmnop", "ABCDEFGHIJKLMNOP"}},
                   "NormalizujZkratkuDreviny");
     EXPECT_EQ(DejZkratkuDreviny(S("bo")), S("BO "));
 }
