@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -93,8 +94,18 @@ void NormalizujZkratkuDreviny(QString& abbreviation)
         if (ascii) {
             while (m < 3)
                 znaky[m++] = u' ';
-            if (m != n || !std::equal(znaky, znaky + m, abbreviation.utf16()))
-                abbreviation = QString(reinterpret_cast<const QChar*>(znaky), m);
+            if (m == n && std::equal(znaky, znaky + m, abbreviation.utf16()))
+                return;
+            // A unit names few species: the normal forms made lately are
+            // kept by a hash of their text and shared instead of made anew.
+            thread_local std::array<QString, 64> posledni;
+            size_t h = size_t(m);
+            for (qsizetype i = 0; i < m; ++i)
+                h = h * 31 + znaky[i];
+            QString& kept = posledni[h % posledni.size()];
+            if (kept.size() != m || !std::equal(znaky, znaky + m, kept.utf16()))
+                kept = QString(reinterpret_cast<const QChar*>(znaky), m);
+            abbreviation = kept;
             return;
         }
     }

@@ -75,6 +75,30 @@ TEST(ForestCodes, TreeSpeciesAbbreviations)
     EXPECT_EQ(DejZkratkuDreviny(S("bo")), S("BO "));
 }
 
+// Normal forms are shared between calls: a result changed by its caller
+// leaves later results alone, and many different abbreviations in turn,
+// twice over, each come out right.
+TEST(ForestCodes, SharedSpeciesAbbreviationsStayIntact)
+{
+    QString a = S("sm");
+    NormalizujZkratkuDreviny(a);
+    a[0] = QLatin1Char('X');
+    QString b = S("sm");
+    NormalizujZkratkuDreviny(b);
+    EXPECT_EQ(a, S("XM "));
+    EXPECT_EQ(b, S("SM "));
+
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        for (int i = 0; i < 300; ++i) {
+            QString t = QString::number(i) + QStringLiteral("x");
+            NormalizujZkratkuDreviny(t);
+            const QString ocekavany = i < 10 ? QString::number(i) + QStringLiteral("X ")
+                                             : QString::number(i) + QStringLiteral("X");
+            EXPECT_EQ(t, ocekavany) << i;
+        }
+    }
+}
+
 TEST(ForestCodes, FormatChecks)
 {
     using Fn = bool (*)(const QString&);
