@@ -211,7 +211,10 @@ void TOwnerList::Delete(int32_t index)
 {
     if (index < 0 || index >= Count())
         ListIndexError(index);
-    entries_.erase(entries_.begin() + index);
+    if (index == Count() - 1)
+        entries_.removeLast();  // the usual case: an element's one owner
+    else
+        entries_.erase(entries_.begin() + index);
 }
 
 int32_t TOwnerList::IndexOf(TEntity* owner) const
@@ -667,7 +670,8 @@ TEntity* TOwnerElement::FindOwnerName(const QString& aName)
 
 void TOwnerElement::Destroy()
 {
-    lhp::DetachFromOwners(this, &FOwners, false);
+    if (FOwners.Count() > 0)
+        lhp::DetachFromOwners(this, &FOwners, false);
     FOwners.Clear();
     inherited::Destroy();
 }

@@ -125,6 +125,14 @@ public:
     // The first entry of a live entity; its former index or -1.
     int32_t Remove(TEntity* owner);
     int32_t IndexOf(TEntity* owner) const;
+    // IndexOf for a live owner whose handle the caller has at hand.
+    int32_t IndexOf(const TEntity* owner, uint32_t handle) const
+    {
+        for (qsizetype i = 0; i < entries_.size(); ++i)
+            if (entries_[i].entity == owner && entries_[i].handle == handle)
+                return static_cast<int32_t>(i);
+        return -1;
+    }
     void Clear() { entries_.clear(); }
 
 private:
@@ -161,6 +169,9 @@ public:
 
     // Owners protocol (a plain element keeps no owners).
     virtual bool KeepsOwners() { return false; }
+    // The owner list itself, none for a plain element: lists that let go of
+    // their places look through it once instead of asking owner by owner.
+    virtual TOwnerList* OwnerList() { return nullptr; }
     virtual TEntity* GetOwnerEntity(int32_t Index);
     virtual void PutOwner(int32_t Index, TEntity* Item);
     virtual int32_t GetOwnersCount();
@@ -244,6 +255,7 @@ public:
     TOwnerList FOwners;
 
     bool KeepsOwners() override { return true; }
+    TOwnerList* OwnerList() override { return &FOwners; }
     TEntity* GetOwnerEntity(int32_t Index) override;
     void PutOwner(int32_t Index, TEntity* Item) override;
     int32_t GetOwnersCount() override;
@@ -354,6 +366,10 @@ private:
     // A place of this list has gone: frees the element when no other place
     // holds it and the owner rules allow, else only leaves its owners.
     void LetGoToFree(TElement* aElement);
+    // One place of aElement let go: the place dropped (DropPlace) and this
+    // entity's owner entry removed; whether the element is now this entity's
+    // to free (MayFree and the last place).
+    bool LetGoPlace(TElement* aElement);
     // A place of this list has gone without freeing (see LetGoKept).
     void LetGoKept(TElement* aElement);
     bool DropPlace(TElement* aElement, bool wantFree);
@@ -420,6 +436,7 @@ public:
     TOwnerList FOwners;
 
     bool KeepsOwners() override { return true; }
+    TOwnerList* OwnerList() override { return &FOwners; }
     TEntity* GetOwnerEntity(int32_t Index) override;
     void PutOwner(int32_t Index, TEntity* Item) override;
     int32_t GetOwnersCount() override;

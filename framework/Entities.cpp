@@ -261,17 +261,32 @@ bool TEntity::MayFree(TElement* aElement)
     return aElement->IsPossibleToFree();
 }
 
+bool TEntity::LetGoPlace(TElement* aElement)
+{
+    TOwnerList* owners = aElement->OwnerList();
+    if (!owners) {
+        const bool may = MayFree(aElement);
+        const bool last = DropPlace(aElement, may);
+        aElement->RemoveOwner(this);
+        return last && may;
+    }
+    // MayFree, DropPlace and RemoveOwner in one look through the owners
+    // (nearly always this entity alone): the entry found is the one removed,
+    // as dropping the place leaves the owners alone.
+    const int32_t mine = owners->IndexOf(this, ObjectHandle(this));
+    const bool may = (mine >= 0 || owners->Count() == 0) && aElement->IsPossibleToFree();
+    const bool last = DropPlace(aElement, may);
+    if (mine >= 0)
+        owners->Delete(mine);
+    return last && may;
+}
+
 void TEntity::LetGoToFree(TElement* aElement)
 {
     if (!aElement)
         return;
-    const bool may = MayFree(aElement);
-    if (DropPlace(aElement, may) && may) {
-        aElement->RemoveOwner(this);
+    if (LetGoPlace(aElement))
         aElement->Free();
-    } else {
-        aElement->RemoveOwner(this);
-    }
 }
 
 void TEntity::LetGoKept(TElement* aElement)
@@ -325,13 +340,9 @@ void TEntity::FreeAll()
             items[i] = nullptr;  // this place holds it no more
             if (!e || freed.contains(e))
                 continue;
-            const bool may = MayFree(e);
-            if (DropPlace(e, may) && may) {
-                e->RemoveOwner(this);
+            if (LetGoPlace(e)) {
                 freed.insert(e);
                 e->Free();
-            } else {
-                e->RemoveOwner(this);
             }
         }
         FElements->Clear();
@@ -1029,7 +1040,8 @@ TEntity* TOwnerEntity::FindOwnerName(const QString& aName)
 
 void TOwnerEntity::Destroy()
 {
-    lhp::DetachFromOwners(this, &FOwners, true);
+    if (FOwners.Count() > 0)  // freed by its last owner, it has none left
+        lhp::DetachFromOwners(this, &FOwners, true);
     FOwners.Clear();
     inherited::Destroy();
 }

@@ -279,6 +279,46 @@ TEST(EntityOwnership, ElementOwnedElsewhereIsNeverFreedByAListThatHoldsIt)
     owner->Free();
 }
 
+// An owner-keeping element with no owner at all, placed by Put alone, is the
+// list's to free, whichever way the list lets go of it; one that has an owner
+// besides stays with that owner.
+TEST(EntityOwnership, OwnerlessElementPlacedByPutIsFreedWithItsList)
+{
+    for (const bool vlastnik : {false, true}) {
+        for (const bool celySeznam : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "vlastnik " << vlastnik << ", celySeznam " << celySeznam);
+            auto* owner = new TOwnerEntity;
+            TOwnerElement* x = Named("X");
+            auto* sub = new TOwnerEntity;
+            if (vlastnik) {
+                owner->AddElement(x);
+                owner->AddElement(sub);
+            }
+            const uint32_t hx = ObjectHandle(x);
+            const uint32_t hsub = ObjectHandle(sub);
+            auto* list = new TOwnerEntity;
+            list->Put(0, x);
+            list->Elements().Add(nullptr);
+            list->Put(1, sub);
+            if (celySeznam) {
+                list->FreeAll();
+            } else {
+                list->FreeElementIndex(1);
+                list->FreeElementIndex(0);
+            }
+            EXPECT_EQ(list->GetCount(), 0);
+            EXPECT_EQ(ObjectFromHandle(hx) != nullptr, vlastnik);
+            EXPECT_EQ(lhp::IsEntityAlive(sub, hsub), vlastnik);
+            if (vlastnik) {
+                EXPECT_EQ(x->GetOwnersCount(), 1);
+                EXPECT_EQ(sub->GetOwnersCount(), 1);
+            }
+            list->Free();
+            owner->Free();
+        }
+    }
+}
+
 TEST(EntityOwnership, FreeElementFreesWhatTheEntityHoldsAlone)
 {
     Owned<TOwnerEntity> a(new TOwnerEntity);
