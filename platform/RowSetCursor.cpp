@@ -173,7 +173,7 @@ QVariant RowSetDataset::GetFieldValue(int index) const
     }
 }
 
-bool RowSetDataset::TypedReadRow(int index, const Row*& row) const
+bool RowSetDataset::TypedReadRow(int index, const Row*& row, bool& null) const
 {
     FollowMaster();
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
@@ -181,47 +181,34 @@ bool RowSetDataset::TypedReadRow(int index, const Row*& row) const
     row = CurrentRow();
     if (index < 0 || index >= layout_.FieldCount())
         row = nullptr;
+    null = !row || layout_.IsNull(*row, index);
     return true;
 }
 
 bool RowSetDataset::GetFieldInt(int index, int& value, bool& null) const
 {
     const Row* r = nullptr;
-    if (!TypedReadRow(index, r))
+    if (!TypedReadRow(index, r, null))
         return false;
-    if (!r) {
-        null = true;
-        return true;
-    }
-    null = layout_.IsNull(*r, index);
-    return layout_.IntValue(*r, index, value);
+    return !r || layout_.IntValue(*r, index, value);
 }
 
 bool RowSetDataset::GetFieldFloat(int index, double& value, bool& null) const
 {
     const Row* r = nullptr;
-    if (!TypedReadRow(index, r))
+    if (!TypedReadRow(index, r, null))
         return false;
-    if (!r) {
-        null = true;
-        return true;
-    }
-    null = layout_.IsNull(*r, index);
-    return layout_.FloatValue(*r, index, value);
+    return !r || layout_.FloatValue(*r, index, value);
 }
 
 bool RowSetDataset::GetFieldText(int index, QString& value, bool& null) const
 {
     const Row* r = nullptr;
-    if (!TypedReadRow(index, r))
+    if (!TypedReadRow(index, r, null))
         return false;
-    if (!r) {
-        null = true;
+    if (!r)
         value.clear();
-        return true;
-    }
-    null = layout_.IsNull(*r, index);
-    return layout_.TextValue(*r, index, value);
+    return !r || layout_.TextValue(*r, index, value);
 }
 
 void RowSetDataset::SetFieldValue(int index, const QVariant& value)

@@ -290,8 +290,9 @@ private:
     const Row* CurrentRow() const;
     // The current row for a typed read (true), or none: the read goes
     // through GetFieldValue (false) when the state points at a buffer, or
-    // answers null (true, `row` null) as GetFieldValue would.
-    bool TypedReadRow(int index, const Row*& row) const;
+    // answers null (true, `row` null) as GetFieldValue would. `null` tells
+    // whether the field reads as null.
+    bool TypedReadRow(int index, const Row*& row, bool& null) const;
     Row* FindRow(quint64 seq) const;
     void Scrolled();
     void EnterKeyState(KeyKind kind, bool clear);
