@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace lhp::fixtures;
 
 namespace {
@@ -289,6 +291,34 @@ TEST(Table1, TendingAndRegenerationOfAStorey)
     }
 }
 
+namespace {
+
+// The plan of unit A with two groups of spruce of one management set and
+// age (45) on 3 and 2 ha, at the given stockings.
+void DveSkupinySmrku(TOddeleni* odd, std::array<int, 2> zakm)
+{
+    HodnotyPlanuA(odd);
+    TPorost* por = Prvni(odd).por;
+    const double plochy[] = {3, 2};
+    for (int i = 0; i < 2; ++i) {
+        TPorostniSkupina* psk = por->GetIPorostniSkupina(i);
+        TEtaz* et = psk->GetIEtaz(0);
+        psk->FPlocha = plochy[i];
+        et->FETAZ_PP = et->FETAZ_PS = plochy[i];
+        et->FVEK = 45;
+        et->FZAKM = zakm[size_t(i)];
+        et->FOBMYTI = 100;
+        et->FOBN_DOBA = 20;
+        TDrevina* dr = et->GetIDrevina(0);
+        dr->FDR_ZKR = QStringLiteral("SM");
+        dr->FZAST = 100;
+        dr->FBON_A = 24;
+        dr->FDR_ZAS_CEL = 110;  // 100 under bark
+    }
+}
+
+}  // namespace
+
 // Two groups of one management set, species and age class with stockings
 // 9 on 3 ha and 10 on 2 ha: the unit's average 9.4 gives the thinning
 // percentage 3.5 + 0.4 x (11.5 - 3.5) = 6.7 at the mid-age 45, the groups'
@@ -296,29 +326,7 @@ TEST(Table1, TendingAndRegenerationOfAStorey)
 TEST(Table1, AverageStockingInterpolatesTheThinningPercentage)
 {
     Prostredi p(
-        [](TOddeleni* odd) {
-            HodnotyPlanuA(odd);
-            TPorost* por = Prvni(odd).por;
-            const struct {
-                double plocha;
-                int zakm;
-            } skupiny[] = {{3, 9}, {2, 10}};
-            for (int i = 0; i < 2; ++i) {
-                TPorostniSkupina* psk = por->GetIPorostniSkupina(i);
-                TEtaz* et = psk->GetIEtaz(0);
-                psk->FPlocha = skupiny[i].plocha;
-                et->FETAZ_PP = et->FETAZ_PS = skupiny[i].plocha;
-                et->FVEK = 45;
-                et->FZAKM = skupiny[i].zakm;
-                et->FOBMYTI = 100;
-                et->FOBN_DOBA = 20;
-                TDrevina* dr = et->GetIDrevina(0);
-                dr->FDR_ZKR = QStringLiteral("SM");
-                dr->FZAST = 100;
-                dr->FBON_A = 24;
-                dr->FDR_ZAS_CEL = 110;  // 100 under bark
-            }
-        },
+        [](TOddeleni* odd) { DveSkupinySmrku(odd, {9, 10}); },
         {kPlanA + QStringLiteral("; PSK 2; ETAZ 1; DR SM")});
     p.Spust();
     const Tabulka te = p.TabE();
@@ -356,26 +364,7 @@ TEST(Table1, ThinningGroupNameAndPercentagesAtEachStocking)
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
         Prostredi p(
-            [&c](TOddeleni* odd) {
-                HodnotyPlanuA(odd);
-                TPorost* por = Prvni(odd).por;
-                const double plochy[] = {3, 2};
-                for (int i = 0; i < 2; ++i) {
-                    TPorostniSkupina* psk = por->GetIPorostniSkupina(i);
-                    TEtaz* et = psk->GetIEtaz(0);
-                    psk->FPlocha = plochy[i];
-                    et->FETAZ_PP = et->FETAZ_PS = plochy[i];
-                    et->FVEK = 45;
-                    et->FZAKM = c.zakm[i];
-                    et->FOBMYTI = 100;
-                    et->FOBN_DOBA = 20;
-                    TDrevina* dr = et->GetIDrevina(0);
-                    dr->FDR_ZKR = QStringLiteral("SM");
-                    dr->FZAST = 100;
-                    dr->FBON_A = 24;
-                    dr->FDR_ZAS_CEL = 110;  // 100 under bark
-                }
-            },
+            [&c](TOddeleni* odd) { DveSkupinySmrku(odd, {c.zakm[0], c.zakm[1]}); },
             {kPlanA + QStringLiteral("; PSK 2; ETAZ 1; DR SM")});
         p.Spust();
         const Tabulka pp = p.ProbProc();
