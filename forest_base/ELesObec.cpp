@@ -11,11 +11,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -23,64 +21,6 @@ namespace {
 constexpr QChar kUvozovka = QLatin1Char('"');
 
 TTabulkovaZasobaDreviny tabulkovaZasobaDreviny = nullptr;
-
-// Casts remembered by the dynamic type. The walks up the tree cast every
-// owner and look at every child they pass (for each species code of a
-// computation), and the language's cast compares type names along the class
-// chain each time. Its answer, and that of any test the dynamic type alone
-// decides, is the same for every element of a type seen from the same place
-// in the object: it is kept as the distance from the element's pointer to the
-// result, known by the type and that place. The table is small and fixed; a
-// type that finds no free slot near its own is worked out at every ask.
-// `Prevod` names the test: `using Cil = ...; static Cil* Spocti(TElement*)`.
-template <class Prevod>
-typename Prevod::Cil* PrevedDleTypu(TElement* e)
-{
-    using Cil = typename Prevod::Cil;
-    if (!e)
-        return nullptr;
-    struct Zaznam {
-        const std::type_info* typ;  // none: a free slot
-        std::ptrdiff_t misto;       // the pointer's distance from the object's start
-        std::ptrdiff_t posun;       // the result's distance from the pointer; kNeni for none
-    };
-    constexpr std::ptrdiff_t kNeni = PTRDIFF_MIN;
-    constexpr size_t kSlotu = 256;
-    constexpr size_t kPokusu = 8;
-    thread_local std::array<Zaznam, kSlotu> tabulka{};
-
-    const std::type_info* typ = &typeid(*e);
-    const auto* adresa = reinterpret_cast<const char*>(e);
-    const std::ptrdiff_t misto = adresa - static_cast<const char*>(dynamic_cast<const void*>(e));
-    const size_t h = size_t((reinterpret_cast<uintptr_t>(typ) ^ uintptr_t(misto)) * 0x9E3779B97F4A7C15ull >> 40);
-    for (size_t k = 0; k < kPokusu; ++k) {
-        Zaznam& z = tabulka[(h + k) % kSlotu];
-        if (z.typ == typ && z.misto == misto)
-            return z.posun == kNeni ? nullptr
-                                    : reinterpret_cast<Cil*>(const_cast<char*>(adresa) + z.posun);
-        if (!z.typ) {
-            Cil* c = Prevod::Spocti(e);
-            z = {typ, misto, c ? reinterpret_cast<const char*>(c) - adresa : kNeni};
-            return c;
-        }
-    }
-    return Prevod::Spocti(e);
-}
-
-struct JakoLesniPrvek {
-    using Cil = TObecnyLesniPrvek;
-    static Cil* Spocti(TElement* e) { return dynamic_cast<Cil*>(e); }
-};
-
-// The test of the code-list walk: the class chain rules most children out
-// before the cast.
-struct JakoCiselnik {
-    using Cil = tciselnik;
-    static Cil* Spocti(TElement* e)
-    {
-        return e->ClassType()->InheritsFrom(tciselnik::StaticClass()) ? dynamic_cast<Cil*>(e) : nullptr;
-    }
-};
 
 // The forest owners of an element, in the order of its owner list. An
 // element has one owner or a few, and the walks up the tree ask for them at
@@ -91,7 +31,7 @@ QVarLengthArray<TObecnyLesniPrvek*, 4> LesniVlastnici(TElement* e)
     QVarLengthArray<TObecnyLesniPrvek*, 4> result;
     const int32_t n = e->GetOwnersCount();
     for (int32_t i = 0; i < n; ++i)
-        if (auto* o = PrevedDleTypu<JakoLesniPrvek>(e->GetOwnerEntity(i)))
+        if (auto* o = ObjectAs<TObecnyLesniPrvek>(e->GetOwnerEntity(i)))
             result.push_back(o);
     return result;
 }
@@ -184,7 +124,7 @@ void TObecnyLesniPrvek::Destroy()
 
 void TObecnyLesniPrvek::Put(int32_t Index, TElement* Item)
 {
-    if (Item && dynamic_cast<tciselnik*>(Item))
+    if (ObjectAs<tciselnik>(Item))
         PoznamenejDrziteleCiselniku(this);
     inherited::Put(Index, Item);
 }
@@ -282,7 +222,7 @@ tciselnik* TObecnyLesniPrvek::GetCiselnik()
     // every species code of a computation).
     if (MuzeDrzetCiselnik(this))
         for (TElement* e : Elements().Items())
-            if (tciselnik* c = PrevedDleTypu<JakoCiselnik>(e))
+            if (tciselnik* c = ObjectAs<tciselnik>(e))
                 result = c;
     if (!result)
         for (TObecnyLesniPrvek* o : LesniVlastnici(this))

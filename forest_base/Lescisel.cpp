@@ -46,7 +46,7 @@ bool DrziCiselnik(TEntity* e)
     if (!e->HasList())
         return false;
     for (TElement* x : e->Elements().Items())
-        if (x && dynamic_cast<tciselnik*>(x))
+        if (ObjectAs<tciselnik>(x))
             return true;
     return false;
 }
