@@ -211,10 +211,7 @@ void TOwnerList::Delete(int32_t index)
 {
     if (index < 0 || index >= Count())
         ListIndexError(index);
-    if (index == Count() - 1)
-        entries_.removeLast();  // the usual case: an element's one owner
-    else
-        entries_.erase(entries_.begin() + index);
+    entries_.erase(entries_.begin() + index);
 }
 
 int32_t TOwnerList::IndexOf(TEntity* owner) const
@@ -222,10 +219,7 @@ int32_t TOwnerList::IndexOf(TEntity* owner) const
     if (!owner)
         return -1;
     const Entry wanted = EntryOf(owner);
-    for (qsizetype i = 0; i < entries_.size(); ++i)
-        if (entries_[i].entity == wanted.entity && entries_[i].handle == wanted.handle)
-            return static_cast<int32_t>(i);
-    return -1;
+    return IndexOf(wanted.entity, wanted.handle);
 }
 
 int32_t TOwnerList::Remove(TEntity* owner)
