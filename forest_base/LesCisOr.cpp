@@ -202,6 +202,9 @@ QString DejNazevZCiselniku(TMujTFDQueryTTable ds, const QString& klicovePole, co
         Nalez nalez;
         if (Najdi(hledac, kod, rozlisovat, porovnani)) {
             nalez.misto = d.RecNo() - 1;
+            // A dataset that does not count its rows cannot be led back.
+            if (nalez.misto < 0)
+                serial = 0;
             znacka = QStringLiteral("i2");
             vysledek = ds->FieldByName(vyslednePole).AsString();
             nalez.vysledek = vysledek;
