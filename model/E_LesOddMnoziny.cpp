@@ -127,7 +127,6 @@ void TOrg_UrovenMN::SetNovyPrvek(const QString& value)
         return;
     e->SetName(FPredponaName + QLatin1Char(' ') + value);
     // AddElement moves the cursor and takes the key it leaves.
-    NastavPoleAktualniho(e);
     AddElement(e);
 }
 

@@ -527,24 +527,20 @@ void TOvr98::nastavSetrange()
 
 namespace {
 
-// The catalogue entry of a proposal component, found by its name once per
-// dataset (the ranges are set again for every storey read).
+// The catalogue entry of a proposal component, found by its name once (the
+// ranges are set again for every storey read).
 const lhp::db98::Komponenta* KomponentaRozsahu(const lhp::Dataset* t)
 {
     struct Nalezena {
-        const lhp::Dataset* tabulka;
         QString jmeno;
         const lhp::db98::Komponenta* komponenta;
     };
     thread_local std::vector<Nalezena> nalezene;
     const QString jmeno = t->Name();
     for (const Nalezena& n : nalezene)
-        if (n.tabulka == t && n.jmeno == jmeno)
+        if (n.jmeno == jmeno)
             return n.komponenta;
-    // A few components over a session; datasets made anew replace them.
-    if (nalezene.size() >= 64)
-        nalezene.clear();
-    nalezene.push_back({t, jmeno, lhp::db98::NajdiKomponentu(jmeno)});
+    nalezene.push_back({jmeno, lhp::db98::NajdiKomponentu(jmeno)});
     return nalezene.back().komponenta;
 }
 
