@@ -231,12 +231,14 @@ long long ToInt64Checked(long double whole)
     return static_cast<long long>(whole);
 }
 
+}  // namespace
+
 // The whole number nearest to the value in the current rounding mode, as
 // nearbyintl gives it. With a 64-bit mantissa every number from 2^63 to
 // 2^64 is whole, so adding 2^63 rounds a smaller magnitude to a whole
 // number, without the library call that saves and restores the
 // floating-point state on every value.
-long double Nejblizsi(long double value)
+long double NearestWhole(long double value)
 {
     if constexpr (std::numeric_limits<long double>::digits == 64) {
         constexpr long double k2na63 = 9223372036854775808.0L;
@@ -250,16 +252,9 @@ long double Nejblizsi(long double value)
     return std::nearbyintl(value);
 }
 
-}  // namespace
-
-long double NearestWhole(long double value)
-{
-    return Nejblizsi(value);
-}
-
 long long RoundHalfEven(long double value)
 {
-    return ToInt64Checked(Nejblizsi(value));
+    return ToInt64Checked(NearestWhole(value));
 }
 
 long double RoundToDecimals(long double value, int decimals)
@@ -272,7 +267,7 @@ long double RoundToDecimals(long double value, int decimals)
     const long double scaled = value * scale;
     if (!std::isfinite(scaled))
         return value;  // too large to carry decimals: already whole
-    return Nejblizsi(scaled) / scale;
+    return NearestWhole(scaled) / scale;
 }
 
 long long TruncToward0(long double value)

@@ -181,7 +181,6 @@ protected:
     std::vector<QVariant> RowValues(const Row& row) const;
     // How the rows are laid out (for writers that read them typed).
     const RowLayout& Layout() const { return layout_; }
-    void RowValues(const Row& row, std::vector<QVariant>& values) const { layout_.Unpack(row, values); }
     // True when two rows agree in all of `fields`; then `key`, when given,
     // takes the shared values as texts.
     bool HasDuplicateKeys(const std::vector<int>& fields, QStringList* key = nullptr) const;

@@ -79,10 +79,9 @@ public:
     qint32 IntAt(const RowBlock& row, int field) const;     // Int; Date as its Julian day
     double FloatAt(const RowBlock& row, int field) const;
     bool BoolAt(const RowBlock& row, int field) const;
-    // A text kept narrow: its bytes in the code page NarrowCodepage names.
+    // A text kept narrow: its bytes in the layout's narrow code page.
     // False for a text kept wide (UTF-16).
     bool NarrowText(const RowBlock& row, int field, const unsigned char*& data, qsizetype& bytes) const;
-    std::optional<Codepage> NarrowCodepage() const { return narrow_; }
     // Below 0x80 every narrow byte stands for the character of that code.
     bool NarrowAsciiSame() const;
     void Unpack(const RowBlock& row, std::vector<QVariant>& values) const;
