@@ -17,13 +17,6 @@ namespace {
 
 }  // namespace
 
-const RowSetDataset::Row* RowSetDataset::CurrentRow() const
-{
-    if (!active_ || lo_ >= hi_ || cur_ < lo_ || cur_ >= hi_)
-        return nullptr;
-    return rows_[cur_];
-}
-
 void RowSetDataset::Scrolled()
 {
     NotifyObservers();
@@ -171,18 +164,6 @@ QVariant RowSetDataset::GetFieldValue(int index) const
         return r && index >= 0 && index < layout_.FieldCount() ? layout_.Value(*r, index) : QVariant();
     }
     }
-}
-
-bool RowSetDataset::TypedReadRow(int index, const Row*& row, bool& null) const
-{
-    FollowMaster();
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
-        return false;
-    row = CurrentRow();
-    if (index < 0 || index >= layout_.FieldCount())
-        row = nullptr;
-    null = !row || layout_.IsNull(*row, index);
-    return true;
 }
 
 bool RowSetDataset::GetFieldInt(int index, int& value, bool& null) const

@@ -286,12 +286,28 @@ private:
     // The slice for the master's current row (kept when its key is the one
     // the slice was cut by), the cursor before its first row.
     void CutForMaster();
-    const Row* CurrentRow() const;
+    const Row* CurrentRow() const
+    {
+        if (!active_ || lo_ >= hi_ || cur_ < lo_ || cur_ >= hi_)
+            return nullptr;
+        return rows_[cur_];
+    }
     // The current row for a typed read (true), or none: the read goes
     // through GetFieldValue (false) when the state points at a buffer, or
     // answers null (true, `row` null) as GetFieldValue would. `null` tells
-    // whether the field reads as null.
-    bool TypedReadRow(int index, const Row*& row, bool& null) const;
+    // whether the field reads as null. Inline: every typed field read of
+    // the loaders passes here.
+    bool TypedReadRow(int index, const Row*& row, bool& null) const
+    {
+        FollowMaster();
+        if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
+            return false;
+        row = CurrentRow();
+        if (index < 0 || index >= layout_.FieldCount())
+            row = nullptr;
+        null = !row || layout_.IsNull(*row, index);
+        return true;
+    }
     Row* FindRow(quint64 seq) const;
     void Scrolled();
     void EnterKeyState(KeyKind kind, bool clear);
