@@ -65,22 +65,40 @@ lhp::Field* NajdiSloupec(lhp::Dataset& t, const char* jmeno)
         lhp::Field* pole;
         std::string text;
     };
+    // In front of the map, a table of the last pair found at each hash: a
+    // look there is a few compares, where the map's costs a division and a
+    // node; it holds a copy of the map's entry, checked the same way.
+    struct Posledni {
+        const lhp::Dataset* tabulka = nullptr;
+        const char* jmeno = nullptr;
+        const Nalezeny* nalezeny = nullptr;
+    };
     thread_local std::unordered_map<Klic, Nalezeny, KlicHash> nalezene;
+    thread_local std::array<Posledni, 1024> posledni{};
     const uint64_t rozlozeni = t.FieldsSerial();
-    if (const auto it = nalezene.find(Klic{&t, jmeno}); it != nalezene.end()) {
+    const Klic klic{&t, jmeno};
+    const std::size_t h = KlicHash{}(klic);
+    Posledni& p = posledni[(h ^ (h >> 17)) % posledni.size()];
+    if (p.tabulka == &t && p.jmeno == jmeno && p.nalezeny->rozlozeni == rozlozeni
+        && std::strcmp(p.nalezeny->text.c_str(), jmeno) == 0)
+        return p.nalezeny->pole;
+    auto it = nalezene.find(klic);
+    if (it != nalezene.end()) {
         Nalezeny& n = it->second;
-        if (n.rozlozeni == rozlozeni && std::strcmp(n.text.c_str(), jmeno) == 0)
-            return n.pole;
-        n = Nalezeny{rozlozeni, t.FindField(Jmeno(jmeno)), jmeno};
-        return n.pole;
+        if (n.rozlozeni != rozlozeni || std::strcmp(n.text.c_str(), jmeno) != 0)
+            n = Nalezeny{rozlozeni, t.FindField(Jmeno(jmeno)), jmeno};
+    } else {
+        // Datasets come and go with the units opened: a long session's
+        // memory stays small.
+        if (nalezene.size() >= 4096) {
+            nalezene.clear();
+            posledni.fill(Posledni{});
+        }
+        it = nalezene.emplace(klic, Nalezeny{rozlozeni, t.FindField(Jmeno(jmeno)), jmeno}).first;
     }
-    // Datasets come and go with the units opened: a long session's memory
-    // stays small.
-    if (nalezene.size() >= 4096)
-        nalezene.clear();
-    lhp::Field* f = t.FindField(Jmeno(jmeno));
-    nalezene.emplace(Klic{&t, jmeno}, Nalezeny{rozlozeni, f, jmeno});
-    return f;
+    // Map nodes stay where they are until the map is cleared.
+    p = Posledni{&t, jmeno, &it->second};
+    return it->second.pole;
 }
 
 }  // namespace
