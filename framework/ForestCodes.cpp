@@ -33,8 +33,57 @@ void NormalizujKodOblastiNa3(QString& code)
     code = DoplnZprava(code, 3, kBlank);
 }
 
+namespace {
+
+// The normal form of a stand-group part of short ASCII text, made in `out`
+// (room for kKratkaCast characters) without a string: every group and
+// storey row of a unit passes here, nearly always with such a part, and
+// mostly one already normal. False for any other text.
+constexpr qsizetype kKratkaCast = 16;
+
+bool CastPSKAscii(QStringView part, char16_t* out, qsizetype& n)
+{
+    if (part.size() > kKratkaCast)
+        return false;
+    char16_t r[kKratkaCast];
+    qsizetype m = 0;
+    n = 0;
+    for (QChar c : part) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return false;
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + (u'a' - u'A'));
+        out[n++] = u;
+        if (u != u' ')
+            r[m++] = u;
+    }
+    if (m == 1) {
+        out[0] = u' ';
+        out[1] = r[0];
+        out[2] = u' ';
+        n = 3;
+    } else if (m == 2) {
+        const bool cislice = r[1] >= u'0' && r[1] <= u'9';
+        out[0] = cislice ? r[0] : u' ';
+        out[1] = cislice ? r[1] : r[0];
+        out[2] = cislice ? u' ' : r[1];
+        n = 3;
+    }
+    return true;
+}
+
+}  // namespace
+
 void NormalizujCastPSK(QString& part)
 {
+    char16_t normalni[kKratkaCast];
+    qsizetype n = 0;
+    if (CastPSKAscii(part, normalni, n)) {
+        if (n != part.size() || !std::equal(normalni, normalni + n, part.utf16()))
+            part = QString(reinterpret_cast<const QChar*>(normalni), n);
+        return;
+    }
     part = part.toLower();
     const QString r = OdstranMezery(part);
     if (r.size() == 1)
@@ -62,6 +111,9 @@ QString DejCastPSKBezNuly(const QString& part)
 
 QString NormalizujKodPSK(const QString& code)
 {
+    // A code of one part, the usual one, normalised as that part.
+    if (!code.isEmpty() && !code.contains(QLatin1Char('/')) && !code.contains(QLatin1Char('\\')))
+        return DejCastPSK(code);
     QStringList pieces = QString(code).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
     for (QString& piece : pieces)
         NormalizujCastPSK(piece);

@@ -38,7 +38,12 @@ TEST(ForestCodes, StandGroupParts)
 {
     ExpectInPlace(NormalizujCastPSK,
                   {{"1A", " 1a"}, {"12", "12 "}, {"a", " a "}, {" 1 a", " 1a"}, {"123", "123"},
-                   {"1 2 3", "1 2 3"}, {"", ""}, {"AbCd", "abcd"}, {" 7 ", " 7 "}},
+                   {"1 2 3", "1 2 3"}, {"", ""}, {"AbCd", "abcd"}, {" 7 ", " 7 "},
+                   // already normal, kept as it is
+                   {" 1a", " 1a"}, {"12 ", "12 "}, {" a ", " a "}, {"1a2", "1a2"},
+                   // beyond ASCII and beyond 16 characters
+                   {"1\u00C1", " 1\u00E1"}, {"\u00C1", " \u00E1 "}, {"\u00C1B C", "\u00E1b c"},
+                   {"ABCDEFGHIJKLMNOPQ", "abcdefghijklmnopq"}, {"A B C D E F G H I", "a b c d e f g h i"}},
                   "NormalizujCastPSK");
     EXPECT_EQ(DejCastPSK(S("1A")), S(" 1a"));
 
@@ -53,6 +58,7 @@ TEST(ForestCodes, StandGroupParts)
 
     TextCase codes[] = {
         {"1A/12\\a", " 1a/12 / a "}, {"12/", "12 /"}, {"", ""}, {"1a", " 1a"}, {"\\\\", "//"},
+        {"A", " a "}, {" 1 a ", " 1a"}, {"\u00C1", " \u00E1 "}, {"1A2B", "1a2b"},
     };
     for (const auto& c : codes)
         EXPECT_EQ(NormalizujKodPSK(S(c.text)), S(c.expected)) << c.text;
