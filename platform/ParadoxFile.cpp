@@ -3,6 +3,7 @@
 #include "platform/ParadoxFile.h"
 
 #include "platform/Exception.h"
+#include "platform/LargeBlock.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
@@ -763,28 +764,6 @@ void PutShortLE(char* at, int value)
 
 void WriteWholeFile(const QString& path, const char* data, size_t length);
 
-// A zero-filled scratch buffer for an in-memory stream, taken by calloc: the
-// allocator hands large blocks over as fresh zero pages, so the pages the
-// stream never reaches are never touched (a zero-filled vector writes them
-// all).
-class ZeroedBuffer {
-public:
-    explicit ZeroedBuffer(size_t size) : data_(static_cast<char*>(std::calloc(size, 1))), size_(size)
-    {
-        if (!data_)
-            throw std::bad_alloc();
-    }
-    char* data() const { return data_.get(); }
-    size_t size() const { return size_; }
-
-private:
-    struct Free {
-        void operator()(char* p) const { std::free(p); }
-    };
-    std::unique_ptr<char, Free> data_;
-    size_t size_;
-};
-
 // Builds the .PX of the table in `file` (read back through pxlib, which also
 // proves the table readable) and writes it to `pxPath`.
 void WritePrimaryIndex(char* file, size_t fileSize, const std::vector<FieldDef>& fields, int keys, Codepage cp,
@@ -794,7 +773,7 @@ void WritePrimaryIndex(char* file, size_t fileSize, const std::vector<FieldDef>&
     // An index holds one entry per data block of at least 1 KiB: a quarter of
     // the table and 64 KiB for its header and last blocks leave room enough
     // (a stream that would run past the end fails, and so does the writing).
-    const ZeroedBuffer indexBuffer(fileSize / 4 + (size_t(1) << 16));
+    const LargeBlock indexBuffer(fileSize / 4 + (size_t(1) << 16));
     std::unique_ptr<FILE, int (*)(FILE*)> indexStream(fmemopen(indexBuffer.data(), indexBuffer.size(), "w+"), &fclose);
     PxDoc db, index;  // closed before their streams
     if (!indexStream || !db.Open(dbStream.get()))
@@ -995,7 +974,7 @@ void WriteRecords(const QString& path, const ParadoxHeader& header, const QStrin
         // Room for the longest header a field list can give (255 fields of
         // long names stay under 16 KiB) and then some; a header that would
         // not fit is refused below rather than cut.
-        const ZeroedBuffer headBuffer(size_t(1) << 16);
+        const LargeBlock headBuffer(size_t(1) << 16);
         std::unique_ptr<FILE, int (*)(FILE*)> headStream(fmemopen(headBuffer.data(), headBuffer.size(), "w+"), &fclose);
         PxDoc px;  // closed before its stream
         if (!headStream)
@@ -1031,7 +1010,7 @@ void WriteRecords(const QString& path, const ParadoxHeader& header, const QStrin
                                      .arg(kMaxBlocks));
         // Zeroed by the allocator (fresh pages for a large table), not by a
         // pass of its own: blank fields and the blocks' unused ends are zeros.
-        const ZeroedBuffer file(size_t(headerSize) + size_t(blocks) * size_t(blockSize));
+        const LargeBlock file(size_t(headerSize) + size_t(blocks) * size_t(blockSize));
         // The counter never goes back: numbers of deleted rows are not handed
         // out again.
         qint64 autoinc = std::max<qint64>(header.autoInc, 0);

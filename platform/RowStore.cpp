@@ -216,13 +216,15 @@ RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values, RowA
 
 void* RowArena::Allocate(size_t bytes)
 {
-    constexpr size_t kChunk = size_t(1) << 20;
+    constexpr size_t kFirstChunk = size_t(1) << 20;
+    constexpr size_t kLargestChunk = size_t(8) << 20;
     bytes = (bytes + 7) & ~size_t(7);
     if (bytes > left_) {
-        const size_t size = std::max(kChunk, bytes);
-        chunks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
-        next_ = chunks_.back().get();
+        const size_t size = std::max(bytes, std::clamp(held_, kFirstChunk, kLargestChunk));
+        chunks_.emplace_back(size, LargeBlock::Contents::Any);  // each block is written as it is carved
+        next_ = reinterpret_cast<unsigned char*>(chunks_.back().data());
         left_ = size;
+        held_ += size;
     }
     void* at = next_;
     next_ += bytes;

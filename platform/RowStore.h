@@ -18,6 +18,7 @@
 #pragma once
 
 #include "platform/Dataset.h"
+#include "platform/LargeBlock.h"
 #include "platform/TextCodec.h"
 
 #include <QVarLengthArray>
@@ -197,12 +198,19 @@ private:
 class RowArena {
 public:
     void* Allocate(size_t bytes);
-    void Clear() { chunks_.clear(); left_ = 0; }
+    void Clear()
+    {
+        chunks_.clear();
+        left_ = held_ = 0;
+    }
 
 private:
-    std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+    // The chunks grow with the table (1 MiB, 1, 2, 4, then 8 MiB each): a
+    // small table keeps one, a large one gets chunks of huge pages.
+    std::vector<LargeBlock> chunks_;
     unsigned char* next_ = nullptr;
     size_t left_ = 0;
+    size_t held_ = 0;  // bytes of all chunks
 };
 
 struct RowBlock {
