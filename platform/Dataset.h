@@ -46,6 +46,9 @@
 
 namespace lhp {
 
+class RowLayout;
+struct RowBlock;
+
 enum class FieldType { Unknown, String, SmallInt, Integer, Float, Currency, Boolean, Date, AutoInc, Memo };
 
 enum class DataSetState { Inactive, Browse, Edit, Insert, SetKey };
@@ -376,6 +379,25 @@ public:
 
 private:
     Dataset* dataSet_;
+};
+
+// Reads fields of the row a dataset's cursor is on, each as the field's
+// AsInteger / AsFloat / AsString gives it, finding that row once instead of
+// once a field: for a reader that moves a whole row into an object. Valid
+// while the cursor stays on that row and the dataset's rows are not
+// changed; `index` is a field index of the dataset.
+class RowReader {
+public:
+    explicit RowReader(Dataset& dataset);
+    int AsInteger(int index) const;
+    double AsFloat(int index) const;
+    QString AsString(int index) const;
+
+private:
+    bool Typed(int index) const;
+    Dataset& dataset_;
+    const RowLayout* layout_ = nullptr;  // null: each read goes through the field
+    const RowBlock* row_ = nullptr;      // null with a layout: no current row
 };
 
 QString FieldTypeName(FieldType type);

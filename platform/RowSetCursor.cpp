@@ -220,4 +220,42 @@ void RowSetDataset::FireFieldChange(int index)
         f.OnChange(f);
 }
 
+RowReader::RowReader(Dataset& dataset) : dataset_(dataset)
+{
+    if (const auto* rows = dynamic_cast<const RowSetDataset*>(&dataset))
+        if (!rows->TypedCurrentRow(layout_, row_))
+            layout_ = nullptr;
+}
+
+bool RowReader::Typed(int index) const
+{
+    return layout_ && index >= 0 && index < layout_->FieldCount();
+}
+
+// Each read is the dataset's typed read of that field (GetFieldInt and
+// the others), or the field's own where that would not answer.
+int RowReader::AsInteger(int index) const
+{
+    int value = 0;
+    if (Typed(index) && (!row_ || layout_->IntValue(*row_, index, value)))
+        return value;
+    return dataset_.Fields(index).AsInteger();
+}
+
+double RowReader::AsFloat(int index) const
+{
+    double value = 0;
+    if (Typed(index) && (!row_ || layout_->FloatValue(*row_, index, value)))
+        return value;
+    return dataset_.Fields(index).AsFloat();
+}
+
+QString RowReader::AsString(int index) const
+{
+    QString value;
+    if (Typed(index) && (!row_ || layout_->TextValue(*row_, index, value)))
+        return value;
+    return dataset_.Fields(index).AsString();
+}
+
 }  // namespace lhp

@@ -134,6 +134,19 @@ public:
     bool Exclusive() const override { return exclusive_; }
     void SetExclusive(bool value) override;
 
+    // The layout and current row that typed reads take (see TypedReadRow):
+    // false when the state points at a buffer; `row` null without a
+    // current row.
+    bool TypedCurrentRow(const RowLayout*& layout, const RowBlock*& row) const
+    {
+        FollowMaster();
+        if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
+            return false;
+        layout = &layout_;
+        row = CurrentRow();
+        return true;
+    }
+
 protected:
     using Row = RowBlock;
 
@@ -299,10 +312,9 @@ private:
     // the loaders passes here.
     bool TypedReadRow(int index, const Row*& row, bool& null) const
     {
-        FollowMaster();
-        if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
+        const RowLayout* layout = nullptr;
+        if (!TypedCurrentRow(layout, row))
             return false;
-        row = CurrentRow();
         if (index < 0 || index >= layout_.FieldCount())
             row = nullptr;
         null = !row || layout_.IsNull(*row, index);

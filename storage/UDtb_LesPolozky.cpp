@@ -260,17 +260,17 @@ void NastavRealne(TObecnyLesniPrvek* p, const QString& vlastnost, double hodnota
 void CtiPole(TObecnyLesniPrvek* p, lhp::Dataset& t, std::span<const Pole> pole)
 {
     if (const std::vector<NalezenePole>* nalezena = NalezenaPoleCteni(p, t, pole)) {
+        const lhp::RowReader radek(t);
         for (std::size_t i = 0; i < pole.size(); ++i) {
             const NalezenePole& n = (*nalezena)[i];
             if (n.sloupec < 0)
                 continue;
-            const lhp::Field& f = t.Fields(n.sloupec);
             switch (pole[i].druh) {
-            case Druh::Cele: ZapisCele(p, n.vlastnost, f.AsInteger()); break;
-            case Druh::Text: ZapisText(p, n.vlastnost, f.AsString()); break;
-            case Druh::Realne6: ZapisRealne(p, n.vlastnost, Zaokrouhli6(f.AsFloat())); break;
-            case Druh::Realne: ZapisRealne(p, n.vlastnost, f.AsFloat()); break;
-            case Druh::CeleJakoText: ZapisText(p, n.vlastnost, QString::number(f.AsInteger())); break;
+            case Druh::Cele: ZapisCele(p, n.vlastnost, radek.AsInteger(n.sloupec)); break;
+            case Druh::Text: ZapisText(p, n.vlastnost, radek.AsString(n.sloupec)); break;
+            case Druh::Realne6: ZapisRealne(p, n.vlastnost, Zaokrouhli6(radek.AsFloat(n.sloupec))); break;
+            case Druh::Realne: ZapisRealne(p, n.vlastnost, radek.AsFloat(n.sloupec)); break;
+            case Druh::CeleJakoText: ZapisText(p, n.vlastnost, QString::number(radek.AsInteger(n.sloupec))); break;
             }
         }
         return;

@@ -358,7 +358,8 @@ TEST_P(DatasetFields, ConvertAndReadByNameInAnyCase)
 
 // Whole numbers, numbers and texts read the row the state points at: the
 // current row, the edit or insert buffer, the key buffer; nothing (0, "")
-// without a row, in an empty view or once closed.
+// without a row, in an empty view or once closed. A row reader made in each
+// of these reads what the fields read.
 TEST_P(DatasetFields, ReadTheRowTheStatePointsAt)
 {
     auto ds = Navrh({{1, 10, 1, "a"}, {2, 20, 2, "bb"}});
@@ -374,6 +375,13 @@ TEST_P(DatasetFields, ReadTheRowTheStatePointsAt)
         EXPECT_EQ(id.AsFloat(), i);
         EXPECT_EQ(id.AsInteger(), int(i));
         EXPECT_EQ(text.AsString(), QString::fromUtf8(t));
+        const lhp::RowReader radek(*ds);
+        EXPECT_EQ(radek.AsInteger(druh.Index()), d);
+        EXPECT_EQ(radek.AsFloat(druh.Index()), double(d));
+        EXPECT_EQ(radek.AsString(druh.Index()), d ? QString::number(d) : QString());
+        EXPECT_EQ(radek.AsFloat(id.Index()), i);
+        EXPECT_EQ(radek.AsInteger(id.Index()), int(i));
+        EXPECT_EQ(radek.AsString(text.Index()), QString::fromUtf8(t));
     };
     {
         SCOPED_TRACE("the rows");
