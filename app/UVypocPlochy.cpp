@@ -18,6 +18,7 @@
 
 #include "app/KancelarskeVystupy.h"
 #include "app/PrubehVypoctu.h"
+#include "app/SloupecTabulky.h"
 #include "app/UploRep2.h"
 #include "app/Uquibglo.h"
 #include "app/VolbyVypoctu.h"
@@ -273,6 +274,21 @@ void TFVypoc::NaplnPlochovouTabulku()
     const int iX = SumarOdd->najdiIndex(-1, -1);
     const TPTSoucty* X = iX >= 0 ? SumarOdd->Objects(iX) : nullptr;
     lhp::Dataset& t = *TabPloch;
+    // The columns are looked up by name at their first use and kept for the
+    // following rows.
+    SloupecTabulky sPodtrz{t, "Podtrz"}, sTOdd{t, "TOdd"}, sVlastnik{t, "Vlastnik"}, sKatastr{t, "Katastr"};
+    SloupecTabulky sOdd{t, "Odd"}, sDil{t, "Dil"}, sPor{t, "Por"}, sPorPlo{t, "PorPlo"}, sPorVymera{t, "PorVymera"};
+    SloupecTabulky sCelPlo{t, "CelPlo"}, sCelVymera{t, "CelVymera"}, sKodBe{t, "KodBe"}, sPloBe{t, "PloBe"};
+    SloupecTabulky sVymeraBe{t, "VymeraBe"}, sPozBe{t, "PozBe"}, sKodOP{t, "KodOP"}, sKodJOP{t, "KodJOP"};
+    SloupecTabulky sPloJOP{t, "PloJOP"}, sVymeraJOP{t, "VymeraJOP"}, sPozJOP{t, "PozJOP"}, sKultJOP{t, "KultJOP"};
+    // The category columns 1 to 7.
+    std::vector<SloupecTabulky> sKat, sPlo, sVymera;
+    for (int i = 1; i <= 7; ++i) {
+        const QString n = QString::number(i);
+        sKat.emplace_back(t, QStringLiteral("Kat") + n);
+        sPlo.emplace_back(t, QStringLiteral("Plo") + n);
+        sVymera.emplace_back(t, QStringLiteral("Vymera") + n);
+    }
 
     for (int i = 0; i < DetOddeleni->Count(); ++i) {
         const TPTPorost& P = *DetOddeleni->Objects(i);
@@ -283,50 +299,49 @@ void TFVypoc::NaplnPlochovouTabulku()
         // or, past them, other land: max(1, non-stocked, other) lines.
         for (int k = 0; k == 0 || k < nBezl || k < nJop; ++k) {
             t.Append();
-            Pole(t, "Podtrz").SetAsInteger(Podtrz);
-            Pole(t, "TOdd").SetAsInteger(P.KodPorostu.KodOdd);
-            Pole(t, "Vlastnik").SetAsString(QString::number(P.KodKatVl.Vlastnik));
-            Pole(t, "Katastr").SetAsString(QString::number(P.KodKatVl.Katastr));
-            Pole(t, "Odd").SetAsInteger(P.KodPorostu.KodOdd);
-            Pole(t, "Dil").SetAsString(P.KodPorostu.KodDil);
-            Pole(t, "Por").SetAsString(P.KodPorostu.KodPor);
+            sPodtrz().SetAsInteger(Podtrz);
+            sTOdd().SetAsInteger(P.KodPorostu.KodOdd);
+            sVlastnik().SetAsString(QString::number(P.KodKatVl.Vlastnik));
+            sKatastr().SetAsString(QString::number(P.KodKatVl.Katastr));
+            sOdd().SetAsInteger(P.KodPorostu.KodOdd);
+            sDil().SetAsString(P.KodPorostu.KodDil);
+            sPor().SetAsString(P.KodPorostu.KodPor);
             if (k == 0) {
-                Pole(t, "PorPlo").SetAsFloat(P.Porost.plovym.plocha);
-                Pole(t, "PorVymera").SetAsFloat(P.Porost.plovym.vymera);
+                sPorPlo().SetAsFloat(P.Porost.plovym.plocha);
+                sPorVymera().SetAsFloat(P.Porost.plovym.vymera);
                 double celPlo = P.Porost.plovym.plocha, celVym = P.Porost.plovym.vymera;
                 for (const TPTPolozkaPlochy& b : P.Bezlesi) {
                     celPlo += b.plochy->plovym.plocha;
                     celVym += b.plochy->plovym.vymera;
                 }
-                Pole(t, "CelPlo").SetAsFloat(celPlo);
-                Pole(t, "CelVymera").SetAsFloat(celVym);
+                sCelPlo().SetAsFloat(celPlo);
+                sCelVymera().SetAsFloat(celVym);
                 for (const QString& kod : P.Kategorie) {
                     const int ik = X ? X->IndexKateg(kod) : -1;
                     if (ik < 1 || ik > 7)
                         continue;
-                    const QString n = QString::number(ik);
-                    t.FieldByName(QStringLiteral("Kat") + n).SetAsString(kod);
-                    t.FieldByName(QStringLiteral("Plo") + n).SetAsFloat(P.Porost.plovym.plocha);
-                    t.FieldByName(QStringLiteral("Vymera") + n).SetAsFloat(P.Porost.plovym.vymera);
+                    sKat[size_t(ik - 1)]().SetAsString(kod);
+                    sPlo[size_t(ik - 1)]().SetAsFloat(P.Porost.plovym.plocha);
+                    sVymera[size_t(ik - 1)]().SetAsFloat(P.Porost.plovym.vymera);
                 }
             }
             if (k < nBezl) {
                 const TPTPolozkaPlochy& b = P.Bezlesi[size_t(k)];
-                Pole(t, "KodBe").SetAsInteger(b.kod.trimmed().toInt());
-                Pole(t, "PloBe").SetAsFloat(b.plochy->plovym.plocha);
-                Pole(t, "VymeraBe").SetAsFloat(b.plochy->plovym.vymera);
-                Pole(t, "PozBe").SetAsString(b.plochy->poznamka);
+                sKodBe().SetAsInteger(b.kod.trimmed().toInt());
+                sPloBe().SetAsFloat(b.plochy->plovym.plocha);
+                sVymeraBe().SetAsFloat(b.plochy->plovym.vymera);
+                sPozBe().SetAsString(b.plochy->poznamka);
             }
             if (k < nJop) {
                 const bool ostatni = k < nOst;
                 const TPTPolozkaPlochy& j = ostatni ? P.Ostatni[size_t(k)] : P.Jine[size_t(k - nOst)];
                 if (ostatni)
-                    Pole(t, "KodOP").SetAsString(QStringLiteral("Ost"));
-                Pole(t, "KodJOP").SetAsInteger(j.kod.trimmed().toInt());
-                Pole(t, "PloJOP").SetAsFloat(j.plochy->plovym.plocha);
-                Pole(t, "VymeraJOP").SetAsFloat(j.plochy->plovym.vymera);
-                Pole(t, "PozJOP").SetAsString(j.plochy->poznamka);
-                Pole(t, "KultJOP").SetAsInteger(j.plochy->kultura);
+                    sKodOP().SetAsString(QStringLiteral("Ost"));
+                sKodJOP().SetAsInteger(j.kod.trimmed().toInt());
+                sPloJOP().SetAsFloat(j.plochy->plovym.plocha);
+                sVymeraJOP().SetAsFloat(j.plochy->plovym.vymera);
+                sPozJOP().SetAsString(j.plochy->poznamka);
+                sKultJOP().SetAsInteger(j.plochy->kultura);
             }
             t.Post();
         }
@@ -334,26 +349,25 @@ void TFVypoc::NaplnPlochovouTabulku()
 
     // The compartment's sum line.
     t.Append();
-    Pole(t, "Podtrz").SetAsInteger(Podtrz);
-    Pole(t, "Vlastnik").SetAsString(QString::fromUtf8("oddělení"));
-    Pole(t, "Katastr").SetAsString(QString::fromUtf8("Součet"));
-    Pole(t, "TOdd").SetAsInteger(KodPorostu.KodOdd);
-    Pole(t, "Odd").SetAsInteger(KodPorostu.KodOdd);
+    sPodtrz().SetAsInteger(Podtrz);
+    sVlastnik().SetAsString(QString::fromUtf8("oddělení"));
+    sKatastr().SetAsString(QString::fromUtf8("Součet"));
+    sTOdd().SetAsInteger(KodPorostu.KodOdd);
+    sOdd().SetAsInteger(KodPorostu.KodOdd);
     if (X) {
         for (int i = 1; i <= std::min(7, int(X->AKateg.size()) - 1); ++i) {
             const TPTSouctyKateg& k = X->AKateg[size_t(i)];
-            const QString n = QString::number(i);
-            t.FieldByName(QStringLiteral("Kat") + n).SetAsString(k.Kategorie);
-            t.FieldByName(QStringLiteral("Plo") + n).SetAsFloat(k.SumPorost.plocha);
-            t.FieldByName(QStringLiteral("Vymera") + n).SetAsFloat(k.SumPorost.vymera);
+            sKat[size_t(i - 1)]().SetAsString(k.Kategorie);
+            sPlo[size_t(i - 1)]().SetAsFloat(k.SumPorost.plocha);
+            sVymera[size_t(i - 1)]().SetAsFloat(k.SumPorost.vymera);
         }
         const TPTSouctyKateg& c = X->AKateg.front();
-        Pole(t, "CelPlo").SetAsFloat(c.SumPorost.plocha + c.SumBezlesi.plocha);
-        Pole(t, "PloBe").SetAsFloat(c.SumBezlesi.plocha);
-        Pole(t, "PloJOP").SetAsFloat(c.SumOstatni.plocha + c.SumJinePoz.plocha);
-        Pole(t, "CelVymera").SetAsFloat(c.SumPorost.vymera + c.SumBezlesi.vymera);
-        Pole(t, "VymeraBe").SetAsFloat(c.SumBezlesi.vymera);
-        Pole(t, "VymeraJOP").SetAsFloat(c.SumOstatni.vymera + c.SumJinePoz.vymera);
+        sCelPlo().SetAsFloat(c.SumPorost.plocha + c.SumBezlesi.plocha);
+        sPloBe().SetAsFloat(c.SumBezlesi.plocha);
+        sPloJOP().SetAsFloat(c.SumOstatni.plocha + c.SumJinePoz.plocha);
+        sCelVymera().SetAsFloat(c.SumPorost.vymera + c.SumBezlesi.vymera);
+        sVymeraBe().SetAsFloat(c.SumBezlesi.vymera);
+        sVymeraJOP().SetAsFloat(c.SumOstatni.vymera + c.SumJinePoz.vymera);
     }
     t.Post();
 
