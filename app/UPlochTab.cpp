@@ -13,10 +13,11 @@ QString ZRada(int delka)
     return QString(delka, QLatin1Char('z'));
 }
 
-// The number as printf's "%N.Nd" gives it: at least `cislic` digits, filled
-// with zeros, after a minus sign for a negative one. Keys are made for
-// every stand, and asprintf took longer than the rest of filing a stand.
-QString Cislo(int32_t n, int cislic)
+// Appends the number as printf's "%N.Nd" gives it: at least `cislic`
+// digits, filled with zeros, after a minus sign for a negative one. Keys
+// are made for every stand, and asprintf took longer than the rest of
+// filing a stand.
+void PridejCislo(QString& cil, int32_t n, int cislic)
 {
     char znaky[16];
     int i = sizeof znaky;
@@ -29,7 +30,27 @@ QString Cislo(int32_t n, int cislic)
         znaky[--i] = '0';
     if (n < 0)
         znaky[--i] = '-';
-    return QString::fromLatin1(znaky + i, qsizetype(sizeof znaky) - i);
+    cil.append(QLatin1String(znaky + i, qsizetype(sizeof znaky) - i));
+}
+
+QString Cislo(int32_t n, int cislic)
+{
+    QString s;
+    PridejCislo(s, n, cislic);
+    return s;
+}
+
+// Appends the territory and owner parts of a key (see KlicKatVl).
+void PridejKatVl(QString& cil, int32_t katastr, int32_t vlastnik)
+{
+    if (katastr < 0)
+        cil.append(QLatin1String("zzzzzzzzz"));
+    else
+        PridejCislo(cil, katastr, 9);
+    if (vlastnik < 0)
+        cil.append(QLatin1String("zzzzzzzzzzz"));
+    else
+        PridejCislo(cil, vlastnik, 11);
 }
 
 bool PredKlicem(const QString& a, const QString& b)
@@ -70,15 +91,27 @@ QString KlicVlastnika(int32_t vlastnik)
 
 QString KlicKatVl(int32_t katastr, int32_t vlastnik)
 {
-    return KlicKatastru(katastr) + KlicVlastnika(vlastnik);
+    QString klic;
+    klic.reserve(9 + 11 + 2);
+    PridejKatVl(klic, katastr, vlastnik);
+    return klic;
 }
 
 QString KlicPorostu(const TPTKodPorostu& kod, int32_t katastr, int32_t vlastnik)
 {
     // The designations are filled with blanks to their five characters, so
     // that sub-compartment "1" with stand "12" and "11" with "2" differ.
-    return Cislo(kod.KodOdd, 3) + kod.KodDil.leftJustified(5) + kod.KodPor.leftJustified(5)
-           + KlicKatVl(katastr, vlastnik);
+    // Made in one text: a key is made for every stand.
+    QString klic;
+    klic.reserve(3 + 5 + 5 + 9 + 11 + 8);
+    PridejCislo(klic, kod.KodOdd, 3);
+    for (const QString* oznaceni : {&kod.KodDil, &kod.KodPor}) {
+        klic.append(*oznaceni);
+        for (qsizetype i = oznaceni->size(); i < 5; ++i)
+            klic.append(QLatin1Char(' '));
+    }
+    PridejKatVl(klic, katastr, vlastnik);
+    return klic;
 }
 
 
@@ -118,22 +151,26 @@ void TPTPorost::ZaznamOstatni(const QString& kod, int32_t kultura, const QString
 TPTPorost* TPTOddeleni::NajdiPorost(int32_t Odd, const QString& Dil, int32_t Katastr, int32_t Vlastnik,
                                     const QString& Por) const
 {
-    for (const Polozka& p : polozky_) {
-        const TPTPorost& s = *p.porost;
-        if (s.KodPorostu.KodOdd == Odd && s.KodPorostu.KodDil == Dil && s.KodPorostu.KodPor == Por
-            && s.KodKatVl.Vlastnik == Vlastnik && s.KodKatVl.Katastr == Katastr)
-            return p.porost.get();
-    }
-    return nullptr;
+    const auto it = podleKodu_.find(KodSkupiny{Odd, Katastr, Vlastnik, Dil, Por});
+    return it == podleKodu_.end() ? nullptr : it->second;
 }
 
 TPTPorost* TPTOddeleni::PridejPorost(std::unique_ptr<TPTPorost> porost)
 {
     QString klic = KlicPorostu(porost->KodPorostu, porost->KodKatVl.Katastr, porost->KodKatVl.Vlastnik);
-    const auto kde = std::upper_bound(polozky_.begin(), polozky_.end(), klic,
-                                      [](const QString& k, const Polozka& p) { return PredKlicem(k, p.klic); });
+    // Stands come mostly in their key order: a key not before the last one
+    // goes to the end without a search.
+    auto kde = polozky_.end();
+    if (!polozky_.empty() && PredKlicem(klic, polozky_.back().klic))
+        kde = std::upper_bound(polozky_.begin(), polozky_.end(), klic,
+                               [](const QString& k, const Polozka& p) { return PredKlicem(k, p.klic); });
     TPTPorost* vysledek = porost.get();
+    const KodSkupiny kod{vysledek->KodPorostu.KodOdd, vysledek->KodKatVl.Katastr, vysledek->KodKatVl.Vlastnik,
+                         vysledek->KodPorostu.KodDil, vysledek->KodPorostu.KodPor};
     polozky_.insert(kde, Polozka{std::move(klic), std::move(porost)});
+    // Equal values make equal keys, so a later group of the same values
+    // stands after the earlier one, which a walk of the list would find.
+    podleKodu_.emplace(kod, vysledek);
     return vysledek;
 }
 

@@ -25,11 +25,13 @@
 //   the entries by key without regard to case.
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // A stand: compartment number and the sub-compartment and stand
@@ -97,10 +99,15 @@ public:
     // The group of exactly these values; none.
     TPTPorost* NajdiPorost(int32_t Odd, const QString& Dil, int32_t Katastr, int32_t Vlastnik,
                            const QString& Por) const;
-    // Takes the group into the list under its key; answers it.
+    // Takes the group into the list under its key; answers it. The group's
+    // stand, territory and owner stay as they are when it is added.
     TPTPorost* PridejPorost(std::unique_ptr<TPTPorost> porost);
     // Frees every group; the list keeps its room for the next compartment.
-    void Vyprazdni() { polozky_.clear(); }
+    void Vyprazdni()
+    {
+        polozky_.clear();
+        podleKodu_.clear();
+    }
 
 private:
     struct Polozka {
@@ -108,6 +115,18 @@ private:
         std::unique_ptr<TPTPorost> porost;
     };
     std::vector<Polozka> polozky_;
+    // The groups by their exact values, for `NajdiPorost`: a compartment's
+    // stands are each sought before they are added.
+    struct KodSkupiny {
+        int32_t odd, katastr, vlastnik;
+        QString dil, por;
+        bool operator==(const KodSkupiny&) const = default;
+    };
+    struct HashKodu {
+        size_t operator()(const KodSkupiny& k) const { return qHashMulti(0, k.odd, k.katastr, k.vlastnik, k.dil, k.por); }
+    };
+    // Its buckets, as the list's room, stay for the next compartment.
+    std::unordered_map<KodSkupiny, TPTPorost*, HashKodu> podleKodu_;
 };
 
 // The sums of one category: stand groups, non-stocked land, other areas,

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace plochy_test;
 
@@ -406,4 +408,79 @@ TEST(AreaTables, KeysOfTerritoriesOwnersAndStands)
     };
     for (const auto& p : pripady)
         EXPECT_EQ(p.klic, p.ocekavany);
+}
+
+// The stand line groups of a compartment, whatever order they come in: kept
+// in stand-key order (letters compared without regard to case, a later
+// group of an equal key after the earlier one) and found by their exact
+// values only, the first added of equal values; emptied for the next
+// compartment.
+TEST(AreaTables, StandLineGroupsOfACompartment)
+{
+    struct Skupina {
+        const char* dil;
+        const char* por;
+        int32_t katastr, vlastnik;
+    };
+    const auto pridej = [](TPTOddeleni& oddeleni, const Skupina& s) {
+        auto porost = std::make_unique<TPTPorost>();
+        porost->KodPorostu = {1, QLatin1String(s.dil), QLatin1String(s.por)};
+        porost->KodKatVl = {s.vlastnik, QString(), s.katastr, QString()};
+        return oddeleni.PridejPorost(std::move(porost));
+    };
+    const auto najdi = [](const TPTOddeleni& oddeleni, const Skupina& s) {
+        return oddeleni.NajdiPorost(1, QLatin1String(s.dil), s.katastr, s.vlastnik, QLatin1String(s.por));
+    };
+    const auto popis = [](const TPTPorost& p) {
+        return p.KodPorostu.KodDil + p.KodPorostu.KodPor + QLatin1Char('/') + QString::number(p.KodKatVl.Katastr)
+               + QLatin1Char('/') + QString::number(p.KodKatVl.Vlastnik);
+    };
+    const struct {
+        const char* nazev;
+        std::vector<Skupina> skupiny;
+        QStringList poradi;
+        std::vector<Skupina> nenalezene;
+    } pripady[] = {
+        {"in key order",
+         {{"a", "1", 1, 5}, {"a", "2", 1, 5}, {"b", "1", 1, 5}},
+         {"a1/1/5", "a2/1/5", "b1/1/5"},
+         {{"A", "1", 1, 5}, {"a", "1 ", 1, 5}}},
+        {"backwards", {{"b", "1", 1, 5}, {"a", "2", 1, 5}, {"a", "1", 1, 5}}, {"a1/1/5", "a2/1/5", "b1/1/5"}, {}},
+        {"one into the middle",
+         {{"a", "1", 1, 5}, {"c", "1", 1, 5}, {"b", "1", 1, 5}, {"d", "1", 1, 5}},
+         {"a1/1/5", "b1/1/5", "c1/1/5", "d1/1/5"},
+         {}},
+        {"territory and owner after the stand",
+         {{"a", "1", 2, 5}, {"a", "1", 1, 7}, {"a", "1", 1, 5}},
+         {"a1/1/5", "a1/1/7", "a1/2/5"},
+         {{"a", "1", 2, 7}, {"a", "2", 1, 5}}},
+        {"letter case: one order, two groups",
+         {{"b", "1", 1, 5}, {"A", "1", 1, 5}, {"a", "1", 1, 5}, {"B", "1", 1, 5}},
+         {"A1/1/5", "a1/1/5", "b1/1/5", "B1/1/5"},
+         {{"A", "2", 1, 5}}},
+        {"equal values twice", {{"a", "1", 1, 5}, {"b", "1", 1, 5}, {"a", "1", 1, 5}}, {"a1/1/5", "a1/1/5", "b1/1/5"}, {}},
+    };
+    TPTOddeleni oddeleni;
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        // The list serves compartment after compartment.
+        oddeleni.Vyprazdni();
+        std::vector<TPTPorost*> pridane;
+        for (const Skupina& s : c.skupiny) {
+            TPTPorost* drivejsi = najdi(oddeleni, s);
+            TPTPorost* p = pridej(oddeleni, s);
+            pridane.push_back(drivejsi ? drivejsi : p);
+        }
+        QStringList poradi;
+        for (int i = 0; i < oddeleni.Count(); ++i)
+            poradi << popis(*oddeleni.Objects(i));
+        EXPECT_EQ(poradi, c.poradi);
+        for (size_t i = 0; i < c.skupiny.size(); ++i)
+            EXPECT_EQ(najdi(oddeleni, c.skupiny[i]), pridane[i]) << popis(*pridane[i]).toStdString();
+        for (const Skupina& s : c.nenalezene)
+            EXPECT_EQ(najdi(oddeleni, s), nullptr) << s.dil << s.por;
+    }
+    oddeleni.Vyprazdni();
+    EXPECT_EQ(oddeleni.Count(), 0);
+    EXPECT_EQ(najdi(oddeleni, {"a", "1", 1, 5}), nullptr);
 }
