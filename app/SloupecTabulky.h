@@ -13,19 +13,21 @@
 class SloupecTabulky {
 public:
     SloupecTabulky(lhp::Dataset& tab, QString jmeno) : tab_(&tab), jmeno_(std::move(jmeno)) {}
-    SloupecTabulky(lhp::Dataset& tab, const char* jmeno) : SloupecTabulky(tab, QString(QLatin1String(jmeno))) {}
+    // The name's text is made only when the column is looked up.
+    SloupecTabulky(lhp::Dataset& tab, const char* jmeno) : tab_(&tab), latin_(jmeno) {}
 
-    const QString& Jmeno() const { return jmeno_; }
+    QString Jmeno() const { return latin_.data() ? QString(latin_) : jmeno_; }
 
     lhp::Field& operator()()
     {
         if (!pole_)
-            pole_ = &tab_->FieldByName(jmeno_);
+            pole_ = &tab_->FieldByName(Jmeno());
         return *pole_;
     }
 
 private:
     lhp::Dataset* tab_;
     QString jmeno_;
+    QLatin1String latin_;
     lhp::Field* pole_ = nullptr;
 };

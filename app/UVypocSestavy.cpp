@@ -21,6 +21,7 @@
 //   code and its own abbreviation.
 #include "app/UVypoc.h"
 
+#include "app/SloupecTabulky.h"
 #include "app/Uquibglo.h"
 
 #include "forest_unit/TLesniCelek.h"
@@ -194,17 +195,18 @@ int CisloDruhuZalesneni(const QString& druh)
     return ok ? n : 0;
 }
 
-// The area column of an afforestation kind; none for the other kinds.
-const char* SloupecDruhu(int druh)
+// The area column of an afforestation kind, by its place in
+// `kPlochyZalDre`; -1, none, for the other kinds.
+int PlochaDruhu(int druh)
 {
     switch (druh) {
     case 1:
     case 4:
-    case 6: return "PlochHol";
-    case 2: return "PlochVyl";
+    case 6: return 0;  // "PlochHol"
+    case 2: return 1;  // "PlochVyl"
     case 3:
-    case 5: return "PlochTez";
-    default: return nullptr;
+    case 5: return 2;  // "PlochTez"
+    default: return -1;
     }
 }
 
@@ -359,6 +361,14 @@ void TFVypoc::NaplnTabMelDr()
         return;
     lhp::Dataset& t = *TabMelDr;
     const TTextySestav u = TextySestav();
+    // The columns are looked up by name at their first use and kept for the
+    // following rows.
+    SloupecTabulky sOKRES{t, "OKRES"}, sLHC_KOD{t, "LHC_KOD"}, sOdd{t, "Odd"}, sDil{t, "Dil"}, sPor{t, "Por"};
+    SloupecTabulky sSkup{t, "Skup"}, sEtaz{t, "Etaz"}, sETAZ_PS{t, "ETAZ_PS"}, sLHC_NAZ{t, "LHC_NAZ"};
+    SloupecTabulky sOkr_nazev{t, "Okr_nazev"}, sHS{t, "HS"}, sLT{t, "LT"}, sPrcZkRzh{t, "PrcZkRzh"}, sMZD{t, "MZD"};
+    SloupecTabulky sMZDDleHS{t, "MZDDleHS"}, sProc_HS{t, "Proc_HS"}, sProc_Skut{t, "Proc_Skut"};
+    SloupecTabulky sPloch_HS{t, "Ploch_HS"}, sPloch_Skut{t, "Ploch_Skut"}, sPloch_Zales{t, "Ploch_Zales"};
+    SloupecTabulky sPoznamka{t, "Poznamka"}, sPSK_P{t, "PSK_P"}, sPlatnost{t, "Platnost"}, sStareOzn{t, "StareOzn"};
     // Every storey of the compartment is in the same unit: its rule of the
     // share is asked once, at the first storey.
     std::optional<TZpusobVyplneniPovinnehoMZD> pravidlo;
@@ -378,31 +388,31 @@ void TFVypoc::NaplnTabMelDr()
                     continue;
                 const double zalesneni = etaz->GetZAL_P();
                 t.Append();
-                F(t, "OKRES").SetAsInteger(psk->GetLES_URAD());
-                NastavCislo(F(t, "LHC_KOD"), u.kod);
-                F(t, "Odd").SetAsInteger(odd->FODD);
-                F(t, "Dil").SetAsString(dilec->FDIL);
-                F(t, "Por").SetAsString(porost->FPOR);
-                F(t, "Skup").SetAsString(psk->FPSK);
-                F(t, "Etaz").SetAsString(etaz->FETAZ);
-                F(t, "ETAZ_PS").SetAsFloat(etaz->FETAZ_PS);
-                F(t, "LHC_NAZ").SetAsString(u.nazev);
-                F(t, "Okr_nazev").SetAsString(psk->GetLES_URAD_Nazev());
-                F(t, "HS").SetAsString(etaz->FHS);
-                F(t, "LT").SetAsString(VelkaPismenaKromePosledniho(psk->FLT));
-                F(t, "PrcZkRzh").SetAsFloat(pozadovany);
-                F(t, "MZD").SetAsFloat(etaz->FMZDi);
-                F(t, "MZDDleHS").SetAsFloat(pozadovany);
-                NastavCislo(F(t, "Proc_HS"), etaz->GetMZDs());
-                F(t, "Proc_Skut").SetAsFloat(0);
-                F(t, "Ploch_HS").SetAsFloat(etaz->GetMZDi() * zalesneni / 100);
-                F(t, "Ploch_Skut").SetAsFloat(0);
-                F(t, "Ploch_Zales").SetAsFloat(zalesneni);
-                F(t, "Poznamka").SetAsString(
+                sOKRES().SetAsInteger(psk->GetLES_URAD());
+                NastavCislo(sLHC_KOD(), u.kod);
+                sOdd().SetAsInteger(odd->FODD);
+                sDil().SetAsString(dilec->FDIL);
+                sPor().SetAsString(porost->FPOR);
+                sSkup().SetAsString(psk->FPSK);
+                sEtaz().SetAsString(etaz->FETAZ);
+                sETAZ_PS().SetAsFloat(etaz->FETAZ_PS);
+                sLHC_NAZ().SetAsString(u.nazev);
+                sOkr_nazev().SetAsString(psk->GetLES_URAD_Nazev());
+                sHS().SetAsString(etaz->FHS);
+                sLT().SetAsString(VelkaPismenaKromePosledniho(psk->FLT));
+                sPrcZkRzh().SetAsFloat(pozadovany);
+                sMZD().SetAsFloat(etaz->FMZDi);
+                sMZDDleHS().SetAsFloat(pozadovany);
+                NastavCislo(sProc_HS(), etaz->GetMZDs());
+                sProc_Skut().SetAsFloat(0);
+                sPloch_HS().SetAsFloat(etaz->GetMZDi() * zalesneni / 100);
+                sPloch_Skut().SetAsFloat(0);
+                sPloch_Zales().SetAsFloat(zalesneni);
+                sPoznamka().SetAsString(
                     CastPoznamky(psk->FPSK_TEXT, QStringLiteral("NMD:"), QStringLiteral("DTO:")));
-                F(t, "PSK_P").SetAsFloat(psk->GetPlocha());
-                F(t, "Platnost").SetAsString(u.platnost);
-                F(t, "StareOzn").SetAsString(psk->FStareOzn);
+                sPSK_P().SetAsFloat(psk->GetPlocha());
+                sPlatnost().SetAsString(u.platnost);
+                sStareOzn().SetAsString(psk->FStareOzn);
                 t.Post();
             }
         }
@@ -540,6 +550,19 @@ void TFVypoc::NaplnTabZalesneni()
     lhp::Dataset& hol = *TabHolina;
     lhp::Dataset& zal = *TabZalDrev;
     const TTextySestav u = TextySestav();
+    // The columns are looked up by name at their first use and kept for the
+    // following rows.
+    SloupecTabulky zPlatnost{zal, "Platnost"}, zLHC_KOD{zal, "LHC_KOD"}, zLHC_NAZ{zal, "LHC_NAZ"};
+    SloupecTabulky zDREV{zal, "DREV"}, zKod{zal, "Kod"}, zJehl{zal, "Jehl"}, zPlochCel{zal, "PlochCel"};
+    SloupecTabulky hLHC_KOD{hol, "LHC_KOD"}, hLHC_NAZ{hol, "LHC_NAZ"}, hOdd{hol, "Odd"}, hDil{hol, "Dil"};
+    SloupecTabulky hPor{hol, "Por"}, hSkup{hol, "Skup"}, hZp_zal{hol, "Zp_zal"}, hPlochZal{hol, "PlochZal"};
+    SloupecTabulky hPlatnost{hol, "Platnost"}, hStareOzn{hol, "StareOzn"}, hDrev{hol, "Drev"};
+    SloupecTabulky hProcento{hol, "Procento"}, hPlochDrev{hol, "PlochDrev"};
+    std::vector<SloupecTabulky> zPlochy, zProcenta;
+    for (int i = 0; i < 4; ++i) {
+        zPlochy.emplace_back(zal, kPlochyZalDre[i]);
+        zProcenta.emplace_back(zal, kProcentaZalDre[i]);
+    }
     ProKazdyPorost(odd, [&](TDilec* dilec, TPorost* porost) {
         for (int s = 0; s < porost->GetPorostniSkupinaMN()->GetCount(); ++s) {
             TPorostniSkupina* psk = porost->GetIPorostniSkupina(s);
@@ -547,7 +570,7 @@ void TFVypoc::NaplnTabZalesneni()
                 TEtaz* etaz = psk->GetIEtaz(e);
                 TZalesneniMN* radky = etaz->GetZalesneniMN();
                 const int druh = CisloDruhuZalesneni(etaz->GetZAL_DRUH());
-                const char* sloupecDruhu = SloupecDruhu(druh);
+                const int plochaDruhu = PlochaDruhu(druh);
                 std::vector<QString> zkratky;
                 for (int r = 0; r < radky->GetCount(); ++r) {
                     TZalesneni* z = etaz->GetIZalesneni(r);
@@ -558,47 +581,49 @@ void TFVypoc::NaplnTabZalesneni()
                     zkratky.push_back(zkratka);
                     if (!zal.FindKey({zkratka})) {
                         zal.Append();
-                        F(zal, "Platnost").SetAsString(u.platnost);
-                        NastavCislo(F(zal, "LHC_KOD"), u.kod);
-                        F(zal, "LHC_NAZ").SetAsString(u.nazev);
-                        F(zal, "DREV").SetAsString(zkratka);
-                        F(zal, "Kod").SetAsInteger(kod);
-                        F(zal, "Jehl").SetAsBoolean(jehl);
+                        zPlatnost().SetAsString(u.platnost);
+                        NastavCislo(zLHC_KOD(), u.kod);
+                        zLHC_NAZ().SetAsString(u.nazev);
+                        zDREV().SetAsString(zkratka);
+                        zKod().SetAsInteger(kod);
+                        zJehl().SetAsBoolean(jehl);
                         for (int i = 0; i < 4; ++i) {
-                            F(zal, kPlochyZalDre[i]).SetAsFloat(0);
-                            F(zal, kProcentaZalDre[i]).SetAsFloat(0);
+                            zPlochy[size_t(i)]().SetAsFloat(0);
+                            zProcenta[size_t(i)]().SetAsFloat(0);
                         }
                         zal.Post();
                         zal.FindKey({zkratka});
                     }
                     zal.Edit();
-                    if (sloupecDruhu)
-                        F(zal, sloupecDruhu).SetAsFloat(F(zal, sloupecDruhu).AsFloat() + z->FZAL_P);
-                    F(zal, "PlochCel").SetAsFloat(F(zal, "PlochCel").AsFloat() + z->FZAL_P);
+                    if (plochaDruhu >= 0) {
+                        lhp::Field& plocha = zPlochy[size_t(plochaDruhu)]();
+                        plocha.SetAsFloat(plocha.AsFloat() + z->FZAL_P);
+                    }
+                    zPlochCel().SetAsFloat(zPlochCel().AsFloat() + z->FZAL_P);
                     zal.Post();
                 }
                 for (int r = 0; r < radky->GetCount(); ++r) {
                     TZalesneni* z = etaz->GetIZalesneni(r);
                     if (r == 0) {
                         hol.Append();
-                        NastavCislo(F(hol, "LHC_KOD"), u.kod);
-                        F(hol, "LHC_NAZ").SetAsString(u.nazev);
-                        F(hol, "Odd").SetAsInteger(odd->FODD);
-                        F(hol, "Dil").SetAsString(dilec->FDIL);
-                        F(hol, "Por").SetAsString(porost->FPOR);
-                        F(hol, "Skup").SetAsString(psk->FPSK);
-                        F(hol, "Zp_zal").SetAsInteger(druh);
-                        F(hol, "PlochZal").SetAsFloat(etaz->GetZAL_P());
-                        F(hol, "Platnost").SetAsString(u.platnost);
-                        F(hol, "StareOzn").SetAsString(psk->FStareOzn);
+                        NastavCislo(hLHC_KOD(), u.kod);
+                        hLHC_NAZ().SetAsString(u.nazev);
+                        hOdd().SetAsInteger(odd->FODD);
+                        hDil().SetAsString(dilec->FDIL);
+                        hPor().SetAsString(porost->FPOR);
+                        hSkup().SetAsString(psk->FPSK);
+                        hZp_zal().SetAsInteger(druh);
+                        hPlochZal().SetAsFloat(etaz->GetZAL_P());
+                        hPlatnost().SetAsString(u.platnost);
+                        hStareOzn().SetAsString(psk->FStareOzn);
                         hol.Post();
                     }
                     hol.Append();
-                    F(hol, "Zp_zal").SetAsInteger(druh);
-                    F(hol, "Drev").SetAsString(zkratky[size_t(r)]);
-                    F(hol, "Procento").SetAsInteger(z->FZAL_DR_P);
-                    F(hol, "PlochDrev").SetAsFloat(z->FZAL_P);
-                    F(hol, "Platnost").SetAsString(u.platnost);
+                    hZp_zal().SetAsInteger(druh);
+                    hDrev().SetAsString(zkratky[size_t(r)]);
+                    hProcento().SetAsInteger(z->FZAL_DR_P);
+                    hPlochDrev().SetAsFloat(z->FZAL_P);
+                    hPlatnost().SetAsString(u.platnost);
                     hol.Post();
                 }
             }
@@ -647,6 +672,14 @@ void TFVypoc::NaplnTabGenKl()
         return;
     lhp::Dataset& t = *TabGenKl;
     const TTextySestav u = TextySestav();
+    // The columns are looked up by name at their first use and kept for the
+    // following rows.
+    SloupecTabulky sOkres{t, "Okres"}, sMajetek{t, "Majetek"}, sLesObl{t, "LesObl"}, sDrev{t, "Drev"};
+    SloupecTabulky sOdd{t, "Odd"}, sDil{t, "Dil"}, sPor{t, "Por"}, sSkup{t, "Skup"}, sVek{t, "Vek"};
+    SloupecTabulky sGenKl{t, "GenKl"}, sVybStr{t, "VybStr"}, sPlocha{t, "Plocha"}, sPlDrev{t, "PlDrev"};
+    SloupecTabulky sHospSoub{t, "HospSoub"}, sZasobaDrev{t, "ZasobaDrev"}, sObnTez{t, "ObnTez"};
+    SloupecTabulky sLHC_KOD{t, "LHC_KOD"}, sLHC_NAZ{t, "LHC_NAZ"}, sPlatnost{t, "Platnost"};
+    SloupecTabulky sStareOzn{t, "StareOzn"}, sLT{t, "LT"}, sLVS{t, "LVS"};
     ProKazdyPorost(odd, [&](TDilec* dilec, TPorost* porost) {
         for (int s = 0; s < porost->GetPorostniSkupinaMN()->GetCount(); ++s) {
             TPorostniSkupina* psk = porost->GetIPorostniSkupina(s);
@@ -660,28 +693,28 @@ void TFVypoc::NaplnTabGenKl()
                         continue;
                     const double plocha = psk->GetPlocha();
                     t.Append();
-                    F(t, "Okres").SetAsInteger(psk->GetLES_URAD());
-                    F(t, "Majetek").SetAsString(porost->FMAJ_KOD);
-                    F(t, "LesObl").SetAsString(porost->GetLES_OBL());
-                    F(t, "Drev").SetAsString(dr->GetDR_ZKR());
-                    F(t, "Odd").SetAsInteger(odd->FODD);
-                    F(t, "Dil").SetAsString(dilec->FDIL);
-                    F(t, "Por").SetAsString(porost->FPOR);
-                    F(t, "Skup").SetAsString(psk->FPSK);
-                    F(t, "Vek").SetAsInteger(etaz->FVEK);
-                    F(t, "GenKl").SetAsString(trida);
-                    F(t, "VybStr").SetAsString(dr->FVYB_STR);
-                    F(t, "Plocha").SetAsFloat(plocha);
-                    F(t, "PlDrev").SetAsFloat(plocha * dr->FZAST / 100);
-                    F(t, "HospSoub").SetAsString(etaz->FHS);
-                    F(t, "ZasobaDrev").SetAsInteger(dr->GetDR_ZAS_CEL());
-                    F(t, "ObnTez").SetAsInteger(dr->GetDR_TO());
-                    NastavCislo(F(t, "LHC_KOD"), u.kod);
-                    F(t, "LHC_NAZ").SetAsString(u.nazev);
-                    F(t, "Platnost").SetAsString(u.platnost);
-                    F(t, "StareOzn").SetAsString(psk->FStareOzn);
-                    F(t, "LT").SetAsString(VelkaPismenaKromePosledniho(psk->FLT));
-                    F(t, "LVS").SetAsInteger(psk->FLVS);
+                    sOkres().SetAsInteger(psk->GetLES_URAD());
+                    sMajetek().SetAsString(porost->FMAJ_KOD);
+                    sLesObl().SetAsString(porost->GetLES_OBL());
+                    sDrev().SetAsString(dr->GetDR_ZKR());
+                    sOdd().SetAsInteger(odd->FODD);
+                    sDil().SetAsString(dilec->FDIL);
+                    sPor().SetAsString(porost->FPOR);
+                    sSkup().SetAsString(psk->FPSK);
+                    sVek().SetAsInteger(etaz->FVEK);
+                    sGenKl().SetAsString(trida);
+                    sVybStr().SetAsString(dr->FVYB_STR);
+                    sPlocha().SetAsFloat(plocha);
+                    sPlDrev().SetAsFloat(plocha * dr->FZAST / 100);
+                    sHospSoub().SetAsString(etaz->FHS);
+                    sZasobaDrev().SetAsInteger(dr->GetDR_ZAS_CEL());
+                    sObnTez().SetAsInteger(dr->GetDR_TO());
+                    NastavCislo(sLHC_KOD(), u.kod);
+                    sLHC_NAZ().SetAsString(u.nazev);
+                    sPlatnost().SetAsString(u.platnost);
+                    sStareOzn().SetAsString(psk->FStareOzn);
+                    sLT().SetAsString(VelkaPismenaKromePosledniho(psk->FLT));
+                    sLVS().SetAsInteger(psk->FLVS);
                     try {
                         t.Post();
                     } catch (const EKeyViolation&) {
