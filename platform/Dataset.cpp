@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace lhp {
 
@@ -310,14 +311,24 @@ void Field::SetAsString(const QString& text)
     SetValue(QVariant(text));
 }
 
+// A whole number into a whole-number field and a number into a number
+// field are what Convert would give them (a whole number within the range):
+// set without the conversion, as filling loops set thousands of them.
 void Field::SetAsInteger(int value)
 {
-    SetValue(QVariant(value));
+    const FieldType t = def_.DataType;
+    if ((t == FieldType::Integer || t == FieldType::AutoInc) && value != std::numeric_limits<int>::min())
+        owner_->SetFieldValue(index_, QVariant(value));
+    else
+        SetValue(QVariant(value));
 }
 
 void Field::SetAsFloat(double value)
 {
-    SetValue(QVariant(value));
+    if (IsFloatType(def_.DataType))
+        owner_->SetFieldValue(index_, QVariant(value));
+    else
+        SetValue(QVariant(value));
 }
 
 void Field::SetAsDateTime(const QDateTime& value)

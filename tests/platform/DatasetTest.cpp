@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace lhp;
 
@@ -354,6 +355,55 @@ TEST_P(DatasetFields, ConvertAndReadByNameInAnyCase)
     id.SetAsFloat(2.5);
     EXPECT_EQ(id.AsInteger(), 2);  // halves to even
     ds->Cancel();
+}
+
+// The typed setters give a field what setting the value itself would: in
+// range or refused, rounded, cut, written as text.
+TEST_P(DatasetFields, TypedSettersConvertAsTheValueWould)
+{
+    auto ds = Make(QStringLiteral("TYPY"),
+                   {{"I", FieldType::Integer, 0}, {"S", FieldType::SmallInt, 0}, {"F", FieldType::Float, 0},
+                    {"T", FieldType::String, 3}},
+                   {{1, 1, 1.0, "a"}});
+    if (!Editable())
+        return;
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* field;
+        std::function<void(Field&)> set;
+        const char* asString;  // null: refused
+    } cases[] = {
+        {"I", [](Field& f) { f.SetAsInteger(kMax); }, "2147483647"},
+        {"I", [](Field& f) { f.SetAsInteger(-7); }, "-7"},
+        {"I", [](Field& f) { f.SetAsInteger(kMin); }, nullptr},
+        {"I", [](Field& f) { f.SetAsFloat(2.5); }, "2"},
+        {"I", [](Field& f) { f.SetAsFloat(3.5); }, "4"},
+        {"S", [](Field& f) { f.SetAsInteger(-5); }, "-5"},
+        {"S", [](Field& f) { f.SetAsInteger(40000); }, nullptr},
+        {"F", [](Field& f) { f.SetAsInteger(3); }, "3"},
+        {"F", [](Field& f) { f.SetAsFloat(2.25); }, "2,25"},
+        {"F", [](Field& f) { f.SetAsInteger(kMin); }, "-2147483648"},
+        {"T", [](Field& f) { f.SetAsInteger(12345); }, "123"},
+        {"T", [](Field& f) { f.SetAsFloat(1.5); }, "1,5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " -> " + (c.asString ? c.asString : "refused"));
+        ds->Edit();
+        Field& f = ds->FieldByName(QLatin1String(c.field));
+        if (!c.asString) {
+            EXPECT_THROW(c.set(f), EDatabaseError);
+            EXPECT_EQ(f.AsInteger(), 1);  // the value before stays
+        } else {
+            c.set(f);
+            EXPECT_EQ(f.AsString(), QString::fromUtf8(c.asString));
+            ds->Post();
+            EXPECT_EQ(f.AsString(), QString::fromUtf8(c.asString));
+        }
+        ds->Cancel();
+        ds->Edit();
+        f.SetValue(QVariant(f.DataType() == FieldType::String ? QVariant(QStringLiteral("a")) : QVariant(1)));
+        ds->Post();
+    }
 }
 
 // Whole numbers, numbers and texts read the row the state points at: the
