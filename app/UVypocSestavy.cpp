@@ -687,10 +687,15 @@ void TFVypoc::NaplnTabGenKl()
                 TEtaz* etaz = psk->GetIEtaz(e);
                 for (int r = 0; r < etaz->GetDrevinaMN()->GetCount(); ++r) {
                     TDrevina* dr = etaz->GetIDrevina(r);
-                    const QString trida = dr->GetGEN_KLAS();
-                    if (trida != QLatin1String("A") && trida != QLatin1String("B") && trida != QLatin1String("S")
-                        && !(dr->GetVYB_STRInt() > 0))
+                    // The class is A or B in either case or S as stored; a
+                    // class worked out from the age is never one of them, so
+                    // it is worked out only for a row that passes anyway.
+                    const QString& ulozena = dr->FGEN_KLAS;
+                    const char16_t z = ulozena.size() == 1 ? ulozena.front().unicode() : u'\0';
+                    const bool tridaABS = z == u'A' || z == u'a' || z == u'B' || z == u'b' || z == u'S';
+                    if (!tridaABS && !(dr->GetVYB_STRInt() > 0))
                         continue;
+                    const QString trida = dr->GetGEN_KLAS();
                     const double plocha = psk->GetPlocha();
                     t.Append();
                     sOkres().SetAsInteger(psk->GetLES_URAD());

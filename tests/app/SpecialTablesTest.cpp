@@ -557,8 +557,8 @@ TEST(SpecialTables, AfforestationSpeciesInTheReportLanguage)
 // selection-tree mark; a row whose key another holds is named and left out.
 TEST(SpecialTables, PhenotypeClasses)
 {
-    Prostredi p({QStringLiteral("ODD 6; DIL c; POR 3; PSK Neu; ETAZ 1; DR SM; DR BK; DR DG; DR JS; DR KS; ETAZ 2; "
-                                "DR SM")},
+    Prostredi p({QStringLiteral("ODD 6; DIL c; POR 3; PSK Neu; ETAZ 1; DR SM; DR BK; DR DG; DR JS; DR KS; DR LP; "
+                                "DR BO; DR OL; ETAZ 2; DR SM")},
                 [](TOddeleni* odd) {
                     TPorost* por = odd->GetIDilec(0)->GetIPorost(0);
                     por->FMAJ_KOD = QStringLiteral("12345678901");
@@ -571,7 +571,8 @@ TEST(SpecialTables, PhenotypeClasses)
                     const struct {
                         const char* trida;
                         const char* vyber;
-                    } radky[] = {{"A", ""}, {"C", ""}, {"D", ""}, {"D", "V"}, {"S", ""}};
+                    } radky[] = {{"A", ""}, {"C", ""}, {"D", ""}, {"D", "V"}, {"S", ""},
+                                 {"b", ""}, {"s", ""}, {"", "1"}};
                     for (int e = 0; e < 2; ++e) {
                         TEtaz* et = psk->GetIEtaz(e);
                         ZakladEtaze(et, 70);
@@ -590,9 +591,11 @@ TEST(SpecialTables, PhenotypeClasses)
                                                "duplicitní.\r\nDo sestavy se nedostane!"));
     const Tabulka t = p.Tab("TBGenKl.DB");
     EXPECT_EQ(t.sloupce.size(), 22);
-    EXPECT_EQ(t.Sloupec("Drev"), (QStringList{"JS", "KS", "SM"}));
-    EXPECT_EQ(t.Sloupec("GenKl"), (QStringList{"D", "S", "A"}));
-    EXPECT_EQ(t.Sloupec("VybStr"), (QStringList{"V", "NULL", "NULL"}));
+    // A lower-case "b" is class B, a lower-case "s" no class of the table;
+    // the alder of 70 years without a class gets "C" from its age.
+    EXPECT_EQ(t.Sloupec("Drev"), (QStringList{"JS", "KS", "LP", "OL", "SM"}));
+    EXPECT_EQ(t.Sloupec("GenKl"), (QStringList{"D", "S", "B", "C", "A"}));
+    EXPECT_EQ(t.Sloupec("VybStr"), (QStringList{"V", "NULL", "NULL", "1", "NULL"}));
     EXPECT_EQ(t(0, "Majetek"), "1234567890");
     EXPECT_EQ(t(0, "LT"), "3Ks");
     EXPECT_EQ(t(0, "LVS"), "3");
