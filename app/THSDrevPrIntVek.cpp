@@ -38,9 +38,13 @@ THSDrevPrIntVek::~THSDrevPrIntVek() = default;
 
 int THSDrevPrIntVek::IndexOf(const QString& HS) const
 {
+    if (posledni_ < polozky_.size() && polozky_[posledni_].hs.compare(HS, Qt::CaseInsensitive) == 0)
+        return int(posledni_);
     for (size_t i = 0; i < polozky_.size(); ++i)
-        if (polozky_[i].hs.compare(HS, Qt::CaseInsensitive) == 0)
+        if (polozky_[i].hs.compare(HS, Qt::CaseInsensitive) == 0) {
+            posledni_ = i;
             return int(i);
+        }
     return -1;
 }
 

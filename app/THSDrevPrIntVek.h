@@ -90,4 +90,8 @@ private:
     double Prumer(int velicina, const QString& HS, int Drev, int Vekst, TOdvEt OdvEt);
 
     std::vector<Polozka> polozky_;
+    // The set found last: the rows of a storey's species come one after
+    // another with one set. No two sets differ by letter case only, so the
+    // one that matches is the first that does.
+    mutable size_t posledni_ = 0;
 };

@@ -84,10 +84,17 @@ TEST(StockingAccumulator, ARowAddedAfterAReadChangesTheNextAnswer)
 TEST(StockingAccumulator, SetCodesDifferingInLetterCaseAreOneSet)
 {
     THSDrevPrIntVek a;
-    Pridej(a, {{"sm1", 1, 8, deduk, 2, 2, 8, 8}, {"SM1", 1, 8, deduk, 3, 3, 10, 10}});
-    ASSERT_EQ(a.Count(), 1);
+    Pridej(a, {{"sm1", 1, 8, deduk, 2, 2, 8, 8},
+               {"bk2", 1, 8, deduk, 1, 1, 5, 5},
+               {"SM1", 1, 8, deduk, 3, 3, 10, 10},
+               {"Bk2", 1, 8, deduk, 1, 1, 7, 7}});
+    ASSERT_EQ(a.Count(), 2);
     EXPECT_EQ(a.Strings(0), QStringLiteral("sm1"));
+    EXPECT_EQ(a.Strings(1), QStringLiteral("bk2"));
     EXPECT_NEAR(a.Zakmeneni(QStringLiteral("Sm1"), 1, 8, deduk), 9.2, 1e-12);
+    EXPECT_NEAR(a.Zakmeneni(QStringLiteral("BK2"), 1, 8, deduk), 6, 1e-12);
+    EXPECT_EQ(a.IndexOf(QStringLiteral("sM1")), 0);
+    EXPECT_EQ(a.IndexOf(QStringLiteral("jd3")), -1);
 }
 
 TEST(StockingAccumulator, CodesOutsideTheirRangesAreNotStored)
