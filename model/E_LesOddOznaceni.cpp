@@ -19,10 +19,18 @@ constexpr QChar kUvozovka = QLatin1Char('"');
 // name when that is null.
 void Pojmenuj(TObecnyLesniPrvek* prvek, const QString& klic, const QString& mimoMnozinu = QString())
 {
-    if (TLesniMnozina* m = prvek->OwnerLesniMnozina())
-        prvek->SetName(m->FPredponaName + QLatin1Char(' ') + klic);
-    else if (!mimoMnozinu.isNull())
+    if (TLesniMnozina* m = prvek->OwnerLesniMnozina()) {
+        // A loaded element mostly has its name already (the set named it
+        // after the same key).
+        const QString& predpona = m->FPredponaName;
+        const QString& jmeno = prvek->FName;
+        if (jmeno.size() == predpona.size() + 1 + klic.size() && jmeno.startsWith(predpona)
+            && jmeno.at(predpona.size()) == QLatin1Char(' ') && QStringView(jmeno).sliced(predpona.size() + 1) == klic)
+            return;
+        prvek->SetName(predpona + QLatin1Char(' ') + klic);
+    } else if (!mimoMnozinu.isNull()) {
         prvek->SetName(mimoMnozinu);
+    }
 }
 
 // The designation of an owner, or nothing when there is none.
