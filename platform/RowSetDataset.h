@@ -32,9 +32,11 @@
 // A key (the master's, a range bound, a lookup) is held as values of its
 // fields' types and compared with the packed rows as a packed key would
 // compare (no row is packed for it), and the master's fields of the link
-// are found by name once for the master's field objects. A field's whole
-// number, number or text is read straight from the packed row (no QVariant
-// on the way) when the state points at the current row.
+// are found by name once for the master's field objects. The master's
+// whole numbers and numbers for fields of those types are read and
+// compared without a QVariant; other values take the field's conversion.
+// A field's whole number, number or text is read straight from the packed
+// row (no QVariant on the way) when the state points at the current row.
 // The view serial (Dataset.h) is renewed wherever the slice goes stale and
 // wherever it is cut again.
 // A detail follows its master lazily: a move only marks it (and, through
@@ -270,8 +272,21 @@ private:
         int count = 0;
     };
     int CompareKey(const Row& row, const Key& key) const;
+    // One value of the master's key, read for the index field it links to:
+    // a whole number or a number straight from the master's row (no
+    // QVariant on the way), any other value as the field's conversion gave
+    // it (null when it did not convert).
+    struct MasterValue {
+        enum class Kind : quint8 { Null, Int, Float, Converted };
+        Kind kind = Kind::Null;
+        int number = 0;     // Int
+        double real = 0;    // Float
+        QVariant converted; // Converted
+        QVariant AsVariant() const;
+    };
+    using MasterValues = std::vector<MasterValue>;
     // The master's key (its values in index order) into `out`.
-    void MakeKey(Key& out, const std::vector<QVariant>& key) const;
+    void MakeKey(Key& out, const MasterValues& key) const;
     // The assigned fields of a key buffer into `out`.
     void KeyValues(Key& out, const KeyBuffer& buffer) const;
     size_t PositionOf(const Row* row) const;
@@ -281,7 +296,9 @@ private:
     // lo_ and hi_ from the applied range and boundsMasterKey_.
     void CutBounds();
     // The master's key for the slice (false without a linked, open master).
-    bool MasterKey(std::vector<QVariant>& key) const;
+    bool MasterKey(MasterValues& key) const;
+    // Two master keys that cut the same slice in every order.
+    static bool SameKey(const MasterValues& a, const MasterValues& b);
     // A master that moved only marks its details (masterMoved_); a detail
     // cuts its slice for the master's current row, and goes to its first
     // row, when it is next used. Every entry point that reads or moves the
@@ -391,7 +408,7 @@ private:
     QStringList masterNames_;  // masterFields_ split and trimmed
     // The master key lo_ and hi_ were cut by (none: boundsHadMaster_ false);
     // boundsFresh_ while rows, order and range are as they were then.
-    std::vector<QVariant> boundsMasterKey_;
+    MasterValues boundsMasterKey_;
     bool boundsHadMaster_ = false;
     bool boundsFresh_ = false;
     // The rows, their order or the range changed: the slice is to be cut
@@ -407,7 +424,7 @@ private:
     Key masterCut_;
     // Scratch for a lookup key.
     Key lookupKey_;
-    std::vector<QVariant> masterKey_;
+    MasterValues masterKey_;
     // The master's fields of masterNames_, found for the master's field
     // objects of masterFieldsSerial_ (0: to be found).
     mutable std::vector<Field*> masterFieldsFound_;

@@ -30,10 +30,10 @@ void RowSetDataset::Insert()
     editRow_ = nullptr;
     state_ = DataSetState::Insert;
     // A detail row takes its link from the master's current row.
-    std::vector<QVariant> mk;
+    MasterValues mk;
     if (MasterKey(mk))
         for (size_t i = 0; i < mk.size(); ++i)
-            editBuf_[size_t(indexFields_[i])] = mk[i];
+            editBuf_[size_t(indexFields_[i])] = mk[i].AsVariant();
     modified_ = false;
     Fire(AfterInsert, *this);
 }

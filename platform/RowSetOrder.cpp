@@ -130,7 +130,7 @@ bool RowSetDataset::Less(const Row* a, const Row* b) const
     return TableLess(a, b);
 }
 
-void RowSetDataset::MakeKey(Key& out, const std::vector<QVariant>& key) const
+void RowSetDataset::MakeKey(Key& out, const MasterValues& key) const
 {
     const size_t n = std::min(key.size(), indexFields_.size());
     out.values.resize(n);
@@ -144,7 +144,21 @@ void RowSetDataset::MakeKey(Key& out, const std::vector<QVariant>& key) const
                 from = j;
                 break;
             }
-        layout_.SetKeyValue(out.values[i], indexFields_[i], key[from]);
+        // A null, and a whole number or number for a field held as one, are
+        // what SetKeyValue makes of them; anything else goes through it.
+        const MasterValue& v = key[from];
+        RowLayout::KeyValue& k = out.values[i];
+        const RowLayout::Slot slot = layout_.SlotOf(indexFields_[i]);
+        if (v.kind == MasterValue::Kind::Null
+            || (v.kind == MasterValue::Kind::Int && slot == RowLayout::Slot::Int)
+            || (v.kind == MasterValue::Kind::Float && slot == RowLayout::Slot::Float)) {
+            k.null = v.kind == MasterValue::Kind::Null;
+            k.number = v.kind == MasterValue::Kind::Int ? v.number : 0;
+            k.real = v.kind == MasterValue::Kind::Float ? v.real : 0;
+            k.text.clear();
+        } else {
+            layout_.SetKeyValue(k, indexFields_[i], v.AsVariant());
+        }
     }
 }
 
@@ -159,7 +173,7 @@ void RowSetDataset::KeyValues(Key& out, const KeyBuffer& buffer) const
     }
 }
 
-int RowSetDataset::CompareKey(const Row& row, const Key& key) const
+inline int RowSetDataset::CompareKey(const Row& row, const Key& key) const
 {
     for (int i = 0; i < key.count && i < int(indexFields_.size()); ++i)
         if (const int c = layout_.CompareToKey(row, indexFields_[size_t(i)], key.values[size_t(i)], textOrder_))
@@ -328,27 +342,55 @@ size_t PartitionNear(const Rows& rows, size_t hint, Pred pred)
 }
 
 // The same value of the same type (a key that compares equal in every
-// order, so that the slice it cut stays right).
-bool SameKey(const std::vector<QVariant>& a, const std::vector<QVariant>& b)
+// order, so that the slice it cut stays right), as two QVariants of the
+// values would compare.
+bool SameValue(const QVariant& a, const QVariant& b)
 {
+    if (a.typeId() != b.typeId() || a.isNull() != b.isNull())
+        return false;
+    return a.isNull() || a == b;
+}
+
+}  // namespace
+
+QVariant RowSetDataset::MasterValue::AsVariant() const
+{
+    switch (kind) {
+    case Kind::Null: return QVariant();
+    case Kind::Int: return QVariant(number);
+    case Kind::Float: return QVariant(real);
+    case Kind::Converted: return converted;
+    }
+    return QVariant();
+}
+
+// The same value of the same type in every part, as the parts' QVariants
+// would compare (SameValue).
+bool RowSetDataset::SameKey(const MasterValues& a, const MasterValues& b)
+{
+    using Kind = MasterValue::Kind;
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].typeId() != b[i].typeId() || a[i].isNull() != b[i].isNull())
-            return false;
-        if (!a[i].isNull() && a[i] != b[i])
+        const MasterValue& x = a[i];
+        const MasterValue& y = b[i];
+        if (x.kind == Kind::Converted || y.kind == Kind::Converted) {
+            if (!SameValue(x.AsVariant(), y.AsVariant()))
+                return false;
+            continue;
+        }
+        // A whole number, a number and a null are each of a type of their own.
+        if (x.kind != y.kind || (x.kind == Kind::Int && x.number != y.number)
+            || (x.kind == Kind::Float && x.real != y.real))
             return false;
     }
     return true;
 }
 
-}  // namespace
-
-bool RowSetDataset::MasterKey(std::vector<QVariant>& key) const
+bool RowSetDataset::MasterKey(MasterValues& key) const
 {
     if (!master_ || !master_->Active() || masterNames_.isEmpty())
         return false;
-    key.clear();
     // The master's fields are found by name once for its field objects.
     if (masterFieldsOf_ != master_ || masterFieldsSerial_ != master_->FieldsSerial()) {
         masterFieldsFound_.clear();
@@ -357,34 +399,41 @@ bool RowSetDataset::MasterKey(std::vector<QVariant>& key) const
         masterFieldsOf_ = master_;
         masterFieldsSerial_ = master_->FieldsSerial();
     }
-    for (int i = 0; i < masterNames_.size() && i < int(indexFields_.size()); ++i) {
-        QVariant v;
-        if (Field* mf = masterFieldsFound_[size_t(i)]) {
-            // A number of the master into a number field is what the
-            // conversion would give, read without one; any other value
-            // is converted.
-            const Field& f = *fields_[size_t(indexFields_[size_t(i)])];
-            const FieldType t = f.DataType();
-            int n = 0;
-            double d = 0;
-            bool null = false;
-            if ((t == FieldType::Integer || t == FieldType::AutoInc)
-                && mf->DataSet().GetFieldInt(mf->Index(), n, null) && n != std::numeric_limits<int>::min()) {
-                if (!null)
-                    v = QVariant(n);
-            } else if ((t == FieldType::Float || t == FieldType::Currency)
-                       && mf->DataSet().GetFieldFloat(mf->Index(), d, null)) {
-                if (!null)
-                    v = QVariant(d);
-            } else {
-                try {
-                    v = f.Convert(mf->Value());
-                } catch (const Exception&) {
-                    v = QVariant();
-                }
+    key.resize(std::min(size_t(masterNames_.size()), indexFields_.size()));
+    for (size_t i = 0; i < key.size(); ++i) {
+        MasterValue& v = key[i];
+        v.kind = MasterValue::Kind::Null;
+        Field* mf = masterFieldsFound_[i];
+        if (!mf)
+            continue;
+        // A number of the master into a number field is what the
+        // conversion would give, read without one; any other value is
+        // converted.
+        const Field& f = *fields_[size_t(indexFields_[i])];
+        const FieldType t = f.DataType();
+        int n = 0;
+        double d = 0;
+        bool null = false;
+        if ((t == FieldType::Integer || t == FieldType::AutoInc)
+            && mf->DataSet().GetFieldInt(mf->Index(), n, null) && n != std::numeric_limits<int>::min()) {
+            if (!null) {
+                v.kind = MasterValue::Kind::Int;
+                v.number = n;
             }
+        } else if ((t == FieldType::Float || t == FieldType::Currency)
+                   && mf->DataSet().GetFieldFloat(mf->Index(), d, null)) {
+            if (!null) {
+                v.kind = MasterValue::Kind::Float;
+                v.real = d;
+            }
+        } else {
+            try {
+                v.converted = f.Convert(mf->Value());
+            } catch (const Exception&) {
+                v.converted = QVariant();
+            }
+            v.kind = MasterValue::Kind::Converted;
         }
-        key.push_back(std::move(v));
     }
     return !key.empty();
 }

@@ -547,7 +547,7 @@ void RowLayout::SetKeyValue(KeyValue& key, int field, const QVariant& v) const
     }
 }
 
-int RowLayout::CompareToKey(const RowBlock& row, int field, const KeyValue& key, const TextOrder& order) const
+int RowLayout::CompareOtherToKey(const RowBlock& row, int field, const KeyValue& key, const TextOrder& order) const
 {
     const bool an = IsNull(row, field);
     if (an || key.null)
@@ -556,8 +556,8 @@ int RowLayout::CompareToKey(const RowBlock& row, int field, const KeyValue& key,
     const unsigned char* x = row.Data() + 2 * nullBytes_ + s.offset;
     switch (s.kind) {
     case Slot::Int:
-    case Slot::Date: return Order(Load<qint32>(x), qint32(key.number));
-    case Slot::Float: return Order(Load<double>(x), key.real);
+    case Slot::Date:
+    case Slot::Float: break;  // compared inline
     case Slot::Bool: return Order(*x, (unsigned char)(key.number ? 1 : 0));
     case Slot::Text: {
         const TextRef t = Text(row, field);

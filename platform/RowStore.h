@@ -100,6 +100,8 @@ public:
     // `value` as Pack converts it into `field`.
     void SetKeyValue(KeyValue& key, int field, const QVariant& value) const;
     // What Compare gives for the row and a row packed with the key's value.
+    // Inline for whole numbers, dates and numbers: every search of a key
+    // (a master's row, a range, a lookup) compares a few of them.
     int CompareToKey(const RowBlock& row, int field, const KeyValue& key, const TextOrder& order) const;
 
 private:
@@ -115,6 +117,8 @@ private:
         bool wide;
     };
     TextRef Text(const RowBlock& row, int field) const;
+    // CompareToKey for a field held as a logical or a text.
+    int CompareOtherToKey(const RowBlock& row, int field, const KeyValue& key, const TextOrder& order) const;
     QString Decoded(const TextRef& text) const;
     // The text as UTF-16, decoded into `buffer` when narrow.
     QStringView View(const TextRef& text, QVarLengthArray<char16_t, 128>& buffer) const;
@@ -224,6 +228,26 @@ struct RowBlock {
 inline bool RowLayout::IsNull(const RowBlock& row, int field) const
 {
     return (row.Data()[field / 8] >> (field % 8)) & 1;
+}
+
+inline int RowLayout::CompareToKey(const RowBlock& row, int field, const KeyValue& key, const TextOrder& order) const
+{
+    const SlotInfo& s = slots_[size_t(field)];
+    if (s.kind != Slot::Int && s.kind != Slot::Date && s.kind != Slot::Float)
+        return CompareOtherToKey(row, field, key, order);
+    const bool an = IsNull(row, field);
+    if (an || key.null)
+        return an == key.null ? 0 : (an ? -1 : 1);
+    const unsigned char* x = row.Data() + 2 * nullBytes_ + s.offset;
+    if (s.kind == Slot::Float) {
+        double a;
+        std::memcpy(&a, x, sizeof a);
+        return a < key.real ? -1 : (key.real < a ? 1 : 0);
+    }
+    qint32 a;
+    std::memcpy(&a, x, sizeof a);
+    const qint32 b = qint32(key.number);
+    return a < b ? -1 : (b < a ? 1 : 0);
 }
 
 }  // namespace lhp

@@ -103,6 +103,98 @@ TEST(MasterSlice, EveryWalkOfTheMasterShowsTheRowsOfItsKey)
     }
 }
 
+// The master's value is taken as the conversion into the detail's index
+// field gives it: a whole number, a number or a text of the master into a
+// field of another type, a value that does not convert and a null all link
+// to the detail's rows of that value (the null ones for a null). Each
+// master is walked forwards and back, so that the key goes from every kind
+// of value to every other.
+TEST(MasterSlice, TheMastersValueIsConvertedIntoTheDetailsIndexField)
+{
+    const QVariant null;
+    struct Pripad {
+        const char* co;
+        FieldType masterTyp, detailTyp;
+        std::vector<QVariant> master;        // the master's values, row by row
+        std::vector<QVariant> detail;        // the detail's link values; its IDs are 100, 101, ...
+        std::vector<std::vector<int>> radky; // the detail's IDs per master row
+    };
+    const std::vector<QVariant> cisla{null, 0, 1, 2, 2, 3, 4};  // IDs 100-106
+    const std::vector<Pripad> pripady{
+        {"whole numbers into a whole-number field", FieldType::Integer, FieldType::Integer,
+         {1, null, null, 3, 2, 2, 9, -1},
+         cisla,
+         {{102}, {100}, {100}, {105}, {103, 104}, {103, 104}, {}, {}}},
+        {"numbers into a number field", FieldType::Float, FieldType::Float,
+         {2.5, -0.0, null, 2.0, 2.0, 1e300, 3.0},
+         {null, 0.0, 1.0, 2.0, 2.0, 2.5, 3.0},
+         {{105}, {101}, {100}, {103, 104}, {103, 104}, {}, {106}}},
+        {"whole numbers into a number field", FieldType::Integer, FieldType::Float,
+         {2, null, 4, 5, 0},
+         cisla,
+         {{103, 104}, {100}, {106}, {}, {101}}},
+        {"numbers into a whole-number field, rounded half to even, one out of range", FieldType::Float,
+         FieldType::Integer,
+         {2.5, 3.5, 0.4, null, 1e10, 2.0, 1.0},
+         cisla,
+         {{103, 104}, {106}, {101}, {100}, {100}, {103, 104}, {102}}},
+        {"whole numbers into a small whole-number field, one out of range", FieldType::Integer, FieldType::SmallInt,
+         {3, 40000, 1, 1, null},
+         cisla,
+         {{105}, {100}, {102}, {102}, {100}}},
+        {"texts into a whole-number field, one not a number", FieldType::String, FieldType::Integer,
+         {"2", "x", " 3 ", "4", null, "1"},
+         cisla,
+         {{103, 104}, {100}, {105}, {106}, {100}, {102}}},
+        {"texts into a number field", FieldType::String, FieldType::Float,
+         {"2", "y", "3", null},
+         cisla,
+         {{103, 104}, {100}, {105}, {100}}},
+        {"whole numbers into a text field", FieldType::Integer, FieldType::String,
+         {2, 10, null, 2, 7},
+         {"02", "10", "2", null, "2", "a"},
+         {{102, 104}, {101}, {103}, {102, 104}, {}}},
+        {"texts into a text field", FieldType::String, FieldType::String,
+         {"b", "B", null, "a", "a"},
+         {"A", "a", "b", null, "b"},
+         {{102, 104}, {}, {103}, {101}, {101}}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        auto detail = lhp::NewMemoryDataset(lhp::DatasetKind::Table);
+        detail->GetFieldDefs().Add(QStringLiteral("VAZBA"), p.detailTyp);
+        detail->GetFieldDefs().Add(QStringLiteral("ID"), FieldType::Integer);
+        detail->CreateTable();
+        for (const QVariant& v : p.detail) {
+            detail->Append();
+            detail->Fields(0).SetValue(v);
+            detail->Fields(1).SetAsInteger(100 + detail->RecordCount());
+            detail->Post();
+        }
+        detail->SetIndexFieldNames(QStringLiteral("VAZBA;ID"));
+        auto master = lhp::NewMemoryDataset(lhp::DatasetKind::Table);
+        master->GetFieldDefs().Add(QStringLiteral("KOD"), p.masterTyp);
+        master->CreateTable();
+        for (const QVariant& v : p.master) {
+            master->Append();
+            master->Fields(0).SetValue(v);
+            master->Post();
+        }
+        detail->SetMasterSource(master.get());
+        detail->SetMasterFields(QStringLiteral("KOD"));
+        master->First();
+        for (size_t i = 0; i < p.master.size(); ++i, master->Next()) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Radky(*detail), p.radky[i]);
+        }
+        master->Last();
+        for (size_t i = p.master.size(); i-- > 0; master->Prior()) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Radky(*detail), p.radky[i]);
+        }
+    }
+}
+
 // A master whose field objects are made anew (here: tables created again
 // with other columns) links by the named field of its new columns, or by
 // none when it has no such column.
