@@ -214,7 +214,10 @@ namespace {
 
 QString& OdbcFolderPath()
 {
-    static QString path = [] {
+    // Never destroyed: the exit handler registered in it reads it after the
+    // statics of functions are gone (a static registered in its own
+    // initialiser is destroyed before that handler runs).
+    static QString& path = *new QString([] {
         OdbcFixture::ReapOrphans();
         const QString folder = FixtureRoot() + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid());
         QDir(folder).removeRecursively();
@@ -227,7 +230,7 @@ QString& OdbcFolderPath()
         // Registered before the server's handler, so it runs after it.
         std::atexit([] { QDir(OdbcFolderPath()).removeRecursively(); });
         return folder;
-    }();
+    }());
     return path;
 }
 
