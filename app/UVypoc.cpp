@@ -255,7 +255,7 @@ void TFVypoc::Faze1()
                 for (int p = 0; p < porosty->GetCount(); ++p) {
                     if (glo.PrerusitVypocet)
                         break;
-                    lhp::UI().ProcessPendingMessages();
+                    lhp::UI().ProcessPendingMessagesInLoop();
                     // A click on "Zruš" met while messages ran stops here.
                     if (glo.PrerusitVypocet)
                         break;
@@ -374,7 +374,7 @@ void TFVypoc::Faze2()
                     KodPorostu.KodPor = porost->FPOR.left(5);
                     if (glo.PrerusitVypocet)
                         continue;
-                    lhp::UI().ProcessPendingMessages();
+                    lhp::UI().ProcessPendingMessagesInLoop();
                     if (glo.PrerusitVypocet)
                         continue;
                     PravidlaPorostuFaze2(porost);

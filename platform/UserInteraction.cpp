@@ -72,6 +72,17 @@ private:
 
 }  // namespace
 
+void UserInteraction::ProcessPendingMessagesInLoop()
+{
+    using Clock = std::chrono::steady_clock;
+    if (loopMessagesRun_ != Clock::time_point{} && Clock::now() - loopMessagesRun_ < kLoopMessagesInterval) {
+        RunPendingMessageHooks();
+        return;
+    }
+    ProcessPendingMessages();
+    loopMessagesRun_ = Clock::now();
+}
+
 PromptAnswer UserInteraction::AskPrompt(const PromptRequest& request)
 {
     // Without a window the prompt is dropped, as by "Storno".

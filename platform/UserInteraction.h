@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -111,6 +112,14 @@ public:
     virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
     // Lets pending window messages and posted events run.
     virtual void ProcessPendingMessages() = 0;
+    // The same for a loop that calls it for every item of a long run (every
+    // stand of a computation): the core's queues are drained on every call,
+    // the window's messages are let run on the first call and then only
+    // once kLoopMessagesInterval has passed since they last ran, since each
+    // run asks the system for events. A click met there is seen within the
+    // interval and an item.
+    static constexpr std::chrono::milliseconds kLoopMessagesInterval{10};
+    void ProcessPendingMessagesInLoop();
     // The system's simple beep.
     virtual void Beep() {}
 
@@ -160,6 +169,9 @@ public:
 
 protected:
     bool endRequested_ = false;
+
+private:
+    std::chrono::steady_clock::time_point loopMessagesRun_{};
 };
 
 // The caption of the print notice.

@@ -2,6 +2,8 @@
 
 #include "platform/UserInteraction.h"
 
+#include <chrono>
+
 using namespace lhp;
 
 TEST(RecordingUserInteraction, KeepsExactTextsAndAnswersFromTheScript)
@@ -37,6 +39,31 @@ TEST(RecordingUserInteraction, PendingMessagesRunTheHooks)
     ClearPendingMessageHooks();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(ui->PendingRuns(), 2);
+}
+
+// A loop over thousands of items drains the core's queues for every item but
+// lets the window's messages run only now and then, and still lets them run
+// again once the interval has passed.
+TEST(RecordingUserInteraction, MessagesInALoopRunTheHooksEveryTimeAndTheWindowsNowAndThen)
+{
+    ScopedRecordingUI ui;
+    int runs = 0;
+    AddPendingMessageHook([&runs] { ++runs; });
+    constexpr int kItems = 2000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kItems; ++i)
+        UI().ProcessPendingMessagesInLoop();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(runs, kItems);
+    EXPECT_GE(ui->PendingRuns(), 1);  // the first call of a loop lets them run
+    EXPECT_LE(ui->PendingRuns(), 1 + took / UserInteraction::kLoopMessagesInterval);
+
+    const int before = ui->PendingRuns();
+    const auto deadline = std::chrono::steady_clock::now() + 100 * UserInteraction::kLoopMessagesInterval;
+    while (ui->PendingRuns() == before && std::chrono::steady_clock::now() < deadline)
+        UI().ProcessPendingMessagesInLoop();
+    ClearPendingMessageHooks();
+    EXPECT_EQ(ui->PendingRuns(), before + 1);
 }
 
 TEST(RecordingUserInteraction, ProgressKeepsTheWindowsRulesAndPromptsAnswerFromTheScript)
