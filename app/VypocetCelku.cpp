@@ -8,9 +8,9 @@
 #include "forest_unit/TLesniCelek.h"
 #include "model/E_LesOdd.h"
 #include "platform/DatabaseSession.h"
-#include "platform/DatasetFactory.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
+#include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 #include "platform/UserAction.h"
 #include "platform/UserInteraction.h"
@@ -143,12 +143,10 @@ TVypocetCelku SpoctiCelek(const TVolbyVypoctu& volby)
     if (lhp::IniFile(quib).ReadString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_KOD"), QString()) != kod)
         return v;
     try {
-        for (const QString& soubor : soubory) {
-            auto t = lhp::NewTable(QDir(glo.AdresarPracovni).filePath(soubor));
-            t->Open();
-            v.tabulky.emplace_back(soubor, t->RecordCount());
-            t->Close();
-        }
+        // The count in each file's header, checked against its blocks: a
+        // work table's rows are not read again for it.
+        for (const QString& soubor : soubory)
+            v.tabulky.emplace_back(soubor, lhp::ParadoxRecordCount(QDir(glo.AdresarPracovni).filePath(soubor)));
     } catch (...) {
         v.chyba = lhp::ExceptionMessage(std::current_exception());
         v.tabulky.clear();

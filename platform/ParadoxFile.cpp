@@ -674,6 +674,14 @@ void ReadParadoxFile(const QString& path, ParadoxHeader& header,
     ReadParadoxRecords(path, header, sink);
 }
 
+int ParadoxRecordCount(const QString& path)
+{
+    const MappedTable file(path);
+    if (file.Size() == 0)
+        throw EDatabaseError(QStringLiteral("Tabulka %1 je prázdný soubor").arg(Describe(path)));
+    return CheckLayout(file.Bytes(), path, false, [](int) { return 0; }).numRecords;
+}
+
 void ReadParadoxFile(const QString& path, ParadoxHeader& header, const ParadoxRowTarget& target)
 {
     BuilderSink sink(target);

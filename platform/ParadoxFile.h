@@ -52,6 +52,12 @@ ParadoxContent ReadParadoxFile(const QString& path);
 void ReadParadoxFile(const QString& path, ParadoxHeader& header,
                      const std::function<void(const std::vector<QVariant>&)>& row);
 
+// The number of records of the table at `path`, from its header once the
+// header and the block chain have been checked against each other and the
+// file's size (the records themselves are not read). Raises EDatabaseError
+// as reading the table would.
+int ParadoxRecordCount(const QString& path);
+
 // The same, building rows of the row engine without a QVariant on the way:
 // `header` once the header is read (before any row), then for each record
 // `start` gives an empty row to fill and `add` takes it filled. Texts of

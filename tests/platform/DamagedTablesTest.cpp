@@ -82,6 +82,7 @@ TEST(DamagedParadoxTable, TheRealFixtureReadsWhole)
     for (const QString& password : {QString(), QStringLiteral("qv")}) {
         const ParadoxContent c = ReadParadoxFile(WriteRealParadox(dir, QStringLiteral("CELA.DB"), password));
         ASSERT_EQ(c.rows.size(), 70u);
+        EXPECT_EQ(ParadoxRecordCount(dir.File(QStringLiteral("CELA.DB"))), 70);
         EXPECT_EQ(c.rows[69][2].toString(), QStringLiteral("Žluťoučký kůň 70"));
         const QByteArray bytes = ReadAll(dir.File(QStringLiteral("CELA.DB")));
         EXPECT_EQ(GetLE(bytes, kFileBlocks, 2), 2u);  // the cases below rely on two blocks
@@ -103,11 +104,18 @@ TEST(DamagedParadoxTable, EveryTruncationRaisesTheCzechError)
             if (!password.isEmpty() && n % 61 != 0 && n > 0x80 && inBlock > 8 && inBlock < l.blockSize - 1)
                 continue;
             dir.Write(QStringLiteral("CAST.DB"), whole.left(n));
-            try {
-                ReadParadoxFile(part);
-                ADD_FAILURE() << n << " bytes read";
-            } catch (const EDatabaseError& e) {
-                EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Tabulka CAST.DB je"))) << n << " " << e.Message.toStdString();
+            // Reading the rows, and counting them from the header alone.
+            for (const bool rows : {true, false}) {
+                try {
+                    if (rows)
+                        ReadParadoxFile(part);
+                    else
+                        ParadoxRecordCount(part);
+                    ADD_FAILURE() << n << " bytes read" << (rows ? "" : " (count)");
+                } catch (const EDatabaseError& e) {
+                    EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Tabulka CAST.DB je")))
+                        << n << " " << e.Message.toStdString();
+                }
             }
         }
     }
@@ -176,11 +184,17 @@ TEST(DamagedParadoxTable, DamagedHeadersAndBlocksRaiseTheCzechError)
         QByteArray bytes = whole;
         c.damage(bytes, layout);
         dir.Write(QStringLiteral("POKAZ.DB"), bytes);
-        try {
-            ReadParadoxFile(path);
-            ADD_FAILURE() << c.what << ": read";
-        } catch (const EDatabaseError& e) {
-            EXPECT_EQ(e.Message, QStringLiteral("Tabulka POKAZ.DB je poškozená: ") + QString::fromUtf8(c.detail)) << c.what;
+        for (const bool rows : {true, false}) {
+            try {
+                if (rows)
+                    ReadParadoxFile(path);
+                else
+                    ParadoxRecordCount(path);
+                ADD_FAILURE() << c.what << ": read" << (rows ? "" : " (count)");
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.Message, QStringLiteral("Tabulka POKAZ.DB je poškozená: ") + QString::fromUtf8(c.detail))
+                    << c.what << (rows ? "" : " (count)");
+            }
         }
     }
 
