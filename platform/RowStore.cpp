@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -390,15 +392,65 @@ QStringView RowLayout::View(const TextRef& text, QVarLengthArray<char16_t, 128>&
     return QStringView(buffer.data(), buffer.size());
 }
 
+namespace {
+
+// Short texts read from rows, kept decoded: a plan's rows hold the same few
+// codes over and over ("SM", "1", "A"), and a copy of a kept text shares its
+// data where decoding would allocate a new one (and its owner free it
+// later). A slot holds the last text of its hash; the code page is part of
+// the key, as the same bytes read otherwise in another one.
+class DecodedTexts {
+public:
+    static constexpr qsizetype kLongest = 24;  // bytes of a kept text
+
+    template <class Decode>
+    QString Get(const void* page, const unsigned char* data, qsizetype bytes, Decode&& decode)
+    {
+        if (bytes <= 0 || bytes > kLongest)
+            return decode();
+        std::size_t h = reinterpret_cast<std::uintptr_t>(page) * 0x9E3779B97F4A7C15ull;
+        for (qsizetype k = 0; k < bytes; ++k)
+            h = (h ^ data[k]) * 1099511628211ull;
+        Slot& s = slots_[(h ^ (h >> 29)) % slots_.size()];
+        if (s.page == page && s.bytes == bytes && std::memcmp(s.data, data, size_t(bytes)) == 0)
+            return s.text;
+        s.text = decode();
+        s.page = page;
+        s.bytes = quint8(bytes);
+        std::memcpy(s.data, data, size_t(bytes));
+        return s.text;
+    }
+
+private:
+    struct Slot {
+        const void* page = nullptr;
+        quint8 bytes = 0;
+        unsigned char data[kLongest];
+        QString text;
+    };
+    std::array<Slot, 2048> slots_{};
+};
+
+thread_local DecodedTexts decodedTexts;
+
+}  // namespace
+
 QString RowLayout::Decoded(const TextRef& text) const
 {
+    // Wide texts are keyed apart from every narrow code page by a page of
+    // their own.
+    static const char kWide = 0;
     if (text.wide)
-        return QString(reinterpret_cast<const QChar*>(text.data), text.bytes / 2);
-    QString out(text.bytes, Qt::Uninitialized);
-    QChar* to = out.data();
-    for (qsizetype k = 0; k < text.bytes; ++k)
-        to[k] = QChar(ranks_->Char(text.data[k]));
-    return out;
+        return decodedTexts.Get(&kWide, text.data, text.bytes, [&] {
+            return QString(reinterpret_cast<const QChar*>(text.data), text.bytes / 2);
+        });
+    return decodedTexts.Get(ranks_, text.data, text.bytes, [&] {
+        QString out(text.bytes, Qt::Uninitialized);
+        QChar* to = out.data();
+        for (qsizetype k = 0; k < text.bytes; ++k)
+            to[k] = QChar(ranks_->Char(text.data[k]));
+        return out;
+    });
 }
 
 QVariant RowLayout::Value(const RowBlock& row, int field) const

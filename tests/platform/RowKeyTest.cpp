@@ -1,7 +1,9 @@
 // Keys compared with packed rows: a key value compares with a row's field
 // exactly as a row packed with that value would, for every kind of field,
-// nulls, narrow and wide texts and every text order.
+// nulls, narrow and wide texts and every text order. And texts read back
+// from packed rows.
 #include "platform/RowStore.h"
+#include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,54 @@ TEST(RowKey, AKeyComparesWithARowAsARowPackedWithIt)
                         RowLayout::Free(k);
                     }
         }
+}
+
+// Texts read back from rows are the texts packed, however often the same
+// bytes come again: under another code page, as a longer or an empty text,
+// or among more texts than a reader keeps decoded.
+TEST(RowTexts, ReadBackAsPackedWhateverTheCodePageAndHowOftenTheyRecur)
+{
+    // The same byte in three single-byte code pages, read in turn.
+    const Codepage stranky[] = {Codepage::Windows1250, Codepage::Cp852, Codepage::Latin1};
+    const QByteArray bajty("\x8A\xE6k", 3);
+    std::vector<RowLayout> layouty(std::size(stranky));
+    std::vector<RowBlock*> radky;
+    for (size_t i = 0; i < std::size(stranky); ++i) {
+        layouty[i].Build({FieldType::String}, stranky[i]);
+        lhp::RowBuilder b;
+        b.Reset(layouty[i]);
+        b.SetBytes(0, bajty.constData(), bajty.size(), stranky[i]);
+        radky.push_back(layouty[i].Pack(1, b));
+    }
+    for (int kolo = 0; kolo < 3; ++kolo)
+        for (size_t i = 0; i < std::size(stranky); ++i) {
+            QString text;
+            ASSERT_TRUE(layouty[i].TextValue(*radky[i], 0, text));
+            EXPECT_EQ(text, lhp::Decode(bajty, stranky[i])) << int(stranky[i]) << " round " << kolo;
+        }
+    for (size_t i = 0; i < radky.size(); ++i)
+        RowLayout::Free(radky[i]);
+
+    // Narrow and wide rows; short, long and empty texts, more of them than
+    // any table of decoded texts holds, read twice over.
+    for (const std::optional<Codepage> u : {std::optional<Codepage>(Codepage::Windows1250), std::optional<Codepage>()}) {
+        RowLayout layout;
+        layout.Build({FieldType::String}, u);
+        std::vector<QString> texty{QString(), QStringLiteral("SM"), QString(60, QLatin1Char('x')), QStringLiteral("Žluť")};
+        for (int i = 0; i < 5000; ++i)
+            texty.push_back(QString::number(i * 7919));
+        std::vector<RowBlock*> bloky;
+        for (const QString& t : texty)
+            bloky.push_back(layout.Pack(1, {QVariant(t)}));
+        for (int kolo = 0; kolo < 2; ++kolo)
+            for (size_t i = 0; i < texty.size(); ++i) {
+                QString text;
+                ASSERT_TRUE(layout.TextValue(*bloky[i], 0, text));
+                ASSERT_EQ(text, texty[i]) << "narrow " << u.has_value() << " text " << i << " round " << kolo;
+            }
+        for (RowBlock* b : bloky)
+            RowLayout::Free(b);
+    }
 }
 
 }  // namespace
