@@ -218,7 +218,12 @@ public:
     bool FPouzeCteni = false;
     TElement* fPrazdny = nullptr;  // owned
     QString FPredponaName;
+    // The name of the element that was current before the last move of the
+    // cursor: kept whole as the element was named, its key being the part
+    // from FStaryKlicOd on (cut only when asked for: the cursor moves with
+    // every element added, its old name is seldom read).
     QString FJmenoStarehoPrvku;
+    qsizetype FStaryKlicOd = 0;
     bool FNechavatJenJedenPrvek = false;
     const TClass* FClass = nullptr;
 
@@ -319,8 +324,12 @@ public:
                                                   int32_t index);
 
     // Published accessors of plain fields.
-    QString GetJmenoStarehoPrvku() { return FJmenoStarehoPrvku; }
-    void SetJmenoStarehoPrvku(const QString& v) { FJmenoStarehoPrvku = v; }
+    QString GetJmenoStarehoPrvku() { return FStaryKlicOd > 0 ? FJmenoStarehoPrvku.mid(FStaryKlicOd) : FJmenoStarehoPrvku; }
+    void SetJmenoStarehoPrvku(const QString& v)
+    {
+        FJmenoStarehoPrvku = v;
+        FStaryKlicOd = 0;
+    }
     bool GetPouzeCteni() { return FPouzeCteni; }
     // True makes the set read-only and releases the sharing record; false
     // claims the record for this computer, asking first when another holds it.

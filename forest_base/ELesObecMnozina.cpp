@@ -95,7 +95,15 @@ TElement* TLesniMnozina::VytvorPrvek()
 
 void TLesniMnozina::SetAktualniPrvek(TElement* value)
 {
-    FJmenoStarehoPrvku = GetJmenoAktualnihoPrvku();
+    // As GetJmenoAktualnihoPrvku, the key cut from the name when it is read.
+    TElement* e = FAktualniPrvek.Ziskej();
+    if (!e || IndexOf(e) < 0) {
+        static const QString neni = QStringLiteral("PrvekNeni");
+        SetJmenoStarehoPrvku(neni);
+    } else {
+        FJmenoStarehoPrvku = e->GetName();
+        FStaryKlicOd = FPredponaName.size() + 1;
+    }
     FAktualniPrvek.Nastav(value);
 }
 

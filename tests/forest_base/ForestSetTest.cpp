@@ -122,6 +122,37 @@ TEST(ForestSet, MadeElementLeavesItsOwnKeyBehind)
     }
 }
 
+// The old name is the key of the element the cursor left, as it was named
+// then; "PrvekNeni" when the cursor was on no member; a name written to it
+// reads back as written.
+TEST(ForestSet, TheOldNameIsTheKeyTheCursorLeft)
+{
+    Owned<TRadekTestMN> m(new TRadekTestMN);
+    TRadekTest* jedna = PridejRadek(m.get(), "1");
+    TRadekTest* dva = PridejRadek(m.get(), "2");
+    TRadekTest* tri = PridejRadek(m.get(), "3");
+
+    m->SetAktualniPrvek(jedna);
+    m->SetAktualniPrvek(dva);
+    jedna->SetName("ODD 9");  // renamed after the cursor left it
+    EXPECT_EQ(m->GetJmenoStarehoPrvku(), "1");
+    EXPECT_EQ(m->GetPropertyStringByName("JmenoStarehoPrvku"), "1");
+
+    m->SetAktualniPrvek(nullptr);
+    m->SetAktualniPrvek(dva);
+    EXPECT_EQ(m->GetJmenoStarehoPrvku(), "PrvekNeni");
+
+    m->SetAktualniPrvek(tri);
+    m->FreeElementIndex(2);  // the element under the cursor goes
+    m->SetAktualniPrvek(dva);
+    EXPECT_EQ(m->GetJmenoStarehoPrvku(), "PrvekNeni");
+
+    m->SetPropertyStringByName("JmenoStarehoPrvku", "ODD 5");
+    EXPECT_EQ(m->GetJmenoStarehoPrvku(), "ODD 5");
+    m->SetAktualniPrvek(jedna);
+    EXPECT_EQ(m->GetJmenoStarehoPrvku(), "2");
+}
+
 TEST(ForestSet, KeepsOnlyOneElementWhenAsked)
 {
     Owned<TRadekTestMN> m(new TRadekTestMN);
