@@ -61,6 +61,21 @@ QString WriteRealParadox(const TempDir& dir, const QString& name, const QString&
     return WriteParadoxFixture(dir.File(name), f);
 }
 
+// The error of reading the table's rows (`rows`) or of counting them from
+// its header alone; empty when the table read.
+QString ErrorOf(const QString& path, bool rows)
+{
+    try {
+        if (rows)
+            ReadParadoxFile(path);
+        else
+            ParadoxRecordCount(path);
+    } catch (const EDatabaseError& e) {
+        return e.Message;
+    }
+    return QString();
+}
+
 // Places in a table's header as pxlib writes it (level 7: the field list
 // follows the data header at 0x78).
 constexpr int kRecordSize = 0x00, kHeaderSize = 0x02, kFileType = 0x04, kMaxTableSize = 0x05, kNumRecords = 0x06,
@@ -106,16 +121,9 @@ TEST(DamagedParadoxTable, EveryTruncationRaisesTheCzechError)
             dir.Write(QStringLiteral("CAST.DB"), whole.left(n));
             // Reading the rows, and counting them from the header alone.
             for (const bool rows : {true, false}) {
-                try {
-                    if (rows)
-                        ReadParadoxFile(part);
-                    else
-                        ParadoxRecordCount(part);
-                    ADD_FAILURE() << n << " bytes read" << (rows ? "" : " (count)");
-                } catch (const EDatabaseError& e) {
-                    EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Tabulka CAST.DB je")))
-                        << n << " " << e.Message.toStdString();
-                }
+                const QString chyba = ErrorOf(part, rows);
+                EXPECT_TRUE(chyba.startsWith(QStringLiteral("Tabulka CAST.DB je")))
+                    << n << " bytes" << (rows ? "" : " (count)") << ": " << chyba.toStdString();
             }
         }
     }
@@ -184,18 +192,9 @@ TEST(DamagedParadoxTable, DamagedHeadersAndBlocksRaiseTheCzechError)
         QByteArray bytes = whole;
         c.damage(bytes, layout);
         dir.Write(QStringLiteral("POKAZ.DB"), bytes);
-        for (const bool rows : {true, false}) {
-            try {
-                if (rows)
-                    ReadParadoxFile(path);
-                else
-                    ParadoxRecordCount(path);
-                ADD_FAILURE() << c.what << ": read" << (rows ? "" : " (count)");
-            } catch (const EDatabaseError& e) {
-                EXPECT_EQ(e.Message, QStringLiteral("Tabulka POKAZ.DB je poškozená: ") + QString::fromUtf8(c.detail))
-                    << c.what << (rows ? "" : " (count)");
-            }
-        }
+        for (const bool rows : {true, false})
+            EXPECT_EQ(ErrorOf(path, rows), QStringLiteral("Tabulka POKAZ.DB je poškozená: ") + QString::fromUtf8(c.detail))
+                << c.what << (rows ? "" : " (count)");
     }
 
     // Through the dataset: the table stays closed.
