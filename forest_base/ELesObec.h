@@ -242,6 +242,8 @@ public:
     void NastavPoleAktualniho(TElement* e) { FAktualniPrvek.Nastav(e); }
     // The cursor rule: remembers the current key, then moves the cursor.
     void SetAktualniPrvek(TElement* value);
+    // The cursor's element while it is a member of the set, else null.
+    TElement* AktualniClen();
     QString GetJmenoAktualnihoPrvku();
     int32_t GetPoradiAktualnihoPrvku();
     TElement* GetAktualniPrvekVzdy();

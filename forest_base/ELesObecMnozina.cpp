@@ -93,30 +93,42 @@ TElement* TLesniMnozina::VytvorPrvek()
 
 // ---- cursor ----
 
+namespace {
+
+// The key of the cursor when it is on no member.
+const QString& PrvekNeni()
+{
+    static const QString neni = QStringLiteral("PrvekNeni");
+    return neni;
+}
+
+}  // namespace
+
+TElement* TLesniMnozina::AktualniClen()
+{
+    TElement* e = FAktualniPrvek.Ziskej();
+    return e && IndexOf(e) >= 0 ? e : nullptr;
+}
+
 void TLesniMnozina::SetAktualniPrvek(TElement* value)
 {
-    // As GetJmenoAktualnihoPrvku, the key cut from the name when it is read.
-    TElement* e = FAktualniPrvek.Ziskej();
-    if (!e || IndexOf(e) < 0) {
-        static const QString neni = QStringLiteral("PrvekNeni");
-        SetJmenoStarehoPrvku(neni);
-    } else {
+    // The old key is cut from the name only when it is read.
+    if (TElement* e = AktualniClen()) {
         FJmenoStarehoPrvku = e->GetName();
         FStaryKlicOd = FPredponaName.size() + 1;
+    } else {
+        SetJmenoStarehoPrvku(PrvekNeni());
     }
     FAktualniPrvek.Nastav(value);
 }
 
 QString TLesniMnozina::GetJmenoAktualnihoPrvku()
 {
-    const QString neni = QStringLiteral("PrvekNeni");
     try {
-        TElement* e = FAktualniPrvek.Ziskej();
-        if (!e || IndexOf(e) < 0)
-            return neni;
-        return e->GetName().mid(FPredponaName.size() + 1);
+        TElement* e = AktualniClen();
+        return e ? e->GetName().mid(FPredponaName.size() + 1) : PrvekNeni();
     } catch (const std::exception&) {
-        return neni;
+        return PrvekNeni();
     }
 }
 
