@@ -253,6 +253,10 @@ public:
     virtual bool GetFieldInt(int index, int& value, bool& null) const { return false; }
     virtual bool GetFieldFloat(int index, double& value, bool& null) const { return false; }
     virtual bool GetFieldText(int index, QString& value, bool& null) const { return false; }
+    // The packed rows behind those reads, for a RowReader: the layout and
+    // the current row (`row` null without one); false for a back end that
+    // does not hold packed rows, and while the state points at a buffer.
+    virtual bool TypedCurrentRow(const RowLayout*& layout, const RowBlock*& row) const { return false; }
 
     // --- keys: "Vazba;N_Druh_vykonu;ID", names in any letter case
     virtual QString IndexFieldNames() const = 0;

@@ -222,9 +222,8 @@ void RowSetDataset::FireFieldChange(int index)
 
 RowReader::RowReader(Dataset& dataset) : dataset_(dataset)
 {
-    if (const auto* rows = dynamic_cast<const RowSetDataset*>(&dataset))
-        if (!rows->TypedCurrentRow(layout_, row_))
-            layout_ = nullptr;
+    if (!dataset.TypedCurrentRow(layout_, row_))
+        layout_ = nullptr;
 }
 
 bool RowReader::Typed(int index) const

@@ -139,7 +139,7 @@ public:
     // The layout and current row that typed reads take (see TypedReadRow):
     // false when the state points at a buffer; `row` null without a
     // current row.
-    bool TypedCurrentRow(const RowLayout*& layout, const RowBlock*& row) const
+    bool TypedCurrentRow(const RowLayout*& layout, const RowBlock*& row) const final
     {
         FollowMaster();
         if (state_ == DataSetState::Edit || state_ == DataSetState::Insert || state_ == DataSetState::SetKey)
