@@ -28,12 +28,6 @@ TZdroj Zdroj(const TFOVR98VCL& m)
     return {m.VerzeProPark, m.VerzeProSLPSmrkovin, m.VerzeProVelan, m.VerzeProSkalovec, true};
 }
 
-void CtiIdentitu(TObecnyLesniPrvek* p, lhp::Dataset& t)
-{
-    p->SetRId(Sloupec(t, "ID").AsInteger());
-    p->SetVazba(Sloupec(t, "VAZBA").AsInteger());
-}
-
 constexpr Druh R = Druh::Realne;
 constexpr Druh T = Druh::Text;
 constexpr Druh C = Druh::Cele;
@@ -182,16 +176,21 @@ void NactiPolozkyDreviny_DB98VCL(TDrevina* dr, TFOVR98VCL& m, TVcetneBarev barvy
     lhp::Dataset& t = *m.FD_DR;
     try {
         CtiDrevinuZaklad(dr, t, Zdroj(m), barvy);
-        const int ntv = TextNaCislo(Sloupec(t, "TV_STAV_ZPRAC").AsString());
-        dr->SetDR_TV(SKuriDreviny(Sloupec(t, "DR_TV").AsInteger(), dr->FDR_ZKR, ntv, true));
-        dr->FN_ProcentoTV = Sloupec(t, "N_ProcentoTV").AsInteger();
-        dr->SetN_ObjemHaTV(SKuriDreviny(Sloupec(t, "N_ObjemHaTV").AsInteger(), dr->FDR_ZKR, ntv, false));
-        const int nto = TextNaCislo(Sloupec(t, "TO_STAV_ZPRAC").AsString());
-        dr->SetDR_TO(SKuriDreviny(Sloupec(t, "DR_TO").AsInteger(), dr->FDR_ZKR, nto, true));
-        dr->FZpZadTV = Sloupec(t, "ZpZadTV").AsString();
-        dr->FZpZadTO = Sloupec(t, "ZpZadTO").AsString();
-        dr->FTV_STAV_ZPRAC = Sloupec(t, "TV_STAV_ZPRAC").AsString();
-        dr->FTO_STAV_ZPRAC = Sloupec(t, "TO_STAV_ZPRAC").AsString();
+        static constexpr std::array<const char*, 8> kSloupce{"TV_STAV_ZPRAC", "DR_TV",   "N_ProcentoTV", "N_ObjemHaTV",
+                                                             "TO_STAV_ZPRAC", "DR_TO",   "ZpZadTV",      "ZpZadTO"};
+        const TRadek r(t, kSloupce);
+        const QString tvStav = r.Text(0);
+        const int ntv = TextNaCislo(tvStav);
+        dr->SetDR_TV(SKuriDreviny(r.Cele(1), dr->FDR_ZKR, ntv, true));
+        dr->FN_ProcentoTV = r.Cele(2);
+        dr->SetN_ObjemHaTV(SKuriDreviny(r.Cele(3), dr->FDR_ZKR, ntv, false));
+        const QString toStav = r.Text(4);
+        const int nto = TextNaCislo(toStav);
+        dr->SetDR_TO(SKuriDreviny(r.Cele(5), dr->FDR_ZKR, nto, true));
+        dr->FZpZadTV = r.Text(6);
+        dr->FZpZadTO = r.Text(7);
+        dr->FTV_STAV_ZPRAC = tvStav;
+        dr->FTO_STAV_ZPRAC = toStav;
         dr->FDR_TVYB = 0;
         if (barvy == VcetneBarvy1)
             CtiBarvy(dr, t, kDrevinaNavrhyBarvy);

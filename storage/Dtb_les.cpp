@@ -33,12 +33,6 @@ T* Aktualni(TLesniMnozina* mn)
     return dynamic_cast<T*>(mn->GetAktualniPrvek());
 }
 
-void CtiIdentitu(TObecnyLesniPrvek* p, lhp::Dataset& t)
-{
-    p->SetRId(Sloupec(t, "ID").AsInteger());
-    p->SetVazba(Sloupec(t, "VAZBA").AsInteger());
-}
-
 // The species' code as its proposal rows carry it: without the blanks the
 // code setter pads it with.
 QString Kod(TDrevina* dr)

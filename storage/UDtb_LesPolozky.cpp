@@ -116,6 +116,65 @@ bool MaSloupec(lhp::Dataset& t, const char* jmeno)
     return NajdiSloupec(t, jmeno) != nullptr;
 }
 
+TRadek::TRadek(lhp::Dataset& t, std::span<const char* const> sloupce) : t_(t), sloupce_(sloupce)
+{
+    struct Nalezene {
+        const char* const* sloupce;
+        std::size_t pocet;
+        const lhp::Dataset* tabulka;
+        uint64_t rozlozeni;  // the dataset's FieldsSerial when found
+        bool uplne;
+        std::vector<int> indexy;
+    };
+    thread_local std::vector<Nalezene> pamet;
+    const uint64_t rozlozeni = t.FieldsSerial();
+    Nalezene* n = nullptr;
+    for (Nalezene& x : pamet)
+        if (x.sloupce == sloupce.data() && x.pocet == sloupce.size() && x.tabulka == &t) {
+            n = &x;
+            break;
+        }
+    if (!n) {
+        // Datasets come and go with the units opened: a long session's
+        // memory stays small.
+        if (pamet.size() >= 256)
+            pamet.clear();
+        n = &pamet.emplace_back(Nalezene{sloupce.data(), sloupce.size(), &t, rozlozeni - 1, false, {}});
+    }
+    if (n->rozlozeni != rozlozeni) {
+        n->rozlozeni = rozlozeni;
+        n->uplne = true;
+        n->indexy.clear();
+        for (const char* jmeno : sloupce) {
+            const lhp::Field* f = NajdiSloupec(t, jmeno);
+            n->uplne = n->uplne && f;
+            n->indexy.push_back(f ? f->Index() : -1);
+        }
+    }
+    if (n->uplne) {
+        indexy_.append(n->indexy.data(), qsizetype(n->indexy.size()));
+        radek_.emplace(t);
+    }
+}
+
+int TRadek::Cele(std::size_t i) const
+{
+    return radek_ ? radek_->AsInteger(indexy_[qsizetype(i)]) : Sloupec(t_, sloupce_[i]).AsInteger();
+}
+
+QString TRadek::Text(std::size_t i) const
+{
+    return radek_ ? radek_->AsString(indexy_[qsizetype(i)]) : Sloupec(t_, sloupce_[i]).AsString();
+}
+
+void CtiIdentitu(TObecnyLesniPrvek* p, lhp::Dataset& t)
+{
+    static constexpr std::array<const char*, 2> kIdentita{"ID", "VAZBA"};
+    const TRadek r(t, kIdentita);
+    p->SetRId(r.Cele(0));
+    p->SetVazba(r.Cele(1));
+}
+
 namespace {
 
 const PropertyDescriptor* Vlastnost(TObecnyLesniPrvek* p, const QString& jmeno)
@@ -333,13 +392,6 @@ void CtiBarvyKatalogu(TObecnyLesniPrvek* p, lhp::Dataset& t, const char* soubor)
 void Zprava(const QString& text)
 {
     lhp::UI().ShowMessage(text);
-}
-
-// The identity columns every plan row but a damage row has.
-void CtiIdentitu(TObecnyLesniPrvek* p, lhp::Dataset& t)
-{
-    p->SetRId(Sloupec(t, "ID").AsInteger());
-    p->SetVazba(Sloupec(t, "VAZBA").AsInteger());
 }
 
 // An old forest-office code (100000 to 199999) of a cadastral area with a
@@ -779,19 +831,23 @@ void CtiEtazZbytek(TEtaz* etaz, lhp::Dataset& t, const TZdroj& z, TVcetneBarev b
 
 void CtiDrevinuZaklad(TDrevina* dr, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy)
 {
-    CtiIdentitu(dr, t);
-    const QString kod = Sloupec(t, "DR_ZKR").AsString();
+    static constexpr std::array<const char*, 7> kSloupce{"ID",          "VAZBA",     "DR_ZKR",  "STAV_ZPRAC",
+                                                         "DR_ZAS_CELK", "DR_ZAS_HA", "POC_JEHL"};
+    const TRadek r(t, kSloupce);
+    dr->SetRId(r.Cele(0));
+    dr->SetVazba(r.Cele(1));
+    const QString kod = r.Text(2);
     dr->SetDR_ZKR(kod);
     dr->SetPuvodni_oznaceni(kod);
     CtiPole(dr, t, kDrevina);
     if (z.slp)
         CtiPole(dr, t, kDrevinaSLP);
-    const int n = TextNaCislo(Sloupec(t, "STAV_ZPRAC").AsString());
+    const int n = TextNaCislo(r.Text(3));
     if (n != 0) {
-        dr->SetDR_ZAS_CEL(SKuri(Sloupec(t, "DR_ZAS_CELK").AsInteger(), dr->FDR_ZKR, n, true));
-        dr->SetDR_ZAS_HA(SKuri(Sloupec(t, "DR_ZAS_HA").AsInteger(), dr->FDR_ZKR, n, false));
+        dr->SetDR_ZAS_CEL(SKuri(r.Cele(4), dr->FDR_ZKR, n, true));
+        dr->SetDR_ZAS_HA(SKuri(r.Cele(5), dr->FDR_ZKR, n, false));
     }
-    dr->FPOC_JEHL = Sloupec(t, "POC_JEHL").AsInteger();
+    dr->FPOC_JEHL = r.Cele(6);
     if (barvy == VcetneBarvy1)
         CtiBarvyKatalogu(dr, t, "DREVINA.DB");
 }

@@ -6,6 +6,9 @@
 #include "forest_base/ELesObec.h"
 #include "platform/Dataset.h"
 
+#include <QVarLengthArray>
+
+#include <optional>
 #include <span>
 
 class TOvr98;
@@ -53,6 +56,28 @@ struct Barva {
 // The field of a column; raises the dataset error when it is missing.
 lhp::Field& Sloupec(lhp::Dataset& t, const char* jmeno);
 bool MaSloupec(lhp::Dataset& t, const char* jmeno);
+
+// Columns of a reader's own list (a constant table of names) read from the
+// current row of `t`: found once for the dataset's fields and read through
+// one RowReader, each value what the field's AsInteger / AsString gives.
+// When one of the list is missing every read goes by its name instead, and
+// a read of the missing one raises the dataset's error as it always did.
+// Valid while the cursor stays on the row.
+class TRadek {
+public:
+    TRadek(lhp::Dataset& t, std::span<const char* const> sloupce);
+    int Cele(std::size_t i) const;
+    QString Text(std::size_t i) const;
+
+private:
+    lhp::Dataset& t_;
+    std::span<const char* const> sloupce_;
+    QVarLengthArray<int, 12> indexy_;  // empty: by name
+    std::optional<lhp::RowReader> radek_;
+};
+
+// The identity columns every plan row but a damage row has.
+void CtiIdentitu(TObecnyLesniPrvek* p, lhp::Dataset& t);
 
 // Property writers by name; a name the element lacks raises Exception.
 void NastavText(TObecnyLesniPrvek* p, const QString& vlastnost, const QString& hodnota);

@@ -108,4 +108,71 @@ TEST(ColumnReader, AMissingColumnRaisesAfterTheColumnsBeforeIt)
     }
 }
 
+// A read's value as text, or the error it raises.
+template <class F>
+QString Cteni(F cti)
+{
+    try {
+        return QVariant(cti()).toString();
+    } catch (const std::exception& e) {
+        return QStringLiteral("raises: ") + QString::fromUtf8(e.what());
+    }
+}
+
+TEST(ColumnReader, ARowOfNamedColumnsReadsAsTheFieldsWhateverTheLayout)
+{
+    static constexpr std::array<const char*, 3> kSloupce{"ZAST", "GEN_KLAS", "Vi"};
+    struct Pripad {
+        const char* co;
+        std::vector<CtenySloupec> sloupce;
+    };
+    const std::vector<Pripad> pripady{
+        {"in the list's order", {{"ZAST", FieldType::Integer, 40}, {"GEN_KLAS", FieldType::String, "A"},
+                                 {"Vi", FieldType::Float, 1.75}}},
+        {"another order, other letter case, a column between",
+         {{"vi", FieldType::Float, -2.5}, {"JINY", FieldType::Integer, 7}, {"gen_klas", FieldType::String, "BB"},
+          {"Zast", FieldType::Integer, 60}}},
+        {"other types: a number as a whole number, a whole number as a text",
+         {{"ZAST", FieldType::Float, 12.6}, {"GEN_KLAS", FieldType::Integer, 305}, {"Vi", FieldType::String, "3"}}},
+        {"nulls", {{"ZAST", FieldType::Integer, QVariant()}, {"GEN_KLAS", FieldType::String, QVariant()},
+                   {"Vi", FieldType::Float, QVariant()}}},
+    };
+    // One dataset made anew for each case, twice over, as the stores reopen
+    // theirs: the columns are found again each time.
+    auto t = lhp::NewMemoryDataset(lhp::DatasetKind::Table);
+    for (int kolo = 0; kolo < 2; ++kolo)
+        for (const Pripad& p : pripady) {
+            SCOPED_TRACE(p.co);
+            NaplnCtenouTabulku(*t, p.sloupce);
+            const lhp::db98cteni::TRadek r(*t, kSloupce);
+            for (std::size_t i = 0; i < kSloupce.size(); ++i) {
+                const lhp::Field& f = t->FieldByName(QLatin1String(kSloupce[i]));
+                EXPECT_EQ(Cteni([&] { return r.Cele(i); }), Cteni([&] { return f.AsInteger(); })) << kSloupce[i];
+                EXPECT_EQ(Cteni([&] { return r.Text(i); }), Cteni([&] { return f.AsString(); })) << kSloupce[i];
+            }
+        }
+}
+
+TEST(ColumnReader, ARowMissingANamedColumnRaisesOnlyAtThatColumn)
+{
+    static constexpr std::array<const char*, 3> kSloupce{"ZAST", "GEN_KLAS", "Vi"};
+    auto t = lhp::NewMemoryDataset(lhp::DatasetKind::Table);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        NaplnCtenouTabulku(*t, {{"ZAST", FieldType::Integer, 40}, {"Vi", FieldType::Float, 1.5}});
+        {
+            const lhp::db98cteni::TRadek r(*t, kSloupce);
+            EXPECT_EQ(r.Cele(0), 40);
+            EXPECT_EQ(r.Text(2), t->FieldByName(QStringLiteral("Vi")).AsString());
+            EXPECT_ANY_THROW(r.Text(1));
+            EXPECT_ANY_THROW(r.Cele(1));
+        }
+        // The column back: the same list reads whole.
+        NaplnCtenouTabulku(*t, {{"ZAST", FieldType::Integer, 41}, {"GEN_KLAS", FieldType::String, "E"},
+                                {"Vi", FieldType::Float, 1.5}});
+        const lhp::db98cteni::TRadek r(*t, kSloupce);
+        EXPECT_EQ(r.Cele(0), 41);
+        EXPECT_EQ(r.Text(1), QStringLiteral("E"));
+    }
+}
+
 }  // namespace
