@@ -671,10 +671,14 @@ void CtiDilec(TDilec* dil, lhp::Dataset& t, TVcetneBarev barvy)
 
 void CtiPorost(TPorost* por, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy)
 {
-    CtiIdentitu(por, t);
-    por->FMAJ_KOD = Sloupec(t, "MAJ_KOD").AsString();
-    por->FMAJ_DRUH = Sloupec(t, "MAJ_DRUH").AsInteger();
-    const QString oznaceni = Sloupec(t, "POR").AsString();
+    static constexpr std::array<const char*, 8> kSloupce{"ID",  "VAZBA",       "MAJ_KOD",     "MAJ_DRUH",
+                                                         "POR", "ORG_UROVEN1", "ORG_UROVEN2", "ORG_UROVEN3"};
+    const TRadek r(t, kSloupce);
+    por->SetRId(r.Cele(0));
+    por->SetVazba(r.Cele(1));
+    por->FMAJ_KOD = r.Text(2);
+    por->FMAJ_DRUH = r.Cele(3);
+    const QString oznaceni = r.Text(4);
     por->SetPOR(oznaceni);
     por->SetPuvodni_oznaceni(oznaceni);
     CtiPole(por, t, kPorost);
@@ -682,11 +686,10 @@ void CtiPorost(TPorost* por, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barv
         CtiPole(por, t, kPorostSLP);
     if (por->GetZvlStMn()->GetPocetPrvku() == 1)
         por->GetIZvlSt(0)->FZ_Porostu = true;
-    por->FMAJ_KOD = Sloupec(t, "MAJ_KOD").AsString();
-    por->FMAJ_DRUH = Sloupec(t, "MAJ_DRUH").AsInteger();
+    por->FMAJ_KOD = r.Text(2);
+    por->FMAJ_DRUH = r.Cele(3);
 
-    const int urovne[] = {Sloupec(t, "ORG_UROVEN1").AsInteger(), Sloupec(t, "ORG_UROVEN2").AsInteger(),
-                          Sloupec(t, "ORG_UROVEN3").AsInteger()};
+    const int urovne[] = {r.Cele(5), r.Cele(6), r.Cele(7)};
     auto pridejUroven = [por](int hodnota) {
         TOrg_UrovenMN* mn = por->GetOrg_UrovenMn();
         mn->SetNovyPrvek(QString::number(hodnota));
@@ -800,19 +803,23 @@ void CtiEtazVek(TEtaz* etaz, lhp::Dataset& t)
 
 void CtiEtazZbytek(TEtaz* etaz, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barvy, bool starsi)
 {
-    etaz->FM_Z_ZASOBY = Sloupec(t, "Metoda_zjisteni_zasoby").AsInteger();
-    etaz->FKVAL_HS = Sloupec(t, "KVAL_HS").AsInteger();
-    int rok = Sloupec(t, "Rok_zjisteni_zasoby").AsInteger();
+    // The older layout lacks "EtVedle": it is read by its name.
+    static constexpr std::array<const char*, 6> kSloupce{"Metoda_zjisteni_zasoby", "KVAL_HS", "Rok_zjisteni_zasoby",
+                                                         "MZD", "HOSP_TV", "TO_ZPUSOB"};
+    const TRadek r(t, kSloupce);
+    etaz->FM_Z_ZASOBY = r.Cele(0);
+    etaz->FKVAL_HS = r.Cele(1);
+    int rok = r.Cele(2);
     if (rok < 50)
         rok += 2000;
     if (rok >= 50 && rok <= 99)
         rok += 1900;
     etaz->FRok_zjisteni_zasoby = rok;
-    NastavText(etaz, QStringLiteral("MZDs"), Sloupec(t, "MZD").AsString());
-    etaz->FHOSP_TV = Sloupec(t, "HOSP_TV").AsString();
+    NastavText(etaz, QStringLiteral("MZDs"), r.Text(3));
+    etaz->FHOSP_TV = r.Text(4);
     if (!starsi)
         NastavText(etaz, QStringLiteral("EtVedle"), Sloupec(t, "EtVedle").AsString());
-    etaz->FTO_ZPUSOB = Sloupec(t, "TO_ZPUSOB").AsString();
+    etaz->FTO_ZPUSOB = r.Text(5);
     if (MaSloupec(t, "TBH_P"))
         etaz->FTBH_P = Sloupec(t, "TBH_P").AsFloat();
     if (MaSloupec(t, "ProcentoTBH"))
