@@ -398,10 +398,12 @@ public:
     QString AsString(int index) const;
 
 private:
-    bool Typed(int index) const;
+    // A field the layout holds (none without a layout).
+    bool Typed(int index) const { return unsigned(index) < unsigned(typedFields_); }
     Dataset& dataset_;
     const RowLayout* layout_ = nullptr;  // null: each read goes through the field
     const RowBlock* row_ = nullptr;      // null with a layout: no current row
+    int typedFields_ = 0;
 };
 
 QString FieldTypeName(FieldType type);

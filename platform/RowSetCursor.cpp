@@ -224,11 +224,7 @@ RowReader::RowReader(Dataset& dataset) : dataset_(dataset)
 {
     if (!dataset.TypedCurrentRow(layout_, row_))
         layout_ = nullptr;
-}
-
-bool RowReader::Typed(int index) const
-{
-    return layout_ && index >= 0 && index < layout_->FieldCount();
+    typedFields_ = layout_ ? layout_->FieldCount() : 0;
 }
 
 // Each read is the dataset's typed read of that field (GetFieldInt and

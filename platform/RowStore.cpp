@@ -469,28 +469,6 @@ QVariant RowLayout::Value(const RowBlock& row, int field) const
     return QVariant();
 }
 
-bool RowLayout::IntValue(const RowBlock& row, int field, int& value) const
-{
-    const SlotInfo& s = slots_[size_t(field)];
-    if (s.kind != Slot::Int)
-        return false;
-    value = IsNull(row, field) ? 0 : int(Load<qint32>(row.Data() + 2 * nullBytes_ + s.offset));
-    return true;
-}
-
-bool RowLayout::FloatValue(const RowBlock& row, int field, double& value) const
-{
-    const SlotInfo& s = slots_[size_t(field)];
-    const unsigned char* slot = row.Data() + 2 * nullBytes_ + s.offset;
-    if (s.kind == Slot::Float)
-        value = IsNull(row, field) ? 0.0 : Load<double>(slot);
-    else if (s.kind == Slot::Int)
-        value = IsNull(row, field) ? 0.0 : double(Load<qint32>(slot));
-    else
-        return false;
-    return true;
-}
-
 bool RowLayout::TextValue(const RowBlock& row, int field, QString& value) const
 {
     if (slots_[size_t(field)].kind != Slot::Text)

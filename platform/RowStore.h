@@ -68,8 +68,8 @@ public:
     // A field's value without a QVariant, when the field is of that kind:
     // a whole number (not a date), a whole or floating number, a text.
     // False for a field of another kind; a null field reads as 0 or "".
-    bool IntValue(const RowBlock& row, int field, int& value) const;
-    bool FloatValue(const RowBlock& row, int field, double& value) const;
+    bool IntValue(const RowBlock& row, int field, int& value) const;    // inline below
+    bool FloatValue(const RowBlock& row, int field, double& value) const;  // inline below
     bool TextValue(const RowBlock& row, int field, QString& value) const;
 
     // How a field is held: the typed accessors below read a field that is
@@ -228,6 +228,40 @@ struct RowBlock {
 inline bool RowLayout::IsNull(const RowBlock& row, int field) const
 {
     return (row.Data()[field / 8] >> (field % 8)) & 1;
+}
+
+// Inline, as the typed reads of the loaders and the filling loops take
+// them a field at a time.
+inline bool RowLayout::IntValue(const RowBlock& row, int field, int& value) const
+{
+    const SlotInfo& s = slots_[size_t(field)];
+    if (s.kind != Slot::Int)
+        return false;
+    qint32 v = 0;
+    if (!IsNull(row, field))
+        std::memcpy(&v, row.Data() + 2 * nullBytes_ + s.offset, sizeof v);
+    value = int(v);
+    return true;
+}
+
+inline bool RowLayout::FloatValue(const RowBlock& row, int field, double& value) const
+{
+    const SlotInfo& s = slots_[size_t(field)];
+    const unsigned char* slot = row.Data() + 2 * nullBytes_ + s.offset;
+    if (s.kind == Slot::Float) {
+        double v = 0.0;
+        if (!IsNull(row, field))
+            std::memcpy(&v, slot, sizeof v);
+        value = v;
+    } else if (s.kind == Slot::Int) {
+        qint32 v = 0;
+        if (!IsNull(row, field))
+            std::memcpy(&v, slot, sizeof v);
+        value = double(v);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 inline int RowLayout::CompareToKey(const RowBlock& row, int field, const KeyValue& key, const TextOrder& order) const
