@@ -127,18 +127,29 @@ TRadek::TRadek(lhp::Dataset& t, std::span<const char* const> sloupce) : t_(t), s
         std::vector<int> indexy;
     };
     thread_local std::vector<Nalezene> pamet;
+    // A list is read from one dataset many times over: the entry found
+    // last is looked at first.
+    thread_local std::size_t posledni = 0;
     const uint64_t rozlozeni = t.FieldsSerial();
+    const auto jeTo = [&](const Nalezene& x) {
+        return x.sloupce == sloupce.data() && x.pocet == sloupce.size() && x.tabulka == &t;
+    };
     Nalezene* n = nullptr;
-    for (Nalezene& x : pamet)
-        if (x.sloupce == sloupce.data() && x.pocet == sloupce.size() && x.tabulka == &t) {
-            n = &x;
-            break;
-        }
+    if (posledni < pamet.size() && jeTo(pamet[posledni])) {
+        n = &pamet[posledni];
+    } else {
+        for (std::size_t i = 0; i < pamet.size() && !n; ++i)
+            if (jeTo(pamet[i])) {
+                n = &pamet[i];
+                posledni = i;
+            }
+    }
     if (!n) {
         // Datasets come and go with the units opened: a long session's
         // memory stays small.
         if (pamet.size() >= 256)
             pamet.clear();
+        posledni = pamet.size();
         n = &pamet.emplace_back(Nalezene{sloupce.data(), sloupce.size(), &t, rozlozeni - 1, false, {}});
     }
     if (n->rozlozeni != rozlozeni) {
