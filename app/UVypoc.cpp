@@ -156,13 +156,15 @@ void TFVypoc::Priprava()
     // Nothing of an earlier run may vouch for the tables this run rewrites.
     {
         lhp::IniFile quib = QuibIni();
-        for (const char* skupina : kSkupinyKlicu)
-            for (const char* pripona : kPriponyKlicu)
-                quib.DeleteKey(kVypocteneLHC, QLatin1String(skupina) + QLatin1String(pripona));
-        quib.DeleteKey(kVypocteneLHC, QStringLiteral("A1_TypDat"));
-        for (const char* klic : kKlicePlochA1)
-            quib.DeleteKey(kVypocteneLHC, QLatin1String(klic));
-        quib.DeleteKey(kVypocteneLHC, QStringLiteral("Vyberny_Les"));
+        quib.WriteTogether([&] {
+            for (const char* skupina : kSkupinyKlicu)
+                for (const char* pripona : kPriponyKlicu)
+                    quib.DeleteKey(kVypocteneLHC, QLatin1String(skupina) + QLatin1String(pripona));
+            quib.DeleteKey(kVypocteneLHC, QStringLiteral("A1_TypDat"));
+            for (const char* klic : kKlicePlochA1)
+                quib.DeleteKey(kVypocteneLHC, QLatin1String(klic));
+            quib.DeleteKey(kVypocteneLHC, QStringLiteral("Vyberny_Les"));
+        });
     }
 
     if (ExistujeFormular(QStringLiteral("TFQuib1D")))
@@ -521,10 +523,10 @@ void TFVypoc::UlozPlochy(TSeznPlo& seznam, const QString& tabulka, std::unique_p
     seznam.Clear();
 }
 
-void TFVypoc::ZapisVypocteneLHC()
+namespace {
+
+void ZapisPopisVypoctu(lhp::IniFile& quib, const TFQuibGlo& glo)
 {
-    TFQuibGlo& glo = QuibGlo();
-    lhp::IniFile quib = QuibIni();
     const QString hodnoty[] = {glo.VypLHC_KOD, glo.VypLHC_NAZ, glo.VypLHC_OD, glo.VypLHC_DO};
     const auto skupina = [&](const char* predpona) {
         for (int i = 0; i < 4; ++i)
@@ -549,6 +551,16 @@ void TFVypoc::ZapisVypocteneLHC()
     quib.WriteString(kVypocteneLHC, QStringLiteral("Etat_PtO"), induktivni(glo.VolbyEtatu.CBPtOInd));
     quib.WriteString(QStringLiteral("Program"), QStringLiteral("Jmeno"), QFileInfo(glo.SouborProgramu).fileName());
     quib.WriteString(QStringLiteral("Program"), QStringLiteral("Verze"), lhp::ProgramVersionText());
+}
+
+}  // namespace
+
+void TFVypoc::ZapisVypocteneLHC()
+{
+    TFQuibGlo& glo = QuibGlo();
+    lhp::IniFile quib = QuibIni();
+    // The run's description goes to disk as one file.
+    quib.WriteTogether([&] { ZapisPopisVypoctu(quib, glo); });
 }
 
 // ---- diagnostic outputs ----

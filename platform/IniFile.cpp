@@ -53,6 +53,7 @@ void IniFile::Reload()
     lines_.clear();
     codepage_ = Codepage::Utf8;
     bom_ = false;
+    pending_ = false;  // the file as it is now
     QFile f(fileName_);
     if (!f.open(QIODevice::ReadOnly))
         return;
@@ -172,7 +173,7 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
             lines_.back().end = eol;
         lines_.append({QLatin1Char('[') + section.trimmed() + QLatin1Char(']'), eol});
         lines_.append({key.trimmed() + QLatin1Char('=') + value, eol});
-        return Save();
+        return Changed();
     }
     const int k = FindKey(s, key);
     if (k >= 0) {
@@ -181,7 +182,7 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
         if (newText == t)
             return true;
         lines_[k].text = newText;
-        return Save();
+        return Changed();
     }
     // After the section's last non-empty line.
     int insertAt = SectionEnd(s);
@@ -190,7 +191,7 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
     if (insertAt > 0 && lines_[insertAt - 1].end.isEmpty())
         lines_[insertAt - 1].end = eol;
     lines_.insert(insertAt, {key.trimmed() + QLatin1Char('=') + value, eol});
-    return Save();
+    return Changed();
 }
 
 bool IniFile::WriteInteger(const QString& section, const QString& key, int value)
@@ -266,7 +267,7 @@ bool IniFile::EraseSection(const QString& section)
     if (s < 0)
         return true;
     lines_.remove(s, SectionEnd(s) - s);
-    return Save();
+    return Changed();
 }
 
 bool IniFile::DeleteKey(const QString& section, const QString& key)
@@ -278,7 +279,39 @@ bool IniFile::DeleteKey(const QString& section, const QString& key)
     if (k < 0)
         return true;
     lines_.remove(k);
-    return Save();
+    return Changed();
+}
+
+bool IniFile::Changed()
+{
+    if (!together_)
+        return Save();
+    pending_ = true;
+    return true;
+}
+
+bool IniFile::WriteTogether(const std::function<void()>& writes)
+{
+    // Nested groups go to disk with the outermost one.
+    if (together_) {
+        writes();
+        return true;
+    }
+    together_ = true;
+    pending_ = false;
+    const auto finish = [this] {
+        together_ = false;
+        const bool changed = pending_;
+        pending_ = false;
+        return !changed || Save();
+    };
+    try {
+        writes();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    return finish();
 }
 
 bool IniFile::Save()

@@ -6,11 +6,14 @@
 //
 // Every write goes to disk at once, so that other programs reading the same
 // file and a later run see it and a stop loses nothing, through a temporary
-// file renamed over the old one.
+// file renamed over the old one. A group of keys that belong together can go
+// to disk together instead (WriteTogether): one such file for the group.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include "platform/TextCodec.h"
 
@@ -40,6 +43,13 @@ public:
     bool EraseSection(const QString& section);
     bool DeleteKey(const QString& section, const QString& key);
 
+    // Runs `writes`, whose writes and deletions change the file in memory
+    // only (reads see them), then writes the file once if they changed it;
+    // also when `writes` raises, before the exception goes on. Inside, the
+    // writers answer true; the answer is here: false when the file could
+    // not be written.
+    bool WriteTogether(const std::function<void()>& writes);
+
     // Reads the file again (another program may have changed it).
     void Reload();
 
@@ -54,12 +64,16 @@ private:
     int SectionEnd(int sectionLine) const;                // index after the section's last line
     int FindKey(int sectionLine, const QString& key) const;
     bool Save();
+    // Save, or only noted inside WriteTogether.
+    bool Changed();
     QString LineEnd() const;
 
     QString fileName_;
     QList<Line> lines_;
     Codepage codepage_ = Codepage::Utf8;
     bool bom_ = false;
+    bool together_ = false;  // inside WriteTogether
+    bool pending_ = false;   // changed inside it, not yet written
 };
 
 }  // namespace lhp

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/IniFile.h"
+#include "platform/Paths.h"
 #include "tests/support/TempDir.h"
 
 using namespace lhp;
@@ -80,4 +81,62 @@ TEST(IniFile, ValuesAreTrimmedAndUnquotedAndFileNameFoundWithoutCase)
     // A new key goes after the section's last entry, with the file's line end.
     ASSERT_TRUE(ini.WriteString(QStringLiteral("obecneparametry"), QStringLiteral("D"), QStringLiteral("4")));
     EXPECT_EQ(tmp.Read(QStringLiteral("PHS.INI")), QByteArray("[ObecneParametry]\nA = \"x y\" \nB=  12\n;C=3\nD=4\n"));
+}
+
+TEST(IniFile, AGroupOfWritesGoesToDiskOnceAndOnlyWhenItChangedTheFile)
+{
+    test::TempDir tmp;
+    const QByteArray original = "[V\xFDpo\xE8" "et]\r\nA1_LHC=1\r\nA1_Od=2016\r\n";
+    const QString path = tmp.Write(QStringLiteral("Quib.ini"), original);
+    int zapisy = 0;
+    bool povolit = true;
+    SetFileWriteHook([&](const QString& p) {
+        if (p == path)
+            ++zapisy;
+        return povolit;
+    });
+    const QString vypocet = QString::fromUtf8("Výpočet");
+    IniFile ini(path);
+
+    // The group's changes are read back at once and reach the disk together.
+    EXPECT_TRUE(ini.WriteTogether([&] {
+        EXPECT_TRUE(ini.WriteString(vypocet, QStringLiteral("A1_LHC"), QString::fromUtf8("Křtiny")));
+        EXPECT_TRUE(ini.DeleteKey(vypocet, QStringLiteral("A1_Od")));
+        EXPECT_TRUE(ini.WriteString(QStringLiteral("Program"), QStringLiteral("Verze"), QStringLiteral("2.1")));
+        // Nested: with the outer group.
+        ini.WriteTogether([&] { ini.WriteInteger(vypocet, QStringLiteral("A1_Do"), 2025); });
+        EXPECT_EQ(ini.ReadString(vypocet, QStringLiteral("A1_LHC"), QString()), QString::fromUtf8("Křtiny"));
+        EXPECT_EQ(zapisy, 0);
+        EXPECT_EQ(tmp.Read(QStringLiteral("Quib.ini")), original);
+    }));
+    EXPECT_EQ(zapisy, 1);
+    const QByteArray zapsano = "[V\xFDpo\xE8" "et]\r\nA1_LHC=K\xF8tiny\r\nA1_Do=2025\r\n[Program]\r\nVerze=2.1\r\n";
+    EXPECT_EQ(tmp.Read(QStringLiteral("Quib.ini")), zapsano);
+
+    // Nothing changed: nothing written.
+    EXPECT_TRUE(ini.WriteTogether([&] {
+        ini.WriteString(vypocet, QStringLiteral("A1_Do"), QStringLiteral("2025"));
+        ini.DeleteKey(vypocet, QStringLiteral("A1_Od"));
+    }));
+    EXPECT_EQ(zapisy, 1);
+
+    // A group cut short by an error keeps what it wrote before the error.
+    EXPECT_THROW(ini.WriteTogether([&] {
+        ini.WriteString(QStringLiteral("Program"), QStringLiteral("Verze"), QStringLiteral("2.2"));
+        throw std::runtime_error("přerušeno");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(zapisy, 2);
+    EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("Program"), QStringLiteral("Verze"), QString()),
+              QStringLiteral("2.2"));
+
+    // A file that cannot be written: the group says so, and the writes
+    // after it go to disk one by one again.
+    povolit = false;
+    EXPECT_FALSE(ini.WriteTogether([&] { ini.WriteString(vypocet, QStringLiteral("A1_LHC"), QStringLiteral("X")); }));
+    EXPECT_FALSE(ini.WriteString(vypocet, QStringLiteral("A1_Do"), QStringLiteral("2030")));
+    EXPECT_EQ(zapisy, 4);
+    povolit = true;
+    SetFileWriteHook(nullptr);
+    EXPECT_EQ(IniFile(path).ReadString(vypocet, QStringLiteral("A1_LHC"), QString()), QString::fromUtf8("Křtiny"));
 }
