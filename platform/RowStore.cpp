@@ -144,6 +144,7 @@ void RowLayout::Build(const std::vector<FieldType>& types, std::optional<Codepag
     narrow_ = narrow;
     ranks_ = narrow ? &RanksOf(*narrow) : nullptr;
     slots_.clear();
+    textFields_.clear();
     int offset = 0, lastText = -1;
     for (FieldType t : types) {
         SlotInfo s{Slot::Text, quint16(offset), -1};
@@ -155,7 +156,12 @@ void RowLayout::Build(const std::vector<FieldType>& types, std::optional<Codepag
         case FieldType::Currency: s.kind = Slot::Float; offset += 8; break;
         case FieldType::Boolean: s.kind = Slot::Bool; offset += 1; break;
         case FieldType::Date: s.kind = Slot::Date; offset += 4; break;
-        default: s.previousText = lastText; lastText = offset; offset += 4; break;
+        default:
+            s.previousText = lastText;
+            lastText = offset;
+            offset += 4;
+            textFields_.push_back(int(slots_.size()));
+            break;
         }
         slots_.push_back(s);
     }
@@ -167,13 +173,17 @@ void RowLayout::Build(const std::vector<FieldType>& types, std::optional<Codepag
 void RowBuilder::Reset(const RowLayout& layout)
 {
     layout_ = &layout;
-    // Only the null flags are cleared: a setter writes every member that
-    // packing reads for its kind of value, and packing reads nothing more
-    // of a null one. (A row of the plan's width is reset for every row
-    // loaded and every key packed.)
+    // Only the fields set are cleared, and of them only the flags: a setter
+    // writes every member that packing reads for its kind of value, and
+    // packing reads nothing more of a null one. (A row of the plan's width
+    // is reset for every row loaded and every key packed.)
+    for (const int f : set_) {
+        values_[size_t(f)].null = true;
+        values_[size_t(f)].listed = false;
+    }
+    set_.clear();
+    inOrder_ = true;
     values_.resize(size_t(layout.FieldCount()));
-    for (Value& v : values_)
-        v.null = true;
     converted_.clear();
     converted_.reserve(values_.size());
 }
@@ -240,7 +250,12 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
     // when the code page holds all its characters, else UTF-16 from an even
     // offset.
     size_t bytes = 0;
-    for (size_t i = 0; i < slots_.size(); ++i) {
+    // In field order (a wide text starts at an even offset): the fields set
+    // when they were set in that order, else every text field.
+    const bool setInOrder = b.inOrder_;
+    const size_t sized = setInOrder ? b.set_.size() : textFields_.size();
+    for (size_t j = 0; j < sized; ++j) {
+        const size_t i = size_t(setInOrder ? b.set_[j] : textFields_[j]);
         RowBuilder::Value& v = b.values_[i];
         if (slots_[i].kind != Slot::Text || v.null)
             continue;
@@ -300,22 +315,24 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
     row->seq = seq;
     row->inArena = arena ? 1 : 0;
     unsigned char* data = row->Data();
-    // The null and wide bits start clear and the slots zero (a null one
-    // stays so); most fields of a plan's rows are null, and each then costs
-    // its bit and, for a text, the end of the texts so far.
+    // Every field starts null, the wide bits clear and the slots zero (a
+    // null one stays so); most fields of a plan's rows are null. The fields
+    // set then take their values and clear their null bits, and every text
+    // field, in field order, the end of the texts so far.
     std::memset(data, 0, fixed);
-    unsigned char* texts = data + fixed;
-    quint32 end = 0;
-    for (size_t i = 0; i < slots_.size(); ++i) {
+    const size_t fields = slots_.size();
+    std::memset(data, 0xFF, fields / 8);
+    if (fields % 8)
+        data[fields / 8] = (unsigned char)((1u << (fields % 8)) - 1);
+    const auto notNull = [data](size_t i) { data[i / 8] &= (unsigned char)~(1u << (i % 8)); };
+    for (const int f : b.set_) {
+        const size_t i = size_t(f);
         const SlotInfo& s = slots_[i];
-        unsigned char* slot = data + 2 * nullBytes_ + s.offset;
         const RowBuilder::Value& v = b.values_[i];
-        if (v.null) {
-            data[i / 8] |= (unsigned char)(1u << (i % 8));
-            if (s.kind == Slot::Text)
-                Store<quint32>(slot, end);
+        if (v.null || s.kind == Slot::Text)
             continue;
-        }
+        notNull(i);
+        unsigned char* slot = data + 2 * nullBytes_ + s.offset;
         switch (s.kind) {
         case Slot::Int:
         case Slot::Date:
@@ -328,38 +345,50 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
             *slot = v.number ? 1 : 0;
             break;
         case Slot::Text:
-            if (v.bytes) {
-                const auto* in = reinterpret_cast<const unsigned char*>(v.bytes);
-                if (v.ascii) {
-                    std::memcpy(texts + end, in, size_t(v.byteCount));
-                } else {
-                    const ByteRanks& source = RanksOf(v.codepage);
-                    for (qsizetype k = 0; k < v.byteCount; ++k)
-                        texts[end + quint32(k)] = (unsigned char)source.NarrowByte(in[k]);
-                }
-                end += quint32(v.byteCount);
-            } else if (v.wide) {
-                end = (end + 1) / 2 * 2;
-                if (!v.text.isEmpty())
-                    std::memcpy(texts + end, v.text.utf16(), size_t(v.text.size()) * 2);
-                end += quint32(v.text.size()) * 2;
-                data[nullBytes_ + i / 8] |= (unsigned char)(1u << (i % 8));
-            } else {
-                const char16_t* text = v.text.utf16();
-                unsigned char* to = texts + end;
-                if (v.ascii) {
-                    for (qsizetype k = 0; k < v.text.size(); ++k)
-                        to[k] = (unsigned char)text[k];
-                } else {
-                    const quint32* rank = ranks_->Table();
-                    for (qsizetype k = 0; k < v.text.size(); ++k)
-                        to[k] = (unsigned char)rank[text[k]];
-                }
-                end += quint32(v.text.size());
-            }
-            Store<quint32>(slot, end);
             break;
         }
+    }
+    unsigned char* texts = data + fixed;
+    quint32 end = 0;
+    for (const int f : textFields_) {
+        const size_t i = size_t(f);
+        unsigned char* slot = data + 2 * nullBytes_ + slots_[i].offset;
+        const RowBuilder::Value& v = b.values_[i];
+        if (v.null) {
+            Store<quint32>(slot, end);
+            continue;
+        }
+        notNull(i);
+        if (v.bytes) {
+            const auto* in = reinterpret_cast<const unsigned char*>(v.bytes);
+            if (v.ascii) {
+                std::memcpy(texts + end, in, size_t(v.byteCount));
+            } else {
+                const ByteRanks& source = RanksOf(v.codepage);
+                for (qsizetype k = 0; k < v.byteCount; ++k)
+                    texts[end + quint32(k)] = (unsigned char)source.NarrowByte(in[k]);
+            }
+            end += quint32(v.byteCount);
+        } else if (v.wide) {
+            end = (end + 1) / 2 * 2;
+            if (!v.text.isEmpty())
+                std::memcpy(texts + end, v.text.utf16(), size_t(v.text.size()) * 2);
+            end += quint32(v.text.size()) * 2;
+            data[nullBytes_ + i / 8] |= (unsigned char)(1u << (i % 8));
+        } else {
+            const char16_t* text = v.text.utf16();
+            unsigned char* to = texts + end;
+            if (v.ascii) {
+                for (qsizetype k = 0; k < v.text.size(); ++k)
+                    to[k] = (unsigned char)text[k];
+            } else {
+                const quint32* rank = ranks_->Table();
+                for (qsizetype k = 0; k < v.text.size(); ++k)
+                    to[k] = (unsigned char)rank[text[k]];
+            }
+            end += quint32(v.text.size());
+        }
+        Store<quint32>(slot, end);
     }
     return row;
 }

@@ -124,6 +124,7 @@ private:
     QStringView View(const TextRef& text, QVarLengthArray<char16_t, 128>& buffer) const;
 
     std::vector<SlotInfo> slots_;
+    std::vector<int> textFields_;  // in field order
     int nullBytes_ = 0;
     int slotBytes_ = 0;
     int textStart_ = 0;
@@ -138,7 +139,13 @@ class RowBuilder {
 public:
     // Every field null, for a row of `layout`.
     void Reset(const RowLayout& layout);
-    void SetNull(int field) { values_[size_t(field)] = Value{}; }
+    void SetNull(int field)
+    {
+        Value& v = values_[size_t(field)];
+        const bool listed = v.listed;
+        v = Value{};
+        v.listed = listed;
+    }
     void SetInt(int field, qint32 v) { Set(field).number = v; }
     void SetDouble(int field, double v) { Set(field).real = v; }
     void SetBool(int field, bool v) { Set(field).number = v ? 1 : 0; }
@@ -183,16 +190,26 @@ private:
         qsizetype byteCount = 0;
         bool asciiOnly = false;  // SetAscii: the bytes are below 0x80
         Codepage codepage = Codepage::Windows1250;
+        bool listed = false;     // in set_
     };
     Value& Set(int field)
     {
         Value& v = values_[size_t(field)];
         v.null = false;
         v.bytes = nullptr;
+        if (!v.listed) {
+            v.listed = true;
+            inOrder_ = inOrder_ && (set_.empty() || field > set_.back());
+            set_.push_back(field);
+        }
         return v;
     }
     const RowLayout* layout_ = nullptr;
+    // Every value not listed in set_ is null: most fields of a plan's rows
+    // are, and packing and the next reset look at the fields set alone.
     std::vector<Value> values_;
+    std::vector<int> set_;  // the fields set since the reset, each once
+    bool inOrder_ = true;   // set_ in field order
     std::vector<QString> converted_;
 };
 

@@ -1,7 +1,8 @@
 // Keys compared with packed rows: a key value compares with a row's field
 // exactly as a row packed with that value would, for every kind of field,
 // nulls, narrow and wide texts and every text order. And texts read back
-// from packed rows.
+// from packed rows, and rows packed alike whatever order their fields were
+// set in.
 #include "platform/RowStore.h"
 #include "platform/TextCodec.h"
 
@@ -11,6 +12,7 @@
 #include <QDateTime>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -125,6 +127,88 @@ TEST(RowTexts, ReadBackAsPackedWhateverTheCodePageAndHowOftenTheyRecur)
             }
         for (RowBlock* b : bloky)
             RowLayout::Free(b);
+    }
+}
+
+// A row packs to the same values however its builder was filled: fields set
+// in any order, set again, set and then nulled, or after a reset from a row
+// of another layout; with narrow and wide texts side by side (a wide text
+// starts at an even offset).
+TEST(RowTexts, ARowPacksAlikeWhateverOrderItsFieldsWereSetIn)
+{
+    const std::vector<FieldType> typy{FieldType::Integer, FieldType::String,   FieldType::Float,
+                                      FieldType::String,  FieldType::Boolean,  FieldType::Date,
+                                      FieldType::String,  FieldType::SmallInt, FieldType::String};
+    const std::vector<QVariant> hodnoty{42,
+                                        QStringLiteral("SMK"),
+                                        2.5,
+                                        QString::fromUtf8("Ω ježek"),  // wide in Windows-1250
+                                        QVariant(),
+                                        QDate(2024, 2, 29),
+                                        QString::fromUtf8("čáp"),
+                                        QVariant(),
+                                        QString::fromUtf8("日")};
+    const auto nastav = [&](lhp::RowBuilder& b, int i) {
+        const QVariant& v = hodnoty[size_t(i)];
+        if (!v.isValid())
+            b.SetNull(i);
+        else if (v.typeId() == QMetaType::QString)
+            b.SetOwnedText(i, v.toString());
+        else
+            b.SetVariant(i, v);
+    };
+    for (const std::optional<Codepage> u : {std::optional<Codepage>(Codepage::Windows1250), std::optional<Codepage>()}) {
+        SCOPED_TRACE(u ? "narrow" : "wide");
+        RowLayout layout;
+        layout.Build(typy, u);
+        RowLayout sirsi;
+        sirsi.Build(std::vector<FieldType>(20, FieldType::String), u);
+        const int n = int(typy.size());
+        const std::vector<std::function<void(lhp::RowBuilder&)>> plneni{
+            [&](lhp::RowBuilder& b) {
+                for (int i = n - 1; i >= 0; --i)
+                    nastav(b, i);
+            },
+            [&](lhp::RowBuilder& b) {
+                // Every field set to something else first, then as wanted.
+                for (int i = 0; i < n; ++i)
+                    b.SetOwnedText(i, QStringLiteral("xyz"));
+                for (int i : {3, 0, 8, 1, 6, 2, 5, 7, 4})
+                    nastav(b, i);
+            },
+            [&](lhp::RowBuilder& b) {
+                for (int i = 0; i < n; ++i)
+                    nastav(b, i);
+                b.SetOwnedText(1, QStringLiteral("pryč"));
+                b.SetNull(1);
+                nastav(b, 1);
+            },
+        };
+        std::vector<QVariant> ocekavane;
+        RowBlock* vzor = layout.Pack(1, hodnoty);
+        layout.Unpack(*vzor, ocekavane);
+        ASSERT_EQ(ocekavane[3].toString(), QString::fromUtf8("Ω ježek"));
+        ASSERT_TRUE(layout.IsNull(*vzor, 4));
+        lhp::RowBuilder b;
+        for (size_t k = 0; k < plneni.size(); ++k) {
+            // A row of a wider layout, every field set, before each.
+            b.Reset(sirsi);
+            for (int i = 0; i < 20; ++i)
+                b.SetOwnedText(i, QString(i + 1, QLatin1Char('w')));
+            RowLayout::Free(sirsi.Pack(1, b));
+            b.Reset(layout);
+            plneni[k](b);
+            RowBlock* radek = layout.Pack(1, b);
+            std::vector<QVariant> hodnotyRadku;
+            layout.Unpack(*radek, hodnotyRadku);
+            EXPECT_EQ(hodnotyRadku, ocekavane) << "filling " << k;
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(layout.IsNull(*radek, i), layout.IsNull(*vzor, i)) << "filling " << k << " field " << i;
+                EXPECT_EQ(layout.Compare(*radek, *vzor, i, TextOrder{}), 0) << "filling " << k << " field " << i;
+            }
+            RowLayout::Free(radek);
+        }
+        RowLayout::Free(vzor);
     }
 }
 
