@@ -139,13 +139,8 @@ class RowBuilder {
 public:
     // Every field null, for a row of `layout`.
     void Reset(const RowLayout& layout);
-    void SetNull(int field)
-    {
-        Value& v = values_[size_t(field)];
-        const bool listed = v.listed;
-        v = Value{};
-        v.listed = listed;
-    }
+    // The flag alone (see Reset).
+    void SetNull(int field) { values_[size_t(field)].null = true; }
     void SetInt(int field, qint32 v) { Set(field).number = v; }
     void SetDouble(int field, double v) { Set(field).real = v; }
     void SetBool(int field, bool v) { Set(field).number = v ? 1 : 0; }
