@@ -764,11 +764,14 @@ void CtiStanovisteAOchranu(TLesniPlosnyPrvek* p, lhp::Dataset& t, TVcetneBarev b
 
 void CtiSkupinu(TPorostniSkupina* psk, lhp::Dataset& t, lhp::Dataset& pozn, const TZdroj& z, TVcetneBarev barvy)
 {
-    CtiIdentitu(psk, t);
-    const QString oznaceni = Sloupec(t, "PSK").AsString();
+    static constexpr std::array<const char*, 4> kSloupce{"ID", "VAZBA", "PSK", "KU_KOD"};
+    const TRadek r(t, kSloupce);
+    psk->SetRId(r.Cele(0));
+    psk->SetVazba(r.Cele(1));
+    const QString oznaceni = r.Text(2);
     psk->SetPSK(oznaceni);
     psk->SetPuvodni_oznaceni(oznaceni);
-    psk->FKU_KOD = Sloupec(t, "KU_KOD").AsInteger();
+    psk->FKU_KOD = r.Cele(3);
     CtiLesUrad(psk, t, z);
     CtiPole(psk, t, kSkupina);
     if (OdstranMezery(psk->FTER_TYP) == QLatin1String("0"))
@@ -800,8 +803,11 @@ void CtiSkupinu(TPorostniSkupina* psk, lhp::Dataset& t, lhp::Dataset& pozn, cons
 
 void CtiEtazUvod(TEtaz* etaz, lhp::Dataset& t)
 {
-    CtiIdentitu(etaz, t);
-    const QString oznaceni = Sloupec(t, "ETAZ").AsString();
+    static constexpr std::array<const char*, 3> kSloupce{"ID", "VAZBA", "ETAZ"};
+    const TRadek r(t, kSloupce);
+    etaz->SetRId(r.Cele(0));
+    etaz->SetVazba(r.Cele(1));
+    const QString oznaceni = r.Text(2);
     etaz->SetETAZ(oznaceni);
     etaz->SetPuvodni_oznaceni(oznaceni);
     CtiPole(etaz, t, kEtaz);
@@ -1145,8 +1151,11 @@ void CtiOstatni(TOstatni* ost, lhp::Dataset& t, const TZdroj& z, TVcetneBarev ba
 void CtiKategorii(TKategorie1* kat, lhp::Dataset& t)
 {
     try {
-        CtiIdentitu(kat, t);
-        const QString kod = Sloupec(t, "KTG_STR").AsString();
+        static constexpr std::array<const char*, 3> kSloupce{"ID", "VAZBA", "KTG_STR"};
+        const TRadek r(t, kSloupce);
+        kat->SetRId(r.Cele(0));
+        kat->SetVazba(r.Cele(1));
+        const QString kod = r.Text(2);
         kat->FKATEGORIE = kod;
         kat->SetPuvodni_oznaceni(kod);
     } catch (const std::exception&) {
