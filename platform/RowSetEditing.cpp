@@ -26,7 +26,10 @@ void RowSetDataset::Insert()
     CheckBrowseMode();
     DetailsCatchUp();
     Fire(BeforeInsert, *this);
-    editBuf_.assign(fields_.size(), QVariant());
+    // Made empty and then null (a null QVariant is made inline; copying one
+    // is a call for each field of a wide row).
+    editBuf_.clear();
+    editBuf_.resize(fields_.size());
     editRow_ = nullptr;
     state_ = DataSetState::Insert;
     // A detail row takes its link from the master's current row.
