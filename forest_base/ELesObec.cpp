@@ -354,13 +354,25 @@ TElement* TObecnyLesniPrvek::OwnerTypu(const TClass* AClass)
     OwnerWalk<8> walk(this);
     if (walk.Looped())
         return nullptr;
+    // Each owner is asked for once for both looks, its class and then the
+    // walk up its own owners (asked on every step up from every species).
+    // An entry that holds no owner is asked for again before the walk up,
+    // as each look at the owners asks: it tells so as often as ever.
     const int32_t n = GetOwnersCount();
-    for (int32_t i = 0; i < n; ++i)
-        if (TEntity* o = GetOwnerEntity(i); o && o->InheritsFrom(AClass))
+    QVarLengthArray<TEntity*, 4> vlastnici;
+    for (int32_t i = 0; i < n; ++i) {
+        TEntity* o = GetOwnerEntity(i);
+        if (o && o->InheritsFrom(AClass))
             return o;
-    for (TObecnyLesniPrvek* o : LesniVlastnici(this))
-        if (TElement* found = o->OwnerTypu(AClass))
-            return found;
+        vlastnici.push_back(o);
+    }
+    for (int32_t i = 0; i < n; ++i)
+        if (!vlastnici[i])
+            GetOwnerEntity(i);
+    for (TEntity* o : vlastnici)
+        if (auto* lesni = ObjectAs<TObecnyLesniPrvek>(o))
+            if (TElement* found = lesni->OwnerTypu(AClass))
+                return found;
     return nullptr;
 }
 

@@ -114,6 +114,41 @@ TEST(ForestElement, WalksUpTheTreeTellTheClassesApartHoweverOftenAsked)
     }
 }
 
+TEST(ForestElement, AnOwnerOfAClassIsFoundUpTheOwnersAndAnEmptyEntryIsToldEachTimeItIsAsked)
+{
+    // A row under a set under a row of the unit's set, the lower row with an
+    // empty owner entry after its set. The nearest owner of each class is
+    // found; the empty entry, when the walk reaches it, is told twice (once
+    // looking at the owners' classes, once before walking up them).
+    lhp::ScopedRecordingUI ui;
+    Strom s;
+    auto* vnorena = new TRadekTestMN;
+    s.radek->AddElement(vnorena);
+    TRadekTest* hluboko = PridejRadek(vnorena, "3");
+    hluboko->PutOwner(0, nullptr);
+    ASSERT_EQ(hluboko->GetOwnersCount(), 2);
+    struct Pripad {
+        const TClass* trida;
+        TElement* ocekavany;
+        int hlaseni;  // messages of the empty entry
+    };
+    const Pripad pripady[] = {
+        {TRadekTestMN::StaticClass(), vnorena, 0},  // the first owner: the empty entry not reached
+        {TRadekTest::StaticClass(), s.radek, 2},
+        {TLHC::StaticClass(), nullptr, 2},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.trida->ClassName().toStdString());
+        ui->Clear();
+        EXPECT_EQ(hluboko->OwnerTypu(p.trida), p.ocekavany);
+        const QStringList zpravy = ui->Messages();
+        EXPECT_EQ(zpravy.size(), p.hlaseni) << zpravy.join(QLatin1Char('|')).toStdString();
+        for (const QString& z : zpravy)
+            EXPECT_TRUE(z.endsWith(QStringLiteral("Objekt vlastníka je prázdný"))) << z.toStdString();
+    }
+    hluboko->FOwners.Delete(1);  // the set alone holds the row again, and frees it
+}
+
 TEST(ForestElement, FacadesAreFoundHoweverTheyCameIntoTheTree)
 {
     // The walks look only among the children of the entities known to hold
