@@ -4,6 +4,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
 using namespace lhp;
@@ -95,6 +96,7 @@ TEST(IniFile, AGroupOfWritesGoesToDiskOnceAndOnlyWhenItChangedTheFile)
             ++zapisy;
         return povolit;
     });
+    const test::AtScopeExit bezHaku([] { SetFileWriteHook(nullptr); });
     const QString vypocet = QString::fromUtf8("Výpočet");
     IniFile ini(path);
 
@@ -137,6 +139,5 @@ TEST(IniFile, AGroupOfWritesGoesToDiskOnceAndOnlyWhenItChangedTheFile)
     EXPECT_FALSE(ini.WriteString(vypocet, QStringLiteral("A1_Do"), QStringLiteral("2030")));
     EXPECT_EQ(zapisy, 4);
     povolit = true;
-    SetFileWriteHook(nullptr);
     EXPECT_EQ(IniFile(path).ReadString(vypocet, QStringLiteral("A1_LHC"), QString()), QString::fromUtf8("Křtiny"));
 }
