@@ -182,7 +182,6 @@ void RowBuilder::Reset(const RowLayout& layout)
         values_[size_t(f)].listed = false;
     }
     set_.clear();
-    inOrder_ = true;
     values_.resize(size_t(layout.FieldCount()));
     converted_.clear();
     converted_.reserve(values_.size());
@@ -248,16 +247,12 @@ RowBlock* RowLayout::Pack(quint64 seq, RowBuilder& b, RowArena* arena) const
 {
     // The texts first, to size the block: each narrow (one byte a character)
     // when the code page holds all its characters, else UTF-16 from an even
-    // offset.
+    // offset; in field order, as they are laid out.
     size_t bytes = 0;
-    // In field order (a wide text starts at an even offset): the fields set
-    // when they were set in that order, else every text field.
-    const bool setInOrder = b.inOrder_;
-    const size_t sized = setInOrder ? b.set_.size() : textFields_.size();
-    for (size_t j = 0; j < sized; ++j) {
-        const size_t i = size_t(setInOrder ? b.set_[j] : textFields_[j]);
+    for (const int f : textFields_) {
+        const size_t i = size_t(f);
         RowBuilder::Value& v = b.values_[i];
-        if (slots_[i].kind != Slot::Text || v.null)
+        if (v.null)
             continue;
         v.ascii = false;
         if (v.bytes) {

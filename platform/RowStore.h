@@ -194,7 +194,6 @@ private:
         v.bytes = nullptr;
         if (!v.listed) {
             v.listed = true;
-            inOrder_ = inOrder_ && (set_.empty() || field > set_.back());
             set_.push_back(field);
         }
         return v;
@@ -204,7 +203,6 @@ private:
     // are, and packing and the next reset look at the fields set alone.
     std::vector<Value> values_;
     std::vector<int> set_;  // the fields set since the reset, each once
-    bool inOrder_ = true;   // set_ in field order
     std::vector<QString> converted_;
 };
 
