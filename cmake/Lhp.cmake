@@ -58,6 +58,15 @@ endforeach()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# Qt asks for position-independent code, and GCC then takes every function
+# with external linkage as one the dynamic loader may replace: it neither
+# inlines it nor lets it see what it calls, even inside one compile. Nothing
+# of ours is replaced that way (the libraries are static, linked into the
+# programs), so the optimised trees let the compiler see its own functions.
+if(NOT LHP_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options(-fno-semantic-interposition)
+endif()
+
 # Version text of the program, set at build time.
 set(LHP_VERSION_TEXT "${PROJECT_VERSION}" CACHE STRING "Version text of the program")
 
