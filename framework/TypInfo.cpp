@@ -85,10 +85,22 @@ struct HandleTable {
     }
 };
 
+// The table lives to the end of the process (objects that other static
+// objects free on the way out still drop their handles), and it is there
+// before any code runs: a look-up, made for every weak reference followed,
+// needs no check that the table was made.
+struct KeptHandleTable {
+    union {
+        HandleTable table;
+    };
+    constexpr KeptHandleTable() : table() {}
+    ~KeptHandleTable() {}
+};
+constinit KeptHandleTable keptHandles;
+
 HandleTable& Handles()
 {
-    static HandleTable* table = new HandleTable;  // lives to the end of the process
-    return *table;
+    return keptHandles.table;
 }
 
 // The kept memory of freed objects: a list of blocks for each size, rounded
