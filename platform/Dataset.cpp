@@ -7,6 +7,8 @@
 #include "platform/NumberFormat.h"
 #include "platform/UserInteraction.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -439,7 +441,10 @@ void Dataset::NotifyObservers()
         pendingNotify_ = true;
         return;
     }
-    const auto observers = observers_;
+    // A detail's reaction may add or remove observers: the ones told are
+    // those there when the move happened. Masters move for every row walked,
+    // and they have few details, so the list is copied without the heap.
+    const QVarLengthArray<Dataset*, 8> observers(observers_.begin(), observers_.end());
     for (Dataset* d : observers)
         d->MasterChanged();
 }
