@@ -48,9 +48,7 @@ void TLesniPrvek::DrzMnozinu(TSlabyOdkaz& pole, TLesniMnozina* mnozina)
     // Entries of sets that have gone never match a live set: they are
     // dropped only when the list would otherwise grow.
     if (drzeneMnoziny_.size() == drzeneMnoziny_.capacity())
-        std::erase_if(drzeneMnoziny_, [](const TSlabyOdkaz& o) { return !o.Ziskej(); });
-    if (drzeneMnoziny_.empty())
-        drzeneMnoziny_.reserve(4);
+        drzeneMnoziny_.removeIf([](const TSlabyOdkaz& o) { return !o.Ziskej(); });
     TSlabyOdkaz o;
     o.Nastav(mnozina);
     drzeneMnoziny_.push_back(o);

@@ -215,6 +215,7 @@
 #include "forest_base/ELesObec.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <array>
 #include <cstdint>
@@ -423,7 +424,9 @@ private:
     TSlabyOdkaz FSmazanyZvlStMN;
     TSlabyOdkaz FOrg_UrovenMN;
     TSlabyOdkaz FSmazanyOrg_UrovenMN;
-    std::vector<TSlabyOdkaz> drzeneMnoziny_;
+    // Most elements hold one to four sets: their references live in the
+    // element, without a block of their own for each element read.
+    QVarLengthArray<TSlabyOdkaz, 4> drzeneMnoziny_;
     std::vector<TSlabyOdkaz> smazaneMnoziny_;
 };
 
