@@ -17,14 +17,24 @@ bool IsAsciiLetter(QChar c)
            (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
+// The characters of `text` that `keep` keeps. A text kept whole (a code
+// without spaces, a number of digits alone: most of those filtered) is given
+// back as it is, without a new copy.
 template <typename Keep>
 QString Filter(const QString& text, Keep keep)
 {
+    const qsizetype n = text.size();
+    qsizetype first = 0;
+    while (first < n && keep(text[first]))
+        ++first;
+    if (first == n)
+        return text;
     QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (keep(c))
-            out.append(c);
+    out.reserve(n - 1);
+    out.append(QStringView(text).first(first));
+    for (qsizetype i = first + 1; i < n; ++i)
+        if (keep(text[i]))
+            out.append(text[i]);
     return out;
 }
 

@@ -146,6 +146,8 @@ TEST(TextFilters, KeepOnlyWhatTheRoutineAsksFor)
     } cases[] = {
         {"OdstranMezery", OdstranMezery, " a b  c ", "abc"},
         {"OdstranMezery keeps tabs", OdstranMezery, "a\tb ", "a\tb"},
+        {"OdstranMezery nothing to drop", OdstranMezery, "Žluť-1", "Žluť-1"},
+        {"OdstranMezery only the first", OdstranMezery, " ab", "ab"},
         {"BezMezerNeboNula", BezMezerNeboNula, " 1 2 ", "12"},
         {"BezMezerNeboNula blank", BezMezerNeboNula, "   ", "0"},
         {"BezMezerNeboNula empty", BezMezerNeboNula, "", "0"},
@@ -162,6 +164,7 @@ TEST(TextFilters, KeepOnlyWhatTheRoutineAsksFor)
         {"DejCisliceBezOrezani", DejCisliceBezOrezani, " 1 2 ", "12"},
         {"DejCisliceBezOrezani none", DejCisliceBezOrezani, "abc", "0"},
         {"DejCisliceBezOrezani empty", DejCisliceBezOrezani, "", "0"},
+        {"DejCisliceBezOrezani digits alone", DejCisliceBezOrezani, "0042", "0042"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.fn(S(c.text)), S(c.expected)) << c.name << " of '" << c.text << "'";
