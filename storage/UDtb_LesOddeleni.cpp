@@ -179,8 +179,10 @@ void NactiSkupiny(TPorost* por, TCteniLesa& c)
     TPorostniSkupinaMN* mn = por->GetPorostniSkupinaMN();
     for (t.First(); !t.Eof(); t.Next()) {
         const QString oznaceni = Text(t, "PSK");
-        const QString proZpravu = QLatin1Char('"') + oznaceni + QStringLiteral("\" VAZBA=") + Text(t, "VAZBA")
-                                  + QStringLiteral(" id=") + Text(t, "ID");
+        // The link and the row id are taken for the message before the
+        // group's reader runs; the message itself is made only when needed.
+        const QString vazba = Text(t, "VAZBA");
+        const QString id = Text(t, "ID");
         mn->SetNovyPrvek(oznaceni);
         auto* psk = Aktualni<TPorostniSkupina>(mn);
         if (!psk) {
@@ -192,7 +194,7 @@ void NactiSkupiny(TPorost* por, TCteniLesa& c)
             c.Skupina(psk);
         } catch (const std::exception&) {
             Zprava(QStringLiteral("Nemohu nacist polozky skupiny ") + por->GetCeleOznaceni() + QStringLiteral(" ")
-                   + proZpravu);
+                   + QLatin1Char('"') + oznaceni + QStringLiteral("\" VAZBA=") + vazba + QStringLiteral(" id=") + id);
         }
         NactiEtaze(psk, c);
     }

@@ -169,6 +169,31 @@ TEST(SqliteCompartmentLoad, RepeatedAfforestationSpeciesIsReported)
     EXPECT_TRUE(zprava.contains(QStringLiteral("  id="))) << zprava.toStdString();
 }
 
+TEST(SqliteCompartmentLoad, AGroupRowThatCannotBeReadIsReportedWithItsLinkAndTheStandGoesOn)
+{
+    LiteProstredi p(JedenPorost({Skupina("1a", {Etaz("1")})}));
+    Uprav(p.Env().lite, {"alter table ps drop column KU_KOD"});
+    QString vazba, id;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(p.Env().lite.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "select VAZBA, ID from ps", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        vazba = QString::number(sqlite3_column_int(st, 0));
+        id = QString::number(sqlite3_column_int(st, 1));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    Owned<TOddeleni> odd = PrvniOddeleni(p);
+    TPorost* por = Porost1(odd.get());
+    ASSERT_EQ(Jmena(por->GetPorostniSkupinaMN()), QStringList({"1a"}));
+    EXPECT_EQ(Jmena(por->GetIPorostniSkupina(0)->GetEtazMN()), QStringList({"1"}));
+    ASSERT_EQ(p.Ui().History().size(), 1u) << Zpravy(p);
+    EXPECT_EQ(p.Ui().History().front().text, QStringLiteral("Nemohu nacist polozky skupiny ") + por->GetCeleOznaceni()
+                                                  + QStringLiteral(" \"1a\" VAZBA=") + vazba + QStringLiteral(" id=") + id);
+}
+
 TEST(SqliteCompartmentLoad, CompartmentIsLeftAsStored)
 {
     StoreDescription d;
