@@ -38,7 +38,10 @@ THSDrevPrIntVek::~THSDrevPrIntVek() = default;
 
 int THSDrevPrIntVek::IndexOf(const QString& HS) const
 {
-    if (posledni_ < polozky_.size() && polozky_[posledni_].hs.compare(HS, Qt::CaseInsensitive) == 0)
+    // Rows of one set come together, spelled alike: the last set found is
+    // first asked as it is, before letter case is set aside.
+    if (posledni_ < polozky_.size()
+        && (polozky_[posledni_].hs == HS || polozky_[posledni_].hs.compare(HS, Qt::CaseInsensitive) == 0))
         return int(posledni_);
     for (size_t i = 0; i < polozky_.size(); ++i)
         if (polozky_[i].hs.compare(HS, Qt::CaseInsensitive) == 0) {
