@@ -214,6 +214,10 @@ QString Field::AsString() const
     bool null = false;
     if (owner_->GetFieldText(index_, text, null))
         return text;
+    // A whole number's digits, as its QVariant would give them.
+    int n = 0;
+    if (owner_->GetFieldInt(index_, n, null))
+        return null ? QString() : QString::number(n);
     const QVariant v = Value();
     if (!v.isValid())
         return QString();
