@@ -220,8 +220,11 @@ RowBlock* RowLayout::Pack(quint64 seq, const std::vector<QVariant>& values, RowA
 {
     thread_local RowBuilder builder;
     builder.Reset(*this);
+    // A reset builder's fields are null: most of a posted row's values are
+    // nulls, which are left as they are.
     for (size_t i = 0; i < slots_.size() && i < values.size(); ++i)
-        builder.SetVariant(int(i), values[i]);
+        if (values[i].isValid())
+            builder.SetVariant(int(i), values[i]);
     return Pack(seq, builder, arena);
 }
 
