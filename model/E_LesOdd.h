@@ -2477,6 +2477,11 @@ public:
 private:
     TSlabyOdkaz FPoskozeniMN;
     TSlabyOdkaz FSmazanyPoskozeniMN;
+    // GetDR_ZKR's trimmed code (asked by many rules of a species row; the
+    // code is stored padded), with a shared copy of the stored code it was
+    // cut from: a code stored anew, or changed in place, is another text.
+    QString zkrOrezanaZ_;
+    QString zkrOrezana_;
 };
 
 // An afforestation row of a storey.

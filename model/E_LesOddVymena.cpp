@@ -886,7 +886,14 @@ QString TDrevina::GetDR_ZKR()
 {
     if (FPROC_SOUS == 100)
         return GetJehlicnaty() ? QStringLiteral("SOJ") : QStringLiteral("SOL");
-    return TrimText(FDR_ZKR);
+    // The same characters of the same shared block: a shared text is never
+    // written to (a write gets a block of its own).
+    if (!FDR_ZKR.isSharedWith(zkrOrezanaZ_) || FDR_ZKR.constData() != zkrOrezanaZ_.constData()
+        || FDR_ZKR.size() != zkrOrezanaZ_.size()) {
+        zkrOrezanaZ_ = FDR_ZKR;
+        zkrOrezana_ = TrimText(FDR_ZKR);
+    }
+    return zkrOrezana_;
 }
 
 QString TDrevina::GetBON_A_XML() { return PrazdneProNulu(GetPropertyIntByName(QStringLiteral("BON_A"))); }

@@ -176,6 +176,34 @@ TEST_F(Designation, TheFirstSpeciesCodeConvertsTheVolumesWrittenBeforeItAgain)
     EXPECT_EQ(bezZasoby->FDR_ZAS_HA, 250);
 }
 
+// The species code reads trimmed whatever became of the stored code since
+// it was last read: written, stored anew, changed or cut in place, emptied.
+TEST_F(Designation, TheSpeciesCodeReadsTrimmedAfterEveryChangeOfTheStoredCode)
+{
+    PlanFixture plan("ODD 1; DIL a; POR 1; PSK 1; ETAZ 1; DR SM");
+    TDrevina* d = plan.Drevina();
+    struct Krok {
+        const char* nazev;
+        void (*zmena)(TDrevina*);
+        const char* kod;
+    } kroky[] = {
+        {"as loaded", [](TDrevina*) {}, "SM"},
+        {"written", [](TDrevina* d) { d->SetPropertyStringByName("DR_ZKR", "bk"); }, "BK"},
+        {"read again", [](TDrevina*) {}, "BK"},
+        {"stored anew", [](TDrevina* d) { d->FDR_ZKR = QStringLiteral(" JD "); }, "JD"},
+        {"changed in place", [](TDrevina* d) { d->FDR_ZKR[1] = QLatin1Char('K'); }, "KD"},
+        {"cut in place", [](TDrevina* d) { d->FDR_ZKR.chop(2); }, "K"},
+        {"stored as a copy of itself", [](TDrevina* d) { d->FDR_ZKR = QString(d->FDR_ZKR); }, "K"},
+        {"emptied", [](TDrevina* d) { d->FDR_ZKR.clear(); }, ""},
+        {"written again", [](TDrevina* d) { d->SetPropertyStringByName("DR_ZKR", "dg"); }, "DG"},
+    };
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(k.nazev);
+        k.zmena(d);
+        EXPECT_EQ(d->GetDR_ZKR(), QString::fromUtf8(k.kod));
+    }
+}
+
 TEST_F(Designation, PrintableDesignationsReadTheChainUpward)
 {
     PlanFixture plan("ODD 12; DIL a; POR 1; PSK 1a; ETAZ 1; DR SM; POSK 14; ZAL JD");
