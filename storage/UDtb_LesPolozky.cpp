@@ -181,7 +181,11 @@ QString TRadek::Text(std::size_t i) const
 void CtiIdentitu(TObecnyLesniPrvek* p, lhp::Dataset& t)
 {
     static constexpr std::array<const char*, 2> kIdentita{"ID", "VAZBA"};
-    const TRadek r(t, kIdentita);
+    CtiIdentitu(p, TRadek(t, kIdentita));
+}
+
+void CtiIdentitu(TObecnyLesniPrvek* p, const TRadek& r)
+{
     p->SetRId(r.Cele(0));
     p->SetVazba(r.Cele(1));
 }
@@ -685,8 +689,7 @@ void CtiPorost(TPorost* por, lhp::Dataset& t, const TZdroj& z, TVcetneBarev barv
     static constexpr std::array<const char*, 8> kSloupce{"ID",  "VAZBA",       "MAJ_KOD",     "MAJ_DRUH",
                                                          "POR", "ORG_UROVEN1", "ORG_UROVEN2", "ORG_UROVEN3"};
     const TRadek r(t, kSloupce);
-    por->SetRId(r.Cele(0));
-    por->SetVazba(r.Cele(1));
+    CtiIdentitu(por, r);
     por->FMAJ_KOD = r.Text(2);
     por->FMAJ_DRUH = r.Cele(3);
     const QString oznaceni = r.Text(4);
@@ -766,8 +769,7 @@ void CtiSkupinu(TPorostniSkupina* psk, lhp::Dataset& t, lhp::Dataset& pozn, cons
 {
     static constexpr std::array<const char*, 4> kSloupce{"ID", "VAZBA", "PSK", "KU_KOD"};
     const TRadek r(t, kSloupce);
-    psk->SetRId(r.Cele(0));
-    psk->SetVazba(r.Cele(1));
+    CtiIdentitu(psk, r);
     const QString oznaceni = r.Text(2);
     psk->SetPSK(oznaceni);
     psk->SetPuvodni_oznaceni(oznaceni);
@@ -805,8 +807,7 @@ void CtiEtazUvod(TEtaz* etaz, lhp::Dataset& t)
 {
     static constexpr std::array<const char*, 3> kSloupce{"ID", "VAZBA", "ETAZ"};
     const TRadek r(t, kSloupce);
-    etaz->SetRId(r.Cele(0));
-    etaz->SetVazba(r.Cele(1));
+    CtiIdentitu(etaz, r);
     const QString oznaceni = r.Text(2);
     etaz->SetETAZ(oznaceni);
     etaz->SetPuvodni_oznaceni(oznaceni);
@@ -858,8 +859,7 @@ void CtiDrevinuZaklad(TDrevina* dr, lhp::Dataset& t, const TZdroj& z, TVcetneBar
     static constexpr std::array<const char*, 7> kSloupce{"ID",          "VAZBA",     "DR_ZKR",  "STAV_ZPRAC",
                                                          "DR_ZAS_CELK", "DR_ZAS_HA", "POC_JEHL"};
     const TRadek r(t, kSloupce);
-    dr->SetRId(r.Cele(0));
-    dr->SetVazba(r.Cele(1));
+    CtiIdentitu(dr, r);
     const QString kod = r.Text(2);
     dr->SetDR_ZKR(kod);
     dr->SetPuvodni_oznaceni(kod);
@@ -1153,8 +1153,7 @@ void CtiKategorii(TKategorie1* kat, lhp::Dataset& t)
     try {
         static constexpr std::array<const char*, 3> kSloupce{"ID", "VAZBA", "KTG_STR"};
         const TRadek r(t, kSloupce);
-        kat->SetRId(r.Cele(0));
-        kat->SetVazba(r.Cele(1));
+        CtiIdentitu(kat, r);
         const QString kod = r.Text(2);
         kat->FKATEGORIE = kod;
         kat->SetPuvodni_oznaceni(kod);

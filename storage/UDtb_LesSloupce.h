@@ -78,6 +78,8 @@ private:
 
 // The identity columns every plan row but a damage row has.
 void CtiIdentitu(TObecnyLesniPrvek* p, lhp::Dataset& t);
+// The same from a row whose list of columns starts with "ID", "VAZBA".
+void CtiIdentitu(TObecnyLesniPrvek* p, const TRadek& r);
 
 // Property writers by name; a name the element lacks raises Exception.
 void NastavText(TObecnyLesniPrvek* p, const QString& vlastnost, const QString& hodnota);
