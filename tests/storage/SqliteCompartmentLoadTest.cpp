@@ -13,6 +13,7 @@
 #include "storage/UDtb_Les.h"
 #include "tests/fixtures/PlanDump.h"
 #include "tests/storage/LoadedCompartment.h"
+#include "tests/support/SqlFixtures.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -173,18 +174,11 @@ TEST(SqliteCompartmentLoad, AGroupRowThatCannotBeReadIsReportedWithItsLinkAndThe
 {
     LiteProstredi p(JedenPorost({Skupina("1a", {Etaz("1")})}));
     Uprav(p.Env().lite, {"alter table ps drop column KU_KOD"});
-    QString vazba, id;
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(p.Env().lite.toUtf8().constData(), &db), SQLITE_OK);
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, "select VAZBA, ID from ps", -1, &st, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-        vazba = QString::number(sqlite3_column_int(st, 0));
-        id = QString::number(sqlite3_column_int(st, 1));
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-    }
+    const QStringList radky = lhp::test::ReadSqliteRows(p.Env().lite, QStringLiteral("select VAZBA, ID from ps"));
+    ASSERT_EQ(radky.size(), 1);
+    const QStringList vazbaAId = radky.front().split(QLatin1Char('|'));
+    const QString vazba = vazbaAId.value(0);
+    const QString id = vazbaAId.value(1);
     Owned<TOddeleni> odd = PrvniOddeleni(p);
     TPorost* por = Porost1(odd.get());
     ASSERT_EQ(Jmena(por->GetPorostniSkupinaMN()), QStringList({"1a"}));
