@@ -2,6 +2,7 @@
 // folder of the test), on copies of the demo's DB98 store and SQLite twin
 // built from data/demo, and on a folder without any store.
 #include "tests/support/TempDir.h"
+#include "tools/compute-unit/UkazkovyCelek.h"
 #include "tools/table-dump/TableDump.h"
 
 #include "platform/IniFile.h"
@@ -73,6 +74,42 @@ std::map<QString, QString> Vypisy(const Beh& b)
     return v;
 }
 
+// The run's messages and progress captions on standard error, but those
+// that only one kind of store shows: the SQLite module names the files it
+// opens, the DB98 store captions the reading of its compartment list.
+QStringList Zpravy(const Beh& b)
+{
+    QStringList z;
+    for (const QString& r : b.chyby.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!r.startsWith(QString::fromUtf8("vcl běží")) && !r.startsWith(QString::fromUtf8("PHS běží"))
+            && r != QString::fromUtf8("Načítám  seznam oddělení z roda98"))
+            z << r;
+    return z;
+}
+
+// The demo's description with the species row SM of stand group 1a1 and
+// its felling row recoded to "XX", a code that no code list of the demo
+// knows. The number of rows recoded goes to `prekodovano`.
+lhp::fixtures::StoreDescription DemoSNeznamouDrevinou(int& prekodovano)
+{
+    lhp::fixtures::StoreDescription d = lhp::demo::NactiPopis(QStringLiteral(LHP_DEMO_SOURCES));
+    prekodovano = 0;
+    const auto prekoduj = [&prekodovano](auto& sam, std::vector<lhp::fixtures::PlanRow>& radky, bool ve1a1) -> void {
+        for (lhp::fixtures::PlanRow& r : radky) {
+            const bool uvnitr = ve1a1 || (r.tabulka == QLatin1String("PS.DB")
+                                          && r.hodnoty.value(QStringLiteral("PSK")).toString() == QLatin1String("1a1"));
+            for (const char* sloupec : {"DR_ZKR", "N_Zkratka_Dreviny"})
+                if (uvnitr && r.hodnoty.value(QLatin1String(sloupec)).toString() == QLatin1String("SM")) {
+                    r.hodnoty[QLatin1String(sloupec)] = QStringLiteral("XX");
+                    ++prekodovano;
+                }
+            sam(sam, r.deti, uvnitr);
+        }
+    };
+    prekoduj(prekoduj, d.strom, false);
+    return d;
+}
+
 // The bundled demo computed without options into a folder of the process,
 // once: the tests that only read its lines and work tables share it (they
 // write nothing into its folder).
@@ -86,35 +123,60 @@ const Beh& Ukazka()
 }  // namespace
 
 // Four ways to the same unit: the same lines (but the folders), the same
-// work tables, and "Quib.ini" naming the computed unit. A second run of the
-// bundled demo into the same folder gives the same tables again. Each store
-// finds its management-set object files: no message about a missing file.
+// work tables and messages, and "Quib.ini" naming the computed unit. A
+// second run of the bundled demo into the same folder gives the same tables
+// again. Each store finds its management-set object files: no message about
+// a missing file. The demo with a species code that no code list knows
+// (the species row and its felling row recoded) gives the same tables and
+// messages from its DB98 store and from its SQLite twin.
 TEST(ComputeUnit, DemoStoresGiveTheSameTables)
 {
     TempDir dir;
     const QString odjinud = dir.MakeDir(QStringLiteral("jinde"));
     Kopiruj(QStringLiteral(LHP_DEMO_DIR "/db98"), dir.File(QStringLiteral("db98")));
     Kopiruj(QStringLiteral(LHP_DEMO_DIR "/sqlite"), dir.File(QStringLiteral("sqlite")));
+    int prekodovano = 0;
+    const lhp::fixtures::StoreDescription xx = DemoSNeznamouDrevinou(prekodovano);
+    ASSERT_EQ(prekodovano, 2);
+    for (const bool sqlite : {false, true})
+        lhp::demo::ZapisPopis(QStringLiteral(LHP_DEMO_SOURCES), dir.File(sqlite ? "xx-sqlite" : "xx-db98"), xx, sqlite);
     const struct {
         const char* nazev;
+        int jednotka;  // the cases of one unit give the same tables and messages
         QStringList argumenty;
         QString druh;
         QString data;
     } pripady[] = {
-        {"bundled", {"--out", dir.File("vystup")}, "dir98", dir.File("vystup/data/LHC")},
+        {"bundled", 0, {"--out", dir.File("vystup")}, "dir98", dir.File("vystup/data/LHC")},
         {"DB98 store",
+         0,
          {"--program-folder", dir.File("db98/program"), dir.File("db98/data/LHC")},
          "dir98",
          dir.File("db98/data/LHC")},
         {"SQLite twin",
+         0,
          {"--program-folder", dir.File("sqlite/program"), dir.File("sqlite/data/LHC")},
          "DBlite",
          dir.File("sqlite/data/LHC")},
-        {"bundled SQLite twin", {"--sqlite", "--out", dir.File("lite")}, "DBlite", dir.File("lite/data/LHC")},
-        {"bundled again", {"--out", dir.File("vystup")}, "dir98", dir.File("vystup/data/LHC")},
+        {"bundled SQLite twin", 0, {"--sqlite", "--out", dir.File("lite")}, "DBlite", dir.File("lite/data/LHC")},
+        {"bundled again", 0, {"--out", dir.File("vystup")}, "dir98", dir.File("vystup/data/LHC")},
+        {"unknown species code, DB98 store",
+         1,
+         {"--program-folder", dir.File("xx-db98/program"), dir.File("xx-db98/data/LHC")},
+         "dir98",
+         dir.File("xx-db98/data/LHC")},
+        {"unknown species code, SQLite twin",
+         1,
+         {"--program-folder", dir.File("xx-sqlite/program"), dir.File("xx-sqlite/data/LHC")},
+         "DBlite",
+         dir.File("xx-sqlite/data/LHC")},
     };
-    std::optional<std::map<QString, QString>> prvni;
-    QStringList tabulky;
+    struct Prvni {
+        std::map<QString, QString> vypisy;
+        QStringList tabulky;
+        QStringList zpravy;
+    };
+    std::map<int, Prvni> prvni;
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
         const Beh b = Spust(c.argumenty, odjinud);
@@ -149,13 +211,12 @@ TEST(ComputeUnit, DemoStoresGiveTheSameTables)
         EXPECT_EQ(quib.ReadString(s, "A1_LHC_DO", ""), "2030");
 
         const auto vypisy = Vypisy(b);
-        if (!prvni) {
-            prvni = vypisy;
-            tabulky = mezi;
-        } else {
-            EXPECT_EQ(mezi, tabulky);
-            for (const auto& [soubor, vypis] : *prvni)
+        const auto [p, novy] = prvni.try_emplace(c.jednotka, Prvni{vypisy, mezi, Zpravy(b)});
+        if (!novy) {
+            EXPECT_EQ(mezi, p->second.tabulky);
+            for (const auto& [soubor, vypis] : p->second.vypisy)
                 EXPECT_EQ(vypisy.at(soubor), vypis) << soubor.toStdString();
+            EXPECT_EQ(Zpravy(b), p->second.zpravy);
         }
     }
 }
