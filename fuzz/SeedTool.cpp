@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -16,8 +17,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <folder> [target]\n", argv[0]);
         return 2;
     }
+    // Made absolute before the start-up moves the process into its work
+    // folder, which is removed at the end.
+    const QString root = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     lhp::fuzz::Start();
-    const QString root = QString::fromLocal8Bit(argv[1]);
     std::vector<QString> targets = lhp::fuzz::TargetNames();
     if (argc > 2)
         targets = {QString::fromLocal8Bit(argv[2])};
