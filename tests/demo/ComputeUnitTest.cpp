@@ -459,6 +459,15 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
     dir.Write("soubor/moje.txt", "moje");
     Kopiruj(dir.File("drivejsi"), dir.File("s_cizim"));
     dir.Write("s_cizim/moje.txt", "moje");
+    // Earlier demos with a file of the user's inside their folders.
+    for (const char* soubor : {"v_datech/data/moje.txt", "v_celku/data/LHC/moje.txt", "v_programu/program/moje.txt",
+                               "v_ciselniku/program/CISELNIK/moje.txt"}) {
+        Kopiruj(dir.File("drivejsi"), dir.File(QString::fromLatin1(soubor).section(QLatin1Char('/'), 0, 0)));
+        dir.Write(QLatin1String(soubor), "moje");
+    }
+    // An earlier demo whose run wrote its exports as well.
+    const Beh vyvoz = Spust({"--out", dir.File("s_vyvozem"), "--excel", "--rtf", "--word"}, dir.Path());
+    ASSERT_EQ(vyvoz.kod, 0) << vyvoz.chyby.toStdString();
     dir.Write("jen_soubor", "moje");
     const QString odmitnuta = QString::fromUtf8("nelze zapsat ukázkový celek");
     const struct {
@@ -470,9 +479,16 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
         {"new folder", dir.File("nova/vnorena"), {}, nullptr},
         {"empty folder", dir.File("prazdna"), {}, nullptr},
         {"an earlier demo", dir.File("drivejsi"), {}, nullptr},
+        {"an earlier demo named from the folder the tool runs in", QStringLiteral("drivejsi"), {}, nullptr},
         {"data and program folders of the user's", dir.File("cizi"), odmitnuta, "cizi/data/moje.txt"},
         {"a folder with the user's files", dir.File("soubor"), odmitnuta, "soubor/moje.txt"},
         {"an earlier demo with a file added", dir.File("s_cizim"), odmitnuta, "s_cizim/moje.txt"},
+        {"a file added in data", dir.File("v_datech"), odmitnuta, "v_datech/data/moje.txt"},
+        {"a file added in the unit", dir.File("v_celku"), odmitnuta, "v_celku/data/LHC/moje.txt"},
+        {"a file added in program", dir.File("v_programu"), odmitnuta, "v_programu/program/moje.txt"},
+        {"a file added in a code list folder", dir.File("v_ciselniku"), odmitnuta,
+         "v_ciselniku/program/CISELNIK/moje.txt"},
+        {"an earlier demo with its exports", dir.File("s_vyvozem"), {}, nullptr},
         {"a file", dir.File("jen_soubor"), odmitnuta, "jen_soubor"},
     };
     for (const auto& c : pripady) {
@@ -481,7 +497,7 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
         if (c.zprava.isEmpty()) {
             EXPECT_EQ(b.kod, 0) << b.chyby.toStdString();
             ASSERT_FALSE(b.vystup.isEmpty());
-            EXPECT_EQ(b.vystup.last(), QFileInfo(c.out).absoluteFilePath() + QStringLiteral("/data/LHC/Tabulky"));
+            EXPECT_EQ(b.vystup.last(), QDir(dir.Path()).absoluteFilePath(c.out) + QStringLiteral("/data/LHC/Tabulky"));
         } else {
             EXPECT_EQ(b.kod, 1);
             EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();

@@ -5,8 +5,13 @@
 #include "platform/Exception.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
 
 namespace lhp::demo {
 
@@ -27,14 +32,56 @@ void Odstran(const QString& slozka)
         throw Exception(QStringLiteral("Složku %1 nelze odstranit").arg(slozka));
 }
 
-// The mark of a folder the demo was written into: the folder is then taken
-// for the demo's own, and a later demo may replace its "program" and "data".
+// The mark of a folder the demo was written into: its first line says what
+// it is, each further line names a file or folder (ending in "/") under
+// "program" and "data", relative to the folder, that the demo or a run in it
+// wrote. A later demo removes exactly these, and only when nothing else is
+// there.
 const QString kZnacka = QStringLiteral(".lhp-demo");
+
+void ZapisZnacku(const QString& koren, const QStringList& polozky)
+{
+    QSaveFile znacka(QDir(koren).filePath(kZnacka));
+    QByteArray text = QString::fromUtf8("Ukázkový celek; jeho další zápis nahradí soubory a složky uvedené níže.\n")
+                          .toUtf8();
+    for (const QString& p : polozky)
+        text += p.toUtf8() + '\n';
+    if (!znacka.open(QIODevice::WriteOnly) || znacka.write(text) < 0 || !znacka.commit())
+        throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(znacka.fileName()));
+}
+
+// Every file and folder under the root's "program" and "data", the two
+// included, relative to the root; a folder ends with "/". Nothing is
+// followed: a symbolic link, and a folder that cannot be listed, are named
+// as files, so that no mark names them.
+QStringList Obsah(const QString& koren)
+{
+    const QDir k(QFileInfo(koren).absoluteFilePath());
+    QStringList v;
+    const auto pridej = [&](const QFileInfo& f) {
+        const bool slozka = f.isDir() && !f.isSymLink() && f.isReadable() && f.isExecutable();
+        v << k.relativeFilePath(f.absoluteFilePath()) + (slozka ? QStringLiteral("/") : QString());
+        return slozka;
+    };
+    for (const char* jmeno : {"program", "data"}) {
+        const QFileInfo f(k.filePath(QLatin1String(jmeno)));
+        if ((!f.exists() && !f.isSymLink()) || !pridej(f))
+            continue;
+        QDirIterator it(f.filePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            pridej(it.fileInfo());
+        }
+    }
+    return v;
+}
 
 // Makes `koren` ready for a new demo: creates it when it does not exist,
 // takes it as it is when empty, removes the earlier demo when it holds only
-// that (its mark, "program" and "data" as folders), and refuses anything
-// else before anything is removed. Marks the folder.
+// that (its mark, and under "program" and "data" nothing the mark does not
+// name), and refuses anything else before anything is removed. Marks the
+// folder.
 void PripravKoren(const QString& koren)
 {
     const QFileInfo info(koren);
@@ -42,31 +89,41 @@ void PripravKoren(const QString& koren)
         throw Exception(QString::fromUtf8("Do %1 nelze zapsat ukázkový celek: %2")
                             .arg(QDir::toNativeSeparators(koren), QString::fromUtf8(proc)));
     };
+    const char* const neprazdna = "složka není prázdná a nedrží jen dřívější ukázkový celek. "
+                                  "Zvolte novou nebo prázdnou složku.";
     if (info.exists() || info.isSymLink()) {
         if (!info.isDir() || info.isSymLink())
             odmitni("není to složka.");
         const QDir d(koren);
         const QFileInfoList obsah = d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         if (!obsah.isEmpty()) {
-            bool ukazka = QFileInfo(d.filePath(kZnacka)).isFile();
-            for (const QFileInfo& f : obsah) {
-                const bool slozka = f.isDir() && !f.isSymLink() &&
-                                    (f.fileName() == QLatin1String("program") || f.fileName() == QLatin1String("data"));
-                ukazka = ukazka && (slozka || (f.fileName() == kZnacka && f.isFile() && !f.isSymLink()));
+            const QFileInfo znacka(d.filePath(kZnacka));
+            if (!znacka.isFile() || znacka.isSymLink())
+                odmitni(neprazdna);
+            for (const QFileInfo& f : obsah)
+                if (f.fileName() != kZnacka && f.fileName() != QLatin1String("program") &&
+                    f.fileName() != QLatin1String("data"))
+                    odmitni(neprazdna);
+            const QStringList radky = QString::fromUtf8(Precti(znacka.filePath())).split(QLatin1Char('\n'));
+            const QSet<QString> zapsane(radky.begin() + 1, radky.end());
+            QStringList ukazky = Obsah(koren);
+            for (const QString& p : ukazky)
+                if (!zapsane.contains(p))
+                    odmitni(neprazdna);
+            // A folder's contents sort after it: removed from the last.
+            std::sort(ukazky.begin(), ukazky.end());
+            for (auto p = ukazky.crbegin(); p != ukazky.crend(); ++p) {
+                const QString cesta = d.filePath(*p);
+                const bool slozka = p->endsWith(QLatin1Char('/'));
+                if (slozka ? !d.rmdir(*p) : !QFile::remove(cesta))
+                    throw Exception(
+                        QString::fromUtf8(slozka ? "Složku %1 nelze odstranit" : "Soubor %1 nelze odstranit").arg(cesta));
             }
-            if (!ukazka)
-                odmitni("složka není prázdná a nedrží jen dřívější ukázkový celek. "
-                        "Zvolte novou nebo prázdnou složku.");
         }
     } else if (!QDir().mkpath(koren)) {
         throw Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(koren));
     }
-    Odstran(QDir(koren).filePath(QStringLiteral("program")));
-    Odstran(QDir(koren).filePath(QStringLiteral("data")));
-    QFile znacka(QDir(koren).filePath(kZnacka));
-    if (!znacka.open(QIODevice::WriteOnly) ||
-        znacka.write(QString::fromUtf8("Ukázkový celek; jeho další zápis přepíše složky program a data.\n").toUtf8()) < 0)
-        throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(znacka.fileName()));
+    ZapisZnacku(koren, {});
 }
 
 }  // namespace
@@ -98,6 +155,9 @@ fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren
                                       const fixtures::StoreDescription& d, bool sqlite)
 {
     PripravKoren(koren);
+    // What the writing left, even when it failed, is the demo's.
+    TBehVUkazce zapis;
+    zapis.koren = koren;
     fixtures::StoreEnvironment env;
     // The management-set object files are written once, by the store of
     // the unit's kind: a second writing would leave numbered backups.
@@ -120,6 +180,22 @@ fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren
     }
     ZapisObjULT(zdroj, env.program);
     return env;
+}
+
+void ZaznamenejUkazku(const QString& koren)
+{
+    ZapisZnacku(koren, Obsah(koren));
+}
+
+TBehVUkazce::~TBehVUkazce()
+{
+    if (koren.isEmpty())
+        return;
+    try {
+        ZaznamenejUkazku(koren);
+    } catch (const Exception&) {
+        // Unrecorded, the run's files keep a later demo out of the folder.
+    }
 }
 
 }  // namespace lhp::demo

@@ -10,10 +10,12 @@
 // The DB98 store has the Paradox plan tables in "data/LHC"; its SQLite twin
 // holds only "plan.s3db" there (so the folder is classified as SQLite), with
 // the Paradox management-set tables and "phs.s3db" in "PHS". The root is
-// written only when it is new or empty or holds nothing but an earlier demo
-// (marked by its file ".lhp-demo", with "program" and "data"), whose two
-// folders are removed first; any other root is refused with an Exception
-// before anything in it is touched.
+// written only when it is new or empty or holds nothing but an earlier demo:
+// its file ".lhp-demo" names every file and folder under "program" and
+// "data" that the demo wrote, and that a run in it wrote when the run
+// recorded them (TBehVUkazce). Those are removed first; a root with anything
+// else in it, at any depth, is refused with an Exception before anything in
+// it is touched.
 #pragma once
 
 #include "tests/fixtures/store/StoreFixture.h"
@@ -34,5 +36,20 @@ fixtures::StoreEnvironment ZapisUkazku(const QString& zdroj, const QString& kore
 // lists); the stem volume tables come from the sources.
 fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren,
                                       const fixtures::StoreDescription& d, bool sqlite);
+
+// Records in the mark of the demo under `koren` everything now under its
+// "program" and "data" as the demo's.
+void ZaznamenejUkazku(const QString& koren);
+
+// A run in the demo's folder (the computation and its exports): when it
+// ends, however it ends, what it wrote is recorded as the demo's, so that a
+// later demo replaces it. Records nothing while `koren` is empty.
+struct TBehVUkazce {
+    QString koren;
+    TBehVUkazce() = default;
+    TBehVUkazce(const TBehVUkazce&) = delete;
+    TBehVUkazce& operator=(const TBehVUkazce&) = delete;
+    ~TBehVUkazce();
+};
 
 }  // namespace lhp::demo

@@ -3,10 +3,10 @@
 //   compute-unit [--program-folder DIR] [--out DIR] [--sqlite] [--stats] [--excel] [--rtf] [--word] [DATA-FOLDER]
 // Without a data folder the bundled demo unit (its DB98 store, or with
 // --sqlite its SQLite twin) is written into --out DIR and computed there.
-// The folder must be new or empty or hold nothing but an earlier demo (see
-// UkazkovyCelek.h); the default is "lhp-demo" in the user's cache folder
-// ($XDG_CACHE_HOME, else ~/.cache). With a data folder --out is not used,
-// and the tool says so on standard error.
+// The folder must be new or empty or hold nothing but an earlier demo and
+// what its runs wrote (see UkazkovyCelek.h); the default is "lhp-demo" in
+// the user's cache folder ($XDG_CACHE_HOME, else ~/.cache). With a data
+// folder --out is not used, and the tool says so on standard error.
 //
 // Standard output on success (exit code 0): the unit's line, one
 // "<table file><TAB><row count>" line per work table in the order the run
@@ -147,6 +147,9 @@ bool ExportWord()
 int main(int argc, char** argv)
 {
     QCoreApplication aplikace(argc, argv);
+    // Ends after everything else of the run: what the run wrote into the
+    // bundled demo's folder is then the demo's.
+    lhp::demo::TBehVUkazce behVUkazce;
     Argumenty a;
     if (!Rozeber(aplikace.arguments(), a)) {
         Chyba(QString::fromUtf8(
@@ -171,6 +174,7 @@ int main(int argc, char** argv)
         }
         try {
             const lhp::fixtures::StoreEnvironment env = lhp::demo::ZapisUkazku(QStringLiteral(":/demo"), koren, a.sqlite);
+            behVUkazce.koren = koren;
             slozkaDat = env.data;
             if (program.isEmpty()) {
                 program = env.program;

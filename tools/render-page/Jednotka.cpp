@@ -22,12 +22,23 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
+
+namespace {
+
+// The folder of the demo the drawing runs in; empty over a data folder.
+QString gKorenUkazky;
+
+}  // namespace
 
 TUklidKresleni::~TUklidKresleni()
 {
     ZavriVsechnyFormulare();
     lhp::SetPrinter(nullptr);
     lhp::SetPagePictureFactory(nullptr);
+    // The run in the demo's folder ends: what it wrote there is the demo's.
+    lhp::demo::TBehVUkazce beh;
+    beh.koren = std::exchange(gKorenUkazky, QString());
 }
 
 int ChybaKresleni(const QString& text)
@@ -43,6 +54,7 @@ bool PripravKresleni(QString slozkaDat, const QString& vystup)
     if (slozkaDat.isEmpty()) {
         const QString koren = vystup.isEmpty() ? QDir(QDir::tempPath()).filePath(QStringLiteral("lhp-render-demo")) : vystup;
         const lhp::fixtures::StoreEnvironment env = lhp::demo::ZapisUkazku(QStringLiteral(":/demo"), koren, false);
+        gKorenUkazky = koren;
         slozkaDat = env.data;
         lhp::SetProgramFolder(QFileInfo(env.program).absoluteFilePath());
     }
