@@ -8,6 +8,7 @@
 #include "platform/UserInteraction.h"
 #include "reports/CtiIni.h"
 #include "reports/LesniCelekSestav.h"
+#include "reports/SouctyTabulek.h"
 #include "reports/Uquib1.h"
 #include "reports/Uquib2.h"
 #include "reports/Uquib3.h"
@@ -180,16 +181,19 @@ int CeleNebo(const QString& text, int jinak)
 
 // ---- table 5 ----
 
+// A row of T3 and the figures it takes: category 0 to 3 (3 the total) of
+// a forest form 0 to 2, or of the selection block (form -1).
 struct TRadekTab5 {
-    int radek;  // of TABULKA5, from 1
-    int r;      // of T3
+    int kategorie, tvar;
+    int r;  // of T3
     int zaklad9, zaklad8;
 };
 
 constexpr std::array<TRadekTab5, 16> kRadkyTab5 = {{
-    {1, 6, 4, 4},    {2, 7, 4, 3},    {3, 8, 4, 3},    {5, 9, 4, 4},    {6, 10, 4, 3},   {7, 11, 4, 3},
-    {9, 12, 4, 4},   {10, 13, 4, 3},  {11, 14, 4, 3},  {13, 15, 3, 3},  {14, 16, 3, 2},  {15, 17, 3, 2},
-    {17, 24, 3, 3},  {18, 25, 3, 3},  {19, 26, 3, 3},  {20, 27, 2, 2},
+    {0, 0, 6, 4, 4},   {0, 1, 7, 4, 3},   {0, 2, 8, 4, 3},   {1, 0, 9, 4, 4},
+    {1, 1, 10, 4, 3},  {1, 2, 11, 4, 3},  {2, 0, 12, 4, 4},  {2, 1, 13, 4, 3},
+    {2, 2, 14, 4, 3},  {3, 0, 15, 3, 3},  {3, 1, 16, 3, 2},  {3, 2, 17, 3, 2},
+    {0, -1, 24, 3, 3}, {1, -1, 25, 3, 3}, {2, -1, 26, 3, 3}, {3, -1, 27, 2, 2},
 }};
 
 // ---- table 6 ----
@@ -218,8 +222,8 @@ void WTab0(TFWordOle& w)
     const TFQuibGlo& glo = QuibGlo();
     const TLHC& lhc = HlavickaCelku();
     w.OtevriSablonuJako(kTab0, false);
-    lhp::Dataset& q = *f->Query1;
-    Otevrena otevrena(q);
+    // The whole unit as table 1 sums it from its records.
+    const TSouctyTab1 radky(*f->Pracovni);
 
     w.ZapisText(1, 1, 2, w.NazevLHC);
     w.ZapisText(2, 1, 1,
@@ -230,7 +234,7 @@ void WTab0(TFWordOle& w)
     for (const TBunkaTab0& b : kTab0Query) {
         if (b.t == 5 && b.c == 1)
             Zpravy();  // after table 4
-        const double v = Cislo(q, b.pole) + (b.pole2 ? Cislo(q, b.pole2) : 0.0);
+        const double v = radky.Celkem(b.pole) + (b.pole2 ? radky.Celkem(b.pole2) : 0.0);
         w.ZapisCislo(b.t, b.r, b.c, v, b.vzor, b.netrimovat);
     }
     w.ZapisCislo(5, 5, 4, lhc.FETAT, "%10.0f");
@@ -249,15 +253,15 @@ void WTab1(TFWordOle& w)
 
     lhp::Dataset& t = *f->Pracovni;
     t.SetTableName(QStringLiteral("TABULKA1.DB"));
-    Otevrena otevrena(t);
+    const TSouctyTab1 radky(t);
     const bool osm = w.UrovenOsm();
     std::array<double, kSloupceTab1.size()> soucty{};
     for (size_t i = 0; i < kRadkyTab1.size(); ++i) {
-        if (!t.Eof())
-            t.Next();
         const TRadekTab1& radek = kRadkyTab1[i];
         for (size_t k = 0; k < kSloupceTab1.size(); ++k) {
-            const double v = Cislo(t, kSloupceTab1[k].pole);
+            const char* pole = kSloupceTab1[k].pole;
+            const double v = i + 1 < kRadkyTab1.size() ? radky.Kategorie(QLatin1String(kKodyKategorii[i + 1]), pole)
+                                                       : radky.Celkem(pole);
             soucty[k] += v;
             w.ZapisKladne(3, radek.r, ZakladTab1(radek.r, osm) + int(k) + 1, v, kSloupceTab1[k].vzor);
         }
@@ -289,6 +293,7 @@ void WTab2(TFWordOle& w, bool SkutPlo)
     t.SetTableName(QStringLiteral("TABULKA2.DB"));
     Otevrena otevrenySoucet(soucty);
     Otevrena otevrena(t);
+    const TSouctyTab2 radky(t, SkutPlo);
     int stranek = 0;
     for (; !soucty.Eof(); soucty.Next()) {
         if (Cislo(soucty, "plocelk") <= 0)
@@ -310,22 +315,27 @@ void WTab2(TFWordOle& w, bool SkutPlo)
             w.ZapisText(2, 2, 2, f->TabbedNotebook1.at(k - 1));
         w.ZapisText(1, 1, 2, w.NazevLHC);
         w.ZapisText(1, 1, 3, w.PlatnostLHP);
+        // The figures as the print shows them: a total summed from the
+        // rows of the categories now.
+        const int cislo = CeleNebo(kategorie, 0);
         for (t.First(); !t.Eof(); t.Next()) {
             if (Text(t, "Kateg") != kategorie)
                 continue;
             const QString vek = Text(t, "Vek_st");
             if (vek.trimmed() == QLatin1String("Hol")) {
-                w.ZapisCislo(3, 34, 4, Cislo(t, SkutPlo ? "Plo_Skut_Jehl" : "Plo_Por_Jehl"), "%9.2f");
+                w.ZapisCislo(3, 34, 4, radky.Radek(t, cislo, 0)[3], "%9.2f");
                 if (QuibGlo().VybernyLes)
                     w.ZapisText(3, 34, 5, QString::fromUtf8(kVyberny));
             } else {
                 const int a = CeleNebo(vek, 18);
+                const THodnotyTab2 v = radky.Radek(t, cislo, a);
                 const int b = 11 * ((a - 1) / 6);
                 const int zbytek = a % 6;
                 const int p = 4 + (zbytek == 0 ? 6 : zbytek);
-                for (const TRadekTab2& r : kRadkyTab2)
-                    w.ZapisCislo(3, b + r.posun, p + (osm ? r.sloupec8 : r.sloupec9),
-                                 Cislo(t, SkutPlo ? r.poleSkut : r.pole), r.vzor);
+                for (size_t i = 0; i < kRadkyTab2.size(); ++i) {
+                    const TRadekTab2& r = kRadkyTab2[i];
+                    w.ZapisCislo(3, b + r.posun, p + (osm ? r.sloupec8 : r.sloupec9), v[i], r.vzor);
+                }
             }
             Zpravy();
         }
@@ -359,15 +369,15 @@ void WTab3(TFWordOle& w, bool SkutPlo)
         for (int tab : {2, 5, 8})
             w.ZapisText(tab, 1, 2, QString::fromUtf8("Pasečný les"));
 
-    // The area columns by their place: the 18 after "Holina" and
-    // "HolinaSkut", or the 18 after "Celk" for the actual area.
-    const int prvni = SkutPlo ? t.FieldByName(QStringLiteral("Celk")).Index() + 1
-                              : t.FieldByName(QStringLiteral("HolinaSkut")).Index() + 1;
+    // The figures as the print shows them: each row's total and the totals
+    // row summed from the rows now.
+    const TSouctyTab3 soucty(t, false);
+    const char* const celkPlochy = SkutPlo ? "CelkSkut" : "Celk";
     w.ZapisCislo(9, 5, 3, Cislo(t, SkutPlo ? "HolinaSkut" : "Holina"), "%9.2f");
 
     int q = 3;
-    for (; !t.Eof(); t.Next()) {
-        if (Cislo(t, "Celk") > 0) {
+    for (int radek = 0; !t.Eof(); t.Next(), ++radek) {
+        if (soucty.Hodnota(t, radek, "Celk") > 0) {
             const QString drevina = Text(t, "Drevina");
             const int cdr = t.FieldByName(QStringLiteral("CDr")).AsInteger();
             // The total and the normal area are known by their codes, so
@@ -387,7 +397,7 @@ void WTab3(TFWordOle& w, bool SkutPlo)
                 w.ZapisText(tab, q, 2, QString::number(cdr));
             w.ZapisText(9, q + 1, 2, QString::number(cdr));
             for (int i = 1; i <= 18; ++i) {
-                const double v = t.Fields(prvni + i - 1).AsFloat();
+                const double v = i <= 17 ? soucty.Trida(t, radek, i, SkutPlo) : soucty.Hodnota(t, radek, celkPlochy);
                 if (i <= 9)
                     w.ZapisKladne(3, q, i + 2, v, "%9.2f");
                 else
@@ -395,11 +405,12 @@ void WTab3(TFWordOle& w, bool SkutPlo)
             }
             w.ZapisKladne(9, q + 1, 3, Cislo(t, SkutPlo ? "BonitaSkut" : "Bonita"), "%6.2f");
             if (!normalni) {
-                if (Cislo(t, "Zasoba") > 0) {
-                    w.ZapisCislo(9, q + 1, 4, Cislo(t, "Zasoba"), "%10.0f");
+                const double zasoba = soucty.Hodnota(t, radek, "Zasoba");
+                if (zasoba > 0) {
+                    w.ZapisCislo(9, q + 1, 4, zasoba, "%10.0f");
                     w.ZapisCislo(9, q + 1, 5, Cislo(t, "ZasProc"), "%7.2f");
                 }
-                const double celk = Cislo(t, SkutPlo ? "CelkSkut" : "Celk");
+                const double celk = soucty.Hodnota(t, radek, celkPlochy);
                 if (celk > 0) {
                     w.ZapisCislo(9, q + 1, 6, celk, "%10.2f");
                     w.ZapisCislo(9, q + 1, 7, Cislo(t, SkutPlo ? "PloSkutProc" : "PloProc"), "%7.2f");
@@ -420,6 +431,8 @@ void WTab4(TFWordOle& w, bool SkutPlo)
     t.SetTableName(QStringLiteral("TABULKA4.DB"));
     Otevrena otevrena(t);
     const int n = t.RecordCount();
+    // A totals row as the print shows it: the sums of the other rows now.
+    const TSouctyTab4 soucty(t);
 
     w.ZapisText(1, 1, 2, w.NazevLHC);
     w.ZapisText(1, 1, 3, w.PlatnostLHP);
@@ -449,10 +462,10 @@ void WTab4(TFWordOle& w, bool SkutPlo)
         const QString obmyti = Text(t, "Obmyti");
         if (obmyti != QLatin1String("Cel"))
             w.ZapisCisloText(3, r, 3, obmyti);
-        w.ZapisCislo(3, r, 4, Cislo(t, SkutPlo ? "Skut_Plo" : "Por_Plo"), "%10.2f");
-        w.ZapisCislo(3, r, 5, Cislo(t, "Zas_Jehl"), "%10.0f");
-        w.ZapisCislo(3, r, 6, Cislo(t, "Zas_List"), "%10.0f");
-        w.ZapisCislo(3, r, 7, Cislo(t, "Zas_Cel"), "%10.0f");
+        w.ZapisCislo(3, r, 4, soucty.Hodnota(t, SkutPlo ? "Skut_Plo" : "Por_Plo"), "%10.2f");
+        w.ZapisCislo(3, r, 5, soucty.Hodnota(t, "Zas_Jehl"), "%10.0f");
+        w.ZapisCislo(3, r, 6, soucty.Hodnota(t, "Zas_List"), "%10.0f");
+        w.ZapisCislo(3, r, 7, soucty.Hodnota(t, "Zas_Cel"), "%10.0f");
         Zpravy();
     }
     if (QuibGlo().VybernyLes)
@@ -470,19 +483,17 @@ void WTab5(TFWordOle& w, bool SkutPlo)
     w.ZapisText(1, 1, 2, w.NazevLHC);
     w.ZapisText(1, 1, 3, w.PlatnostLHP);
     const bool osm = w.UrovenOsm();
-    int radek = 0;
-    for (; !t.Eof(); t.Next()) {
-        ++radek;
-        for (const TRadekTab5& m : kRadkyTab5) {
-            if (m.radek != radek)
-                continue;
-            const int z = osm ? m.zaklad8 : m.zaklad9;
-            w.ZapisCislo(3, m.r, z, Cislo(t, SkutPlo ? "Skut_Plo" : "Por_Plo"), "%10.2f");
-            w.ZapisCislo(3, m.r, z + 1, Cislo(t, "Zas_Jehl"), "%10.0f");
-            w.ZapisCislo(3, m.r, z + 2, Cislo(t, "Zas_List"), "%10.0f");
-            w.ZapisCislo(3, m.r, z + 3, Cislo(t, "Zas_Cel"), "%10.0f");
-            Zpravy();
-        }
+    // The rows by category and form, the totals summed from them, as the
+    // print shows them.
+    const TSumTab5 soucty = SouctyTab5(t);
+    for (const TRadekTab5& m : kRadkyTab5) {
+        const double* v = m.tvar >= 0 ? soucty.kat[m.kategorie][m.tvar] : soucty.katv[m.kategorie];
+        const int z = osm ? m.zaklad8 : m.zaklad9;
+        w.ZapisCislo(3, m.r, z, v[SkutPlo ? 1 : 0], "%10.2f");
+        w.ZapisCislo(3, m.r, z + 1, v[2], "%10.0f");
+        w.ZapisCislo(3, m.r, z + 2, v[3], "%10.0f");
+        w.ZapisCislo(3, m.r, z + 3, v[4], "%10.0f");
+        Zpravy();
     }
     w.UlozAZavri();
 }

@@ -9,6 +9,7 @@
 #include "platform/Exception.h"
 #include "reports/CtiIni.h"
 #include "reports/LesniCelekSestav.h"
+#include "reports/SouctyTabulek.h"
 #include "reports/TiskFormulare.h"
 #include "reports/Uquib1.h"
 
@@ -66,12 +67,6 @@ private:
     lhp::Canvas& c_;
 };
 
-double Pole(lhp::Dataset& q, const char* jmeno)
-{
-    lhp::Field* f = q.FindField(QLatin1String(jmeno));
-    return f ? f->AsFloat() : 0;
-}
-
 }  // namespace
 
 TFQuib0::TFQuib0() : TFormular(kTrida) {}
@@ -95,16 +90,8 @@ void TFQuib0::Sest(lhp::Canvas& canvas)
     TLesniCelek* celek = LesniCelekVzdy();
     celek->nactiSE();
     const TLHC* lhc = celek->GetLHC();
-    lhp::Dataset& q = *tab1->Query1;
-    q.Open();
-    struct Zavri {
-        lhp::Dataset& q;
-        ~Zavri()
-        {
-            if (q.Active())
-                q.Close();
-        }
-    } zavriDotaz{q};
+    // The whole unit as table 1 sums it from its records.
+    const TSouctyTab1 radky(*tab1->Pracovni);
 
     // Heading.
     const bool nemecky = glo.NemeckeTexty;
@@ -161,7 +148,7 @@ void TFQuib0::Sest(lhp::Canvas& canvas)
         m.Text(76, r, QStringLiteral("ha"));
         m.Pismo(10, true);
         TextOutVpravo(canvas, MiraA0.Rx(74), MiraA0.Ry(r),
-                      FormatMaskF(QStringLiteral("10.2"), Pole(q, vlastnici[i].second)));
+                      FormatMaskF(QStringLiteral("10.2"), radky.Celkem(vlastnici[i].second)));
     }
 
     const int w = MiraA0.Rx(0.1) - MiraA0.Rx(0);
@@ -184,15 +171,15 @@ void TFQuib0::Sest(lhp::Canvas& canvas)
     m.Pismo(10, true);
     const auto desetiny = [](double v) { return FormatMaskF(QStringLiteral("10.2"), v); };
     const QString hodnoty[9] = {
-        desetiny(Pole(q, "LesniP")),
-        desetiny(Pole(q, "Plocha")),
-        FormatMaskF(QStringLiteral("10.0"), Pole(q, "Zasoba")),
+        desetiny(radky.Celkem("LesniP")),
+        desetiny(radky.Celkem("Plocha")),
+        FormatMaskF(QStringLiteral("10.0"), radky.Celkem("Zasoba")),
         FormatMaskD(QStringLiteral("10"), lhc->FETAT),
         FormatMaskD(QStringLiteral("10"), lhc->FETAT_TO),
         FormatMaskD(QStringLiteral("10"), lhc->FETAT_TV),
-        desetiny(Pole(q, "Plo_Sku_Pro_40N") + Pole(q, "Plo_Sku_Pror_N")),
-        desetiny(Pole(q, "Plo_Pror")),
-        desetiny(Pole(q, "Zal_hol") + Pole(q, "Zal_tez")),
+        desetiny(radky.Celkem("Plo_Sku_Pro_40N") + radky.Celkem("Plo_Sku_Pror_N")),
+        desetiny(radky.Celkem("Plo_Pror")),
+        desetiny(radky.Celkem("Zal_hol") + radky.Celkem("Zal_tez")),
     };
     const double stredy[9] = {15.75, 25.25, 34.75, 44.25, 53.75, 63.25, 72.75, 82.25, 91.5};
     for (int i = 0; i < 9; ++i)

@@ -6,8 +6,9 @@
 // - The painter lays the page out in inches and in character cells and
 //   rows of Arial 10 (rows the full font height) with margins of −0.2 inch,
 //   on the screen picture and on the printer alike; nothing is turned.
-// - Every paint reloads the unit header from its store and reads the "Cel"
-//   row of TABULKA1.DB through the table-1 form's query; the table-1 form
+// - Every paint reloads the unit header from its store and reads TABULKA1.DB
+//   through the table-1 form; the whole unit is what table 1 prints, every
+//   record but "Cel" added up (reports/SouctyTabulek.h). The table-1 form
 //   is made for the paint when it is not open and closed again after.
 // - `ZobrazTab0` and `TiskniTab0` pass the table-1 gate first ("Dosud nebyl
 //   proveden výpočet !!!", or the go-on flag cleared in the print-all run);

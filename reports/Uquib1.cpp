@@ -10,12 +10,11 @@
 #include "platform/UserInteraction.h"
 #include "reports/CtiIni.h"
 #include "reports/LesniCelekSestav.h"
+#include "reports/SouctyTabulek.h"
 #include "reports/Tabulka1Data.h"
 #include "reports/TiskFormulare.h"
 
-#include <array>
 #include <cmath>
-#include <map>
 #include <numbers>
 
 namespace {
@@ -171,24 +170,8 @@ void TFQuib1::SestTab1(lhp::Canvas& canvas)
         m.Pismo("Arial", 10, true);
     };
     // Each category row shows the stored records of its code; the whole
-    // unit is every record but "Cel" added up (the record "  " of stands
-    // without a category included), not the stored "Cel" record, which an
-    // edit in the grid viewer leaves behind.
-    std::map<QString, std::array<double, 10>> podleKodu;
-    std::array<double, 10> celkem{};
-    Pracovni->Open();
-    for (Pracovni->First(); !Pracovni->Eof(); Pracovni->Next()) {
-        const QString kod = Pracovni->FieldByName(QStringLiteral("Kateg")).AsString().trimmed();
-        if (kod == QLatin1String("Cel"))
-            continue;
-        std::array<double, 10>& radek = podleKodu[kod];
-        for (int c = 0; c < 10; ++c) {
-            const double v = Pracovni->FieldByName(QLatin1String(kSloupceTab1[c])).AsFloat();
-            radek[size_t(c)] += v;
-            celkem[size_t(c)] += v;
-        }
-    }
-    Pracovni->Close();
+    // unit is what they add up to (SouctyTabulek.h).
+    const TSouctyTab1 radky(*Pracovni);
     int i = 0;
     double soucty[10] = {};
     for (int r = 1; r <= 16; ++r) {
@@ -199,13 +182,10 @@ void TFQuib1::SestTab1(lhp::Canvas& canvas)
             m.Text(3.5, y, nazvy.value(i - 1).left(23));
         }
         cisloRadku(i, y);
-        std::array<double, 10> hodnoty = celkem;
-        if (r < 16) {
-            const auto it = podleKodu.find(QLatin1String(kKodyKategorii[r]));
-            hodnoty = it != podleKodu.end() ? it->second : std::array<double, 10>{};
-        }
         for (int c = 1; c <= 10; ++c) {
-            const double v = hodnoty[size_t(c - 1)];
+            const char* sloupec = kSloupceTab1[c - 1];
+            const double v = r < 16 ? radky.Kategorie(QLatin1String(kKodyKategorii[r]), sloupec)
+                                    : radky.Celkem(sloupec);
             soucty[c - 1] += v;
             const double x = 19.5 + 10 * c;
             if (v > 0)

@@ -17,7 +17,8 @@
 //   count in the totals. The totals are sums of the records as stored at
 //   the paint: the whole unit is every record but "Cel" added up (the
 //   record "  " of stands without a category included), so that a figure
-//   edited, added or deleted in the grid viewer reaches it.
+//   edited, added or deleted in the grid viewer reaches it. The title page
+//   and the Word documents take the same sums (reports/SouctyTabulek.h).
 // - `ZobrazTab1`, `ZobrazTab1D` and `TiskniTab1` pass the table-1 gate
 //   first; a failed gate shows "Dosud nebyl proveden výpočet !!!" (the
 //   print-all step clears the go-on flag instead).
@@ -47,7 +48,7 @@ public:
     // The painted page of the window; none before the first paint.
     std::unique_ptr<lhp::PagePicture> Image1;
     // TABULKA1.DB (exclusive), TabulkaE.DB (table 7), and the "Cel" row of
-    // TABULKA1.DB that the title page reads; none is open between paints.
+    // TABULKA1.DB as stored; none is open between paints.
     std::unique_ptr<lhp::Dataset> Pracovni;
     std::unique_ptr<lhp::Dataset> TabEtat;
     std::unique_ptr<lhp::Dataset> Query1;

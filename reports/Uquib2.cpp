@@ -8,91 +8,15 @@
 #include "reports/CtiIni.h"
 #include "reports/MalirTabulky.h"
 #include "reports/ObrazkyTabulek.h"
+#include "reports/SouctyTabulek.h"
 #include "reports/Tabulka2Data.h"
 #include "reports/TiskFormulare.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
 
 const QString kTrida = QStringLiteral("TFQuib2");
-
-// A text read as a whole number as the painter reads `Kateg` and `Vek_st`:
-// anything else is 0.
-int CeleCislo(const QString& text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
-// The ten figures of a row in the order of `kRadkyTab2`.
-using THodnotyTab2 = std::array<double, 10>;
-constexpr int kPloJehl = 3, kPloList = 7, kZakm = 9;
-
-// Sums rows into a total as the computation does: every figure added up
-// but the stocking, which is the average weighted by the rows' stand area
-// (conifers and broadleaves); 0 without stand area.
-struct TSoucetTab2 {
-    THodnotyTab2 h{};
-    double zakmPlocha = 0;
-
-    void Pricti(const THodnotyTab2& r)
-    {
-        for (int i = 0; i < kZakm; ++i)
-            h[size_t(i)] += r[size_t(i)];
-        zakmPlocha += r[kZakm] * (r[kPloJehl] + r[kPloList]);
-    }
-    void Pricti(const TSoucetTab2& s) { Pricti(s.Hodnoty()); }
-    THodnotyTab2 Hodnoty() const
-    {
-        THodnotyTab2 v = h;
-        const double plocha = h[kPloJehl] + h[kPloList];
-        v[kZakm] = plocha > 0 ? zakmPlocha / plocha : 0;
-        return v;
-    }
-};
-
-// The stored rows of categories 1 to 3 by age class (0 the bare land, 1 to
-// 17 the classes), and the totals the pages print from them.
-struct TRadkyKategorii {
-    std::array<std::array<TSoucetTab2, 18>, 4> tridy{};
-
-    // The "Cel" class of category 1 to 3: its classes 1 to 17 added up.
-    TSoucetTab2 Celkem(int kategorie) const
-    {
-        TSoucetTab2 s;
-        for (int a = 1; a <= 17; ++a)
-            s.Pricti(tridy[size_t(kategorie)][size_t(a)]);
-        return s;
-    }
-    // A class (0 to 17) of the total page: the three categories added up,
-    // 18 their totals added up.
-    TSoucetTab2 Vsechny(int a) const
-    {
-        TSoucetTab2 s;
-        for (int k = 1; k <= 3; ++k)
-            s.Pricti(a == 18 ? Celkem(k) : tridy[size_t(k)][size_t(a)]);
-        return s;
-    }
-};
-
-THodnotyTab2 Hodnoty(lhp::Dataset& t)
-{
-    THodnotyTab2 v{};
-    for (size_t i = 0; i < v.size(); ++i)
-        v[i] = t.FieldByName(QLatin1String(kRadkyTab2[i].sloupec)).AsFloat();
-    return v;
-}
-
-// The age class of a row as the painter places it: 18 for "Cel", 0 for the
-// bare land (no number).
-int TridaRadku(lhp::Dataset& t)
-{
-    const QString vek = t.FieldByName(QStringLiteral("Vek_st")).AsString();
-    return vek.trimmed() == QLatin1String("Cel") ? 18 : CeleCislo(vek);
-}
 
 }  // namespace
 
@@ -243,31 +167,21 @@ void TFQuib2::SestTab2(lhp::Canvas& canvas, int kategorie)
     if (glo.VybernyLes && !m.Nemecky())
         m.Text(37, 70, QString::fromUtf8(kBezVyberneho));
 
-    // The stored rows of the three categories, for the totals.
-    lhp::Dataset& t = *Pracovni;
-    t.Open();
-    TRadkyKategorii kategorie13;
-    for (t.First(); !t.Eof(); t.Next()) {
-        const int k = CeleCislo(t.FieldByName(QStringLiteral("Kateg")).AsString());
-        const int a = TridaRadku(t);
-        if (k >= 1 && k <= 3 && a >= 0 && a <= 17)
-            kategorie13.tridy[size_t(k)][size_t(a)].Pricti(Hodnoty(t));
-    }
-
     // The figures, each row of the category into its cell; a total (the
     // "Cel" class, every row of the total page) as summed from the rows of
-    // the categories now.
+    // the categories now (SouctyTabulek.h).
+    lhp::Dataset& t = *Pracovni;
+    t.Open();
+    const TSouctyTab2 soucty(t);
     for (t.First(); !t.Eof(); t.Next()) {
-        if (CeleCislo(t.FieldByName(QStringLiteral("Kateg")).AsString()) != kategorie)
+        if (TSouctyTab2::Kategorie(t) != kategorie)
             continue;
-        const int a = TridaRadku(t);
+        const int a = TSouctyTab2::TridaRadku(t);
         if (a < 0)
             continue;
-        const THodnotyTab2 v = kategorie == 0 ? kategorie13.Vsechny(a).Hodnoty()
-                               : a == 18      ? kategorie13.Celkem(kategorie).Hodnoty()
-                                              : Hodnoty(t);
+        const THodnotyTab2 v = soucty.Radek(t, kategorie, a);
         if (a == 0) {
-            m.TextVpravo(34.5, 70, FormatMaskF(QStringLiteral("9.2"), v[kPloJehl]));
+            m.TextVpravo(34.5, 70, FormatMaskF(QStringLiteral("9.2"), v[3]));
             continue;
         }
         const int j = a % 6 == 0 ? 6 : a % 6;

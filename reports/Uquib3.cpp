@@ -9,12 +9,11 @@
 #include "reports/CtiIni.h"
 #include "reports/MalirTabulky.h"
 #include "reports/ObrazkyTabulek.h"
+#include "reports/SouctyTabulek.h"
 #include "reports/Tabulka3Data.h"
 #include "reports/TiskFormulare.h"
 
-#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -33,92 +32,6 @@ double Cislo(lhp::Dataset& t, const char* sloupec)
 {
     return t.FieldByName(QLatin1String(sloupec)).AsFloat();
 }
-
-QString SloupecTridy(int vek)
-{
-    return QStringLiteral("VS%1").arg(vek, 2, 10, QLatin1Char('0'));
-}
-
-// The totals of a species list summed from its stored rows, as the
-// computation forms them: `Celk` of every row after the first is the sum
-// of its `VS01` to `VS17`; the totals row (code 27 in the species groups,
-// 100 in the detailed list) takes the sums of the rows between the first
-// and itself in each age class, in its stock and in the area and stock of
-// the selection forest. Every other figure is the stored one.
-class TSouctyTab3 {
-public:
-    // Reads the open table `t` whole and puts it back on its first row.
-    TSouctyTab3(lhp::Dataset& t, bool detail)
-    {
-        const int kodCelkem = detail ? 100 : 27;
-        std::array<double, 17> tridy{};
-        double zasoba = 0, plochaVyb = 0, zasobaVyb = 0;
-        bool celkemNalezen = false;
-        for (t.First(); !t.Eof(); t.Next()) {
-            TRadek r;
-            const bool prvni = radky_.empty();
-            if (!prvni && !celkemNalezen && t.FieldByName(QStringLiteral("CDr")).AsInteger() == kodCelkem) {
-                celkemNalezen = true;
-                r.celkem = true;
-                r.tridy = tridy;
-                r.zasoba = zasoba;
-                r.plochaVyb = plochaVyb;
-                r.zasobaVyb = zasobaVyb;
-            } else {
-                for (int k = 0; k < 17; ++k)
-                    r.tridy[size_t(k)] = t.FieldByName(SloupecTridy(k + 1)).AsFloat();
-                if (!prvni && !celkemNalezen) {
-                    for (size_t k = 0; k < 17; ++k)
-                        tridy[k] += r.tridy[k];
-                    zasoba += Cislo(t, "Zasoba");
-                    plochaVyb += Cislo(t, "Plocha_vyb");
-                    zasobaVyb += Cislo(t, "Zasoba_vyb");
-                }
-            }
-            for (double v : r.tridy)
-                r.celk += v;
-            radky_.push_back(r);
-        }
-        t.First();
-    }
-
-    // A figure of row `radek` (0 the first) of the table, the current row
-    // of `t`.
-    double Hodnota(lhp::Dataset& t, int radek, const char* sloupec) const
-    {
-        if (radek <= 0 || size_t(radek) >= radky_.size())
-            return Cislo(t, sloupec);
-        const TRadek& r = radky_[size_t(radek)];
-        const QLatin1String s(sloupec);
-        if (s == QLatin1String("Celk"))
-            return r.celk;
-        if (!r.celkem)
-            return Cislo(t, sloupec);
-        if (s == QLatin1String("Zasoba"))
-            return r.zasoba;
-        if (s == QLatin1String("Plocha_vyb"))
-            return r.plochaVyb;
-        if (s == QLatin1String("Zasoba_vyb"))
-            return r.zasobaVyb;
-        return Cislo(t, sloupec);
-    }
-    // Age class 1 to 17 of row `radek`.
-    double Trida(lhp::Dataset& t, int radek, int vek) const
-    {
-        if (radek <= 0 || size_t(radek) >= radky_.size())
-            return t.FieldByName(SloupecTridy(vek)).AsFloat();
-        return radky_[size_t(radek)].tridy[size_t(vek - 1)];
-    }
-
-private:
-    struct TRadek {
-        std::array<double, 17> tridy{};
-        double celk = 0;
-        bool celkem = false;
-        double zasoba = 0, plochaVyb = 0, zasobaVyb = 0;
-    };
-    std::vector<TRadek> radky_;
-};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/UserInteraction.h"
 #include "reports/CtiIni.h"
 #include "reports/MalirTabulky45.h"
+#include "reports/SouctyTabulek.h"
 #include "reports/TiskFormulare.h"
 
 #include <algorithm>
@@ -177,18 +178,9 @@ void TFQuib4::SestTab4(lhp::Canvas& canvas)
     // The totals row prints the sums of the rows above it as they are
     // stored now, not the sums the computation stored with it.
     const char* const sloupce[] = {"Por_Plo", "Zas_Jehl", "Zas_List", "Zas_Cel"};
-    const auto jeSoucet = [this] {
-        return Pracovni->FieldByName(QStringLiteral("Obmyti")).AsString().trimmed() == QLatin1String("Cel");
-    };
-    double soucty[4] = {};
     Pracovni->Open();
-    for (Pracovni->First(); !Pracovni->Eof(); Pracovni->Next())
-        if (!jeSoucet())
-            for (int i = 0; i < 4; ++i)
-                soucty[i] += Pracovni->FieldByName(QLatin1String(sloupce[i])).AsFloat();
-    const auto hodnota = [&](int i) {
-        return jeSoucet() ? soucty[i] : Pracovni->FieldByName(QLatin1String(sloupce[i])).AsFloat();
-    };
+    const TSouctyTab4 soucty(*Pracovni);
+    const auto hodnota = [&](int i) { return soucty.Hodnota(*Pracovni, sloupce[i]); };
     Pracovni->First();
     int p = 1;
     QString predchozi;

@@ -8,6 +8,7 @@
 #include "platform/UserInteraction.h"
 #include "reports/CtiIni.h"
 #include "reports/MalirTabulky45.h"
+#include "reports/SouctyTabulek.h"
 #include "reports/Tabulka5Data.h"
 #include "reports/TiskFormulare.h"
 #include "reports/Uquib4.h"
@@ -57,54 +58,7 @@ TFQuib5::~TFQuib5() = default;
 
 void TFQuib5::CtiTabulku()
 {
-    struct Zavri {
-        lhp::Dataset& d;
-        ~Zavri()
-        {
-            if (d.Active())
-                d.Close();
-        }
-    } zavri{*Pracovni};
-    SumTab = TSumTab5{};
-    Pracovni->Open();
-    for (Pracovni->First(); !Pracovni->Eof(); Pracovni->Next()) {
-        const QString kategorie = Pracovni->FieldByName(QStringLiteral("Kategorie")).AsString();
-        // The total of the categories is added up below.
-        if (kategorie == QLatin1String("C"))
-            continue;
-        bool cislo = false;
-        int h = kategorie.toInt(&cislo);
-        if (!cislo)
-            h = 1;
-        if (h < 1 || h > 3)
-            continue;
-        const QString tvar = Pracovni->FieldByName(QStringLiteral("Tvar_Zp")).AsString();
-        if (tvar == QLatin1String("Cel"))
-            continue;
-        const char* tvary[] = {"Vys", "Niz", "Str"};
-        int f = 0;
-        for (int i = 0; i < 3; ++i)
-            if (tvar == QLatin1String(tvary[i]))
-                f = i + 1;
-        double* radek = f >= 1 ? SumTab.kat[h - 1][f - 1] : SumTab.katv[h - 1];
-        radek[0] += Pracovni->FieldByName(QStringLiteral("Por_Plo")).AsFloat();
-        radek[2] += Pracovni->FieldByName(QStringLiteral("Zas_Jehl")).AsFloat();
-        radek[3] += Pracovni->FieldByName(QStringLiteral("Zas_List")).AsFloat();
-        radek[4] += Pracovni->FieldByName(QStringLiteral("Zas_Cel")).AsFloat();
-    }
-    // The totals of the forms, then of the categories.
-    for (int h = 0; h < 3; ++h)
-        for (int f = 0; f < 3; ++f)
-            for (int i = 0; i < 5; ++i)
-                SumTab.kat[h][3][i] += SumTab.kat[h][f][i];
-    for (int h = 0; h < 3; ++h) {
-        for (int f = 0; f < 4; ++f)
-            for (int i = 0; i < 5; ++i)
-                SumTab.kat[3][f][i] += SumTab.kat[h][f][i];
-        for (int i = 0; i < 5; ++i)
-            SumTab.katv[3][i] += SumTab.katv[h][i];
-    }
-    Pracovni->Close();
+    SumTab = SouctyTab5(*Pracovni);
 }
 
 void TFQuib5::SestTab5(lhp::Canvas& canvas)

@@ -147,10 +147,10 @@ Hodnoty Plocha(double v)
 
 }  // namespace
 
-// The title page: the "Cel" row of table 1 and the unit's cut figures.
+// The title page: the whole unit of table 1 and the unit's cut figures.
 TEST_F(TabulkyWord, TitlePage)
 {
-    Tabulka1({{QStringLiteral("Cel"), kPlanA}});
+    Tabulka1({{QStringLiteral("10"), kPlanA}, {QStringLiteral("Cel"), kPlanA}});
     WTab0(w);
     auto d = Vystup("Tabulka0.docx");
     const struct {
@@ -168,7 +168,8 @@ TEST_F(TabulkyWord, TitlePage)
 }
 
 // Table 1: the figures by category under both cell-addressing levels, the
-// group subtotals, the zero cells that keep the template, and the cut row.
+// group subtotals, the whole unit as its records add up, the zero cells
+// that keep the template, and the cut row.
 TEST_F(TabulkyWord, TableOneCellsAndLevels)
 {
     Tabulka1({{QStringLiteral("10"), kPlanA},
@@ -189,7 +190,7 @@ TEST_F(TabulkyWord, TableOneCellsAndLevels)
     } pripady[] = {
         {"9.0",
          {{6, 3, QStringLiteral("2,00")}, {6, 4, QStringLiteral("500")}, {6, 5, QStringLiteral("30")}, {6, 6, {}},
-          {6, 7, QStringLiteral("30")}, {6, 8, QStringLiteral("2,00")}, {23, 3, QStringLiteral("2,00")},
+          {6, 7, QStringLiteral("30")}, {6, 8, QStringLiteral("2,00")}, {23, 3, QStringLiteral("7,50")},
           {23, 4, QStringLiteral("500")}, {23, 6, {}}, {23, 8, QStringLiteral("2,00")},
           {7, 4, QStringLiteral("1,50")}, {8, 4, QStringLiteral("0,50")}, {10, 4, QStringLiteral("4,50")},
           {10, 5, {}}, {11, 4, QStringLiteral("1,00")}, {12, 4, {}}, {22, 4, QStringLiteral("1,00")},
@@ -197,7 +198,7 @@ TEST_F(TabulkyWord, TableOneCellsAndLevels)
         {"8.0",
          {{6, 3, QStringLiteral("2,00")}, {7, 4, QStringLiteral("1,50")}, {8, 3, QStringLiteral("0,50")},
           {10, 3, QStringLiteral("4,50")}, {11, 4, QStringLiteral("1,00")}, {22, 3, QStringLiteral("1,00")},
-          {23, 3, QStringLiteral("2,00")}}},
+          {23, 3, QStringLiteral("7,50")}}},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.uroven);
@@ -225,8 +226,8 @@ TEST_F(TabulkyWord, TableOneCutRowWhenZero)
         EXPECT_EQ(Text(*d, 3, 24, c), QStringLiteral("0"));
 }
 
-// A table 1 without its last row: the reader stays on "32h", so its figures
-// fill the last category row and the total row, as the painted table shows.
+// A table 1 without its last row: "32h" fills its own row, and the whole
+// unit is what the records add up to, as the painted table shows.
 TEST_F(TabulkyWord, TableOneShortTableRepeatsItsLastRow)
 {
     Tabulka1({{QStringLiteral("32h"), Plocha(7.0)}}, 16);
@@ -243,17 +244,19 @@ TEST_F(TabulkyWord, TableTwoPages)
     const QString pole = QStringLiteral(
         "Kateg:A1, Vek_st:A3, Zas_Jehl:N, TO_Jehl:N, TV_Jehl:N, Plo_Por_Jehl:N, Plo_Skut_Jehl:N, Zas_List:N, "
         "TO_List:N, TV_List:N, Plo_Por_List:N, Plo_Skut_List:N, Plo_Tez:N, Zakm:N, ZakmSkut:N");
+    // Classes 5 and 12 of each category and their total as the computation
+    // stores it; category "2" has no area.
     std::vector<Hodnoty> radky;
     for (const char* k : {"1", "2", "C"}) {
         const QString kat = QLatin1String(k);
         const double plocha = kat == QLatin1String("2") ? 0.0 : 1.0;
-        radky.push_back({{QStringLiteral("Kateg"), kat}, {QStringLiteral("Vek_st"), QStringLiteral("5")},
-                         {QStringLiteral("Zas_Jehl"), 500.0}, {QStringLiteral("Plo_Por_Jehl"), plocha},
-                         {QStringLiteral("Plo_Skut_Jehl"), 0.7 * plocha}});
-        radky.push_back({{QStringLiteral("Kateg"), kat}, {QStringLiteral("Vek_st"), QStringLiteral("Cel")},
-                         {QStringLiteral("Zas_Jehl"), 600.0}, {QStringLiteral("Plo_Por_Jehl"), 9.0},
-                         {QStringLiteral("Plo_Tez"), 0.5}, {QStringLiteral("Zakm"), 0.9},
-                         {QStringLiteral("ZakmSkut"), 0.8}});
+        for (const auto& [vek, zasoba] : {std::pair{"5", 500.0}, {"Cel", 600.0}})
+            radky.push_back({{QStringLiteral("Kateg"), kat}, {QStringLiteral("Vek_st"), QLatin1String(vek)},
+                             {QStringLiteral("Zas_Jehl"), zasoba * plocha}, {QStringLiteral("Plo_Por_Jehl"), plocha},
+                             {QStringLiteral("Plo_Skut_Jehl"), 0.7 * plocha}, {QStringLiteral("Plo_Tez"), 0.5 * plocha},
+                             {QStringLiteral("Zakm"), 0.9}, {QStringLiteral("ZakmSkut"), 0.8}});
+        radky.push_back({{QStringLiteral("Kateg"), kat}, {QStringLiteral("Vek_st"), QStringLiteral("12")},
+                         {QStringLiteral("Zas_Jehl"), 100.0 * plocha}});
         radky.push_back({{QStringLiteral("Kateg"), kat}, {QStringLiteral("Vek_st"), QStringLiteral("Hol")},
                          {QStringLiteral("Plo_Por_Jehl"), 0.3 * plocha}, {QStringLiteral("Plo_Skut_Jehl"), 0.2 * plocha}});
     }
@@ -279,7 +282,7 @@ TEST_F(TabulkyWord, TableTwoPages)
             EXPECT_EQ(Text(*d, t, 2, 9), QStringLiteral("500"));
             EXPECT_EQ(Text(*d, t, 5, 9), QLatin1String(p.plocha5));
             EXPECT_EQ(Text(*d, t, 24, 10), QStringLiteral("600"));
-            EXPECT_EQ(Text(*d, t, 27, 10), p.skut ? QStringLiteral("0,00") : QStringLiteral("9,00"));
+            EXPECT_EQ(Text(*d, t, 27, 10), QLatin1String(p.plocha5));
             EXPECT_EQ(Text(*d, t, 32, 9), QStringLiteral("0,50"));
             EXPECT_EQ(Text(*d, t, 33, 9), QLatin1String(p.zakm));
             EXPECT_EQ(Text(*d, t, 34, 4), QLatin1String(p.holina));
@@ -419,12 +422,15 @@ TEST_F(TabulkyWord, TableFourRowsAndNote)
     const QString poznamka = QString::fromUtf8("V tabulce nejsou zahrnuty údaje výběrného lesa");
     for (int n : {0, 1, 3, 5}) {
         SCOPED_TRACE(n);
+        // Rotations of 1, 2, 3 ... ha, and a totals row of their sum.
         std::vector<Hodnoty> radky;
+        std::vector<double> plochy;
         for (int k = 0; k < n; ++k) {
             const bool celkem = k == n - 1 && n > 1;
+            plochy.push_back(celkem ? k * (k + 1) / 2.0 : 1.0 + k);
             radky.push_back({{QStringLiteral("Kategorie"), celkem ? QStringLiteral(" ") : QStringLiteral("1")},
                              {QStringLiteral("Obmyti"), celkem ? QStringLiteral("Cel") : QString::number(100 + 10 * k)},
-                             {QStringLiteral("Por_Plo"), 1.0 + k}, {QStringLiteral("Skut_Plo"), 0.5},
+                             {QStringLiteral("Por_Plo"), plochy.back()}, {QStringLiteral("Skut_Plo"), 0.5},
                              {QStringLiteral("Zas_Cel"), 100.0}});
         }
         Tabulka(Prac(QStringLiteral("TABULKA4.DB")), pole, radky);
@@ -433,7 +439,7 @@ TEST_F(TabulkyWord, TableFourRowsAndNote)
         EXPECT_EQ(d->Tables().Item(3).RowsCount(), n == 0 ? radkuSablony : radkuSablony + std::max(n - 2, 0) - 1);
         EXPECT_EQ(Text(*d, 3, n + 6, 1), poznamka);
         for (int k = 0; k < n; ++k) {
-            EXPECT_EQ(Text(*d, 3, k + 5, 4), QString::number(1 + k) + QStringLiteral(",00"));
+            EXPECT_EQ(Text(*d, 3, k + 5, 4), QString::number(plochy[size_t(k)]) + QStringLiteral(",00"));
             EXPECT_EQ(Text(*d, 3, k + 5, 2), k == 0 ? QString::fromUtf8("Les hospodářský") : QString());
             // The rotation and the figures stand right, as in the view.
             for (int c : {3, 4, 6})
@@ -450,15 +456,25 @@ TEST_F(TabulkyWord, TableFourRowsAndNote)
     EXPECT_EQ(Text(*Vystup("Tabulka4sk.docx"), 3, 5, 4), QStringLiteral("0,50"));
 }
 
-// Table 5: the rows by management system, category and form, the totals
-// skipped, rows 18 to 23 left to the template.
+// Table 5: the rows by management system, category and form, the totals of
+// the categories (row 15 to 17 and 27) as the rows add up, the stored
+// totals not read, rows 18 to 23 left to the template.
 TEST_F(TabulkyWord, TableFiveRows)
 {
     const QString pole =
         QStringLiteral("Kategorie:A1, Tvar_Zp:A3, Por_Plo:N, Skut_Plo:N, Zas_Jehl:N, Zas_List:N, Zas_Cel:N");
+    // The rows in the computation's order, row i with an area of i ha.
     std::vector<Hodnoty> radky;
+    std::vector<std::pair<const char*, const char*>> klice;
+    for (const char* kat : {"1", "2", "3", "C"})
+        for (const char* tvar : {"Vys", "Niz", "Str", "Cel"})
+            klice.emplace_back(kat, tvar);
+    for (const char* kat : {"1", "2", "3", "C"})
+        klice.emplace_back(kat, "Vyb");
     for (int i = 1; i <= 20; ++i)
-        radky.push_back({{QStringLiteral("Por_Plo"), double(i)}, {QStringLiteral("Skut_Plo"), i / 2.0},
+        radky.push_back({{QStringLiteral("Kategorie"), QLatin1String(klice[size_t(i - 1)].first)},
+                         {QStringLiteral("Tvar_Zp"), QLatin1String(klice[size_t(i - 1)].second)},
+                         {QStringLiteral("Por_Plo"), double(i)}, {QStringLiteral("Skut_Plo"), i / 2.0},
                          {QStringLiteral("Zas_Cel"), 10.0 * i}});
     Tabulka(Prac(QStringLiteral("TABULKA5.DB")), pole, radky);
     WTab5(w, false);
@@ -467,9 +483,9 @@ TEST_F(TabulkyWord, TableFiveRows)
     const struct {
         int r, c;
         const char* text;
-    } bunky[] = {{6, 4, "1,00"},  {8, 4, "3,00"},  {9, 4, "5,00"},   {14, 4, "11,00"}, {15, 3, "13,00"},
-                 {15, 6, "130"},  {17, 3, "15,00"}, {24, 3, "17,00"}, {26, 3, "19,00"}, {27, 2, "20,00"},
-                 {27, 5, "200"}};
+    } bunky[] = {{6, 4, "1,00"},  {8, 4, "3,00"},  {9, 4, "5,00"},   {14, 4, "11,00"}, {15, 3, "15,00"},
+                 {15, 6, "150"},  {17, 3, "21,00"}, {24, 3, "17,00"}, {26, 3, "19,00"}, {27, 2, "54,00"},
+                 {27, 5, "540"}};
     for (const auto& b : bunky)
         EXPECT_EQ(Text(*d, 3, b.r, b.c), QLatin1String(b.text)) << b.r << " " << b.c;
     for (int r = 18; r <= 23; ++r)

@@ -68,13 +68,14 @@ protected:
               {"A1_LES_URAD", "Alfa"}, {"A1_LES_OBL", "Beta"}})
             ini.WriteString(QStringLiteral("Vypoctene LHC"), QLatin1String(klic), QLatin1String(hodnota));
         LesniCelekVzdy()->GetLHC()->FETAT = 1700;
-        // The "Cel" row: Stat, LesniP and Plocha 2.0, Zasoba 500.
+        // Category "10" and the whole unit: Stat, LesniP and Plocha 2.0,
+        // Zasoba 500.
         lhp::test::ParadoxFixture t{
             QStringLiteral("Kateg:A3, Stat:N, Obec:N, Prav_os:N, Fyz_os:N, LesniP:N, Plocha:N, Zasoba:N, Tez_Celk:N, "
                            "Tez_Mytni:N, Tez_Predmyt:N, Plo_Prob:N, Plo_Pro_40:N, Plo_Pror:N, Plo_Prob_N:N, "
                            "Plo_Pro_40_N:N, Plo_Sku_Pro_40N:N, Plo_Pror_N:N, Plo_Sku_Pror_N:N, Zal_hol:N, Zal_tez:N"),
             0, 1250, QString(), {}};
-        t.rows.push_back({QStringLiteral("10"), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+        t.rows.push_back({QStringLiteral("10"), 2.0, 0.0, 0.0, 0.0, 2.0, 2.0, 500.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
                           0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
         t.rows.push_back({QStringLiteral("Cel"), 2.0, 0.0, 0.0, 0.0, 2.0, 2.0, 500.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
                           0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
