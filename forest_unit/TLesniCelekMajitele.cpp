@@ -55,11 +55,13 @@ QString Pole(lhp::Dataset& t, const char* jmeno)
     return f ? f->AsString() : QString();
 }
 
-// Opens a table; none, with nothing shown, when it cannot be opened.
+// Opens a table that is only read, read-only; none, with nothing shown, when
+// it cannot be opened.
 std::unique_ptr<lhp::Dataset> OtevriTabulku(const QString& cesta)
 {
     try {
         std::unique_ptr<lhp::Dataset> t = lhp::NewTable(cesta);
+        t->SetReadOnly(true);
         t->Open();
         return t;
     } catch (const std::exception&) {

@@ -223,6 +223,9 @@ void TLesniCelek::OtevriCiselVykonu(TRadekLHEvidenceMN* mn)
             return;
         std::unique_ptr<lhp::Dataset> tabulka = lhp::NewTable(soubor);
         try {
+            // Only looked up: opened read-only, so that neither folder has to
+            // be writable and opening never rewrites the table's files.
+            tabulka->SetReadOnly(true);
             tabulka->Open();
         } catch (const Exception& e) {
             lhp::UI().ShowMessage(e.Message);

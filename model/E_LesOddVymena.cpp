@@ -93,6 +93,7 @@ bool PrevedKodJednotky(const QString& soubor, const QString& klic, const QString
         if (!QFileInfo::exists(cesta))
             return false;
         auto tabulka = lhp::NewTable(cesta);
+        tabulka->SetReadOnly(true);  // the program folder's code list is only read
         tabulka->Open();
         const QString text =
             TrimText(DejNazevZCiselniku(TMujTFDQueryTTable(tabulka.get()), klic, QString::number(kod), vysledek, false));

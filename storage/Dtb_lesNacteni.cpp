@@ -149,6 +149,7 @@ void NactiLHCZeStareVety(TLHC* lhc, TUnivStareLHP& r)
         std::unique_ptr<lhp::Dataset> t =
             lhp::NewTable(lhp::ResolveCase(QDir(lhp::ProgramFolder()).filePath(QStringLiteral("ciselnik/SEZLHC00.DB"))));
         t->SetExclusive(true);
+        t->SetReadOnly(true);  // the program folder's code list is only read
         t->Open();
         // The key through the text writers: the code column may be a number
         // or a text.
