@@ -229,9 +229,15 @@ void TOvr::OtevriTabulky()
     // 12.
     OtevriOrgUr(QStringLiteral("TB_OrgUr1"), QString::fromUtf8("Zapiš čiselník správ( lesních závodů )."), DTZ_OrgUr1);
     OtevriOrgUr(QStringLiteral("TB_OrgUr2"), QString::fromUtf8("Zapiš čiselník revírů"), DTZ_OrgUr2);
-    // 13.
-    for (const lhp::rid97::Seznam& s : lhp::rid97::Ciselniky())
-        Komponenta(QLatin1String(s.tabulka.komponenta))->Open();
+    // 13. The code lists and management-set tables of this store are only
+    // read: opened read-only, so that opening neither rewrites their files
+    // nor needs their folders to be writable.
+    for (const lhp::rid97::Seznam& s : lhp::rid97::Ciselniky()) {
+        lhp::Dataset* t = Komponenta(QLatin1String(s.tabulka.komponenta));
+        if (!t->Active())
+            t->SetReadOnly(true);
+        t->Open();
+    }
     // 14.
     for (lhp::Dataset* t : {TB_POR_POZN, TB_PREKRYV, TB_SK})
         t->SetMasterSource(TB_Porost);

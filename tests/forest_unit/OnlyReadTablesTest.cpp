@@ -10,6 +10,7 @@
 #include "tests/support/Lhp160Fixture.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/SqlFixtures.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
 #include "forest_base/CiselKruvo.h"
@@ -22,6 +23,7 @@
 #include "platform/UserInteraction.h"
 #include "sources/ESeznCelk.h"
 #include "storage/Dtb_les160.h"
+#include "storage/Sp_ovr.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -52,22 +55,37 @@ public:
         f.write(QByteArray(8, '\x01'));
     }
 
-    // From now on every write into the folder is refused and noted; its
-    // files as they are now are remembered.
-    void Zakaz(const QString& slozka)
+    // Every primary index of the folder damaged so, but those of the tables
+    // named in `krome`.
+    static void PoskodIndexy(const QString& slozka, const QStringList& krome = {})
     {
-        slozka_ = QFileInfo(slozka).absoluteFilePath() + QLatin1Char('/');
+        QDirIterator it(slozka, {QStringLiteral("*.DB"), QStringLiteral("*.db")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString tabulka = it.next();
+            if (!krome.contains(QFileInfo(tabulka).fileName(), Qt::CaseInsensitive)
+                && QFileInfo::exists(lhp::ParadoxCompanionFile(tabulka, QStringLiteral(".PX"))))
+                PoskodIndex(tabulka);
+        }
+    }
+
+    // From now on every write into the folders is refused and noted; their
+    // files as they are now are remembered.
+    void Zakaz(const QStringList& slozky)
+    {
+        for (const QString& s : slozky)
+            slozky_ << QFileInfo(s).absoluteFilePath() + QLatin1Char('/');
         pred_ = Snimek();
         lhp::SetFileWriteHook([this](const QString& cesta) {
             const QString c = QFileInfo(cesta).absoluteFilePath();
-            if (!c.startsWith(slozka_))
+            if (std::none_of(slozky_.begin(), slozky_.end(), [&](const QString& s) { return c.startsWith(s); }))
                 return true;
             odmitnute_ << c;
             return false;
         });
     }
+    void Zakaz(const QString& slozka) { Zakaz(QStringList{slozka}); }
 
-    bool Zakazana() const { return !slozka_.isEmpty(); }
+    bool Zakazana() const { return !slozky_.isEmpty(); }
     const QStringList& Odmitnute() const { return odmitnute_; }
 
     // The files whose bytes or time differ from before, and those that came
@@ -89,16 +107,18 @@ private:
     std::map<QString, std::pair<QByteArray, QDateTime>> Snimek() const
     {
         std::map<QString, std::pair<QByteArray, QDateTime>> s;
-        QDirIterator it(slozka_, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            s[f.fileName()] = {f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(),
-                               QFileInfo(f.fileName()).lastModified()};
+        for (const QString& slozka : slozky_) {
+            QDirIterator it(slozka, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                s[f.fileName()] = {f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(),
+                                   QFileInfo(f.fileName()).lastModified()};
+            }
         }
         return s;
     }
 
-    QString slozka_;
+    QStringList slozky_;
     std::map<QString, std::pair<QByteArray, QDateTime>> pred_;
     QStringList odmitnute_;
 };
@@ -207,6 +227,35 @@ bool OddeleniVBlocichMapy(lhp::test::ProstrediUloziste& u, ZakazanaSlozka& z)
            && c->BlokMapyDleOddDilPorSk(12, QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("1")) == blok;
 }
 
+// The code lists and management-set tables of an older-layout store, every
+// index of both folders damaged but those of the organisation lists, which
+// are made and typed in when missing and so are opened for writing.
+bool CiselnikyStarehoUloziste(lhp::test::ProstrediUloziste& u, ZakazanaSlozka& z)
+{
+    Rid97Description d;
+    d.lhc = {{"LHC_KOD", 305}};
+    d.strom = {Oddeleni(1)};
+    d.ciselniky = {{QStringLiteral("CIS_NALE.DB"), QString(),
+                    {.fields = QStringLiteral("KOD:S, POPIS:A30"), .keyFields = 1, .rows = {{1, QString::fromUtf8("Nálet")}}}},
+                   {QStringLiteral("OLH.DB"), QString(),
+                    {.fields = QStringLiteral("KOD:I, POPIS:A40"), .keyFields = 1, .rows = {{7, QStringLiteral("Novák")}}}}};
+    const StoreEnvironment env = WriteRid97Store(u.Dir().File(QStringLiteral("r97")), d);
+    lhp::test::ScopedProgramFolder program(env.program);
+    const QString ciselnik = env.program + QStringLiteral("/CISELNIK");
+    ZakazanaSlozka::PoskodIndexy(ciselnik);
+    ZakazanaSlozka::PoskodIndexy(env.phs, {QStringLiteral("ORGUR1.DB"), QStringLiteral("ORGUR2.DB")});
+    z.Zakaz({ciselnik, env.phs});
+    Owned<TLesniCelek> c(new TLesniCelek);
+    c->NajdiTypDatLHP(false, env.data, false, false, true);
+    c->nactiSE();
+    TOvr* modul = c->GetFFOvr();
+    return c->GetLHC()->FLHC_KOD == 305 && modul
+           && modul->Komponenta(QStringLiteral("Tb_Nal"))->FieldByName(QStringLiteral("POPIS")).AsString()
+                  == QString::fromUtf8("Nálet")
+           && modul->Komponenta(QStringLiteral("Tb_OLH"))->FieldByName(QStringLiteral("POPIS")).AsString()
+                  == QStringLiteral("Novák");
+}
+
 }  // namespace
 
 TEST(OnlyReadTables, ACommandThatOnlyReadsLeavesTheFolderAlone)
@@ -217,6 +266,7 @@ TEST(OnlyReadTables, ACommandThatOnlyReadsLeavesTheFolderAlone)
         {"unit header of an LHP 160 set", &HlavickaStareVety},
         {"owner table beside a DB98 store", &MajiteleZTabulkyUUloziste},
         {"compartments and stand groups of the map blocks", &OddeleniVBlocichMapy},
+        {"code lists and management sets of an older-layout store", &CiselnikyStarehoUloziste},
     };
     for (const Prikaz& p : prikazy) {
         SCOPED_TRACE(p.nazev);
