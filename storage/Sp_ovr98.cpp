@@ -160,7 +160,9 @@ TOvr98::TOvr98()
     NovaTabulka(QStringLiteral("TB_porKTG1"), QStringLiteral("KATEGPOR.DB"), DB_ph98.DatabaseName);
     NovaTabulka(QStringLiteral("Tb_porZvlSt"), QStringLiteral("ZvlStPOR.DB"), DB_ph98.DatabaseName);
     NovaTabulka(QStringLiteral("Tb_probir"), QStringLiteral("Probir.DB"), DB_ph98.DatabaseName);
-    NovaTabulka(QStringLiteral("Tb_PLT_LT"), QStringLiteral("PLT_LT.DB"), Db_cisel98.DatabaseName);
+    // The program folder's forest-type list is only looked up: whoever opens
+    // it opens it read-only.
+    NovaTabulka(QStringLiteral("Tb_PLT_LT"), QStringLiteral("PLT_LT.DB"), Db_cisel98.DatabaseName)->SetReadOnly(true);
     TB_LHC = Komponenta(QStringLiteral("TB_LHC"));
     TB_ODD = Komponenta(QStringLiteral("TB_ODD"));
     TB_DL = Komponenta(QStringLiteral("TB_DL"));

@@ -15,6 +15,8 @@
 
 #include "forest_base/CiselKruvo.h"
 #include "forest_base/ELHEvidence.h"
+#include "forest_base/LesCisOr.h"
+#include "forest_base/LesCiselTBiVCL.h"
 #include "forest_base/Majetky.h"
 #include "model/E_LesOdd.h"
 #include "platform/Dataset.h"
@@ -24,6 +26,8 @@
 #include "sources/ESeznCelk.h"
 #include "storage/Dtb_les160.h"
 #include "storage/Sp_ovr.h"
+#include "storage/Sp_ovr98.h"
+#include "storage/UDtb_Les.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +231,23 @@ bool OddeleniVBlocichMapy(lhp::test::ProstrediUloziste& u, ZakazanaSlozka& z)
            && c->BlokMapyDleOddDilPorSk(12, QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("1")) == blok;
 }
 
+// The forest-type code list of the program folder that a DB98 module hands
+// to the code-list holder closed: the first lookup opens it.
+bool LesniTypyDrzaneModulem(lhp::test::ProstrediUloziste&, ZakazanaSlozka& z)
+{
+    TOvr98 modul;
+    modul.FormCreate();
+    CiselnikProgramu(z, QStringLiteral("PLT_LT.DB"),
+                     {.fields = QStringLiteral("LT:A3, PLO:A3"),
+                      .keyFields = 1,
+                      .rows = {{QStringLiteral("1A1"), QStringLiteral("A1")}}});
+    Owned<tciselnik_TB> drzak(new tciselnik_TB);
+    NaplnTciselnikTBzOvr98(drzak.get(), modul);
+    return DejNazevZCiselniku(TMujTFDQueryTTable(drzak->Tabulka(TSeznamTB::tb_PLT_LT)), QStringLiteral("LT"),
+                              QStringLiteral("1A1"), QStringLiteral("PLO"), false)
+           == QStringLiteral("A1");
+}
+
 // The code lists and management-set tables of an older-layout store, every
 // index of both folders damaged but those of the organisation lists, which
 // are made and typed in when missing and so are opened for writing.
@@ -266,6 +287,7 @@ TEST(OnlyReadTables, ACommandThatOnlyReadsLeavesTheFolderAlone)
         {"unit header of an LHP 160 set", &HlavickaStareVety},
         {"owner table beside a DB98 store", &MajiteleZTabulkyUUloziste},
         {"compartments and stand groups of the map blocks", &OddeleniVBlocichMapy},
+        {"forest types handed by a DB98 module to the code-list holder", &LesniTypyDrzaneModulem},
         {"code lists and management sets of an older-layout store", &CiselnikyStarehoUloziste},
     };
     for (const Prikaz& p : prikazy) {
