@@ -294,7 +294,13 @@ TEST(OnlyReadTables, ACommandThatOnlyReadsLeavesTheFolderAlone)
         SCOPED_TRACE(p.nazev);
         lhp::test::ProstrediUloziste u(JedenMajitel(), &WriteStore);
         ZakazanaSlozka z;
-        EXPECT_TRUE(p.proved(u, z)) << u.Ui().Messages().join('|').toStdString();
+        bool precetl = false;
+        try {
+            precetl = p.proved(u, z);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_TRUE(precetl) << u.Ui().Messages().join('|').toStdString();
         ASSERT_TRUE(z.Zakazana());
         EXPECT_EQ(z.Odmitnute(), QStringList());
         EXPECT_EQ(z.Zmeny(), QStringList());
