@@ -302,7 +302,9 @@ bool TFQuibGlo::FQuibIni()
         if (!pracovni.endsWith(lhp::kPathSeparator))
             pracovni += lhp::kPathSeparator;
         pracovni = lhp::ResolveCase(pracovni + QStringLiteral("Tabulky"));
-        if (!QFileInfo(pracovni).isDir())
+        // A start that ends here (no code lists, no unit or one refused)
+        // leaves the data folder as it was: no work folder is made for it.
+        if (vysledek && !lhp::UI().EndRequested() && !QFileInfo(pracovni).isDir())
             QDir().mkdir(pracovni);
         AdresarPracovni = pracovni + lhp::kPathSeparator;
         const lhp::IniFile phs(SouborVeSlozce(AdresarPHS, QStringLiteral("phs.ini")));

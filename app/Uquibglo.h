@@ -31,7 +31,10 @@
 //   "\QMZ\Ciselnik" on drive C: (mapped by the drive table) when it is a
 //   plain writable folder, overridden by "Ciselnik" in the program folder
 //   when it exists. None: the message "Chybí adresář číselníků !  " and
-//   `FQuibIni` answers false after doing its other steps. `NactiLesniCelek`
+//   `FQuibIni` answers false after doing its other steps, but for making
+//   the work folder, which it makes only while the program goes on (no
+//   end requested): a start that ends leaves the data folder as it was.
+//   `NactiLesniCelek`
 //   checks the same rules before a Paradox unit's module opens the code
 //   lists: without the folder it reads nothing of the unit and leaves the
 //   message to `FQuibIni`, so the user never sees a code-list table's own

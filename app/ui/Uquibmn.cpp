@@ -279,11 +279,12 @@ void TFQuibMn::showEvent(QShowEvent* event)
     if (!zobrazeno_) {
         zobrazeno_ = true;
         // A unit that cannot be opened leaves nothing to work on: its
-        // message is shown and the program ends as without a store.
-        if (!lhp::RunUserAction([this] { FormShow(); })) {
-            KodKonce = 1;
+        // message is shown and the program ends as without a store. Either
+        // way a start that ends the program ends it with exit code 1.
+        if (!lhp::RunUserAction([this] { FormShow(); }))
             lhp::UI().RequestEnd();
-        }
+        if (lhp::UI().EndRequested())
+            KodKonce = 1;
     }
 }
 

@@ -9,8 +9,9 @@
 //   Word probe, the header fields, the run options' flags, the diagnostic
 //   compartment list. An end request from the unit or the settings lets
 //   the remaining steps run; the program then ends without further windows.
-//   A step that throws ends the sequence: its message is shown, the end is
-//   requested and `KodKonce` becomes 1.
+//   A step that throws ends the sequence: its message is shown and the end
+//   is requested. Whenever the sequence ends the program (no store chosen,
+//   no code lists, a unit that cannot be opened) `KodKonce` becomes 1.
 // - Every menu command runs as one user action (platform/UserAction.h).
 // - The views, reports and office outputs are reached through their
 //   services (TiskoveSluzby.h, KancelarskeVystupy.h); the computation
@@ -63,7 +64,7 @@ public:
     std::function<int64_t(const QString& program, const QString& parametr)> SpustProgram;
     // The name of the companion information program in the program folder.
     static const char* const kInformacniProgram;
-    // The program's exit code when the start-up ended it: 1 after a failure.
+    // The program's exit code when the start-up ended it: 1.
     int KodKonce = 0;
 
     QLineEdit* ECestaData;

@@ -6,6 +6,7 @@
 #include "tests/fixtures/store/StoreFixture.h"
 #include "tests/fixtures/unit/PametoveUloziste.h"
 #include "tests/storage/StoreEnvironment.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/Lhp160Fixture.h"
 #include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
@@ -34,6 +35,7 @@ using namespace lhp::fixtures;
 using lhp::test::ProstrediUloziste;
 using lhp::test::ScopedProgramFolder;
 using lhp::test::ScopedValue;
+using lhp::test::SnimekSlozky;
 using lhp::test::TempDir;
 
 namespace {
@@ -120,7 +122,8 @@ TEST(StartupLoad, StoreKindsAndTheirFolders)
         const QString data = QFileInfo(env.Env().data).absoluteFilePath();
         EXPECT_EQ(glo.AdresarDat, data);
         EXPECT_EQ(glo.AdresarPracovni, data + QStringLiteral("/Tabulky/"));
-        EXPECT_TRUE(QFileInfo(glo.AdresarPracovni).isDir());
+        // Made only for a program that goes on, not one ending for want of code lists.
+        EXPECT_EQ(QFileInfo(glo.AdresarPracovni).isDir(), p.ciselnik);
         EXPECT_EQ(QDir(glo.AdresarPHS).canonicalPath(), QDir(env.Env().phs).canonicalPath());
         EXPECT_TRUE(glo.JeVerzeProSkalovec);
     }
@@ -166,7 +169,8 @@ TEST(StartupLoad, ManagementSetObjectFilesFromTheManagementSetFolder)
 
 // A program folder without its code-list folder: the start-up load of a
 // Paradox unit makes no module and reads nothing, without a message; the
-// settings then report the missing folder with the program's own message.
+// settings then report the missing folder with the program's own message
+// and make no work folder: the unit's data folder stays as it was.
 TEST(StartupLoad, MissingCodeListFolderStopsBeforeTheModule)
 {
     const struct {
@@ -197,6 +201,7 @@ TEST(StartupLoad, MissingCodeListFolderStopsBeforeTheModule)
         ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
         ScopedValue<TTypDatLHP> fasada(GlobTypDatLHP, GlobTypDatLHP);
         lhp::ScopedRecordingUI ui;
+        const QStringList pred = SnimekSlozky(env.data);
         TFQuibGlo glo;
         glo.LesniCelek.reset(new TLesniCelek);
         glo.LesniCelek->NajdiTypDatLHP(false, env.data, false, false, true);
@@ -210,6 +215,7 @@ TEST(StartupLoad, MissingCodeListFolderStopsBeforeTheModule)
 
         EXPECT_FALSE(glo.FQuibIni());
         EXPECT_EQ(ui->Messages(), QStringList{QString::fromUtf8("Chybí adresář číselníků !  ")});
+        EXPECT_EQ(SnimekSlozky(env.data), pred);
     }
 }
 

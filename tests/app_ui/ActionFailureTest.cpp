@@ -1,12 +1,14 @@
 // What a user action throws ends that action, not the program: on a damaged
 // store the start-up shows the message the headless load gives, asks the
-// program to end and leaves the store as it was; a menu command that fails
-// shows its message and the window goes on.
+// program to end with exit code 1 and leaves the unit's data folder as it
+// was, no file or folder added; a menu command that fails shows its message
+// and the window goes on.
 #include "app/ui/Uquibmn.h"
 
 #include "tests/app_ui/Support.h"
 #include "tests/fixtures/store/StoreFixture.h"
 #include "tests/storage/StoreEnvironment.h"
+#include "tests/support/FolderSnapshot.h"
 
 #include "app/VypocetCelku.h"
 #include "platform/Exception.h"
@@ -14,9 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -26,30 +26,12 @@
 
 using namespace lhp::fixtures;
 using lhp::test::ProstrediUloziste;
+using lhp::test::SnimekSlozky;
 using lhp::test::StavOkna;
 using lhp::test::ZaznamSluzeb;
 using lhp::test::ZaznamVystupu;
 
 namespace {
-
-// Every file below the folder with the digest of its bytes, sorted. (The
-// settings still run after the end request and may make the empty work
-// folder, as they do for every data folder.)
-QStringList Snimek(const QString& slozka)
-{
-    QStringList r;
-    QDirIterator it(slozka, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString cesta = it.next();
-        QFile f(cesta);
-        if (!f.open(QIODevice::ReadOnly))
-            ADD_FAILURE() << cesta.toStdString();
-        r << QDir(slozka).relativeFilePath(cesta) + QLatin1Char(' ') +
-                 QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
-    }
-    r.sort();
-    return r;
-}
 
 void Zkrat(const QString& soubor, qint64 delka)
 {
@@ -87,6 +69,8 @@ TEST(ActionFailure, ADamagedStoreShowsTheLoadsMessageAndEnds)
         {"a zero-byte species table", [](const StoreEnvironment& e) { Zkrat(QDir(e.data).filePath("DREVINA.DB"), 0); }},
         {"a zero-byte unit table", [](const StoreEnvironment& e) { Zkrat(QDir(e.data).filePath("LHC.DB"), 0); }},
         {"no code lists", [](const StoreEnvironment& e) { Vyprazdni(QDir(e.program).filePath("CISELNIK")); }},
+        {"no code-list folder",
+         [](const StoreEnvironment& e) { ASSERT_TRUE(QDir(QDir(e.program).filePath("CISELNIK")).removeRecursively()); }},
         {"an empty folder", [](const StoreEnvironment& e) { Vyprazdni(e.data); }},
     };
     for (const auto& p : pripady) {
@@ -95,7 +79,7 @@ TEST(ActionFailure, ADamagedStoreShowsTheLoadsMessageAndEnds)
         StavOkna stav;
         NastavKancelarskeVystupy(std::make_shared<ZaznamVystupu>());
         p.poskod(env.Env());
-        const QStringList pred = Snimek(env.Env().data);
+        const QStringList pred = SnimekSlozky(env.Env().data);
 
         // The headless load: its reason, or the last message it showed.
         const TNacteniCelku nacteni = NactiCelek(env.Env().data);
@@ -114,9 +98,10 @@ TEST(ActionFailure, ADamagedStoreShowsTheLoadsMessageAndEnds)
         EXPECT_TRUE(env.Ui().Messages().contains(duvod)) << duvod.toStdString() << "\n"
                                                          << env.Ui().Messages().join('\n').toStdString();
         EXPECT_TRUE(env.Ui().EndRequested());
+        EXPECT_EQ(okno.KodKonce, 1);
         okno.close();
         StavOkna::Vycisti();
-        EXPECT_EQ(Snimek(env.Env().data), pred);
+        EXPECT_EQ(SnimekSlozky(env.Env().data), pred);
     }
 }
 

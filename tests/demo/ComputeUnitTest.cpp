@@ -1,6 +1,7 @@
 // The tool compute-unit on the bundled demo unit (written by the tool into a
 // folder of the test), on copies of the demo's DB98 store and SQLite twin
 // built from data/demo, and on a folder without any store.
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/TempDir.h"
 #include "tools/compute-unit/UkazkovyCelek.h"
 #include "tools/table-dump/TableDump.h"
@@ -21,6 +22,7 @@
 #include <map>
 #include <optional>
 
+using lhp::test::SnimekSlozky;
 using lhp::test::TempDir;
 
 namespace {
@@ -408,8 +410,9 @@ TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
     }
 }
 
-// Failures end the tool with exit code 1, the reason on standard error and
-// nothing on standard output.
+// Failures end the tool with exit code 1 (a wrong command line with 2), the
+// reason on standard error and nothing on standard output; the unit's data
+// folder is left as it was, no file or folder added.
 TEST(ComputeUnit, FailuresEndWithExitCodeOne)
 {
     TempDir dir;
@@ -423,25 +426,31 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
         const char* nazev;
         QStringList argumenty;
         QString zprava;
+        QString slozkaDat;  // the unit's data folder, when there is one
+        int kod;
     } pripady[] = {
         {"folder without a store", {"--program-folder", dir.File("program"), prazdna},
-         QString::fromUtf8("Nebyla vybrána žádná databáze.")},
+         QString::fromUtf8("Nebyla vybrána žádná databáze."), prazdna, 1},
         {"program folder without code lists", {"--program-folder", bezCiselniku, dir.File("bez/data/LHC")},
-         QString::fromUtf8("Chybí adresář číselníků !")},
+         QString::fromUtf8("Chybí adresář číselníků !"), dir.File("bez/data/LHC"), 1},
         {"SQLite twin, program folder without the Paradox code lists",
          {"--program-folder", dir.File("lite/program"), dir.File("lite/data/LHC")},
-         QString::fromUtf8("Chybí adresář číselníků !")},
-        {"unknown option", {"--nic"}, QString::fromUtf8("Použití: compute-unit")},
+         QString::fromUtf8("Chybí adresář číselníků !"), dir.File("lite/data/LHC"), 1},
+        {"unknown option", {"--nic"}, QString::fromUtf8("Použití: compute-unit"), {}, 2},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
+        const QStringList pred = SnimekSlozky(c.slozkaDat);
         const Beh b = Spust(c.argumenty, dir.Path());
-        EXPECT_NE(b.kod, 0);
+        EXPECT_EQ(b.kod, c.kod);
         EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
         // No message of a table or object file the store lacks comes before it.
         EXPECT_FALSE(b.chyby.contains(QStringLiteral("Tabulka '"))) << b.chyby.toStdString();
         EXPECT_FALSE(b.chyby.contains(QStringLiteral(".Kru"))) << b.chyby.toStdString();
         EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
+        if (!c.slozkaDat.isEmpty()) {
+            EXPECT_EQ(SnimekSlozky(c.slozkaDat), pred);
+        }
     }
 }
 
