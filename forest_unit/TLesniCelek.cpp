@@ -180,12 +180,20 @@ TPoznNmdDto* TLesniCelek::GetPoznNmdDto()
 
 TOvr* TLesniCelek::GetLOvr()
 {
-    if (!FLOvr) {
-        std::unique_ptr<TOvr, TZrusModul> modul(new TOvr);
-        modul->FormCreate();
-        FLOvr = std::move(modul);
-        FJakBylNacten = kRid97;
-    }
+    if (!FLOvr)
+        VytvorLOvr(FAdresarObecnychDatLHP);
+    return FLOvr.get();
+}
+
+TOvr* TLesniCelek::VytvorLOvr(const QString& slozka)
+{
+    FLOvr.reset();
+    std::unique_ptr<TOvr, TZrusModul> modul(new TOvr);
+    // The folder settled here, not whatever "qmv.ini" names.
+    modul->SlozkaJednotky = slozka;
+    modul->FormCreate();
+    FLOvr = std::move(modul);
+    FJakBylNacten = kRid97;
     return FLOvr.get();
 }
 

@@ -248,8 +248,12 @@ public:
     TPoznNmdDto* GetPoznNmdDto();
 
     // Data modules.
-    // The module of the older layout, created on first use.
+    // The module of the older layout, created on first use on the unit's
+    // own folder.
     TOvr* GetLOvr();
+    // The module of the older layout made anew on a data folder (empty: the
+    // DATA of "qmv.ini"), in place of the unit's module.
+    TOvr* VytvorLOvr(const QString& slozka);
     TOvr98* GetLOvr98();
     TOvr98* GetFLOvr98SManagerem();
     TFOVR98VCL* GetLOvr98VCL();
@@ -408,7 +412,8 @@ public:
     void NajdiTypDatLHP(bool vyrobitNovyZdroj, const QString& VadresarObecny, bool mazatMANAGER, bool pouzecteni,
                         bool VMoznoNacitatData2010aStarsi);
     // Re-opens the older layout's module on a folder: DATA "path=<folder>"
-    // and MANAGER "NE" while it is made, then MANAGER "ANO".
+    // and MANAGER "NE" while it is made, then MANAGER "ANO". The module opens
+    // that folder even when "qmv.ini" could not be updated.
     void vytvor_OVR_dle_adresare(const QString& AdrO);
 
     // Loading and saving by data kind (TLesniCelekNacteni.cpp).

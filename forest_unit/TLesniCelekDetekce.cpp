@@ -248,10 +248,9 @@ void TLesniCelek::vytvor_OVR_dle_adresare(const QString& AdrO)
         qmv.WriteString(sekce, QStringLiteral("DATA"), QStringLiteral("path=") + AdrO);
         qmv.WriteString(sekce, QStringLiteral("MANAGER"), QStringLiteral("NE"));
     }
-    // The module's creation reads DATA and, MANAGER being "NE", opens that
-    // folder without asking.
-    FLOvr.reset();
-    GetLOvr();
+    // MANAGER being "NE", the module's creation opens the folder without
+    // asking.
+    VytvorLOvr(AdrO);
     lhp::IniFile qmv(qmvCesta);
     qmv.WriteString(sekce, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
 }

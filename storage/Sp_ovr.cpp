@@ -172,6 +172,8 @@ void TOvr::NastavNastaveniADatabaze()
     const QString sekce = QStringLiteral("DATABASE");
     QString data = qmv.ReadString(sekce, QStringLiteral("DATA"), QStringLiteral("path=\\qmz\\data\\zdroj"));
     const QString manager = qmv.ReadString(sekce, QStringLiteral("MANAGER"), QStringLiteral("ANO"));
+    if (!SlozkaJednotky.isEmpty())
+        data = QStringLiteral("PATH=") + SlozkaJednotky;
     // 2.
     lhp::Session().AddPassword(QLatin1String(lhp::rid97::kHeslo));
     // 3. Asked whenever MANAGER asks for it.

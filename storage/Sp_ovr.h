@@ -9,7 +9,10 @@
 //   MANAGER) and asks for the data folder through the source picker
 //   whenever MANAGER is not exactly "NE", whether or not the forest unit has
 //   chosen the folder; nothing chosen shows its message and asks the
-//   user-interaction service to end the program (the module goes on).
+//   user-interaction service to end the program (the module goes on). A
+//   forest unit's module takes the unit's own data folder
+//   (`SlozkaJednotky`) in place of DATA, which may still name another unit
+//   when "qmv.ini" could not be updated; the picker's answer wins over it.
 // - "DB_Tx" is the data folder, "DB_PHS" the folder "PHS" beside it (the
 //   DATA text cut after its last separator), "DB_CIS" the program's
 //   "CISELNIK", unless "C:\QMZ\CISELNIK" exists: then "C:\RID97\CISELNIK".
@@ -53,6 +56,10 @@ public:
     ~TOvr();
     TOvr(const TOvr&) = delete;
     TOvr& operator=(const TOvr&) = delete;
+
+    // The data folder the forest unit settled before the creation; empty:
+    // [DATABASE] DATA of "qmv.ini".
+    QString SlozkaJednotky;
 
     // Creation, steps 1 to 16.
     void FormCreate();

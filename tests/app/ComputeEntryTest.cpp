@@ -10,6 +10,7 @@
 #include "forest_base/ELesObec.h"
 #include "forest_base/LesCiselTBiVCL.h"
 #include "forest_unit/TLesniCelek.h"
+#include "storage/Sp_ovr.h"
 #include "platform/DatabaseSession.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -131,6 +132,29 @@ private:
     ScopedValue<TTypDatLHP> fasada_{GlobTypDatLHP, GlobTypDatLHP};
     ScopedValue<bool> kura_{PocitatOdkorneneZasoby, PocitatOdkorneneZasoby};
 };
+
+// A unit of the older plan layout: its header with the code, one
+// compartment with one stand of spruce.
+lhp::fixtures::Rid97Description StaryCelek(int kod, int odd)
+{
+    using namespace lhp::fixtures;
+    Rid97Description d;
+    d.lhc = {{"LHC_KOD", kod}, {"LHC_NAZ", QStringLiteral("Bor")}, {"LHP_OD", "1997"}, {"LHP_DO", "2006"}};
+    d.strom = {Oddeleni(odd, {Dilec("a", {Porost("1", {Skupina("1", {Etaz("1", {Drevina("SM")})})})})})};
+    return d;
+}
+
+// The start-up load and the settings of the program on a unit of the older
+// layout, classified as the catalogue classifies it (it has no PODIL_ET).
+bool OtevriStaryCelek(const QString& slozka)
+{
+    TFQuibGlo& glo = QuibGlo();
+    glo.FormCreate();
+    glo.LesniCelek.reset(new TLesniCelek);
+    glo.LesniCelek->NajdiTypDatLHP(false, slozka, false, false, true);
+    glo.NactiLesniCelek();
+    return !lhp::UI().EndRequested() && glo.FQuibIni();
+}
 
 }  // namespace
 
@@ -261,6 +285,72 @@ TEST(ComputeEntry, AUnitComputesFromItsOwnFoldersWhenQmvIniCannotBeUpdated)
     ASSERT_TRUE(v.ok) << v.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
     EXPECT_EQ(v.pracovniSlozka, druhaData + QStringLiteral("/Tabulky"));
     EXPECT_EQ(Zmeny(prvniPred, Snimek(koren + QStringLiteral("/data"), {})), QStringList());
+    QFile f(qmv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == qmvPred);
+}
+
+// The same for two units of the older layout: the second unit is read and
+// computed from its own data and management-set folders, and its module
+// made anew on its folder opens that folder, not the one "qmv.ini" names.
+TEST(ComputeEntry, OlderLayoutUnitsComputeFromTheirOwnFoldersWhenQmvIniCannotBeUpdated)
+{
+    ProstrediUloziste env({}, [](const QString& koren, const lhp::fixtures::StoreDescription&) {
+        return lhp::fixtures::WriteRid97Store(koren, StaryCelek(305, 1));
+    });
+    UlozeneNastaveni nastaveni;
+    const QString koren = env.Dir().Path();
+    const lhp::fixtures::StoreEnvironment druhy = lhp::fixtures::WriteRid97Store(koren + QStringLiteral("/druhy"),
+                                                                                 StaryCelek(306, 7));
+    const QString prvniData = QFileInfo(env.Env().data).absoluteFilePath();
+    const QString druhaData = QFileInfo(druhy.data).absoluteFilePath();
+    const QString qmv = QDir(env.Env().program).filePath(QStringLiteral("qmv.ini"));
+
+    ASSERT_TRUE(OtevriStaryCelek(prvniData)) << env.Ui().Messages().join('|').toStdString();
+    ASSERT_EQ(QuibGlo().KodLHC, QStringLiteral("305"));
+    ASSERT_EQ(lhp::IniFile(qmv).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QString()),
+              QStringLiteral("PATH=") + prvniData);
+    const QByteArray qmvPred = [&] {
+        QFile f(qmv);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const auto prvniPred = Snimek(prvniData, {});
+    const auto prvniPHSPred = Snimek(env.Env().phs, {});
+
+    int pokusy = 0;
+    lhp::SetFileWriteHook([&](const QString& cesta) {
+        if (QFileInfo(cesta).fileName() != QLatin1String("qmv.ini"))
+            return true;
+        ++pokusy;
+        return false;
+    });
+    AtScopeExit bezHaku([] { lhp::SetFileWriteHook(nullptr); });
+    env.Ui().Clear();
+
+    ASSERT_TRUE(OtevriStaryCelek(druhaData)) << env.Ui().Messages().join('|').toStdString();
+    EXPECT_GT(pokusy, 0);
+    EXPECT_EQ(env.Ui().Messages().filter(QStringLiteral("qmv.ini")),
+              QStringList{QString::fromUtf8("Nelze zapsat do souboru ") + qmv});
+    TLesniCelek& celek = *QuibGlo().LesniCelek;
+    ASSERT_EQ(celek.GetTypDatLHP(), rid97);
+    ASSERT_NE(celek.GetFFOvr(), nullptr);
+    EXPECT_EQ(QFileInfo(celek.GetFFOvr()->AdresarTabulek()).absoluteFilePath(), druhaData);
+    EXPECT_EQ(QFileInfo(celek.GetFFOvr()->AdresarPHS()).absoluteFilePath(), QFileInfo(druhy.phs).absoluteFilePath());
+    EXPECT_EQ(QuibGlo().KodLHC, QStringLiteral("306"));
+    EXPECT_EQ(QFileInfo(QuibGlo().AdresarPHS).absoluteFilePath(), QFileInfo(druhy.phs).absoluteFilePath());
+
+    const TVypocetCelku v = SpoctiCelek();
+    ASSERT_TRUE(v.ok) << v.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
+    EXPECT_EQ(v.pracovniSlozka, druhaData + QStringLiteral("/Tabulky"));
+    EXPECT_EQ(Zmeny(prvniPred, Snimek(prvniData, {})), QStringList());
+    EXPECT_EQ(Zmeny(prvniPHSPred, Snimek(env.Env().phs, {})), QStringList());
+
+    // The module made anew on the unit's folder, "qmv.ini" still refusing.
+    celek.vytvor_OVR_dle_adresare(druhaData);
+    ASSERT_NE(celek.GetFFOvr(), nullptr);
+    EXPECT_EQ(QFileInfo(celek.GetFFOvr()->AdresarTabulek()).absoluteFilePath(), druhaData);
+    EXPECT_TRUE(env.Ui().SourceRequests().empty());
+
     QFile f(qmv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll() == qmvPred);
