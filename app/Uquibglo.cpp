@@ -282,7 +282,8 @@ bool TFQuibGlo::FQuibIni()
     const QString ciselnik = NajdiAdresarCiselniku(AdresarProgramu, qmv);
     AdresarCiselniku = ciselnik;
     if (ciselnik.isEmpty()) {
-        lhp::UI().ShowMessage(QString::fromUtf8("Chybí adresář číselníků !  ") + ciselnik);
+        // The program ends on it: an error box, not a notice.
+        lhp::UI().ShowMessage(QString::fromUtf8("Chybí adresář číselníků !  ") + ciselnik, lhp::MessageKind::Error);
         vysledek = false;
     }
 

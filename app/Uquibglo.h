@@ -30,7 +30,7 @@
 // - The code-list folder: the [Database] "TCiselnik" key, overridden by
 //   "\QMZ\Ciselnik" on drive C: (mapped by the drive table) when it is a
 //   plain writable folder, overridden by "Ciselnik" in the program folder
-//   when it exists. None: the message "Chybí adresář číselníků !  " and
+//   when it exists. None: the error "Chybí adresář číselníků !  " and
 //   `FQuibIni` answers false after doing its other steps, but for making
 //   the work folder, which it makes only while the program goes on (no
 //   end requested): a start that ends leaves the data folder as it was.

@@ -26,12 +26,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
 using namespace lhp::fixtures;
+using lhp::test::AtScopeExit;
 using lhp::test::ProstrediUloziste;
 using lhp::test::ScopedProgramFolder;
 using lhp::test::ScopedValue;
@@ -50,6 +53,17 @@ QStringList ZpravyZacinajici(const lhp::RecordingUserInteraction& ui, const QStr
             vybrane << z;
     return vybrane;
 }
+
+// A recording service that also keeps the kind of every message box.
+class ZaznamDruhuZprav : public lhp::RecordingUserInteraction {
+public:
+    void ShowMessage(const QString& text, lhp::MessageKind druh, const QString& caption) override
+    {
+        druhy.push_back(druh);
+        RecordingUserInteraction::ShowMessage(text, druh, caption);
+    }
+    std::vector<lhp::MessageKind> druhy;
+};
 
 }  // namespace
 
@@ -169,8 +183,9 @@ TEST(StartupLoad, ManagementSetObjectFilesFromTheManagementSetFolder)
 
 // A program folder without its code-list folder: the start-up load of a
 // Paradox unit makes no module and reads nothing, without a message; the
-// settings then report the missing folder with the program's own message
-// and make no work folder: the unit's data folder stays as it was.
+// settings then report the missing folder with the program's own message,
+// as an error, and make no work folder: the unit's data folder stays as it
+// was.
 TEST(StartupLoad, MissingCodeListFolderStopsBeforeTheModule)
 {
     const struct {
@@ -200,7 +215,9 @@ TEST(StartupLoad, MissingCodeListFolderStopsBeforeTheModule)
         ScopedProgramFolder program(env.program);
         ScopedValue<bool> kura(PocitatOdkorneneZasoby, false);
         ScopedValue<TTypDatLHP> fasada(GlobTypDatLHP, GlobTypDatLHP);
-        lhp::ScopedRecordingUI ui;
+        const auto ui = std::make_shared<ZaznamDruhuZprav>();
+        const std::shared_ptr<lhp::UserInteraction> predchozi = lhp::InstallUserInteraction(ui);
+        AtScopeExit zpet([&] { lhp::InstallUserInteraction(predchozi); });
         const QStringList pred = SnimekSlozky(env.data);
         TFQuibGlo glo;
         glo.LesniCelek.reset(new TLesniCelek);
@@ -215,6 +232,8 @@ TEST(StartupLoad, MissingCodeListFolderStopsBeforeTheModule)
 
         EXPECT_FALSE(glo.FQuibIni());
         EXPECT_EQ(ui->Messages(), QStringList{QString::fromUtf8("Chybí adresář číselníků !  ")});
+        // It ends the program: an error, not a notice.
+        EXPECT_EQ(ui->druhy, std::vector<lhp::MessageKind>{lhp::MessageKind::Error});
         EXPECT_EQ(SnimekSlozky(env.data), pred);
     }
 }
