@@ -14,6 +14,7 @@
 #include "model/E_LesOdd.h"
 #include "platform/DatabaseSession.h"
 #include "platform/IniFile.h"
+#include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"
@@ -33,11 +34,13 @@ namespace {
 
 const QString kHesloTabulek = QStringLiteral("qv");
 
-// The work files the exit deletes, in this order.
-constexpr const char* kPracovniSoubory[] = {
-    "Quib.InI",    "Tabulka1.db", "Tabulka2.db", "Tabulka3.db", "Tabdeta3.db", "Tabulka4.db",
-    "Tabulka5.db", "Tabulka6.db", "TabVycho.db", "Tabulkae.db", "Tabploch.db", "Tabplosu.db",
-    "Tbmeldr1.db", "Tbduvto.db",  "TbHolina.db", "Tbzaldre.db", "Tbgenkl.db",  "Tbgenkl.px",
+// What the exit deletes, in this order: the settings file, then the work
+// tables, each whole (its .DB with its index and other files) or not at all.
+constexpr const char* kPracovniSoubor = "Quib.InI";
+constexpr const char* kPracovniTabulky[] = {
+    "Tabulka1.db", "Tabulka2.db", "Tabulka3.db", "Tabdeta3.db", "Tabulka4.db", "Tabulka5.db",
+    "Tabulka6.db", "TabVycho.db", "Tabulkae.db", "Tabploch.db", "Tabplosu.db", "Tbmeldr1.db",
+    "Tbduvto.db",  "TbHolina.db", "Tbzaldre.db", "Tbgenkl.db",
 };
 
 // The text without its first "PATH=", in any letter case.
@@ -162,11 +165,13 @@ void TFQuibGlo::FormDestroy()
     VyradZModeluObjektu(LesniCelek.get());
     // The three databases are bindings only: nothing is held open.
     if (ZrusitPracovniSoubory && !AdresarPracovni.isEmpty()) {
-        for (const char* jmeno : kPracovniSoubory) {
-            const QString nalezeny = lhp::FindEntryNoCase(AdresarPracovni, QLatin1String(jmeno));
-            if (!nalezeny.isEmpty() && QFileInfo(QDir(AdresarPracovni).filePath(nalezeny)).isFile())
-                QFile::remove(QDir(AdresarPracovni).filePath(nalezeny));
-        }
+        const QDir slozka(AdresarPracovni);
+        const QString nalezeny = lhp::FindEntryNoCase(AdresarPracovni, QLatin1String(kPracovniSoubor));
+        if (!nalezeny.isEmpty() && QFileInfo(slozka.filePath(nalezeny)).isFile())
+            QFile::remove(slozka.filePath(nalezeny));
+        // A table that cannot be deleted whole stays as it is.
+        for (const char* tabulka : kPracovniTabulky)
+            lhp::RemoveParadoxTable(slozka.filePath(QLatin1String(tabulka)));
     }
     LadiciSeznamOddeleni.clear();
 }

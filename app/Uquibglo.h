@@ -138,8 +138,9 @@ public:
 
     // ---- operations ----
     void FormCreate();
-    // The exit: the listed work files deleted when `ZrusitPracovniSoubory`
-    // is on, the diagnostic list emptied.
+    // The exit: when `ZrusitPracovniSoubory` is on, "Quib.ini" and the
+    // listed work tables deleted, each table whole (a table that cannot be
+    // is left as it is); the diagnostic list emptied.
     void FormDestroy();
     // The start-up load of the forest unit (the source picker when no unit
     // is there yet); with nothing usable chosen the program is asked to end.

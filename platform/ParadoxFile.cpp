@@ -464,6 +464,41 @@ void RemoveParadoxSecondaryIndexes(const QString& dbPath)
             dir.remove(name);
 }
 
+bool RemoveParadoxTable(const QString& dbPath)
+{
+    const QFileInfo fi(dbPath);
+    const QDir dir(fi.absolutePath());
+    const QRegularExpression re(QStringLiteral("^%1\\.(DB|PX|MB|VAL|[XY]G?[0-9A-F]{1,2})$")
+                                    .arg(QRegularExpression::escape(fi.completeBaseName())),
+                                QRegularExpression::CaseInsensitiveOption);
+    // The .DB goes last: until then the table is there, whole.
+    QStringList files, dbFiles;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = re.match(name);
+        if (m.hasMatch())
+            (m.captured(1).compare(QLatin1String("DB"), Qt::CaseInsensitive) == 0 ? dbFiles : files) << name;
+    }
+    files << dbFiles;
+    const auto move = [](const QString& from, const QString& to) {
+        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    };
+    std::vector<std::pair<QString, QString>> moved;  // the file and where it went
+    for (const QString& name : files) {
+        const QString from = dir.filePath(name);
+        // A hidden name of this process that no table's file has.
+        const QString to = dir.filePath(QStringLiteral(".%1.%2.smaz").arg(name).arg(qint64(::getpid())));
+        if (!FileWriteAllowed(from) || !move(from, to)) {
+            for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+                move(it->second, it->first);
+            return false;
+        }
+        moved.emplace_back(from, to);
+    }
+    for (const auto& [from, to] : moved)
+        QFile::remove(to);
+    return true;
+}
+
 ParadoxContent ReadParadoxFile(const QString& path)
 {
     ParadoxContent out;

@@ -15,6 +15,8 @@
 // writing. A table that would need more blocks than the 16-bit block links
 // reach is refused before anything is written. The header's auto-increment
 // counter is kept: never lowered, raised to the highest value written.
+// A table is deleted whole, all its files, or not at all: no index or memo
+// file is left without its .DB.
 // Texts are converted between the header's code page and QString here, not
 // by pxlib.
 #pragma once
@@ -103,6 +105,15 @@ quint32 ParadoxPasswordChecksum(const QString& password);
 
 // Removes the secondary index files (.Xnn, .Ynn, .XGn, .YGn) of a table.
 void RemoveParadoxSecondaryIndexes(const QString& dbPath);
+
+// Removes the table at `dbPath` whole: its .DB with its .PX, .MB, .VAL and
+// secondary index files, each found without regard to case, or nothing of
+// it. Every file is first moved aside (the .DB last) under a hidden name of
+// the folder; when one cannot be moved, those moved go back and the table
+// stays as it was. False then; true when no file of the table is left (a
+// table without files included). A file the file layer's write hook refuses
+// counts as one that cannot be moved.
+bool RemoveParadoxTable(const QString& dbPath);
 
 // The file beside `dbPath` with the same stem and the given extension
 // (".PX", ".MB"), found without regard to case; with the extension in the

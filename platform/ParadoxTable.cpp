@@ -281,13 +281,8 @@ void ParadoxTable::DeleteTable()
     const QString path = FilePath();
     if (!QFileInfo(path).isFile())
         throw EDatabaseError(QStringLiteral("Tabulka '%1' neexistuje").arg(TableName()));
-    QFile::remove(path);
-    for (const char* ext : {".PX", ".MB", ".VAL"}) {
-        const QString companion = ParadoxCompanionFile(path, QString::fromLatin1(ext));
-        if (QFileInfo::exists(companion))
-            QFile::remove(companion);
-    }
-    RemoveParadoxSecondaryIndexes(path);
+    if (!RemoveParadoxTable(path))
+        throw EDatabaseError(QStringLiteral("Tabulku '%1' nelze smazat").arg(TableName()));
 }
 
 }  // namespace lhp

@@ -355,3 +355,41 @@ TEST(ComputeEntry, OlderLayoutUnitsComputeFromTheirOwnFoldersWhenQmvIniCannotBeU
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll() == qmvPred);
 }
+
+// Deleting the work files at exit after a computation takes each listed
+// table whole: no index is left without its table, and the next computation
+// writes every work table the first one wrote.
+TEST(ComputeEntry, DeletingTheWorkFilesLeavesNoIndexWithoutItsTable)
+{
+    ProstrediUloziste env({}, &KopieUkazky);
+    UlozeneNastaveni nastaveni;
+    ASSERT_TRUE(NactiCelek(env.Env().data).ok);
+    const TVypocetCelku prvni = SpoctiCelek();
+    ASSERT_TRUE(prvni.ok) << prvni.chyba.toStdString();
+    const QDir tabulky(prvni.pracovniSlozka);
+    const auto bezTabulky = [&tabulky] {
+        QStringList indexy;
+        for (const QString& px : tabulky.entryList({QStringLiteral("*.px"), QStringLiteral("*.PX")}, QDir::Files))
+            if (lhp::FindEntryNoCase(tabulky.path(), QFileInfo(px).completeBaseName() + QStringLiteral(".DB"))
+                    .isEmpty())
+                indexy << px;
+        return indexy;
+    };
+    ASSERT_TRUE(bezTabulky().isEmpty());
+
+    const bool zrusit = QuibGlo().ZrusitPracovniSoubory;
+    AtScopeExit zpet([zrusit] { QuibGlo().ZrusitPracovniSoubory = zrusit; });
+    QuibGlo().ZrusitPracovniSoubory = true;
+    QuibGlo().FormDestroy();
+    EXPECT_EQ(bezTabulky(), QStringList());
+    EXPECT_TRUE(lhp::FindEntryNoCase(tabulky.path(), QStringLiteral("TBDuvTO.DB")).isEmpty());
+    EXPECT_TRUE(lhp::FindEntryNoCase(tabulky.path(), QStringLiteral("Quib.ini")).isEmpty());
+
+    ASSERT_TRUE(NactiCelek(env.Env().data).ok);
+    const TVypocetCelku druhy = SpoctiCelek();
+    ASSERT_TRUE(druhy.ok) << druhy.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
+    EXPECT_EQ(druhy.Radky(), prvni.Radky());
+    for (const auto& [soubor, radky] : druhy.tabulky)
+        EXPECT_FALSE(lhp::FindEntryNoCase(tabulky.path(), soubor).isEmpty()) << soubor.toStdString();
+    EXPECT_EQ(bezTabulky(), QStringList());
+}

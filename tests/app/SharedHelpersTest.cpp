@@ -124,17 +124,20 @@ TEST(SharedHelpers, CompanionProgram)
     }
 }
 
-// The exit deletes the listed work files, found without regard to letter
-// case, and leaves every other file; with the switch off, or without a work
-// folder, nothing goes.
+// The exit deletes the settings file and the listed work tables, each
+// whole with its index files, all found without regard to letter case, and
+// leaves every other file; with the switch off, or without a work folder,
+// nothing goes.
 TEST(SharedHelpers, ExitCleanUpOfTheWorkFolder)
 {
     const QStringList soubory = {
-        QStringLiteral("TABULKA1.DB"), QStringLiteral("Quib.ini"),   QStringLiteral("TREKAP.DB"),
-        QStringLiteral("tbgenkl.PX"),  QStringLiteral("TABULKA1.PX"), QStringLiteral("TbGenKl.DB"),
-        QStringLiteral("TABPLOCHA.DB"), QStringLiteral("Tabulka6.db"),
+        QStringLiteral("TABULKA1.DB"),  QStringLiteral("Quib.ini"),    QStringLiteral("TREKAP.DB"),
+        QStringLiteral("tbgenkl.PX"),   QStringLiteral("TABULKA1.PX"), QStringLiteral("TbGenKl.DB"),
+        QStringLiteral("TABPLOCHA.DB"), QStringLiteral("Tabulka6.db"), QStringLiteral("TBDuvTO.DB"),
+        QStringLiteral("TBDuvTO.PX"),   QStringLiteral("TBDuvTO_N.PX"), QStringLiteral("TBMelDr1.PX"),
+        QStringLiteral("Tabulka3.X02"),
     };
-    const QStringList zustanou = {QStringLiteral("TABPLOCHA.DB"), QStringLiteral("TABULKA1.PX"),
+    const QStringList zustanou = {QStringLiteral("TABPLOCHA.DB"), QStringLiteral("TBDuvTO_N.PX"),
                                   QStringLiteral("TREKAP.DB")};
     const struct {
         const char* nazev;

@@ -6,6 +6,7 @@
 #include "platform/KeyViolation.h"
 #include "platform/ParadoxFile.h"
 #include "platform/ParadoxTable.h"
+#include "platform/Paths.h"
 #include "tests/support/ParadoxFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -17,6 +18,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 
 using namespace lhp;
@@ -50,6 +52,7 @@ protected:
     {
         Session().Reset();
         SetParadoxBeforeReplaceHook(nullptr);
+        SetFileWriteHook(nullptr);
     }
     TempDir dir;
 };
@@ -381,6 +384,59 @@ TEST_F(ParadoxTableTest, ARewriteRemovesStaleSecondaryIndexes)
     t.Close();
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("Navrh.db"), QStringLiteral("Navrh.px"), QStringLiteral("Other.X02")}));
+}
+
+// A table is deleted whole, every file of it found in any letter case, or
+// not at all: when one of its files cannot be removed, every file stays as
+// it was and nothing is left aside. Other tables' files stay either way.
+TEST_F(ParadoxTableTest, ATableIsDeletedWholeOrNotAtAll)
+{
+    const struct {
+        const char* odmitnuty;  // the file whose removal is refused, or none
+    } pripady[] = {{nullptr}, {"navrh.px"}, {"NAVRH.yg1"}, {"Navrh.MB"}, {"Navrh.DB"}};
+    const QStringList ostatni = {QStringLiteral("Navrh2.DB"), QStringLiteral("Other.X02"),
+                                 QStringLiteral("Navrh.txt")};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.odmitnuty ? p.odmitnuty : "none");
+        TempDir d;
+        WriteParadoxFixture(d.File(QStringLiteral("Navrh.DB")), Oddeleni());
+        for (const char* jmeno : {"navrh.px", "Navrh.MB", "NAVRH.yg1", "Navrh.X02", "Navrh.val"})
+            d.Write(QLatin1String(jmeno), jmeno);
+        for (const QString& jmeno : ostatni)
+            d.Write(jmeno, "keep");
+        QStringList pred = QDir(d.Path()).entryList(QDir::Files | QDir::Hidden);
+        std::map<QString, QByteArray> obsah;
+        for (const QString& jmeno : pred) {
+            QFile f(d.File(jmeno));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            obsah[jmeno] = f.readAll();
+        }
+        SetFileWriteHook([&](const QString& cesta) {
+            return !p.odmitnuty || QFileInfo(cesta).fileName() != QLatin1String(p.odmitnuty);
+        });
+        ParadoxTable t(d.File(QStringLiteral("NAVRH.DB")));
+        if (p.odmitnuty) {
+            EXPECT_THROW(t.DeleteTable(), EDatabaseError);
+        } else {
+            EXPECT_NO_THROW(t.DeleteTable());
+        }
+        SetFileWriteHook(nullptr);
+        QStringList po = QDir(d.Path()).entryList(QDir::Files | QDir::Hidden);
+        QStringList zustanou = p.odmitnuty ? pred : ostatni;
+        po.sort();
+        zustanou.sort();
+        EXPECT_EQ(po, zustanou);
+        for (const QString& jmeno : po) {
+            QFile f(d.File(jmeno));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), obsah[jmeno]) << jmeno.toStdString();
+        }
+    }
+    // An index left without its table goes with the table's name.
+    dir.Write(QStringLiteral("TBDUVTO.PX"), "orphan");
+    EXPECT_TRUE(RemoveParadoxTable(dir.File(QStringLiteral("TbDuvTO.db"))));
+    EXPECT_TRUE(RemoveParadoxTable(dir.File(QStringLiteral("TbDuvTO.db"))));
+    EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(ParadoxTableTest, CreateAddPrimaryIndexEmptyAndDelete)
