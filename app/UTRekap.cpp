@@ -10,6 +10,7 @@
 #include "platform/DatabaseSession.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetFactory.h"
+#include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -86,13 +87,11 @@ constexpr int kCleneniProrezavky = 0;  // cleaning: values 0 to 7
 constexpr int kCleneniProbirky = 8;    // thinning: values 8 to 15
 constexpr int kVekDo40 = 40;
 
-// Deletes a work table's file (found without regard to letter case).
+// Deletes a work table whole, its .DB with any other file of it (found
+// without regard to letter case).
 void SmazSoubor(const QString& cesta)
 {
-    const QFileInfo f(cesta);
-    const QString nalezeny = lhp::FindEntryNoCase(f.absolutePath(), f.fileName());
-    if (!nalezeny.isEmpty())
-        QFile::remove(QDir(f.absolutePath()).filePath(nalezeny));
+    lhp::RemoveParadoxTable(cesta);
 }
 
 template <size_t N>

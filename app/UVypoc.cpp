@@ -20,6 +20,7 @@
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
+#include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/UserInteraction.h"
@@ -93,13 +94,11 @@ void ZavriTiseji(std::unique_ptr<lhp::Dataset>& t)
     t.reset();
 }
 
-// Deletes the file of a work table (found without regard to letter case).
+// Deletes a work table whole, its .DB with any other file of it (found
+// without regard to letter case).
 void SmazTabulku(const QString& cesta)
 {
-    const QFileInfo f(cesta);
-    const QString nalezeny = lhp::FindEntryNoCase(f.absolutePath(), f.fileName());
-    if (!nalezeny.isEmpty())
-        QFile::remove(QDir(f.absolutePath()).filePath(nalezeny));
+    lhp::RemoveParadoxTable(cesta);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/DatabaseSession.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetFactory.h"
+#include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 
@@ -50,22 +51,15 @@ QString CestaPracovni(const QString& soubor)
     return QDir(f.absolutePath()).filePath(nalezeny.isEmpty() ? f.fileName() : nalezeny);
 }
 
-void SmazSoubor(const QString& soubor)
-{
-    const QString cesta = CestaPracovni(soubor);
-    if (QFileInfo::exists(cesta))
-        QFile::remove(cesta);
-}
-
-// Deletes the table's .DB and .PX in the work folder and creates it with
-// the columns `definuj` gives, open for exclusive use.
+// Deletes the table in the work folder whole (its .DB, its .PX and any other
+// file of it) and creates it with the columns `definuj` gives, open for
+// exclusive use.
 void ZalozTabulku(std::unique_ptr<lhp::Dataset>& tab, const QString& jmeno,
                   const std::function<void(lhp::FieldDefs&)>& definuj)
 {
     if (tab && tab->Active())
         tab->Close();
-    SmazSoubor(jmeno + QStringLiteral(".DB"));
-    SmazSoubor(jmeno + QStringLiteral(".PX"));
+    lhp::RemoveParadoxTable(CestaPracovni(jmeno + QStringLiteral(".DB")));
     tab = lhp::NewTable(jmeno + QStringLiteral(".DB"), kQuibPracovni);
     definuj(tab->GetFieldDefs());
     tab->CreateTable();

@@ -30,6 +30,7 @@
 #include "platform/Dataset.h"
 #include "platform/DatasetFactory.h"
 #include "platform/KeyViolation.h"
+#include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 
@@ -114,16 +115,11 @@ constexpr Sloupec kSloupceGenKl[] = {
 };
 const QString kIndexGenKl = QStringLiteral("Okres;Majetek;LesObl;Drev;Odd;Dil;Por;Skup;Vek");
 
-// Deletes the table's .DB and .PX files in the work folder (names matched
-// without regard to letter case).
+// Deletes the table in the work folder whole: its .DB, its .PX and any other
+// file of it (names matched without regard to letter case).
 void SmazTabulku(const QString& jmeno)
 {
-    const QFileInfo db(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
-    for (const QString& pripona : {QStringLiteral(".DB"), QStringLiteral(".PX")}) {
-        const QString nalezeny = lhp::FindEntryNoCase(db.absolutePath(), jmeno + pripona);
-        if (!nalezeny.isEmpty())
-            QFile::remove(QDir(db.absolutePath()).filePath(nalezeny));
-    }
+    lhp::RemoveParadoxTable(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
 }
 
 // A new empty table of the columns in the work folder, closed.

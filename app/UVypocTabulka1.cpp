@@ -24,6 +24,7 @@
 #include "platform/Dataset.h"
 #include "platform/DatasetFactory.h"
 #include "platform/NumberFormat.h"
+#include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 
@@ -173,17 +174,12 @@ int32_t Zaokrouhli(double x)
     return std::isfinite(x) ? int32_t(lhp::RoundHalfEven(static_cast<long double>(x))) : 0;
 }
 
-// Deletes the table's .DB and .PX in the work folder and creates it with
-// the columns, opened for exclusive use.
+// Deletes the table in the work folder whole (its .DB, its .PX and any other
+// file of it) and creates it with the columns, opened for exclusive use.
 void ZalozTabulku(std::unique_ptr<lhp::Dataset>& tab, const QString& jmeno,
                   const std::vector<std::pair<QString, int>>& textove, const std::vector<QString>& realne)
 {
-    const QFileInfo db(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
-    for (const QString& pripona : {QStringLiteral(".DB"), QStringLiteral(".PX")}) {
-        const QString nalezeny = lhp::FindEntryNoCase(db.absolutePath(), jmeno + pripona);
-        if (!nalezeny.isEmpty())
-            QFile::remove(QDir(db.absolutePath()).filePath(nalezeny));
-    }
+    lhp::RemoveParadoxTable(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
     tab = lhp::NewTable(jmeno + QStringLiteral(".DB"), kQuibPracovni);
     lhp::FieldDefs& pole = tab->GetFieldDefs();
     pole.Clear();

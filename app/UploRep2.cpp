@@ -6,6 +6,7 @@
 
 #include "platform/Dataset.h"
 #include "platform/DatasetFactory.h"
+#include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -147,9 +148,7 @@ void TFPloRep2::CreatePloTab(const QString& cesta)
     if (TabPrac && TabPrac->Active())
         TabPrac->Close();
     const QFileInfo soubor(cesta);
-    const QString nalezeny = lhp::FindEntryNoCase(soubor.absolutePath(), soubor.fileName());
-    if (!nalezeny.isEmpty())
-        QFile::remove(QDir(soubor.absolutePath()).filePath(nalezeny));
+    lhp::RemoveParadoxTable(cesta);
     TabPrac = lhp::NewTable(soubor.fileName(), kQuibPracovni);
     DefinujPlochovouTabulku(TabPrac->GetFieldDefs(), true);
     TabPrac->CreateTable();
