@@ -416,7 +416,11 @@ bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS, bool jenPr
         d.Open();
         return false;
     } catch (const EDatabaseError&) {
-        // The engine cannot open it: created below.
+        // Only a missing table is made: one that exists but cannot be read
+        // (damaged, or under an unknown password) keeps its files, and the
+        // engine's error stands.
+        if (QFileInfo::exists(lhp::SessionTablePath(d.TableName(), d.DatabaseName(), QStringLiteral(".DB"))))
+            throw;
     }
     d.SetReadOnly(false);
     // A table is made only in an existing folder: a missing management-set

@@ -116,9 +116,10 @@ struct strlt_MZD;
 void NactiRadekMZD(lhp::Dataset& t, strlt_MZD& r);
 
 // Opens a list of organisation levels (ORGUR1/ORGUR2/ORGUR3), read-only when
-// `jenProCteni`; one the engine cannot open is made anew with KOD and POPIS,
-// writable, but only in an existing management-set folder `adresarPHS` (else
-// the engine's error stands). True when the table was made.
+// `jenProCteni`; a missing one is made with KOD and POPIS, writable, but only
+// in an existing management-set folder `adresarPHS`. Else the engine's error
+// stands: a table file that exists but cannot be opened is left as it is.
+// True when the table was made.
 bool OtevriNeboZalozOrgUr(lhp::Dataset& d, const QString& adresarPHS, bool jenProCteni = false);
 
 // Row routines of the DB98 store (see the rules above).

@@ -393,3 +393,34 @@ TEST(ComputeEntry, DeletingTheWorkFilesLeavesNoIndexWithoutItsTable)
         EXPECT_FALSE(lhp::FindEntryNoCase(tabulky.path(), soubor).isEmpty()) << soubor.toStdString();
     EXPECT_EQ(bezTabulky(), QStringList());
 }
+
+// A management-set table of the unit that exists but cannot be read (cut
+// short) stops the loading with the damaged-table message and keeps its
+// files byte for byte: it is never made anew as an empty table.
+TEST(ComputeEntry, ADamagedManagementSetTableIsReportedAndKept)
+{
+    ProstrediUloziste env({}, &KopieUkazky);
+    UlozeneNastaveni nastaveni;
+    const QString db = lhp::ResolveCase(env.Env().phs + QStringLiteral("/ORGUR1.DB"));
+    const QString px = lhp::ResolveCase(env.Env().phs + QStringLiteral("/ORGUR1.PX"));
+    const auto obsah = [](const QString& cesta) {
+        QFile f(cesta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(db);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() / 2));
+    }
+    const QByteArray predDb = obsah(db), predPx = obsah(px);
+    ASSERT_FALSE(predPx.isEmpty());
+
+    const TNacteniCelku n = NactiCelek(env.Env().data);
+    EXPECT_FALSE(n.ok);
+    const QString zpravy = n.chyba + QLatin1Char('|') + env.Ui().Messages().join(QLatin1Char('|'));
+    EXPECT_TRUE(zpravy.contains(QString::fromUtf8(" je poškozená: "))) << zpravy.toStdString();
+    for (const auto& s : env.Ui().History())
+        EXPECT_NE(s.kind, QLatin1String("table")) << s.text.toStdString();
+    EXPECT_TRUE(obsah(db) == predDb);
+    EXPECT_TRUE(obsah(px) == predPx);
+}

@@ -1,16 +1,22 @@
 // Creation of the DB98 data module: settings, folders, the source picker,
 // the master/detail chain and proposal views, emptying the store, closing
 // the plan tables and the folder rename test.
+#include "tests/storage/Rid97Environment.h"
 #include "tests/storage/StoreEnvironment.h"
 
 #include "model/ModelSession.h"
 #include "platform/DatasetFactory.h"
+#include "platform/Exception.h"
+#include "platform/ParadoxFile.h"
 #include "platform/IniFile.h"
 #include "storage/Db98Katalog.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace lhp::test {
@@ -326,6 +332,63 @@ TEST(Db98Module, SmazTabulkyPHSEmptiesTheManagementSetTables)
         EXPECT_EQ(t->RecordCount(), 0) << k;
     }
     EXPECT_TRUE(m.Komponenta(QStringLiteral("TB_KATAStry"))->Active());
+}
+
+// A list of organisation levels with rows that exists but cannot be read
+// (cut short) is never made anew in either plan layout: the creation ends
+// with the reader's error, no table window is shown, and the table's .DB and
+// .PX keep their bytes.
+TEST(Db98Module, ADamagedOrganisationListKeepsItsFiles)
+{
+    const struct {
+        bool db98;
+        const char* soubor;
+    } pripady[] = {{true, "ORGUR1.DB"}, {true, "ORGUR2.DB"}, {true, "ORGUR3.DB"},
+                   {false, "ORGUR1.DB"}, {false, "ORGUR2.DB"}};
+    const auto obsah = [](const QString& cesta) {
+        QFile f(cesta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.db98 ? "DB98 " : "DEZ 97 ") + c.soubor);
+        CiselnikFixture seznam{QLatin1String(c.soubor), QFileInfo(QLatin1String(c.soubor)).completeBaseName(),
+                               {QStringLiteral("KOD:I, POPIS:A20"), 1}};
+        for (int i = 1; i <= 3; ++i)
+            seznam.obsah.rows.push_back({i, QString::fromUtf8("Správa %1").arg(i)});
+        StoreDescription d;
+        d.ciselniky = {seznam};
+        Rid97Description r;
+        r.ciselniky = {seznam};
+        std::optional<Db98Prostredi> db98;
+        std::optional<Rid97Prostredi> rid97;
+        const QString phs = c.db98 ? db98.emplace(d).Env().phs : rid97.emplace(r).Env().phs;
+        RecordingUserInteraction& ui = c.db98 ? db98->Ui() : rid97->Ui();
+        const QString db = phs + QLatin1Char('/') + QLatin1String(c.soubor);
+        const QString px = ParadoxCompanionFile(db, QStringLiteral(".PX"));
+        {
+            QFile f(db);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(f.size() / 2));
+        }
+        const QByteArray predDb = obsah(db), predPx = obsah(px);
+        ASSERT_FALSE(predPx.isEmpty());
+
+        QString chyba;
+        try {
+            if (c.db98)
+                db98->Vytvor();
+            else
+                rid97->Vytvor();
+        } catch (const EDatabaseError& e) {
+            chyba = e.Message;
+        }
+        EXPECT_TRUE(chyba.contains(QString::fromUtf8(" je poškozená: "))) << chyba.toStdString();
+        EXPECT_TRUE(chyba.contains(QLatin1String(c.soubor), Qt::CaseInsensitive)) << chyba.toStdString();
+        for (const auto& s : ui.History())
+            EXPECT_NE(s.kind, QLatin1String("table")) << s.text.toStdString();
+        EXPECT_TRUE(obsah(db) == predDb);
+        EXPECT_TRUE(obsah(px) == predPx);
+    }
 }
 
 TEST(Db98Module, FolderRenameTestAlwaysRenamesBack)
