@@ -12,6 +12,7 @@
 #include "model/E_LesOdd.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetFactory.h"
+#include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 
 #include <QDir>
@@ -443,7 +444,9 @@ void TPlochyCilHSDrevMN::dopocitejDreviny(const QString& VPhsZdroj)
     }
     const QString soubor = QDir(VPhsZdroj).filePath(QStringLiteral("cilHSDrev.db"));
     std::unique_ptr<lhp::Dataset> tb = lhp::NewTable(soubor);
-    if (!QFileInfo::exists(soubor)) {
+    // The table is made only when no file of its name exists in any letter
+    // case: making it would replace the compositions of one that does.
+    if (!QFileInfo::exists(lhp::ResolveCase(soubor))) {
         lhp::FieldDefs& definice = tb->GetFieldDefs();
         definice.Clear();
         definice.Add(QStringLiteral("CilHS"), FieldType::String, 3);

@@ -590,6 +590,34 @@ TEST(SiteSummaries, TargetSpeciesFromTheDefaultCompositions)
     EXPECT_EQ(m->GetCount(), 4);
 }
 
+// A compositions table of the folder is read whatever the letter case of its
+// name, and never replaced by the default one.
+TEST(SiteSummaries, TargetSpeciesFromTheFoldersOwnCompositions)
+{
+    lhp::ScopedRecordingUI ui;
+    lhp::test::TempDir dir;
+    const QString soubor = lhp::test::WriteParadoxFixture(
+        dir.File(QStringLiteral("CILHSDREV.DB")),
+        {QStringLiteral("CilHS:A3, DREV:A3, Procento:N"), 0, 1250, QString(), {{"21", "SM", 100.0}}});
+    const QByteArray pred = [&] {
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    PlanFixture p(QStringLiteral("ODD 1; DIL a; POR 1"));
+    PridejSkupinu(p, "1a", "3K1", 21, "1", 10.0);
+    auto m = Nova<TPlochyCilHSDrevMN>();
+    Pripocti(*m, p.Oddeleni());
+    m->dopocitejDreviny(dir.Path());
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{QStringLiteral("CILHSDREV.DB")});
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == pred);
+    auto* r21 = static_cast<TPlochyCilHSDrev*>(m->Get(0));
+    ASSERT_EQ(r21->MaxDrev, 1);
+    EXPECT_EQ(r21->FPdrev[1].dr, QStringLiteral("SM"));
+    EXPECT_NEAR(r21->FPdrev[1].plocha, 10.0, 1e-9);
+}
+
 TEST(SiteSummaries, TargetSpeciesTableThatCannotBeMadeRaises)
 {
     lhp::ScopedRecordingUI ui;
