@@ -5,6 +5,7 @@
 #include "platform/DatasetFactory.h"
 #include "platform/Exception.h"
 #include "platform/UserInteraction.h"
+#include "storage/PodminkySQL.h"
 #include "storage/UDtb_LesKopie.h"
 
 namespace {
@@ -12,42 +13,6 @@ namespace {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-// A value between apostrophes in a condition: apostrophes inside doubled.
-QString Q(const QString& value)
-{
-    QString v = value;
-    v.replace(QLatin1Char('\''), QLatin1String("''"));
-    return v;
-}
-
-// A number of the selected row as a condition on its column: "BZL=3", or
-// "BZL is null" for an empty value (the store holds a missing number as
-// null). A value that is not a number goes between apostrophes, so it can
-// only fail the comparison, never extend the statement.
-QString Cislo(const char* sloupec, const QString& hodnota)
-{
-    const QString sl = QString::fromLatin1(sloupec);
-    const QString v = hodnota.trimmed();
-    if (v.isEmpty())
-        return sl + QStringLiteral(" is null");
-    bool cislo = false;
-    v.toLongLong(&cislo);
-    if (cislo)
-        return sl + QLatin1Char('=') + v;
-    return sl + QStringLiteral("='") + Q(v) + QLatin1Char('\'');
-}
-
-// A designation of the selected row as a condition on its column:
-// "DIL='a'", or for an empty designation either form the store may hold it
-// in (null, or the empty text a copy writes).
-QString Text(const char* sloupec, const QString& hodnota)
-{
-    const QString sl = QString::fromLatin1(sloupec);
-    if (hodnota.isEmpty())
-        return sl + QStringLiteral(" is null or ") + sl + QStringLiteral("=''");
-    return sl + QStringLiteral("='") + Q(hodnota) + QLatin1Char('\'');
 }
 
 // "and(" + condition + ")".
@@ -59,7 +24,8 @@ QString A(const QString& podminka)
 // The condition of one stand, as the where-line of its unit goes on.
 QString PodminkaPorostu(const QString& ODD, const QString& ODD_ID, const QString& DIL, const QString& POR)
 {
-    return A(Cislo("ODD", ODD)) + A(Cislo("ODD_ID", ODD_ID)) + A(Text("DIL", DIL)) + A(Text("POR", POR));
+    return A(PodminkaCislaSQL("ODD", ODD)) + A(PodminkaCislaSQL("ODD_ID", ODD_ID)) + A(PodminkaTextuSQL("DIL", DIL))
+           + A(PodminkaTextuSQL("POR", POR));
 }
 
 QString StredniRadek(const QString& kod, const QString& id)
@@ -266,12 +232,16 @@ QString TFDtbVyb::SWhereProLHC(const QString& LHC_KOD, const QString& LHC_KOD_ID
         return S("Nic není vybráno.");
     QString w = S("Where (LHC_KOD=") + LHC_KOD + S(")and(LHC_KOD_ID=") + LHC_KOD_ID + S(")");
     if (stav == vybranoODD)
-        return w + A(Cislo("ODD", Hodnota("ODD"))) + A(Cislo("ODD_ID", ODD_ID));
+        return w + A(PodminkaCislaSQL("ODD", Hodnota("ODD"))) + A(PodminkaCislaSQL("ODD_ID", ODD_ID));
     w += PodminkaPorostu(Hodnota("ODD"), ODD_ID, Hodnota("DIL"), Hodnota("POR"));
     switch (stav) {
-    case vybranoPSK: w += A(Text("PSK", Hodnota("PSK"))); break;
-    case vybranoBZL: w += A(Cislo("BZL", Hodnota("BZL"))) + A(Cislo("BZL_ID", Hodnota("BZL_ID"))); break;
-    case vybranoJP: w += A(Cislo("JP", Hodnota("JP"))) + A(Cislo("JP_ID", Hodnota("JP_ID"))); break;
+    case vybranoPSK: w += A(PodminkaTextuSQL("PSK", Hodnota("PSK"))); break;
+    case vybranoBZL:
+        w += A(PodminkaCislaSQL("BZL", Hodnota("BZL"))) + A(PodminkaCislaSQL("BZL_ID", Hodnota("BZL_ID")));
+        break;
+    case vybranoJP:
+        w += A(PodminkaCislaSQL("JP", Hodnota("JP"))) + A(PodminkaCislaSQL("JP_ID", Hodnota("JP_ID")));
+        break;
     default: break;
     }
     return w;
@@ -306,7 +276,7 @@ bool TFDtbVyb::PorostMaJednu_PSK_JP_BZL(const QString& LHC_KOD, const QString& L
     if (!DIL.isEmpty() || !POR.isEmpty())
         w += PodminkaPorostu(ODD, ODD_ID, DIL, POR);
     else
-        w += A(Cislo("ODD", ODD)) + A(Cislo("ODD_ID", ODD_ID));
+        w += A(PodminkaCislaSQL("ODD", ODD)) + A(PodminkaCislaSQL("ODD_ID", ODD_ID));
     for (const char* t : {"POROST_SKUP", "BEZLESI", "JINE_POZ"}) {
         QueryV3->Close();
         QueryV3->SQL() = QStringList{S("Select count(*) from ") + QString::fromLatin1(t), w};
@@ -371,7 +341,7 @@ void TFDtbVyb::KontrolaODDaODD_ID()
     QueryV2->Close();
     QueryV2->SQL() = QStringList{S("select distinct ODD_ID from POROST"),
                                  S("where ((LHC_KOD = ") + LLHC_KODcopy + S(") and ( LHC_KOD_ID = ") + LLHC_KOD_IDcopy
-                                     + S(") and ( ") + Cislo("ODD", odd) + S("))"),
+                                     + S(") and ( ") + PodminkaCislaSQL("ODD", odd) + S("))"),
                                  S("order by ODD_ID")};
     QueryV2->Open();
     QStringList ids;

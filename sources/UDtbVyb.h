@@ -18,10 +18,11 @@
 // - The selection state is read from the columns of the open list: the first
 //   present of JP, BZL, PSK, POR, ODD; a closed or empty list selects
 //   nothing. Every copy and delete statement is a head line and the
-//   where-clause of the selected row; quoted values in it have their
-//   apostrophes doubled, so a designation cannot end its literal. An empty
-//   number is tested as null and an empty designation as null or empty
-//   text; a number that is not one goes quoted.
+//   where-clause of the selected row, built by the store's condition rule
+//   (storage/PodminkySQL.h), which the store's loader uses too: quoted
+//   values have their apostrophes doubled, so a designation cannot end its
+//   literal; an empty number is tested as null and an empty designation as
+//   null or empty text; a number that is not one goes quoted.
 // - Other land takes its parcel rows (PARC_PL_JP) along: they are copied
 //   after it and deleted before it, in the same transaction.
 // - Copies go through the store's row copier in its mode 1: rows stay in the

@@ -8,6 +8,7 @@
 #include "framework/TextRoutines.h"
 #include "model/E_LesOdd.h"
 #include "platform/DatasetFactory.h"
+#include "storage/PodminkySQL.h"
 #include "storage/ServerSloupce.h"
 #include "storage/UDtb_LesSloupce.h"
 
@@ -100,7 +101,7 @@ void Otevri(lhp::Dataset& q, const char* hlava, const QString& podminka)
 
 QString Klic(const char* sloupec, const QString& oznaceni)
 {
-    return QStringLiteral(")and(") + QLatin1String(sloupec) + QLatin1Char('=') + LiteralSQL(oznaceni);
+    return QStringLiteral(")and(") + PodminkaTextuSQL(sloupec, oznaceni);
 }
 
 void NactiPoskozeniZDtbLes(TPoskozeni* posk, lhp::Dataset& t) { CtiSloupce(posk, t, kPoskozeni); }
@@ -251,11 +252,6 @@ TFU_DTB_LES::TFU_DTB_LES()
 bool TFU_DTB_LES::Pripoj()
 {
     return ConnectDatabaseNaAno(&LHP_ORAC, QStringLiteral("LHP"), QStringLiteral("LHP"));
-}
-
-QString LiteralSQL(const QString& oznaceni)
-{
-    return QLatin1Char('\'') + ZdvojApostrofy(oznaceni) + QLatin1Char('\'');
 }
 
 void NactiLHCZDtbLes(TLHC* lhc, lhp::Dataset& q, const QString& LHC_KOD, const QString& LHC_KOD_ID)

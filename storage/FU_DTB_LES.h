@@ -9,8 +9,10 @@
 //   Each child query is rebuilt before use ("select * from " + table on
 //   one line, the condition on the next) and left open on its last
 //   condition.
-// - Designations are written into conditions between apostrophes, an
-//   apostrophe inside doubled, so a designation cannot end the literal.
+// - Designations go into conditions through the store's condition rule
+//   (storage/PodminkySQL.h): a literal with its apostrophes doubled, and an
+//   empty designation (a letterless sub-compartment, say) matches the null
+//   a store may hold for it as well as the empty text.
 // - Rows with the same designation update one element (the set's
 //   new-or-current element). The rows of one compartment follow each other
 //   in `QuPorost`; the first row of another compartment ends the load. A
@@ -159,10 +161,6 @@ void NactiOddeleniZDtbLes(Owned<TOddeleni>& VOdd, TFU_DTB_LES& forma, QObject* e
 // the compartment; none when the unit has no such compartment.
 void OddeleniDleCislaZDtbLes(const QString& LHC_KOD, const QString& LHC_KOD_ID, const QString& cislo, QObject* edit,
                              TFU_DTB_LES& forma, Owned<TOddeleni>& VOdd);
-
-// The condition's text literal of a designation: between apostrophes, an
-// apostrophe inside doubled.
-QString LiteralSQL(const QString& oznaceni);
 
 // The code-pair dialog "Zadej LHC", preset with `kod` and `id`: both entries
 // trimmed and integers, else "Zadání není v pořádku." and the dialog again;

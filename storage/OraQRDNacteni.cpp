@@ -6,6 +6,7 @@
 #include "framework/ForestCodes.h"
 #include "model/E_LesOdd.h"
 #include "storage/FU_DTB_LES.h"
+#include "storage/PodminkySQL.h"
 #include "storage/ServerSloupce.h"
 #include "storage/UDtb_LesSloupce.h"
 
@@ -90,7 +91,7 @@ void Otevri(lhp::Dataset& q, const char* hlava, const QString& podminka)
 
 QString Klic(const char* sloupec, const QString& oznaceni)
 {
-    return QStringLiteral(")and(") + QLatin1String(sloupec) + QLatin1Char('=') + LiteralSQL(oznaceni);
+    return QStringLiteral(")and(") + PodminkaTextuSQL(sloupec, oznaceni);
 }
 
 QString Cislo(const char* sloupec, const QString& hodnota)

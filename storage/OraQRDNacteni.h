@@ -8,9 +8,10 @@
 //   owner code and a damage row by its species' share. Every child query is
 //   rebuilt on the database "QRD_ORAC" before use and left open after it.
 // - Children are selected with the designations as read (`PSK_Nactene`,
-//   `ETAZ_nactene`), not with the normalised ones. Designations stand
-//   between apostrophes with an apostrophe inside doubled; an owner code
-//   that is a whole number stands bare, any other code as a text literal.
+//   `ETAZ_nactene`), not with the normalised ones. Designations go in
+//   through the store's condition rule (storage/PodminkySQL.h), an empty
+//   one matching null as well; an owner code that is a whole number stands
+//   bare, any other code as a text literal.
 // - Rows with the same designation update one element.
 // - Nothing is caught: a missing column, a failed query or a lost
 //   connection raises the dataset error; the compartment handed out holds
