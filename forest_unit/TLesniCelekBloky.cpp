@@ -12,6 +12,7 @@
 #include "platform/UserInteraction.h"
 #include "script/T_select.h"
 #include "sources/ESeznCelk.h"
+#include "storage/PodminkySQL.h"
 
 #include <QFileInfo>
 
@@ -255,7 +256,7 @@ void TLesniCelek::vytvorOddDilPorSkABlokMapy()
     int32_t id = 0;
     for (const TabulkaBloku& t : TabulkyBloku(mapa)) {
         std::unique_ptr<lhp::Dataset> dotaz = lhp::NewQuery();
-        const QString odkud = QStringLiteral("from '") + t.soubor + QLatin1Char('\'');
+        const QString odkud = QStringLiteral("from ") + LiteralSQL(t.soubor);
         bool sDilcem = true;
         try {
             dotaz->SQL() << QStringLiteral("SELECT distinct ODDELENI,DILEC,POROST,SKUPINA") << odkud;

@@ -13,6 +13,7 @@
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/UserInteraction.h"
+#include "storage/PodminkySQL.h"
 
 #include <QDate>
 #include <QDir>
@@ -488,9 +489,9 @@ void DoplnSkupinyDilcu(const QString& cesta, TOddeleni* odd)
         const auto dotaz = [&](const char* sloupec) {
             q->Close();
             q->SQL().clear();
-            q->SQL() << QStringLiteral("select * from '") + cesta + QStringLiteral("'")
+            q->SQL() << QStringLiteral("select * from ") + LiteralSQL(cesta)
                      << QStringLiteral("where ODDELENI=") + QString::number(odd->FODD) + QStringLiteral("and ")
-                            + QLatin1String(sloupec) + QStringLiteral("='") + dil->FDIL + QStringLiteral("'")
+                            + QLatin1String(sloupec) + QLatin1Char('=') + LiteralSQL(dil->FDIL)
                      << QStringLiteral("order by SKUPINA");
             q->Open();
         };

@@ -1,6 +1,7 @@
 // The unit header of a DB98 store: reading the row of LHC.DB into the unit
 // and writing it back, with the LHO column added to an older table first.
 #include "storage/Sp_ovr98.h"
+#include "storage/PodminkySQL.h"
 #include "storage/Sp_vyhso.h"
 #include "storage/UDtb_Les.h"
 
@@ -85,7 +86,7 @@ void PridejLHO(TOvr98& modul)
     try {
         auto q = lhp::NewQuery();
         q->SetName(QStringLiteral("QueryDataDotaz"));
-        q->SetSQL(QStringLiteral("ALTER TABLE '") + kopie + QStringLiteral("' ADD LHO CHAR(1)"));
+        q->SetSQL(QStringLiteral("ALTER TABLE ") + LiteralSQL(kopie) + QStringLiteral(" ADD LHO CHAR(1)"));
         q->ExecSQL();
     } catch (const Exception&) {
         lhp::UI().ShowMessage(QString::fromUtf8("Nejde přidat LHO do tabulky LHC"));

@@ -9,6 +9,7 @@
 // still opens. A step that fails after its working copy was made leaves the
 // copy in the program folder and the table as it was.
 #include "storage/Db98Upravy.h"
+#include "storage/PodminkySQL.h"
 #include "storage/Sp_ovr98.h"
 #include "storage/Sp_vyhso.h"
 
@@ -55,7 +56,7 @@ void Spust(TOvr98& m, const QString& prikaz)
 
 QString HlavaAlter(const QString& kopie)
 {
-    return QStringLiteral("ALTER TABLE '") + kopie + QLatin1Char('\'');
+    return QStringLiteral("ALTER TABLE ") + LiteralSQL(kopie);
 }
 
 // The column clauses "ADD <name> <type>", one a line, separated by commas.
@@ -144,7 +145,7 @@ void Rozsir(TOvr98& m, const db::KrokUpravy& k)
         const QString tabulka = CestaTabulky(m, QLatin1String(k.soubor));
         const QString kopie = ZkopirujTabulkuDoAdresareProgramu(tabulka);
         const QString alter = HlavaAlter(kopie);
-        const QString update = QStringLiteral("UPDATE '") + kopie + QLatin1Char('\'');
+        const QString update = QStringLiteral("UPDATE ") + LiteralSQL(kopie);
         for (const QString& p : {alter + QStringLiteral(" add ") + pom + QStringLiteral(" char(70)"),
                                  update + QStringLiteral(" SET ") + pom + QStringLiteral(" = ") + sloupec,
                                  alter + QStringLiteral(" drop column ") + sloupec,

@@ -6,6 +6,7 @@
 #include "platform/Exception.h"
 #include "platform/OdbcDatabase.h"
 #include "platform/UserInteraction.h"
+#include "storage/PodminkySQL.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -81,7 +82,7 @@ QString PrikazVlozeni(lhp::Dataset& zdroj, const QString& tabulka, const QString
             switch (pole.DataType()) {
             case lhp::FieldType::String:
             case lhp::FieldType::Memo:
-                prikaz += QStringLiteral(" '") + ZdvojApostrofy(pole.AsString()) + QStringLiteral("' ");
+                prikaz += QLatin1Char(' ') + LiteralSQL(pole.AsString()) + QLatin1Char(' ');
                 break;
             case lhp::FieldType::SmallInt:
             case lhp::FieldType::Integer:
@@ -321,9 +322,12 @@ void VybCarka(lhp::Dataset& query, QObject* edit, QStringList& log)
             if (!query.FieldByName(QStringLiteral("PSK_TEXT")).AsString().contains(QLatin1Char('\'')))
                 continue;
             const auto t = [&](const char* pole) { return query.FieldByName(QString::fromLatin1(pole)).AsString(); };
+            // The lines are run as conditions later: the designations go
+            // in as literals.
             log.append(QStringLiteral("or( LHC_KOD=") + t("LHC_KOD") + QStringLiteral(" and ODD=") + t("ODD")
-                       + QStringLiteral(" and DIL='") + t("DIL") + QStringLiteral("' and POR='") + t("POR")
-                       + QStringLiteral("' and PSK='") + t("PSK") + QStringLiteral("' )"));
+                       + QStringLiteral(" and DIL=") + LiteralSQL(t("DIL")) + QStringLiteral(" and POR=")
+                       + LiteralSQL(t("POR")) + QStringLiteral(" and PSK=") + LiteralSQL(t("PSK"))
+                       + QStringLiteral(" )"));
         }
         query.Close();
     }

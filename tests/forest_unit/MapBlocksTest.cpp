@@ -94,6 +94,17 @@ TEST_F(MapovaSlozka, StandGroupSetCollapsesWholeCompartmentsAndKeepsSplitOnes)
     EXPECT_TRUE(QFile::exists(Pom(QStringLiteral("OddSkBlMapTP.KRU"))));
 }
 
+// A map folder whose name holds an apostrophe is read like any other.
+TEST_F(MapovaSlozka, MapFolderNamedWithAnApostrophe)
+{
+    t.MakeDir(QStringLiteral("O'Brien/B1/DET.BLK"));
+    WriteDbfFixture(t.File(QStringLiteral("O'Brien/B1/DET.BLK/P0110.DBF")), {kSDilcem, {{12, "a", "1", "1"}}});
+    polozka->SetAdresarMapy_SC(t.File(QStringLiteral("O'Brien")));
+    auto c = Celek();
+    EXPECT_EQ(Prvky(c->GetOddDilPorSkABlokMapy()), QStringList{"OddSkBlMap 0012***|*|*|*|B1"});
+    EXPECT_TRUE(ui->Messages().isEmpty()) << ui->Messages().join('\n').toStdString();
+}
+
 TEST_F(MapovaSlozka, StandGroupLookupAnswersTheBlock)
 {
     struct Pripad {

@@ -688,3 +688,38 @@ TEST_F(PartSelection, EmptyNumbersAndLettersSelectTheirOwnRows)
             EXPECT_GT(pocet(co), 0) << "rolled back: " << co.toStdString();
     }
 }
+
+// A stand group whose designation holds an apostrophe, or a piece of SQL
+// that would widen the condition if it were written in as it is, is
+// selected and deleted alone: the other groups of its stand stay.
+TEST_F(PartSelection, DesignationsHoldingSqlNameOnlyTheirOwnRows)
+{
+    const char* const skupiny[] = {"2'b", "3') or (1=1", "4' or 'a'='a"};
+    {
+        lhp::OdbcDatabase db;
+        Pripoj(db, S("LHP_VLOZ"));
+        db.StartTransaction();
+        for (const char* psk : skupiny)
+            db.ExecSQL(S("insert into POROST_SKUP values (123, 1, 5, 7, 'a', '2', '%1', 'x')")
+                           .arg(S(psk).replace(QLatin1Char('\''), S("''"))));
+        db.Commit();
+    }
+    const int vsech = Pocet(S("POROST_SKUP"), S("LHC_KOD=123"));
+    for (const char* psk : skupiny) {
+        SCOPED_TRACE(psk);
+        const QString literal = QLatin1Char('\'') + S(psk).replace(QLatin1Char('\''), S("''")) + QLatin1Char('\'');
+        okno->ButPSKClick();
+        Na(*okno, {{"POR", "2"}, {"PSK", psk}});
+        EXPECT_EQ(okno->SWhere(okno->StavVyberu()),
+                  S("Where (LHC_KOD=123)and(LHC_KOD_ID=1)and(ODD=5)and(ODD_ID=7)and(DIL='a')and(POR='2')and(PSK=")
+                      + literal + S(")"));
+        EXPECT_TRUE(okno->RadekVLHCExistuje(S("123"), S("1"), TStavVyberu::vybranoPSK, S("7")));
+        okno->ButDeleteClick();
+        lhp::OdbcDatabase& db = okno->LHP_DATABASE;
+        EXPECT_EQ(PocetPres(db, S("POROST_SKUP"), S("LHC_KOD=123 and PSK=") + literal), 0);
+        EXPECT_EQ(PocetPres(db, S("POROST_SKUP"), S("LHC_KOD=123")), vsech - 1);
+        ui->QueueAnswer(lhp::Answer::No);
+        okno->ButTransClick();
+        EXPECT_EQ(Pocet(S("POROST_SKUP"), S("LHC_KOD=123")), vsech) << "rolled back";
+    }
+}

@@ -323,22 +323,26 @@ TEST(Lhp160Load, UnitHeader)
 }
 
 // Stand groups merged as the map-block table lists them: by POROST, and by
-// DILEC when no row names the sub-compartment by POROST.
+// DILEC when no row names the sub-compartment by POROST; the table's path
+// goes into the statement as a literal, whatever its folder is called.
 TEST(Lhp160Load, StandGroupsFromTheMapBlockTable)
 {
     const struct {
         const char* nazev;
         const char* porost;
         const char* dilec;
+        const char* slozka;
     } pripady[] = {
-        {"by POROST", "a", "x"},
-        {"by DILEC", "x", "a"},
+        {"by POROST", "a", "x", "."},
+        {"by DILEC", "x", "a", "."},
+        {"in a folder with an apostrophe", "a", "x", "O'Brien"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         Nacteni n({Vet(), Vet({{"D16", " 2 "}}), Vet({{"D16", " 3 "}})});
+        n.dir.MakeDir(QString::fromUtf8(p.slozka));
         const QString tabulka = lhp::test::WriteDbfFixture(
-            n.dir.File(QStringLiteral("P0110.DBF")),
+            n.dir.File(QString::fromUtf8(p.slozka) + QStringLiteral("/P0110.DBF")),
             {.fields = QStringLiteral("ODDELENI:N5, DILEC:C3, POROST:C3, SKUPINA:C20"),
              .rows = {{12, QString::fromUtf8(p.dilec), QString::fromUtf8(p.porost), QStringLiteral("1/2")},
                       {13, QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1/3")}}});

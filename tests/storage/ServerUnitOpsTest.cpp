@@ -265,13 +265,49 @@ TEST_F(ServerUnitOps, DatesGoAsDayMonthYearLiterals)
     EXPECT_EQ(Pocet(QStringLiteral("PLATNOST"), 2, 1), 2);
 }
 
+// The scan's lines are conditions that "OprČarka" runs: a designation with
+// an apostrophe, or one holding a piece of SQL, names its own group alone.
 TEST_F(ServerUnitOps, ApostropheScanListsTheStandGroups)
 {
     if (lhp::test::OdbcFixture::LhpOnPostgres())
         GTEST_SKIP() << "9001 queries: run on the file store only";
+    const struct {
+        const char* psk;
+        const char* radek;  // "" when the group's text has no apostrophe
+    } pripady[] = {
+        {"2", "or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='2' )"},
+        {"2'b", "or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='2''b' )"},
+        {"3' or 'a'='a", "or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='3'' or ''a''=''a' )"},
+        {"4", ""},
+    };
+    for (const auto& p : pripady) {
+        if (QLatin1String(p.psk) == QLatin1String("2"))
+            continue;  // the fixture's group
+        const QString psk = QString::fromLatin1(p.psk).replace(QLatin1Char('\''), QStringLiteral("''"));
+        hlavni.ExecSQL(QStringLiteral("insert into POROST_SKUP values (200000, 0, 5, 0, 'a', '1', '%1', 1, '%2')")
+                           .arg(psk, *p.radek ? QStringLiteral("d''Art") : QStringLiteral("x")));
+    }
+    hlavni.Commit();
     QStringList log;
     VybCarka(*Query1, nullptr, log);
-    EXPECT_EQ(log, QStringList{QStringLiteral("or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='2' )")});
+    QStringList radky;
+    for (const auto& p : pripady)
+        if (*p.radek)
+            radky << QString::fromLatin1(p.radek);
+    EXPECT_EQ(log, radky);
+    for (const QString& radek : log) {
+        SCOPED_TRACE(radek.toStdString());
+        int pocet = -1;
+        try {
+            pocet = hlavni.Fetch(QStringLiteral("select count(*) from POROST_SKUP where") + radek.mid(2))
+                        .rows.at(0)
+                        .at(0)
+                        .toInt();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_EQ(pocet, 1);
+    }
 }
 
 namespace {
@@ -530,13 +566,19 @@ TEST_F(ServerUnitWindow, StandGroupsOfTheScanAreReadBack)
 {
     if (lhp::test::OdbcFixture::LhpOnPostgres())
         GTEST_SKIP() << "9001 queries: run on the file store only";
+    // A group whose designation holds an apostrophe is read back too.
+    forma->LHP_ORAC.ExecSQL(
+        QStringLiteral("insert into POROST_SKUP values (200000, 0, 5, 0, 'a', '1', '2''b', 1, 'd''Art')"));
+    forma->LHP_ORAC.Commit();
     forma->VybCarka();
     lhp::StatementLog().Clear();
     lhp::StatementLog().SetEnabled(true);
-    forma->OprCarka();
+    EXPECT_NO_THROW(forma->OprCarka());
     lhp::StatementLog().SetEnabled(false);
     EXPECT_EQ(lhp::StatementLog().Texts(),
-              QStringList{QStringLiteral("select * from POROST_SKUP\nwhere( LHC_KOD=200000 and ODD=5 and DIL='a' and "
-                                         "POR='1' and PSK='2' )")});
+              (QStringList{QStringLiteral("select * from POROST_SKUP\nwhere( LHC_KOD=200000 and ODD=5 and DIL='a' and "
+                                          "POR='1' and PSK='2' )"),
+                           QStringLiteral("select * from POROST_SKUP\nwhere( LHC_KOD=200000 and ODD=5 and DIL='a' and "
+                                          "POR='1' and PSK='2''b' )")}));
     lhp::StatementLog().Clear();
 }
