@@ -62,6 +62,15 @@ QString TextDatumu(const lhp::Field& pole)
     return pole.AsString();
 }
 
+// The compartment ID typed for the new rows goes into the statement as it
+// was typed only when it is a whole number.
+bool CeleCislo(const QString& text)
+{
+    bool cislo = false;
+    text.trimmed().toLongLong(&cislo);
+    return cislo;
+}
+
 QString PrikazVlozeni(lhp::Dataset& zdroj, const QString& tabulka, const QString& noveLHC_KOD_ID,
                       const QString& noveLHC_KOD, const QString& noveODD_ID)
 {
@@ -75,7 +84,7 @@ QString PrikazVlozeni(lhp::Dataset& zdroj, const QString& tabulka, const QString
         else if (jmeno == QLatin1String("LHC_KOD_ID"))
             prikaz += noveLHC_KOD_ID;
         else if (jmeno == QLatin1String("ODD_ID") && !noveODD_ID.isEmpty())
-            prikaz += noveODD_ID;
+            prikaz += CeleCislo(noveODD_ID) ? noveODD_ID : LiteralSQL(noveODD_ID);
         else if (jmeno == QLatin1String("ODD_ID"))
             prikaz += CisloProSQL(pole.AsString());
         else {
@@ -128,6 +137,10 @@ void zkopirujRadek(int mod, QStringList* log, lhp::Dataset& insert, const QStrin
     for (;;) {
         const QString prikaz = PrikazVlozeni(zdroj, tabulka, noveLHC_KOD_ID, noveLHC_KOD, noveODD_ID);
         try {
+            // Any other typed ID is refused here, as the server refuses a
+            // value its column cannot hold: the row is then tried with -1.
+            if (!noveODD_ID.isEmpty() && !CeleCislo(noveODD_ID))
+                throw Exception(QStringLiteral("ODD_ID ") + noveODD_ID);
             Proved(insert, QStringList{prikaz});
             return;
         } catch (const Exception&) {

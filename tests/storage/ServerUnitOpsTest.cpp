@@ -188,6 +188,50 @@ TEST_F(ServerUnitOps, ARefusedRowIsLoggedAndTheCopyGoesOn)
     nova.Rollback();
 }
 
+// The compartment ID typed for the copied rows goes into the statement only
+// as a whole number; anything else is refused like a value the server will
+// not take, and the row goes in with -1: a typed text never adds rows or
+// values of its own.
+TEST_F(ServerUnitOps, ATypedCompartmentIdGoesInOnlyAsAWholeNumber)
+{
+    const struct {
+        const char* zadano;
+        int ulozeno;
+    } pripady[] = {
+        {"4", 4},
+        {" 5 ", 5},
+        {"7, 'a' , '1' ,2.5),(9,9,1,8", -1},
+        {"1 or 1=1", -1},
+        {"2'", -1},
+    };
+    hlavni.ExecSQL(QStringLiteral("create table KOPIE as select * from POROST where 1=0"));
+    hlavni.Commit();
+    // Each case copies the unit's one row of compartment 1 as unit 900 + i.
+    QList<QStringList> logy;
+    for (int i = 0; i < int(std::size(pripady)); ++i) {
+        QStringList log;
+        Query2->SQL() = QStringList{QStringLiteral("select * from POROST where LHC_KOD=123 and ODD=1")};
+        zkopirujCeleQuery(QStringLiteral("KOPIE"), 1, &log, QString::fromUtf8(pripady[i].zadano),
+                          QStringLiteral("1"), QString::number(900 + i), *Query2, *Vloz, nullptr, nova);
+        Query2->Close();
+        logy << log;
+    }
+    nova.Commit();
+    lhp::OdbcDatabase db;
+    Pripoj(db, "LHP_POCET");
+    for (int i = 0; i < int(std::size(pripady)); ++i) {
+        SCOPED_TRACE(pripady[i].zadano);
+        const QString radky = logy[i].join('|');
+        const lhp::OdbcResult r = db.Fetch(QStringLiteral("select ODD_ID from KOPIE where LHC_KOD=%1").arg(900 + i));
+        ASSERT_EQ(r.rows.size(), 1u) << radky.toStdString();
+        EXPECT_EQ(r.rows.at(0).at(0).toInt(), pripady[i].ulozeno) << radky.toStdString();
+        EXPECT_EQ(logy[i].contains(QStringLiteral("Zkusím to nahrát s ODD_ID=-1")), pripady[i].ulozeno == -1)
+            << radky.toStdString();
+    }
+    EXPECT_EQ(db.Fetch(QStringLiteral("select count(*) from KOPIE")).rows.at(0).at(0).toInt(),
+              int(std::size(pripady)));
+}
+
 TEST_F(ServerUnitOps, DeleteRemovesTheUnitFromEveryTableWithParcelsBeforeOtherLand)
 {
     lhp::StatementLog().SetEnabled(true);
