@@ -8,15 +8,17 @@
 #include "framework/TextRoutines.h"
 #include "model/E_LesOdd.h"
 #include "platform/DatasetFactory.h"
-#include "storage/PodminkySQL.h"
 #include "storage/ServerSloupce.h"
 #include "storage/UDtb_LesSloupce.h"
 
 #include <array>
 #include <utility>
 
+using lhp::serverCteni::Aktualni;
 using lhp::serverCteni::Cteni;
 using lhp::serverCteni::CtiSloupce;
+using lhp::serverCteni::Klic;
+using lhp::serverCteni::Text;
 using S = lhp::serverCteni::Sloupec;
 
 namespace {
@@ -73,17 +75,6 @@ constexpr std::array kZalesneni2{S{"ZAL_DR_P", "ZAL_DR_P", C}, S{"ZAL_P", "ZAL_P
 constexpr std::array kPoskozeni{
     S{"POSKOZ_D", "POSKOZ_D", C}, S{"POSKOZ_R", "POSKOZ_R", C}, S{"POSKOZ_ST", "POSKOZ_ST", C}};
 
-template <class T>
-T* Aktualni(TLesniMnozina* mn, const QString& oznaceni)
-{
-    mn->SetNovyNeboAktualniPrvek(oznaceni);
-    return dynamic_cast<T*>(mn->GetAktualniPrvek());
-}
-
-QString Text(lhp::Dataset& t, const char* sloupec)
-{
-    return lhp::db98cteni::Sloupec(t, sloupec).AsString();
-}
 
 // The walk's state: the form, the progress line and the condition of the
 // current element, which grows one key per level.
@@ -97,11 +88,6 @@ struct TCteni {
 void Otevri(lhp::Dataset& q, const char* hlava, const QString& podminka)
 {
     lhp::serverCteni::Otevri(q, QString::fromLatin1(hlava), podminka + QLatin1Char(')'));
-}
-
-QString Klic(const char* sloupec, const QString& oznaceni)
-{
-    return QStringLiteral(")and(") + PodminkaTextuSQL(sloupec, oznaceni);
 }
 
 void NactiPoskozeniZDtbLes(TPoskozeni* posk, lhp::Dataset& t) { CtiSloupce(posk, t, kPoskozeni); }

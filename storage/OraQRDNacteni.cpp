@@ -14,8 +14,11 @@
 
 #include <array>
 
+using lhp::serverCteni::Aktualni;
 using lhp::serverCteni::Cteni;
 using lhp::serverCteni::CtiSloupce;
+using lhp::serverCteni::Klic;
+using lhp::serverCteni::Text;
 using S = lhp::serverCteni::Sloupec;
 
 namespace {
@@ -72,26 +75,10 @@ constexpr std::array kDrevina{
 constexpr std::array kZalesneni{S{"ZAL_DR", "ZAL_DR", T}, S{"ZAL_DR_P", "ZAL_DR_P", C}};
 constexpr std::array kPoskozeni{S{"POSKOZ_D", "POSKOZ_D", C}, S{"POSKOZ_R", "POSKOZ_R", C}};
 
-template <class T>
-T* Aktualni(TLesniMnozina* mn, const QString& oznaceni)
-{
-    mn->SetNovyNeboAktualniPrvek(oznaceni);
-    return dynamic_cast<T*>(mn->GetAktualniPrvek());
-}
-
-QString Text(lhp::Dataset& t, const char* sloupec)
-{
-    return lhp::db98cteni::Sloupec(t, sloupec).AsString();
-}
 
 void Otevri(lhp::Dataset& q, const char* hlava, const QString& podminka)
 {
     lhp::serverCteni::Otevri(q, QString::fromLatin1(hlava), podminka + QLatin1Char(')'), kQrdOrac);
-}
-
-QString Klic(const char* sloupec, const QString& oznaceni)
-{
-    return QStringLiteral(")and(") + PodminkaTextuSQL(sloupec, oznaceni);
 }
 
 QString Cislo(const char* sloupec, const QString& hodnota)

@@ -2,6 +2,7 @@
 #include "storage/ServerSloupce.h"
 
 #include "framework/NumberRoutines.h"
+#include "storage/PodminkySQL.h"
 #include "storage/UDtb_LesSloupce.h"
 
 namespace lhp::serverCteni {
@@ -40,6 +41,16 @@ void Otevri(lhp::Dataset& q, const QString& hlava, const QString& podminka, cons
     q.SQL() << hlava << podminka;
     q.Open();
     q.First();
+}
+
+QString Klic(const char* sloupec, const QString& oznaceni)
+{
+    return QStringLiteral(")and(") + PodminkaTextuSQL(sloupec, oznaceni);
+}
+
+QString Text(lhp::Dataset& t, const char* sloupec)
+{
+    return db98cteni::Sloupec(t, sloupec).AsString();
 }
 
 }  // namespace lhp::serverCteni

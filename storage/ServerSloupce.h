@@ -1,6 +1,7 @@
 // Shared by the loaders of the SQL-server store and the enterprise source:
 // a row's columns moved into published properties by a table of columns,
-// and the rebuild of a child query.
+// the rebuild of a child query, the key conditions it grows by and the
+// element a row names.
 #pragma once
 
 #include "forest_base/ELesObec.h"
@@ -33,5 +34,21 @@ int CteneCele(lhp::Dataset& t, const char* sloupec, Cteni cteni);
 // Closes the query, sets its database name when one is given, replaces its
 // statement by `hlava` and the condition line, and opens it.
 void Otevri(lhp::Dataset& q, const QString& hlava, const QString& podminka, const QString& databaze = QString());
+
+// The next key of a condition built as "((..." + ")and(KEY" + ...: the
+// designation column on the value, an empty one matching null as well
+// (PodminkaTextuSQL).
+QString Klic(const char* sloupec, const QString& oznaceni);
+
+// The column's value as text; a missing column raises the dataset error.
+QString Text(lhp::Dataset& t, const char* sloupec);
+
+// The set's element of the designation, made when the set lacks it.
+template <class T>
+T* Aktualni(TLesniMnozina* mn, const QString& oznaceni)
+{
+    mn->SetNovyNeboAktualniPrvek(oznaceni);
+    return dynamic_cast<T*>(mn->GetAktualniPrvek());
+}
 
 }  // namespace lhp::serverCteni
