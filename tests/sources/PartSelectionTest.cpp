@@ -695,6 +695,12 @@ TEST_F(PartSelection, EmptyNumbersAndLettersSelectTheirOwnRows)
 TEST_F(PartSelection, DesignationsHoldingSqlNameOnlyTheirOwnRows)
 {
     const char* const skupiny[] = {"2'b", "3') or (1=1", "4' or 'a'='a"};
+    // The groups are stored before the window and the list's transaction
+    // begin, as the store held them: a reader in its transaction would not
+    // see them, and SQLite would not let them in beside it.
+    okno->FormClose();
+    okno.reset();
+    seznam.Rollback();
     {
         lhp::OdbcDatabase db;
         Pripoj(db, S("LHP_VLOZ"));
@@ -704,6 +710,9 @@ TEST_F(PartSelection, DesignationsHoldingSqlNameOnlyTheirOwnRows)
                            .arg(S(psk).replace(QLatin1Char('\''), S("''"))));
         db.Commit();
     }
+    seznam.StartTransaction();
+    okno = Otevri("123", "1");
+    ASSERT_TRUE(okno);
     const int vsech = Pocet(S("POROST_SKUP"), S("LHC_KOD=123"));
     for (const char* psk : skupiny) {
         SCOPED_TRACE(psk);
