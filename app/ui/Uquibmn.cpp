@@ -215,10 +215,14 @@ void TFQuibMn::VytvorMenu()
     Vypisovatdvod1 = Pridej(meliorace, "Vypisovat důvod", "Vypisovatdvod1", [this] { Vypisovatdvod1Click(); });
     Vypisovatdvod1->setCheckable(true);
     Vypisovatdvod1->setChecked(true);
-    // Opening this submenu already opens the located-fellings report.
+    // Opening this submenu already opens the located-fellings report, once
+    // the submenu is up: a window or a message opened while the menu is still
+    // popping up takes the menu away from under its own popping up.
     QMenu* odchylky = Podmenu(Sestava, "Odchylky těžby obnovní", "Odchylkytbyobnovn2");
-    connect(odchylky, &QMenu::aboutToShow, this,
-            [=] { lhp::RunUserAction([=] { sluzby().ZobrazSestavuDuvTO(false); }); });
+    connect(odchylky, &QMenu::aboutToShow, this, [=, this] {
+        QMetaObject::invokeMethod(
+            this, [=] { lhp::RunUserAction([=] { sluzby().ZobrazSestavuDuvTO(false); }); }, Qt::QueuedConnection);
+    });
     Pridej(odchylky, "Jen umístěná těžba", "Odchylkytbyobnovn4", [=] { sluzby().ZobrazSestavuDuvTO(false); });
     Pridej(odchylky, "Včetně neumístěné těžby", "Pedpotkemobnovy2", [=] { sluzby().ZobrazSestavuDuvTO(true); });
     Pridej(Sestava, "Zalesnění", "Zalesnn3", [=] { sluzby().ZobrazSestavuZales(cel); });

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 
@@ -141,9 +142,10 @@ TEST(ActionFailure, AFailingMenuCommandShowsItsMessage)
         sluzby->volani.clear();
         QAction* a = okno.Polozka(p.cesta);
         ASSERT_NE(a, nullptr);
-        if (p.otevrit)
+        if (p.otevrit) {
             emit a->menu()->aboutToShow();
-        else
+            QCoreApplication::sendPostedEvents();  // what waits for the submenu to be up
+        } else
             a->trigger();
         EXPECT_EQ(ui->Messages(), QStringList{u(p.zprava)});
         EXPECT_FALSE(ui->EndRequested());

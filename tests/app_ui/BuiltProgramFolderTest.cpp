@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -21,28 +20,9 @@
 using lhp::test::ScopedProgramFolder;
 using lhp::test::StavOkna;
 using lhp::test::TempDir;
-
-namespace {
-
-const QString kProgram = QStringLiteral(LHP_BUILT_PROGRAM_DIR);
-const QString kDemo = QStringLiteral(LHP_BUILT_DEMO_DIR);
-
-// Copies a folder with everything below it; false when a file fails.
-bool Zkopiruj(const QString& z, const QString& kam)
-{
-    if (!QDir().mkpath(kam))
-        return false;
-    QDirIterator it(z, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString cesta = it.next();
-        const QString cil = QDir(kam).filePath(QDir(z).relativeFilePath(cesta));
-        if (it.fileInfo().isDir() ? !QDir().mkpath(cil) : !QFile::copy(cesta, cil))
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
+using lhp::test::kVestaveneDemo;
+using lhp::test::kVestavenyProgram;
+using lhp::test::Zkopiruj;
 
 // What the program reads from its folder and the demo's two stores are
 // where the build puts them.
@@ -55,20 +35,20 @@ TEST(BuiltProgramFolder, HoldsTheCodeListsVolumeTablesTemplatesAndDemoStores)
     };
     for (const char* soubor :
          {"CISELNIK/CIS_NALEKomb.DB", "CISELNIK/ZVL_STBzOchr.DB", "CiselLITE/ciselniky.s3db", "ObjULT/ULT_Dreviny.txt"})
-        over(QDir(kProgram).filePath(QString::fromUtf8(soubor)));
+        over(QDir(kVestavenyProgram).filePath(QString::fromUtf8(soubor)));
     const QDir ult(QStringLiteral(LHP_SOURCE_DIR "/data/demo/ObjULT"));
     for (const QString& soubor : ult.entryList(QDir::Files))
-        over(QDir(kProgram).filePath(QStringLiteral("ObjULT/") + soubor));
+        over(QDir(kVestavenyProgram).filePath(QStringLiteral("ObjULT/") + soubor));
     const QDir sablony(QStringLiteral(LHP_SOURCE_DIR "/data/templates"));
     int pocet = 0;
     for (const QString& slozka : sablony.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (QFileInfo::exists(sablony.filePath(slozka + QStringLiteral("/document.xml")))) {
-            over(QDir(kProgram).filePath(slozka + QStringLiteral(".docx")));
+            over(QDir(kVestavenyProgram).filePath(slozka + QStringLiteral(".docx")));
             ++pocet;
         }
     EXPECT_GT(pocet, 0);
     for (const char* soubor : {"db98/data/LHC/LHC.DB", "db98/data/PHS/phs.ini", "sqlite/data/LHC/plan.s3db"})
-        over(QDir(kDemo).filePath(QString::fromUtf8(soubor)));
+        over(QDir(kVestaveneDemo).filePath(QString::fromUtf8(soubor)));
     EXPECT_EQ(chybi, QStringList());
 }
 
@@ -82,8 +62,8 @@ TEST(BuiltProgramFolder, OpensEachDemoStoreAtStart)
         TempDir dir;
         const QString program = dir.File(QStringLiteral("program"));
         const QString demo = dir.File(QStringLiteral("demo"));
-        ASSERT_TRUE(Zkopiruj(kProgram, program));
-        ASSERT_TRUE(Zkopiruj(QDir(kDemo).filePath(QString::fromUtf8(druh) + QStringLiteral("/data")),
+        ASSERT_TRUE(Zkopiruj(kVestavenyProgram, program));
+        ASSERT_TRUE(Zkopiruj(QDir(kVestaveneDemo).filePath(QString::fromUtf8(druh) + QStringLiteral("/data")),
                              demo + QStringLiteral("/data")));
         ScopedProgramFolder slozka(program);
         StavOkna stav;

@@ -275,6 +275,7 @@ TEST(MainWindow, CommandsReachTheirRoutines)
         ASSERT_TRUE(m && m->menu());
         sluzby->volani.clear();
         emit m->menu()->aboutToShow();
+        QCoreApplication::sendPostedEvents();  // what waits for the submenu to be up
         okno.Polozka(Cesta(U(p.podmenu)) << U(p.polozka))->trigger();
         EXPECT_EQ(sluzby->volani, p.volani);
     }

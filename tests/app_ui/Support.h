@@ -14,6 +14,9 @@
 #include "forest_unit/TLesniCelek.h"
 #include "tests/support/Scoped.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QStringList>
 
 namespace lhp::test {
@@ -62,6 +65,26 @@ private:
 
 #define LHP_ZAZNAM(nazev, ...) \
     void nazev() override { volani << QStringLiteral(#nazev __VA_ARGS__); }
+
+// The program folder and the demo stores that the build makes (copies of
+// them are used: the program writes into both).
+inline const QString kVestavenyProgram = QStringLiteral(LHP_BUILT_PROGRAM_DIR);
+inline const QString kVestaveneDemo = QStringLiteral(LHP_BUILT_DEMO_DIR);
+
+// Copies a folder with everything below it; false when a file fails.
+inline bool Zkopiruj(const QString& z, const QString& kam)
+{
+    if (!QDir().mkpath(kam))
+        return false;
+    QDirIterator it(z, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        const QString cil = QDir(kam).filePath(QDir(z).relativeFilePath(cesta));
+        if (it.fileInfo().isDir() ? !QDir().mkpath(cil) : !QFile::copy(cesta, cil))
+            return false;
+    }
+    return true;
+}
 
 // Notes each call by the routine's name and its arguments.
 class ZaznamSluzeb : public TTiskoveSluzby {
