@@ -156,6 +156,30 @@ bool OtevriStaryCelek(const QString& slozka)
     return !lhp::UI().EndRequested() && glo.FQuibIni();
 }
 
+// The file's bytes; empty when it cannot be read.
+QByteArray Obsah(const QString& soubor)
+{
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// While it lives, every write of a "qmv.ini" is refused and counted.
+struct OdmitnutyQmvIni {
+    int pokusy = 0;
+    OdmitnutyQmvIni()
+    {
+        lhp::SetFileWriteHook([this](const QString& cesta) {
+            if (QFileInfo(cesta).fileName() != QLatin1String("qmv.ini"))
+                return true;
+            ++pokusy;
+            return false;
+        });
+    }
+    ~OdmitnutyQmvIni() { lhp::SetFileWriteHook(nullptr); }
+    OdmitnutyQmvIni(const OdmitnutyQmvIni&) = delete;
+    OdmitnutyQmvIni& operator=(const OdmitnutyQmvIni&) = delete;
+};
+
 }  // namespace
 
 TEST(ComputeEntry, LoadAndComputeTheDemoStore)
@@ -254,25 +278,15 @@ TEST(ComputeEntry, AUnitComputesFromItsOwnFoldersWhenQmvIniCannotBeUpdated)
     ASSERT_TRUE(SpoctiCelek().ok);
     ASSERT_EQ(lhp::IniFile(qmv).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QString()),
               QStringLiteral("PATH=") + prvniData);
-    const QByteArray qmvPred = [&] {
-        QFile f(qmv);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray qmvPred = Obsah(qmv);
     const auto prvniPred = Snimek(koren + QStringLiteral("/data"), {});
 
-    int pokusy = 0;
-    lhp::SetFileWriteHook([&](const QString& cesta) {
-        if (QFileInfo(cesta).fileName() != QLatin1String("qmv.ini"))
-            return true;
-        ++pokusy;
-        return false;
-    });
-    AtScopeExit bezHaku([] { lhp::SetFileWriteHook(nullptr); });
+    OdmitnutyQmvIni odmitnuty;
     env.Ui().Clear();
 
     const TNacteniCelku n = NactiCelek(druhaData);
     ASSERT_TRUE(n.ok) << n.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
-    EXPECT_GT(pokusy, 0);
+    EXPECT_GT(odmitnuty.pokusy, 0);
     EXPECT_EQ(env.Ui().Messages().filter(QStringLiteral("qmv.ini")),
               QStringList{QString::fromUtf8("Nelze zapsat do souboru ") + qmv});
     EXPECT_EQ(n.slozkaDat, druhaData);
@@ -285,9 +299,7 @@ TEST(ComputeEntry, AUnitComputesFromItsOwnFoldersWhenQmvIniCannotBeUpdated)
     ASSERT_TRUE(v.ok) << v.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
     EXPECT_EQ(v.pracovniSlozka, druhaData + QStringLiteral("/Tabulky"));
     EXPECT_EQ(Zmeny(prvniPred, Snimek(koren + QStringLiteral("/data"), {})), QStringList());
-    QFile f(qmv);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll() == qmvPred);
+    EXPECT_TRUE(Obsah(qmv) == qmvPred);
 }
 
 // The same for two units of the older layout: the second unit is read and
@@ -310,25 +322,15 @@ TEST(ComputeEntry, OlderLayoutUnitsComputeFromTheirOwnFoldersWhenQmvIniCannotBeU
     ASSERT_EQ(QuibGlo().KodLHC, QStringLiteral("305"));
     ASSERT_EQ(lhp::IniFile(qmv).ReadString(QStringLiteral("DATABASE"), QStringLiteral("DATA"), QString()),
               QStringLiteral("PATH=") + prvniData);
-    const QByteArray qmvPred = [&] {
-        QFile f(qmv);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray qmvPred = Obsah(qmv);
     const auto prvniPred = Snimek(prvniData, {});
     const auto prvniPHSPred = Snimek(env.Env().phs, {});
 
-    int pokusy = 0;
-    lhp::SetFileWriteHook([&](const QString& cesta) {
-        if (QFileInfo(cesta).fileName() != QLatin1String("qmv.ini"))
-            return true;
-        ++pokusy;
-        return false;
-    });
-    AtScopeExit bezHaku([] { lhp::SetFileWriteHook(nullptr); });
+    OdmitnutyQmvIni odmitnuty;
     env.Ui().Clear();
 
     ASSERT_TRUE(OtevriStaryCelek(druhaData)) << env.Ui().Messages().join('|').toStdString();
-    EXPECT_GT(pokusy, 0);
+    EXPECT_GT(odmitnuty.pokusy, 0);
     EXPECT_EQ(env.Ui().Messages().filter(QStringLiteral("qmv.ini")),
               QStringList{QString::fromUtf8("Nelze zapsat do souboru ") + qmv});
     TLesniCelek& celek = *QuibGlo().LesniCelek;
@@ -351,9 +353,7 @@ TEST(ComputeEntry, OlderLayoutUnitsComputeFromTheirOwnFoldersWhenQmvIniCannotBeU
     EXPECT_EQ(QFileInfo(celek.GetFFOvr()->AdresarTabulek()).absoluteFilePath(), druhaData);
     EXPECT_TRUE(env.Ui().SourceRequests().empty());
 
-    QFile f(qmv);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll() == qmvPred);
+    EXPECT_TRUE(Obsah(qmv) == qmvPred);
 }
 
 // Deleting the work files at exit after a computation takes each listed
