@@ -94,13 +94,6 @@ void ZavriTiseji(std::unique_ptr<lhp::Dataset>& t)
     t.reset();
 }
 
-// Deletes a work table whole, its .DB with any other file of it (found
-// without regard to letter case).
-void SmazTabulku(const QString& cesta)
-{
-    lhp::RemoveParadoxTable(cesta);
-}
-
 }  // namespace
 
 TFVypoc::TFVypoc() = default;
@@ -493,7 +486,7 @@ void TFVypoc::Dokonceni()
 void TFVypoc::UlozPlochy(TSeznPlo& seznam, const QString& tabulka, std::unique_ptr<lhp::Dataset>& tab,
                          const std::vector<QString*>& texty)
 {
-    SmazTabulku(lhp::SessionTablePath(tabulka, kQuibPracovni, QStringLiteral(".DB")));
+    lhp::RemoveParadoxTable(lhp::SessionTablePath(tabulka, kQuibPracovni, QStringLiteral(".DB")));
     tab = lhp::NewTable(tabulka, kQuibPracovni);
     lhp::FieldDefs& pole = tab->GetFieldDefs();
     pole.Clear();
@@ -575,7 +568,7 @@ void TFVypoc::PridejCasVyp(const QString& radek, bool novy)
 void TFVypoc::ZalozProbProc()
 {
     const QString cesta = slozkaLadeni_ + lhp::kPathSeparator + QStringLiteral("PROBPROC.DB");
-    SmazTabulku(cesta);
+    lhp::RemoveParadoxTable(cesta);
     TabPrumZakm = lhp::NewTable(cesta);
     lhp::FieldDefs& pole = TabPrumZakm->GetFieldDefs();
     pole.Clear();
