@@ -222,7 +222,7 @@ void WTab0(TFWordOle& w)
     const TFQuibGlo& glo = QuibGlo();
     const TLHC& lhc = HlavickaCelku();
     w.OtevriSablonuJako(kTab0, false);
-    // The whole unit as table 1 sums it from its records.
+    // The whole unit as the title page shows it (SouctyTabulek.h).
     const TSouctyTab1 radky(*f->Pracovni);
 
     w.ZapisText(1, 1, 2, w.NazevLHC);
@@ -234,7 +234,7 @@ void WTab0(TFWordOle& w)
     for (const TBunkaTab0& b : kTab0Query) {
         if (b.t == 5 && b.c == 1)
             Zpravy();  // after table 4
-        const double v = radky.Celkem(b.pole) + (b.pole2 ? radky.Celkem(b.pole2) : 0.0);
+        const double v = radky.TitulniList(b.pole) + (b.pole2 ? radky.TitulniList(b.pole2) : 0.0);
         w.ZapisCislo(b.t, b.r, b.c, v, b.vzor, b.netrimovat);
     }
     w.ZapisCislo(5, 5, 4, lhc.FETAT, "%10.0f");

@@ -3,6 +3,8 @@
 #include "platform/Dataset.h"
 #include "reports/Tabulka2Data.h"
 
+#include <algorithm>
+
 namespace {
 
 // Opens a closed table for the time of a reader and closes it again; an
@@ -73,19 +75,37 @@ TSouctyTab1::TSouctyTab1(lhp::Dataset& t)
     }
 }
 
+double TSouctyTab1::Sloupec(const TRadek& r, const char* sloupec)
+{
+    const auto s = r.find(QLatin1String(sloupec));
+    return s != r.end() ? s->second : 0.0;
+}
+
 double TSouctyTab1::Kategorie(const QString& kod, const char* sloupec) const
 {
     const auto k = kategorie_.find(kod);
-    if (k == kategorie_.end())
-        return 0;
-    const auto s = k->second.find(QLatin1String(sloupec));
-    return s != k->second.end() ? s->second : 0.0;
+    return k != kategorie_.end() ? Sloupec(k->second, sloupec) : 0.0;
 }
 
 double TSouctyTab1::Celkem(const char* sloupec) const
 {
-    const auto s = celkem_.find(QLatin1String(sloupec));
-    return s != celkem_.end() ? s->second : 0.0;
+    return Sloupec(celkem_, sloupec);
+}
+
+double TSouctyTab1::TitulniList(const char* sloupec) const
+{
+    const auto cel = kategorie_.find(QStringLiteral("Cel"));
+    const QLatin1String jmeno(sloupec);
+    if (jmeno == QLatin1String("LesniP")) {
+        const double mimoPorosty =
+            cel != kategorie_.end() ? Sloupec(cel->second, "LesniP") - Sloupec(cel->second, "Plocha") : 0.0;
+        return std::max(mimoPorosty, 0.0) + Celkem("Plocha");
+    }
+    const bool vlastnik = jmeno == QLatin1String("Stat") || jmeno == QLatin1String("Obec")
+                          || jmeno == QLatin1String("Prav_os") || jmeno == QLatin1String("Fyz_os");
+    if (vlastnik && cel != kategorie_.end())
+        return Sloupec(cel->second, sloupec);
+    return Celkem(sloupec);
 }
 
 // ---- table 2 ----

@@ -12,8 +12,18 @@
 // - Table 1: the records by category code (blanks around the code ignored;
 //   several of one code added up, none: zeros). The whole unit is every
 //   record but "Cel" added up, the record "  " of stands without a category
-//   included; every numeric column is summed, so the title page's figures
-//   (ownership, forest land, tending) come from the same sums.
+//   included; every numeric column is summed.
+// - Table 1's sums cannot give what only the whole unit's record "Cel"
+//   holds: the non-stocked and other land, which the computation adds into
+//   "Cel" alone, with its split by owner. So the title page (`TitulniList`)
+//   takes the four owner columns ("Stat", "Obec", "Prav_os", "Fyz_os") as
+//   "Cel" stores them, and the forest land "LesniP" as the non-stand part of
+//   "Cel" ("LesniP" less "Plocha", never below 0) plus the stand area of the
+//   sums, so that it never falls below the stand area shown. Its other
+//   figures (stand area, stock, tending, afforestation) are the sums, as
+//   table 1 shows them. Without a record "Cel" the owner columns are the
+//   sums (the stand land's split alone) and the forest land is the stand
+//   area. On an unedited computation every figure equals the stored "Cel".
 // - Table 2: the "Cel" class of categories 1 to 3 is their classes 1 to 17
 //   added up; each class of the total page (its `Kateg` no number, "C") the
 //   same class of the three categories, its "Cel" their totals. The
@@ -53,9 +63,12 @@ public:
     double Kategorie(const QString& kod, const char* sloupec) const;
     // A column of the whole unit.
     double Celkem(const char* sloupec) const;
+    // A column of the whole unit as the title page shows it (above).
+    double TitulniList(const char* sloupec) const;
 
 private:
     using TRadek = std::map<QString, double>;
+    static double Sloupec(const TRadek& r, const char* sloupec);
     std::map<QString, TRadek> kategorie_;
     TRadek celkem_;
 };

@@ -90,7 +90,7 @@ void TFQuib0::Sest(lhp::Canvas& canvas)
     TLesniCelek* celek = LesniCelekVzdy();
     celek->nactiSE();
     const TLHC* lhc = celek->GetLHC();
-    // The whole unit as table 1 sums it from its records.
+    // The whole unit as the title page shows it (SouctyTabulek.h).
     const TSouctyTab1 radky(*tab1->Pracovni);
 
     // Heading.
@@ -148,7 +148,7 @@ void TFQuib0::Sest(lhp::Canvas& canvas)
         m.Text(76, r, QStringLiteral("ha"));
         m.Pismo(10, true);
         TextOutVpravo(canvas, MiraA0.Rx(74), MiraA0.Ry(r),
-                      FormatMaskF(QStringLiteral("10.2"), radky.Celkem(vlastnici[i].second)));
+                      FormatMaskF(QStringLiteral("10.2"), radky.TitulniList(vlastnici[i].second)));
     }
 
     const int w = MiraA0.Rx(0.1) - MiraA0.Rx(0);
@@ -171,15 +171,15 @@ void TFQuib0::Sest(lhp::Canvas& canvas)
     m.Pismo(10, true);
     const auto desetiny = [](double v) { return FormatMaskF(QStringLiteral("10.2"), v); };
     const QString hodnoty[9] = {
-        desetiny(radky.Celkem("LesniP")),
-        desetiny(radky.Celkem("Plocha")),
-        FormatMaskF(QStringLiteral("10.0"), radky.Celkem("Zasoba")),
+        desetiny(radky.TitulniList("LesniP")),
+        desetiny(radky.TitulniList("Plocha")),
+        FormatMaskF(QStringLiteral("10.0"), radky.TitulniList("Zasoba")),
         FormatMaskD(QStringLiteral("10"), lhc->FETAT),
         FormatMaskD(QStringLiteral("10"), lhc->FETAT_TO),
         FormatMaskD(QStringLiteral("10"), lhc->FETAT_TV),
-        desetiny(radky.Celkem("Plo_Sku_Pro_40N") + radky.Celkem("Plo_Sku_Pror_N")),
-        desetiny(radky.Celkem("Plo_Pror")),
-        desetiny(radky.Celkem("Zal_hol") + radky.Celkem("Zal_tez")),
+        desetiny(radky.TitulniList("Plo_Sku_Pro_40N") + radky.TitulniList("Plo_Sku_Pror_N")),
+        desetiny(radky.TitulniList("Plo_Pror")),
+        desetiny(radky.TitulniList("Zal_hol") + radky.TitulniList("Zal_tez")),
     };
     const double stredy[9] = {15.75, 25.25, 34.75, 44.25, 53.75, 63.25, 72.75, 82.25, 91.5};
     for (int i = 0; i < 9; ++i)

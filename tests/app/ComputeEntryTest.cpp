@@ -4,6 +4,7 @@
 #include "app/VypocetCelku.h"
 #include "app/Uquibglo.h"
 
+#include "tests/app/UlozeneNastaveni.h"
 #include "tests/storage/StoreEnvironment.h"
 #include "tests/support/Scoped.h"
 
@@ -30,6 +31,7 @@
 using lhp::test::AtScopeExit;
 using lhp::test::ProstrediUloziste;
 using lhp::test::ScopedValue;
+using lhp::test::UlozeneNastaveni;
 
 namespace {
 
@@ -100,38 +102,6 @@ void PoskodIndexy(const QString& slozka)
         }
     }
 }
-
-// The settings the two steps change, put back afterwards.
-class UlozeneNastaveni {
-public:
-    UlozeneNastaveni()
-        : g_(QuibGlo()), celek_(std::move(g_.LesniCelek)), cis_(lhp::Session().DatabaseFolder(kQuibCiselnik)),
-          prac_(lhp::Session().DatabaseFolder(kQuibPracovni)), phs_(lhp::Session().DatabaseFolder(kQuibPHS))
-    {
-    }
-    ~UlozeneNastaveni()
-    {
-        g_.LesniCelek = std::move(celek_);
-        for (QString* s : {&g_.AdresarProgramu, &g_.AdresarDat, &g_.AdresarCiselniku, &g_.AdresarPHS,
-                           &g_.AdresarPracovni, &g_.KodLHC, &g_.NazevLHC, &g_.RokOd, &g_.RokDo, &g_.DatetimeName,
-                           &g_.VypLHC_KOD, &g_.VypLHC_NAZ, &g_.VypLHC_OD, &g_.VypLHC_DO, &g_.VypTypDat,
-                           &g_.VypLES_URAD, &g_.VypLES_URAD1, &g_.VypLES_URAD2, &g_.VypLES_OBL, &g_.VypLES_OBL1})
-            s->clear();
-        g_.JeOsnova = g_.NemeckeTexty = g_.JeVerzeProSkalovec = g_.OdvozTezzHS = g_.VybernyLes = false;
-        g_.VolbyEtatu = {};
-        g_.LadiciSeznamOddeleni.clear();
-        lhp::Session().SetDatabaseFolder(kQuibCiselnik, cis_);
-        lhp::Session().SetDatabaseFolder(kQuibPracovni, prac_);
-        lhp::Session().SetDatabaseFolder(kQuibPHS, phs_);
-    }
-
-private:
-    TFQuibGlo& g_;
-    Owned<TLesniCelek> celek_;
-    QString cis_, prac_, phs_;
-    ScopedValue<TTypDatLHP> fasada_{GlobTypDatLHP, GlobTypDatLHP};
-    ScopedValue<bool> kura_{PocitatOdkorneneZasoby, PocitatOdkorneneZasoby};
-};
 
 // A unit of the older plan layout: its header with the code, one
 // compartment with one stand of spruce.

@@ -64,22 +64,26 @@ bool Je(const Radek& r, const char* pole, const char* hodnota)
 }
 
 // Table 1 as the computation wrote it, then 32a's stock edited from 2775 to
-// 3775: the stored whole unit says 11820, its records add up to 12820.
-std::vector<Radek> Tabulka1()
+// 3775: the stored whole unit says 11820, its records add up to 12820. Only
+// the whole unit holds the forest land, its 0.45 ha of non-stocked land and
+// the stand area, and the state's 0.25 ha of that land. `plocha10`: the
+// stand area of category 10, 30 ha as computed.
+std::vector<Radek> Tabulka1(double plocha10 = 30)
 {
     std::vector<Radek> r;
     const auto radek = [](const char* kod, double stat, double plocha, double zasoba) {
-        return Radek{{"Kateg", QLatin1String(kod)}, {"Stat", stat},       {"LesniP", plocha},
-                     {"Plocha", plocha},            {"Zasoba", zasoba}};
+        return Radek{{"Kateg", QLatin1String(kod)}, {"Stat", stat}, {"Plocha", plocha}, {"Zasoba", zasoba}};
     };
     r.push_back(radek("", 0, 0, 0));
-    r.push_back(radek("10", 3.5, 30, 9045));
+    r.push_back(radek("10", 3.5, plocha10, 9045));
     for (const char* kod : {"21a", "21b", "21c", "31a", "31b", "31c"})
         r.push_back(radek(kod, 0, 0, 0));
     r.push_back(radek("32a", 1.25, 10, 3775));
     for (const char* kod : {"32b", "32c", "32d", "32e", "32f", "32g", "32h"})
         r.push_back(radek(kod, 0, 0, 0));
-    r.push_back(radek("Cel", 4.75, 40, 11820));
+    Radek cel = radek("Cel", 5.0, 40, 11820);
+    cel[QStringLiteral("LesniP")] = 40.45;
+    r.push_back(cel);
     return r;
 }
 
@@ -234,7 +238,9 @@ TEST_F(OutputsAgree, PrintAndWordShowTheTotalsOfTheStoredRows)
     const auto wtab5 = [](TFWordOle& w) { WTab5(w, false); };
     const Pripad pripady[] = {
         {"title page, a record edited", "TABULKA1.DB", kPoleTab1, Tabulka1(), TiskniTab0, WTab0, "Tabulka0.docx",
-         {"12820", "40,00", "4,75"}, {"11820"}},
+         {"12820", "40,45", "40,00", "5,00"}, {"11820"}},
+        {"title page, a stand area edited", "TABULKA1.DB", kPoleTab1, Tabulka1(31), TiskniTab0, WTab0,
+         "Tabulka0.docx", {"41,45", "41,00", "5,00"}, {"40,45", "40,00"}},
         {"title page, the whole unit deleted", "TABULKA1.DB", kPoleTab1, Bez(Tabulka1(), celkemTab1), TiskniTab0,
          WTab0, "Tabulka0.docx", {"12820", "40,00", "4,75"}, {}},
         {"table 1, a record edited", "TABULKA1.DB", kPoleTab1, Tabulka1(), TiskniTab1, WTab1, "Tabulka1.docx",
