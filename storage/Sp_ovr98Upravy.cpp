@@ -294,7 +294,7 @@ void Proved(TOvr98& m, const db::KrokUpravy& k)
         const bool ekolHod = hlavni->FindField(QStringLiteral("EKOL_HOD")) != nullptr;
         NaKopii(m, k, sloupce, [&](const QString& kopie) {
             if (ekolHod)
-                Spust(m, QStringLiteral("update '") + kopie + QStringLiteral("'\nset STR_VRS=EKOL_HOD"));
+                Spust(m, QStringLiteral("update ") + LiteralSQL(kopie) + QStringLiteral("\nset STR_VRS=EKOL_HOD"));
         });
     }
 }

@@ -2,7 +2,9 @@
 // store fixtures open with the columns added, widened text columns keep
 // their rows, the steps that end the opening or show messages, the colour
 // upgrade of an existing compartment and the storey column added while a
-// storey row is edited.
+// storey row is edited. Every store lies below a folder whose name holds an
+// apostrophe, so the paths the steps write into their statements (the
+// working copies in the program folder) are quoted whatever they hold.
 #include "tests/storage/StoreEnvironment.h"
 
 #include "platform/DatasetFactory.h"
@@ -24,6 +26,9 @@ namespace {
 using namespace lhp::fixtures;
 
 const QString kPark = QStringLiteral("[ObecneParametry]\nVerzeProNarodniPark=ANO\n");
+
+// The folder below the temporary one that holds the program and data folders.
+const QString kSlozka = QString::fromUtf8("Lesy u Nováků' test");
 
 // The columns of a table file as stored, in order.
 QStringList Sloupce(const QString& soubor)
@@ -105,7 +110,7 @@ TEST(LayoutUpgrade, OldLayoutsOpenWithTheMissingColumnsAdded)
         StoreDescription d = Strom(c.vydani);
         d.bezKroku = c.bezKroku;
         d.navic = c.navic;
-        Db98Prostredi p(d);
+        Db98Prostredi p(d, kSlozka);
         TOvr98& m = p.Vytvor();
         EXPECT_FALSE(m.OtevreniSelhalo());
         EXPECT_TRUE(p.Ui().History().empty());
@@ -135,7 +140,7 @@ TEST(LayoutUpgrade, CurrentStoresRunNoStatement)
 {
     for (unsigned vydani : {0u, unsigned(db98::VydaniPark)}) {
         SCOPED_TRACE(vydani);
-        Db98Prostredi p(Strom(vydani));
+        Db98Prostredi p(Strom(vydani), kSlozka);
         // Both openings of the creation; a plain store has none of the park
         // edition's columns, so its steps 5, 14, 15, 25 and 31 did not run.
         EXPECT_EQ(Prikazy([&] { p.Vytvor(); }), QStringList());
@@ -172,7 +177,7 @@ TEST(LayoutUpgrade, WideningKeepsEveryRowsText)
                                               PlanRow{s, {{c.cislo, 2}, {c.sloupec, "pole"}}, {}},
                                               PlanRow{s, {{c.cislo, 3}}, {}},
                                           })})})};
-        Db98Prostredi p(d);
+        Db98Prostredi p(d, kSlozka);
         TOvr98& m = p.Vytvor();
         EXPECT_TRUE(p.Ui().History().empty());
         const ParadoxContent obsah = ReadParadoxFile(p.Env().data + QLatin1Char('/') + s);
@@ -206,9 +211,11 @@ TEST(LayoutUpgrade, ParkStoreysTakeTheirStructureFromTheEcologicalValue)
         };
         d.strom = {Oddeleni(1, {Dilec("a", {Porost("1", {Skupina("1a", {etaz("1", "A1"), etaz("2", "")}),
                                                           Skupina("1b", {etaz("1", "B")})})})})};
-        Db98Prostredi p(d);
+        Db98Prostredi p(d, kSlozka);
+        ASSERT_TRUE(p.Env().program.contains(QLatin1Char('\'')));
         const QStringList prikazy = Prikazy([&] { p.Vytvor(); });
         EXPECT_EQ(prikazy.filter(QStringLiteral("update"), Qt::CaseInsensitive).size(), ekolHod ? 1 : 0);
+        EXPECT_TRUE(p.Ui().History().empty());
         const ParadoxContent etaze = ReadParadoxFile(p.Env().data + QStringLiteral("/ETAZ.DB"));
         int str = -1, hod = -1;
         for (size_t i = 0; i < etaze.header.fields.size(); ++i) {
@@ -234,7 +241,7 @@ TEST(LayoutUpgrade, TablesThatCannotBeOpenedGoThroughTheirSteps)
     {
         StoreDescription d = Strom();
         d.bezKroku = {28};
-        Db98Prostredi p(d);
+        Db98Prostredi p(d, kSlozka);
         TOvr98& m = p.Novy();
         const QString soubor = p.Env().data + QStringLiteral("/JINE_POZ.DB");
         m.Tb_jine->BeforeOpen = [soubor](Dataset&) {
@@ -252,7 +259,7 @@ TEST(LayoutUpgrade, TablesThatCannotBeOpenedGoThroughTheirSteps)
     {
         StoreDescription d = Strom();
         d.chybi = {QStringLiteral("ETAZ.DB")};
-        Db98Prostredi p(d);
+        Db98Prostredi p(d, kSlozka);
         TOvr98& m = p.Novy();
         m.NastavNastaveniADatabaze();
         m.PripojPravidla();
@@ -285,7 +292,7 @@ TEST(LayoutUpgrade, FailedStepsFollowTheirOwnFailureRule)
         StoreDescription d = Strom();
         d.bezKroku = c.bezKroku;
         d.uzkeVyuziti = true;
-        Db98Prostredi p(d);
+        Db98Prostredi p(d, kSlozka);
         ASSERT_TRUE(QDir().mkpath(p.Env().program + QLatin1Char('/') + QLatin1String(c.kopie)));
         const QString soubor = p.Env().data + QLatin1Char('/') + QString::fromLatin1(c.kopie).toUpper();
         const QStringList pred = Sloupce(soubor);
@@ -311,7 +318,7 @@ TEST(LayoutUpgrade, ColourColumnsAreAddedOnceForAnExistingCompartment)
 {
     StoreDescription d = Strom();
     d.bezKroku = {68, 69, 70, 71, 72, 73};
-    Db98Prostredi p(d);
+    Db98Prostredi p(d, kSlozka);
     TOvr98& m = p.Vytvor();
     const QStringList prvni = Prikazy([&] { m.PridejBarvy(); });
     ASSERT_EQ(prvni.size(), 6);
@@ -332,7 +339,7 @@ TEST(LayoutUpgrade, StoreyShareColumnKeepsTheEditedStoreyRow)
 {
     StoreDescription d = Strom();
     d.bezKroku = {50};
-    Db98Prostredi p(d);
+    Db98Prostredi p(d, kSlozka);
     TOvr98& m = p.Vytvor();
     ASSERT_FALSE(m.TB_ETAZ->FindField(QStringLiteral("PROC_HS")));
     m.TB_ETAZ->Last();

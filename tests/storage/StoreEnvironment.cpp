@@ -6,10 +6,10 @@
 
 namespace lhp::test {
 
-ProstrediUloziste::ProstrediUloziste(const fixtures::StoreDescription& d, Zapis zapis)
+ProstrediUloziste::ProstrediUloziste(const fixtures::StoreDescription& d, Zapis zapis, const QString& slozka)
     : savedProgram_(ProgramFolder()), savedUrcen_(AdresarDatUrcen)
 {
-    env_ = zapis(dir_.Path(), d);
+    env_ = zapis(slozka.isEmpty() ? dir_.Path() : dir_.File(slozka), d);
     SetProgramFolder(env_.program);
     ResetModelSession();
     VyprazdniVVyhlLT_MZD();
@@ -23,7 +23,10 @@ ProstrediUloziste::~ProstrediUloziste()
     VyprazdniVVyhlLT_MZD();
 }
 
-Db98Prostredi::Db98Prostredi(const fixtures::StoreDescription& d) : ProstrediUloziste(d, &fixtures::WriteStore) {}
+Db98Prostredi::Db98Prostredi(const fixtures::StoreDescription& d, const QString& slozka)
+    : ProstrediUloziste(d, &fixtures::WriteStore, slozka)
+{
+}
 
 // The module goes before the program-wide state is put back.
 Db98Prostredi::~Db98Prostredi() = default;

@@ -14,14 +14,15 @@
 
 namespace lhp::test {
 
-// The store written by `zapis` from a description into a temporary folder,
-// the program folder pointed at it, a recording user-interaction service;
-// the program folder, `AdresarDatUrcen`, the plan model's switches and the
-// regulation table put back afterwards.
+// The store written by `zapis` from a description into a temporary folder
+// (into its subfolder `slozka` when one is given), the program folder
+// pointed at it, a recording user-interaction service; the program folder,
+// `AdresarDatUrcen`, the plan model's switches and the regulation table put
+// back afterwards.
 class ProstrediUloziste {
 public:
     using Zapis = fixtures::StoreEnvironment (*)(const QString&, const fixtures::StoreDescription&);
-    ProstrediUloziste(const fixtures::StoreDescription& d, Zapis zapis);
+    ProstrediUloziste(const fixtures::StoreDescription& d, Zapis zapis, const QString& slozka = QString());
     ~ProstrediUloziste();
     ProstrediUloziste(const ProstrediUloziste&) = delete;
     ProstrediUloziste& operator=(const ProstrediUloziste&) = delete;
@@ -38,10 +39,10 @@ private:
     bool savedUrcen_;
 };
 
-// A DB98 store and its data module.
+// A DB98 store and its data module; `slozka` as for ProstrediUloziste.
 class Db98Prostredi : public ProstrediUloziste {
 public:
-    explicit Db98Prostredi(const fixtures::StoreDescription& d = {});
+    explicit Db98Prostredi(const fixtures::StoreDescription& d = {}, const QString& slozka = QString());
     ~Db98Prostredi();
 
     // A new data module, not yet created / created (FormCreate).
