@@ -5,6 +5,9 @@
 // A table is named by a quoted path ('C:\DATA\LHC.db') or by a bare name in
 // the folder the database name stands for; ".DB" is added when the name has
 // no extension. The query part runs on SQLite over a copy of the rows.
+// A table the statement only reads (every table of a SELECT, the other
+// tables an UPDATE or DELETE names) is opened for reading: its files are
+// left as they are, an index that does not match them included.
 // UPDATE and DELETE write the changed rows back, ALTER TABLE rewrites the
 // table's structure; both go through the Paradox writer, which replaces the
 // files whole, so a failed statement leaves the table as it was. dBASE

@@ -108,6 +108,10 @@ void ReadTable(LoadedTable& table)
 {
     table.dbase = IsDbaseTableName(table.path);
     std::unique_ptr<RowSetDataset> ds = TableFor(table.path);
+    // Opened for writing, a Paradox table has its primary index checked and
+    // rebuilt when it does not match; a table only read keeps its files.
+    if (!table.written)
+        ds->SetReadOnly(true);
     ds->Open();
     if (const auto* paradox = dynamic_cast<const ParadoxTable*>(ds.get()))
         table.textOrder = ParadoxTextOrder(paradox->Header());
@@ -214,6 +218,10 @@ Prepared Prepare(const QString& sql, const QString& databaseName)
     p.all = Tokenize(sql);
     p.sig = Significant(p.all);
     p.refs = TableRefs(p.sig);
+    // UPDATE and DELETE name their target first; every other table a
+    // statement names (a SELECT's, a condition's) is only read.
+    const QString verb = FirstWord(p.sig);
+    const bool changes = verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE");
     for (const TableRef& ref : p.refs) {
         const QString path = LocalTablePath(ref.name, databaseName);
         auto it = std::find_if(p.tables.begin(), p.tables.end(), [&](const LoadedTable& t) { return t.path == path; });
@@ -221,6 +229,7 @@ Prepared Prepare(const QString& sql, const QString& databaseName)
             LoadedTable t;
             t.path = path;
             t.sqlName = SqlNameFor(path, p.tables);
+            t.written = changes && p.tables.empty();
             p.tables.push_back(std::move(t));
             it = p.tables.end() - 1;
         }

@@ -42,6 +42,10 @@ QString Rewrite(const QString& sql, const std::vector<Token>& all, const std::ve
 struct LoadedTable {
     QString path;
     QString sqlName;  // its name in the SQLite copy
+    // The statement writes the table (the target of UPDATE or DELETE): it is
+    // opened for writing. A table only read is opened for reading, so its
+    // files stay as they are, a damaged or foreign index included.
+    bool written = false;
     std::vector<FieldDef> fields;
     std::vector<std::vector<QVariant>> rows;
     bool dbase = false;
@@ -77,7 +81,8 @@ struct Prepared {
     std::vector<QString> refNames;    // SQL name of each ref
 };
 
-// Tokens, tables named and their rows read.
+// Tokens, tables named and their rows read; the target of an UPDATE or
+// DELETE (the statement's first table) is marked written.
 Prepared Prepare(const QString& sql, const QString& databaseName);
 
 int RunAlter(const std::vector<const Token*>& t, const QString& databaseName);

@@ -2,6 +2,7 @@
 // each on a fixture, with its effect on the table files.
 #include "platform/Exception.h"
 #include "platform/LocalSql.h"
+#include "platform/ParadoxFile.h"
 #include "platform/ParadoxTable.h"
 #include "platform/Paths.h"
 #include "platform/SqlLog.h"
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#include <functional>
 
 using namespace lhp;
 using lhp::test::ParadoxFixture;
@@ -248,6 +252,81 @@ TEST_F(LocalSqlTest, SelectsReadParadoxAndDbaseTables)
     EXPECT_THROW(bad.Open(), EDatabaseError);
     bad.SQL() = QStringList{QStringLiteral("select NENI from 'C:\\WORK\\ETAZ.db'")};
     EXPECT_THROW(bad.Open(), EDatabaseError);
+}
+
+// A statement opens for writing only the table it changes. A SELECT leaves
+// the files of the tables it reads as they are, even when an index does not
+// match its table (one an opening for writing would rebuild), and answers
+// from the table's rows; an UPDATE of such a table still writes it with an
+// index that matches.
+TEST_F(LocalSqlTest, ASelectLeavesTheFilesOfTheTablesItReads)
+{
+    const QString ps = QStringLiteral("TX98/PS.DB"), psPx = QStringLiteral("TX98/PS.PX");
+    // The tables with their primary indexes, as a write leaves them.
+    const auto indexed = [&](const QString& relative) {
+        const QString path = dir.File(relative);
+        const ParadoxContent content = ReadParadoxFile(path);
+        WriteParadoxFile(path, content.header, QString(), content.rows.size(),
+                         [&](size_t i) -> const std::vector<QVariant>& { return content.rows[i]; });
+    };
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } indexes[] = {
+        {"another table's index",
+         [&] {
+             QFile::remove(dir.File(psPx));
+             QFile::copy(dir.File(QStringLiteral("TX98/BEZLESI.PX")), dir.File(psPx));
+         }},
+        {"an index cut short", [&] { dir.Write(psPx, dir.Read(psPx).left(100)); }},
+        {"a changed key in the index",
+         [&] {
+             // The first entry's key follows the header (its size at byte 2)
+             // and the block's six bytes of links.
+             QByteArray px = dir.Read(psPx);
+             const int at = (uchar(px[2]) | uchar(px[3]) << 8) + 6;
+             for (int i = at; i < at + 8; ++i)
+                 px[i] = char(px[i] ^ 0x55);
+             dir.Write(psPx, px);
+         }},
+    };
+    const struct {
+        const char* sql;
+        QStringList rows;
+    } selects[] = {
+        {"select * from PS", {"1|1a", "2|2b", "3|3c"}},
+        {"select count(*) from PS where PSK<>'2b'", {"2"}},
+        {"select p.PSK, b.KOD from PS p, BEZLESI b where p.ID=b.ID", {"1a|x"}},
+        {"select PSK from PS where ID in (select ID from BEZLESI)", {"1a"}},
+    };
+    for (const auto& index : indexes) {
+        SCOPED_TRACE(index.what);
+        for (const auto& select : selects) {
+            SCOPED_TRACE(select.sql);
+            Reset();
+            indexed(ps);
+            indexed(QStringLiteral("TX98/BEZLESI.DB"));
+            index.spoil();
+            const QByteArray db = dir.Read(ps), px = dir.Read(psPx);
+            EXPECT_EQ(Select(QStringLiteral("DB_TX98"), QString::fromLatin1(select.sql)), select.rows);
+            EXPECT_TRUE(dir.Read(ps) == db);
+            EXPECT_TRUE(dir.Read(psPx) == px);
+        }
+        // The index was one that an opening for writing rebuilds.
+        const QByteArray spoilt = dir.Read(psPx);
+        {
+            ParadoxTable t(dir.File(ps));
+            t.Open();
+        }
+        EXPECT_FALSE(dir.Read(psPx) == spoilt);
+        EXPECT_EQ(Rows(ps), (QStringList{"1|1a", "2|2b", "3|3c"}));
+        // A statement that changes the table writes it, index and all.
+        Reset();
+        indexed(ps);
+        index.spoil();
+        EXPECT_EQ(Exec(QStringLiteral("DB_TX98"), QStringLiteral("update PS set PSK='x' where ID=2")), 1);
+        EXPECT_EQ(Rows(ps), (QStringList{"1|1a", "2|x", "3|3c"}));
+    }
 }
 
 TEST_F(LocalSqlTest, TheStatementLogShowsWhatRan)
