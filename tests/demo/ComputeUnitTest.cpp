@@ -2,6 +2,7 @@
 // folder of the test), on copies of the demo's DB98 store and SQLite twin
 // built from data/demo, and on a folder without any store.
 #include "tests/support/FolderSnapshot.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 #include "tools/compute-unit/UkazkovyCelek.h"
 #include "tools/table-dump/TableDump.h"
@@ -19,6 +20,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -111,6 +115,34 @@ lhp::fixtures::StoreDescription DemoSNeznamouDrevinou(int& prekodovano)
     prekoduj(prekoduj, d.strom, false);
     return d;
 }
+
+// Makes a file impossible to remove until the guard ends: immutable when
+// the file system and the rights allow it (rights that ignore permissions
+// do not ignore that), else, without such rights, its folder read-only.
+// `ok` is false when neither can be done.
+struct Neodstranitelny {
+    QString soubor;
+    bool nemenny = false;
+    bool ok = false;
+    explicit Neodstranitelny(const QString& s) : soubor(s)
+    {
+        QProcess chattr;
+        chattr.start(QStringLiteral("chattr"), {QStringLiteral("+i"), soubor});
+        nemenny = chattr.waitForFinished() && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+        ok = nemenny || (geteuid() != 0 && QFile::setPermissions(QFileInfo(soubor).absolutePath(),
+                                                                 QFile::ReadOwner | QFile::ExeOwner));
+    }
+    ~Neodstranitelny()
+    {
+        if (nemenny)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), soubor});
+        else if (ok)
+            QFile::setPermissions(QFileInfo(soubor).absolutePath(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    Neodstranitelny(const Neodstranitelny&) = delete;
+    Neodstranitelny& operator=(const Neodstranitelny&) = delete;
+};
 
 // The bundled demo computed without options into a folder of the process,
 // once: the tests that only read its lines and work tables share it (they
@@ -455,9 +487,11 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
 }
 
 // The demo unit is written only into a new or empty folder or into one that
-// holds nothing but an earlier demo unit; any other folder is refused with
-// its files kept. Without --out the demo goes into the user's cache folder;
-// with a data folder --out is not used, and the tool says so.
+// holds nothing but an earlier demo unit. Any other folder, and an earlier
+// demo with a file that cannot be removed, is refused and left exactly as it
+// was. Without --out the demo goes into the
+// user's cache folder; with a data folder --out is not used, and the tool
+// says so.
 TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
 {
     TempDir dir;
@@ -478,6 +512,11 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
     const Beh vyvoz = Spust({"--out", dir.File("s_vyvozem"), "--excel", "--rtf", "--word"}, dir.Path());
     ASSERT_EQ(vyvoz.kod, 0) << vyvoz.chyby.toStdString();
     dir.Write("jen_soubor", "moje");
+    // An earlier demo with a file of its unit that cannot be removed.
+    Kopiruj(dir.File("drivejsi"), dir.File("neodstranitelny"));
+    const QString zvlSt = QFileInfo(dir.File("neodstranitelny/data/LHC/ZvlSt.DB")).canonicalFilePath();
+    ASSERT_FALSE(zvlSt.isEmpty());
+    const Neodstranitelny prekazka(zvlSt);
     const QString odmitnuta = QString::fromUtf8("nelze zapsat ukázkový celek");
     const struct {
         const char* nazev;
@@ -489,6 +528,9 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
         {"empty folder", dir.File("prazdna"), {}, nullptr},
         {"an earlier demo", dir.File("drivejsi"), {}, nullptr},
         {"an earlier demo named from the folder the tool runs in", QStringLiteral("drivejsi"), {}, nullptr},
+        {"an earlier demo with a file that cannot be removed", dir.File("neodstranitelny"),
+         prekazka.nemenny ? QString::fromUtf8("Soubor %1 nelze odstranit").arg(zvlSt) : QStringLiteral("nelze odstranit"),
+         nullptr},
         {"data and program folders of the user's", dir.File("cizi"), odmitnuta, "cizi/data/moje.txt"},
         {"a folder with the user's files", dir.File("soubor"), odmitnuta, "soubor/moje.txt"},
         {"an earlier demo with a file added", dir.File("s_cizim"), odmitnuta, "s_cizim/moje.txt"},
@@ -502,6 +544,11 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
+        if (c.out == dir.File("neodstranitelny") && !prekazka.ok) {
+            std::fprintf(stderr, "No file here can be made impossible to remove: \"%s\" not run.\n", c.nazev);
+            continue;
+        }
+        const QStringList pred = SnimekSlozky(c.out);
         const Beh b = Spust({"--out", c.out}, dir.Path());
         if (c.zprava.isEmpty()) {
             EXPECT_EQ(b.kod, 0) << b.chyby.toStdString();
@@ -511,6 +558,7 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
             EXPECT_EQ(b.kod, 1);
             EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
             EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
+            EXPECT_EQ(SnimekSlozky(c.out), pred);
         }
         if (c.zachovany) {
             EXPECT_EQ(dir.Read(QLatin1String(c.zachovany)), "moje");

@@ -10,8 +10,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace lhp::demo {
 
@@ -77,11 +81,45 @@ QStringList Obsah(const QString& koren)
     return v;
 }
 
+// Removes the earlier demo's entries (relative to the folder `k`), all of
+// them or none: each is first moved by a rename into a new folder in `k`, a
+// folder after its contents, and when one cannot be moved, those moved go
+// back and the folder is refused. Only then is the new folder, which holds
+// nothing else, removed.
+void OdstranUkazku(const QDir& k, QStringList ukazky)
+{
+    QTemporaryDir stranou(k.filePath(kZnacka + QStringLiteral("-XXXXXX")));
+    if (!stranou.isValid())
+        throw Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(stranou.path()));
+    stranou.setAutoRemove(false);
+    const auto presun = [](const QString& z, const QString& kam) {
+        return std::rename(QFile::encodeName(z).constData(), QFile::encodeName(kam).constData()) == 0;
+    };
+    std::sort(ukazky.begin(), ukazky.end());
+    std::vector<std::pair<QString, QString>> presunute;
+    for (auto p = ukazky.crbegin(); p != ukazky.crend(); ++p) {
+        const QString cesta = k.filePath(*p);
+        const QString kam = QDir(stranou.path()).filePath(QString::number(presunute.size()));
+        if (!presun(cesta, kam)) {
+            for (auto z = presunute.crbegin(); z != presunute.crend(); ++z)
+                presun(z->second, z->first);
+            // Empty unless something could not go back: then it is kept.
+            QDir().rmdir(stranou.path());
+            const bool slozka = p->endsWith(QLatin1Char('/'));
+            throw Exception(
+                QString::fromUtf8(slozka ? "Složku %1 nelze odstranit" : "Soubor %1 nelze odstranit").arg(cesta));
+        }
+        presunute.emplace_back(cesta, kam);
+    }
+    if (!QDir(stranou.path()).removeRecursively())
+        throw Exception(QStringLiteral("Složku %1 nelze odstranit").arg(stranou.path()));
+}
+
 // Makes `koren` ready for a new demo: creates it when it does not exist,
 // takes it as it is when empty, removes the earlier demo when it holds only
 // that (its mark, and under "program" and "data" nothing the mark does not
-// name), and refuses anything else before anything is removed. Marks the
-// folder.
+// name), and refuses anything else, and an earlier demo it cannot remove
+// whole, with nothing removed. Marks the folder.
 void PripravKoren(const QString& koren)
 {
     const QFileInfo info(koren);
@@ -106,19 +144,11 @@ void PripravKoren(const QString& koren)
                     odmitni(neprazdna);
             const QStringList radky = QString::fromUtf8(Precti(znacka.filePath())).split(QLatin1Char('\n'));
             const QSet<QString> zapsane(radky.begin() + 1, radky.end());
-            QStringList ukazky = Obsah(koren);
+            const QStringList ukazky = Obsah(koren);
             for (const QString& p : ukazky)
                 if (!zapsane.contains(p))
                     odmitni(neprazdna);
-            // A folder's contents sort after it: removed from the last.
-            std::sort(ukazky.begin(), ukazky.end());
-            for (auto p = ukazky.crbegin(); p != ukazky.crend(); ++p) {
-                const QString cesta = d.filePath(*p);
-                const bool slozka = p->endsWith(QLatin1Char('/'));
-                if (slozka ? !d.rmdir(*p) : !QFile::remove(cesta))
-                    throw Exception(
-                        QString::fromUtf8(slozka ? "Složku %1 nelze odstranit" : "Soubor %1 nelze odstranit").arg(cesta));
-            }
+            OdstranUkazku(d, ukazky);
         }
     } else if (!QDir().mkpath(koren)) {
         throw Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(koren));
