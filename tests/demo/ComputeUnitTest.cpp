@@ -144,6 +144,30 @@ struct Neodstranitelny {
     Neodstranitelny& operator=(const Neodstranitelny&) = delete;
 };
 
+// The entries a demo's mark lists and those under its "program" and "data"
+// (a folder ending with "/"), relative to its folder.
+std::pair<QStringList, QStringList> ZnackaAObsah(const QString& koren)
+{
+    QFile f(QDir(koren).filePath(QStringLiteral(".lhp-demo")));
+    QStringList znacka;
+    if (f.open(QIODevice::ReadOnly))
+        znacka = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+    QStringList obsah;
+    for (const char* jmeno : {"program", "data"}) {
+        obsah << QLatin1String(jmeno) + QLatin1Char('/');
+        QDirIterator it(QDir(koren).filePath(QLatin1String(jmeno)),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            obsah << QDir(koren).relativeFilePath(it.filePath()) + (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+        }
+    }
+    znacka.sort();
+    obsah.sort();
+    return {znacka, obsah};
+}
+
 // The bundled demo computed without options into a folder of the process,
 // once: the tests that only read its lines and work tables share it (they
 // write nothing into its folder).
@@ -487,9 +511,10 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
 }
 
 // The demo unit is written only into a new or empty folder or into one that
-// holds nothing but an earlier demo unit. Any other folder, and an earlier
-// demo with a file that cannot be removed, is refused and left exactly as it
-// was. Without --out the demo goes into the
+// holds nothing but an earlier demo unit, however the folder is named ("..",
+// "." and symbolic links on the way); its mark then lists all it holds. Any
+// other folder, and an earlier demo with a file that cannot be removed, is
+// refused and left exactly as it was. Without --out the demo goes into the
 // user's cache folder; with a data folder --out is not used, and the tool
 // says so.
 TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
@@ -512,6 +537,8 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
     const Beh vyvoz = Spust({"--out", dir.File("s_vyvozem"), "--excel", "--rtf", "--word"}, dir.Path());
     ASSERT_EQ(vyvoz.kod, 0) << vyvoz.chyby.toStdString();
     dir.Write("jen_soubor", "moje");
+    ASSERT_TRUE(QFile::link(dir.File("drivejsi"), dir.File("odkaz")));
+    ASSERT_TRUE(QFile::link(dir.Path(), dir.File("cesta")));
     // An earlier demo with a file of its unit that cannot be removed.
     Kopiruj(dir.File("drivejsi"), dir.File("neodstranitelny"));
     const QString zvlSt = QFileInfo(dir.File("neodstranitelny/data/LHC/ZvlSt.DB")).canonicalFilePath();
@@ -523,11 +550,16 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
         QString out;
         QString zprava;  // empty: written and computed
         const char* zachovany;  // a file of the user's kept
+        const char* kam = nullptr;  // the folder written when --out names it another way
     } pripady[] = {
         {"new folder", dir.File("nova/vnorena"), {}, nullptr},
         {"empty folder", dir.File("prazdna"), {}, nullptr},
         {"an earlier demo", dir.File("drivejsi"), {}, nullptr},
         {"an earlier demo named from the folder the tool runs in", QStringLiteral("drivejsi"), {}, nullptr},
+        {"an earlier demo named through its data folder", dir.File("drivejsi/data/.."), {}, nullptr, "drivejsi"},
+        {"an earlier demo named with a dot", dir.File("drivejsi/./"), {}, nullptr, "drivejsi"},
+        {"an earlier demo named by a symbolic link", dir.File("odkaz"), {}, nullptr, "drivejsi"},
+        {"an earlier demo behind a symbolic link on the way", dir.File("cesta/drivejsi"), {}, nullptr, "drivejsi"},
         {"an earlier demo with a file that cannot be removed", dir.File("neodstranitelny"),
          prekazka.nemenny ? QString::fromUtf8("Soubor %1 nelze odstranit").arg(zvlSt) : QStringLiteral("nelze odstranit"),
          nullptr},
@@ -553,7 +585,11 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
         if (c.zprava.isEmpty()) {
             EXPECT_EQ(b.kod, 0) << b.chyby.toStdString();
             ASSERT_FALSE(b.vystup.isEmpty());
-            EXPECT_EQ(b.vystup.last(), QDir(dir.Path()).absoluteFilePath(c.out) + QStringLiteral("/data/LHC/Tabulky"));
+            const QString kam =
+                QFileInfo(QDir(dir.Path()).absoluteFilePath(c.kam ? QString::fromLatin1(c.kam) : c.out)).canonicalFilePath();
+            EXPECT_EQ(b.vystup.last(), kam + QStringLiteral("/data/LHC/Tabulky"));
+            const auto [znacka, obsah] = ZnackaAObsah(kam);
+            EXPECT_EQ(znacka, obsah);
         } else {
             EXPECT_EQ(b.kod, 1);
             EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
@@ -565,6 +601,7 @@ TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
         }
     }
     EXPECT_TRUE(QFileInfo::exists(dir.File("cizi/program/moje.txt")));
+    EXPECT_TRUE(QFileInfo(dir.File("odkaz")).isSymLink());
 
     // No --out: a folder of the user's own cache.
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();

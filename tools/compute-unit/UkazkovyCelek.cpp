@@ -115,45 +115,46 @@ void OdstranUkazku(const QDir& k, QStringList ukazky)
         throw Exception(QStringLiteral("Složku %1 nelze odstranit").arg(stranou.path()));
 }
 
-// Makes `koren` ready for a new demo: creates it when it does not exist,
+// Makes `zadany` ready for a new demo and returns it resolved (its ".." and
+// "." and the symbolic links on the way): creates it when it does not exist,
 // takes it as it is when empty, removes the earlier demo when it holds only
 // that (its mark, and under "program" and "data" nothing the mark does not
 // name), and refuses anything else, and an earlier demo it cannot remove
 // whole, with nothing removed. Marks the folder.
-void PripravKoren(const QString& koren)
+QString PripravKoren(const QString& zadany)
 {
-    const QFileInfo info(koren);
-    const auto odmitni = [&koren](const char* proc) {
+    const auto odmitni = [&zadany](const char* proc) {
         throw Exception(QString::fromUtf8("Do %1 nelze zapsat ukázkový celek: %2")
-                            .arg(QDir::toNativeSeparators(koren), QString::fromUtf8(proc)));
+                            .arg(QDir::toNativeSeparators(zadany), QString::fromUtf8(proc)));
     };
     const char* const neprazdna = "složka není prázdná a nedrží jen dřívější ukázkový celek. "
                                   "Zvolte novou nebo prázdnou složku.";
-    if (info.exists() || info.isSymLink()) {
-        if (!info.isDir() || info.isSymLink())
-            odmitni("není to složka.");
-        const QDir d(koren);
-        const QFileInfoList obsah = d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        if (!obsah.isEmpty()) {
-            const QFileInfo znacka(d.filePath(kZnacka));
-            if (!znacka.isFile() || znacka.isSymLink())
+    const QFileInfo zadana(zadany);
+    if (!zadana.exists() && !zadana.isSymLink() && !QDir().mkpath(zadany))
+        throw Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(zadany));
+    const QString koren = QFileInfo(zadany).canonicalFilePath();
+    if (koren.isEmpty() || !QFileInfo(koren).isDir())
+        odmitni("není to složka.");
+    const QDir d(koren);
+    const QFileInfoList obsah = d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!obsah.isEmpty()) {
+        const QFileInfo znacka(d.filePath(kZnacka));
+        if (!znacka.isFile() || znacka.isSymLink())
+            odmitni(neprazdna);
+        for (const QFileInfo& f : obsah)
+            if (f.fileName() != kZnacka && f.fileName() != QLatin1String("program") &&
+                f.fileName() != QLatin1String("data"))
                 odmitni(neprazdna);
-            for (const QFileInfo& f : obsah)
-                if (f.fileName() != kZnacka && f.fileName() != QLatin1String("program") &&
-                    f.fileName() != QLatin1String("data"))
-                    odmitni(neprazdna);
-            const QStringList radky = QString::fromUtf8(Precti(znacka.filePath())).split(QLatin1Char('\n'));
-            const QSet<QString> zapsane(radky.begin() + 1, radky.end());
-            const QStringList ukazky = Obsah(koren);
-            for (const QString& p : ukazky)
-                if (!zapsane.contains(p))
-                    odmitni(neprazdna);
-            OdstranUkazku(d, ukazky);
-        }
-    } else if (!QDir().mkpath(koren)) {
-        throw Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(koren));
+        const QStringList radky = QString::fromUtf8(Precti(znacka.filePath())).split(QLatin1Char('\n'));
+        const QSet<QString> zapsane(radky.begin() + 1, radky.end());
+        const QStringList ukazky = Obsah(koren);
+        for (const QString& p : ukazky)
+            if (!zapsane.contains(p))
+                odmitni(neprazdna);
+        OdstranUkazku(d, ukazky);
     }
     ZapisZnacku(koren, {});
+    return koren;
 }
 
 }  // namespace
@@ -181,10 +182,10 @@ fixtures::StoreEnvironment ZapisUkazku(const QString& zdroj, const QString& kore
     return ZapisPopis(zdroj, koren, NactiPopis(zdroj), sqlite);
 }
 
-fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren,
+fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& zadany,
                                       const fixtures::StoreDescription& d, bool sqlite)
 {
-    PripravKoren(koren);
+    const QString koren = PripravKoren(zadany);
     // What the writing left, even when it failed, is the demo's.
     TBehVUkazce zapis;
     zapis.koren = koren;
@@ -214,7 +215,10 @@ fixtures::StoreEnvironment ZapisPopis(const QString& zdroj, const QString& koren
 
 void ZaznamenejUkazku(const QString& koren)
 {
-    ZapisZnacku(koren, Obsah(koren));
+    const QString k = QFileInfo(koren).canonicalFilePath();
+    if (k.isEmpty())
+        throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(QDir(koren).filePath(kZnacka)));
+    ZapisZnacku(k, Obsah(k));
 }
 
 TBehVUkazce::~TBehVUkazce()
