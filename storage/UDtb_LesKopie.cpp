@@ -335,12 +335,15 @@ void VybCarka(lhp::Dataset& query, QObject* edit, QStringList& log)
             if (!query.FieldByName(QStringLiteral("PSK_TEXT")).AsString().contains(QLatin1Char('\'')))
                 continue;
             const auto t = [&](const char* pole) { return query.FieldByName(QString::fromLatin1(pole)).AsString(); };
-            // The lines are run as conditions later: the designations go
-            // in as literals.
-            log.append(QStringLiteral("or( LHC_KOD=") + t("LHC_KOD") + QStringLiteral(" and ODD=") + t("ODD")
-                       + QStringLiteral(" and DIL=") + LiteralSQL(t("DIL")) + QStringLiteral(" and POR=")
-                       + LiteralSQL(t("POR")) + QStringLiteral(" and PSK=") + LiteralSQL(t("PSK"))
-                       + QStringLiteral(" )"));
+            // The lines are run as conditions later: each key goes in by the
+            // store's condition rule, so a designation held as null names
+            // its own group as well.
+            const auto a = [](const QString& podminka) {
+                return QStringLiteral(" and(") + podminka + QLatin1Char(')');
+            };
+            log.append(QStringLiteral("or( LHC_KOD=") + t("LHC_KOD") + a(PodminkaCislaSQL("ODD", t("ODD")))
+                       + a(PodminkaTextuSQL("DIL", t("DIL"))) + a(PodminkaTextuSQL("POR", t("POR")))
+                       + a(PodminkaTextuSQL("PSK", t("PSK"))) + QStringLiteral(" )"));
         }
         query.Close();
     }

@@ -91,8 +91,10 @@ void ZkopirujLHC(lhp::Dataset& QuLHC, lhp::OdbcDatabase& nova, lhp::Dataset& ins
 // The diagnostic scan over stand-group texts: for the units 100000 to
 // 1000099 with LHC_KOD_ID 0, in portions of a hundred codes, a line
 // "or( LHC_KOD=... )" per stand group whose PSK_TEXT holds an apostrophe,
-// its designations as text literals (apostrophes doubled), so each line
-// names its own group when "OprČarka" runs it.
+// its keys each between "and(" and ")" by the store's condition rule
+// (storage/PodminkySQL.h: a designation as a literal, apostrophes doubled;
+// an empty one, held as null or as the empty text, matching both), so each
+// line names its own group when "OprČarka" runs it.
 void VybCarka(lhp::Dataset& query, QObject* edit, QStringList& log);
 
 // Reopens the unit list and moves to the first unit not below the code pair

@@ -17,6 +17,7 @@
 #include <QDir>
 
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -310,27 +311,42 @@ TEST_F(ServerUnitOps, DatesGoAsDayMonthYearLiterals)
 }
 
 // The scan's lines are conditions that "OprČarka" runs: a designation with
-// an apostrophe, or one holding a piece of SQL, names its own group alone.
+// an apostrophe, or one holding a piece of SQL, names its own group alone,
+// and so does an empty one, held as null or as the empty text (on the
+// server as well: its 9001 queries take a few seconds).
 TEST_F(ServerUnitOps, ApostropheScanListsTheStandGroups)
 {
-    if (lhp::test::OdbcFixture::LhpOnPostgres())
-        GTEST_SKIP() << "9001 queries: run on the file store only";
     const struct {
-        const char* psk;
-        const char* radek;  // "" when the group's text has no apostrophe
+        const char *odd, *dil, *por, *psk;  // nullptr: held as null
+        const char* radek;                  // "" when the group's text has no apostrophe
     } pripady[] = {
-        {"2", "or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='2' )"},
-        {"2'b", "or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='2''b' )"},
-        {"3' or 'a'='a", "or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='3'' or ''a''=''a' )"},
-        {"4", ""},
+        {"5", "a", "1", "2", "or( LHC_KOD=200000 and(ODD=5) and(DIL='a') and(POR='1') and(PSK='2') )"},
+        {"5", "a", "1", "2'b", "or( LHC_KOD=200000 and(ODD=5) and(DIL='a') and(POR='1') and(PSK='2''b') )"},
+        {"5", "a", "1", "3' or 'a'='a",
+         "or( LHC_KOD=200000 and(ODD=5) and(DIL='a') and(POR='1') and(PSK='3'' or ''a''=''a') )"},
+        {"5", "a", "1", "4", ""},
+        {"5", nullptr, "1", "5",
+         "or( LHC_KOD=200000 and(ODD=5) and(DIL is null or DIL='') and(POR='1') and(PSK='5') )"},
+        {"5", "", "2", "5",
+         "or( LHC_KOD=200000 and(ODD=5) and(DIL is null or DIL='') and(POR='2') and(PSK='5') )"},
+        {"5", "a", nullptr, "6",
+         "or( LHC_KOD=200000 and(ODD=5) and(DIL='a') and(POR is null or POR='') and(PSK='6') )"},
+        {"5", "a", "3", nullptr,
+         "or( LHC_KOD=200000 and(ODD=5) and(DIL='a') and(POR='3') and(PSK is null or PSK='') )"},
+        {nullptr, "a", "1", "7",
+         "or( LHC_KOD=200000 and(ODD is null) and(DIL='a') and(POR='1') and(PSK='7') )"},
     };
-    for (const auto& p : pripady) {
-        if (QLatin1String(p.psk) == QLatin1String("2"))
-            continue;  // the fixture's group
-        const QString psk = QString::fromLatin1(p.psk).replace(QLatin1Char('\''), QStringLiteral("''"));
-        hlavni.ExecSQL(QStringLiteral("insert into POROST_SKUP values (200000, 0, 5, 0, 'a', '1', '%1', 1, '%2')")
-                           .arg(psk, *p.radek ? QStringLiteral("d''Art") : QStringLiteral("x")));
-    }
+    const auto hodnota = [](const char* v) {
+        return v ? QStringLiteral("'") + QString::fromLatin1(v).replace(QLatin1Char('\''), QStringLiteral("''"))
+                       + QLatin1Char('\'')
+                 : QStringLiteral("null");
+    };
+    // The first is the fixture's group.
+    for (const auto& p : std::span(pripady).subspan(1))
+        hlavni.ExecSQL(QStringLiteral("insert into POROST_SKUP values (200000, 0, %1, 0, %2, %3, %4, 1, '%5')")
+                           .arg(p.odd ? QString::fromLatin1(p.odd) : QStringLiteral("null"), hodnota(p.dil),
+                                hodnota(p.por), hodnota(p.psk),
+                                *p.radek ? QStringLiteral("d''Art") : QStringLiteral("x")));
     hlavni.Commit();
     QStringList log;
     VybCarka(*Query1, nullptr, log);
@@ -620,9 +636,9 @@ TEST_F(ServerUnitWindow, StandGroupsOfTheScanAreReadBack)
     EXPECT_NO_THROW(forma->OprCarka());
     lhp::StatementLog().SetEnabled(false);
     EXPECT_EQ(lhp::StatementLog().Texts(),
-              (QStringList{QStringLiteral("select * from POROST_SKUP\nwhere( LHC_KOD=200000 and ODD=5 and DIL='a' and "
-                                          "POR='1' and PSK='2' )"),
-                           QStringLiteral("select * from POROST_SKUP\nwhere( LHC_KOD=200000 and ODD=5 and DIL='a' and "
-                                          "POR='1' and PSK='2''b' )")}));
+              (QStringList{QStringLiteral("select * from POROST_SKUP\nwhere( LHC_KOD=200000 and(ODD=5) and(DIL='a') "
+                                          "and(POR='1') and(PSK='2') )"),
+                           QStringLiteral("select * from POROST_SKUP\nwhere( LHC_KOD=200000 and(ODD=5) and(DIL='a') "
+                                          "and(POR='1') and(PSK='2''b') )")}));
     lhp::StatementLog().Clear();
 }
