@@ -268,67 +268,101 @@ TEST_F(ServerStore, ByNumberQuotesDesignationsAndReportsBadInput)
 
 // A store may hold an empty sub-compartment letter or stand designation as
 // null or as the empty text a copy writes: both forms load the same
-// compartment, with everything the stand has below it.
+// compartment, with everything the stand has below it, from the SQL-server
+// store as from the enterprise source.
 TEST_F(ServerStore, EmptyDesignationsHeldAsNullOrEmptyTextLoadAlike)
 {
-    // Compartment 5: the stand "1" without a letter (two groups with a
-    // storey and species, a category, non-stocked and other land), and in
-    // sub-compartment "a" a stand without a designation beside the stand "2".
-    const auto jednotka = [](bool null) {
-        const auto prazdne = [null](PlanRow r, const char* sloupec) {
-            if (null)
-                r.hodnoty[QString::fromLatin1(sloupec)] = QVariant();
-            return r;
-        };
-        StoreDescription d;
-        d.strom = {Oddeleni(
-            5, {prazdne(Dilec("", {Porost("1", {Skupina("1", {Etaz("1", {Drevina("SM", {}, M({{"ZAST", 100}}))},
-                                                                  M({{"VEK", 40}}))},
-                                                        M({{"PSK_P", 2.0}})),
-                                                Skupina("2", {}, M({{"PSK_P", 0.5}})),
-                                                Radek("PREKRYV", M({{"KATEGORIE", "10a"}})),
-                                                Radek("BEZLESI", M({{"BZL", 1}, {"BZL_P", 0.3}})),
-                                                Radek("JINE_POZ", M({{"JP", 2}, {"JP_P", 0.1}}))})}),
-                        "DIL"),
-                Dilec("a", {prazdne(Porost("", {Skupina("1", {}, M({{"PSK_P", 1.0}}))}), "POR"),
-                            Porost("2", {Skupina("1", {}, M({{"PSK_P", 3.0}}))})})})};
-        return d;
+    const struct {
+        const char* nazev;
+        bool podnik;                                    // the enterprise source
+        const char *kategorie, *bezlesi, *jinyPozemek;  // the store's tables of them
+        const char* skupiny;  // the selection of the groups of the stand without a letter
+    } zdroje[] = {
+        {"SQL-server store", false, "PREKRYV", "BEZLESI", "JINE_POZ",
+         "select * from POROST_SKUP \nwhere (LHC_KOD=123)and(LHC_KOD_ID=1)and(ODD=5)and(ODD_ID=5)"
+         "and(DIL is null or DIL='')and(POR='1')"},
+        {"enterprise source", true, "T_KATEG", "T_BZL", "T_JP",
+         "select * from T_PSK \nwhere (LHC_ID=77)and(ODD=5)and(DIL is null or DIL='')and(POR='1')and(MAJ_KOD=5)"},
     };
-    QStringList stromy[2];
-    for (const bool null : {false, true}) {
-        SCOPED_TRACE(null ? "held as null" : "held as empty text");
-        Zapis(jednotka(null));
-        lhp::StatementLog().Clear();
-        lhp::StatementLog().SetEnabled(true);
-        Owned<TOddeleni> odd;
-        OddeleniDleCislaZDtbLes(QStringLiteral("123"), QStringLiteral("1"), QStringLiteral("5"), nullptr, *forma, odd);
-        lhp::StatementLog().SetEnabled(false);
-        ASSERT_TRUE(odd);
-        ASSERT_EQ(odd->GetDilecMN()->GetPocetPrvku(), 2);
-        TDilec* bezPismene = odd->GetIDilec(0);
-        EXPECT_TRUE(bezPismene->FDIL.isEmpty());
-        ASSERT_EQ(bezPismene->GetPorostMN()->GetPocetPrvku(), 1);
-        TPorost* por = bezPismene->GetIPorost(0);
-        EXPECT_EQ(por->GetPorostniSkupinaMN()->GetPocetPrvku(), 2);
-        EXPECT_EQ(por->GetKategorie1Mn()->GetPocetPrvku(), 1);
-        EXPECT_EQ(por->GetBezlesiMN()->GetPocetPrvku(), 1);
-        EXPECT_EQ(por->GetJinyPozemekMN()->GetPocetPrvku(), 1);
-        if (por->GetPorostniSkupinaMN()->GetPocetPrvku() > 0) {
-            TPorostniSkupina* psk = por->GetIPorostniSkupina(0);
-            ASSERT_EQ(psk->GetEtazMN()->GetPocetPrvku(), 1);
-            EXPECT_EQ(psk->GetIEtaz(0)->GetDrevinaMN()->GetPocetPrvku(), 1);
+    for (const auto& z : zdroje) {
+        SCOPED_TRACE(z.nazev);
+        // Compartment 5: the stand "1" without a letter (two groups with a
+        // storey and species, a category, non-stocked and other land), and
+        // in sub-compartment "a" a stand without a designation beside the
+        // stand "2"; every stand of the owner 5.
+        const auto jednotka = [&z](bool null) {
+            const auto prazdne = [null](PlanRow r, const char* sloupec) {
+                if (null)
+                    r.hodnoty[QString::fromLatin1(sloupec)] = QVariant();
+                return r;
+            };
+            const QVariantMap majitel = M({{"MAJ_KOD", "5"}});
+            StoreDescription d;
+            d.strom = {Oddeleni(
+                5,
+                {prazdne(Dilec("", {Porost("1",
+                                           {Skupina("1",
+                                                    {Etaz("1", {Drevina("SM", {}, M({{"ZAST", 100}}))},
+                                                          M({{"VEK", 40}}))},
+                                                    M({{"PSK_P", 2.0}})),
+                                            Skupina("2", {}, M({{"PSK_P", 0.5}})),
+                                            Radek(z.kategorie, M({{"KATEGORIE", "10a"}, {"PORADI", 1}})),
+                                            Radek(z.bezlesi, M({{"BZL", 1}, {"BZL_P", 0.3}})),
+                                            Radek(z.jinyPozemek, M({{"JP", 2}, {"JP_P", 0.1}}))},
+                                           majitel)}),
+                         "DIL"),
+                 Dilec("a", {prazdne(Porost("", {Skupina("1", {}, M({{"PSK_P", 1.0}}))}, majitel), "POR"),
+                             Porost("2", {Skupina("1", {}, M({{"PSK_P", 3.0}}))}, majitel)})})};
+            return d;
+        };
+        QStringList stromy[2];
+        for (const bool null : {false, true}) {
+            SCOPED_TRACE(null ? "held as null" : "held as empty text");
+            Owned<TFOraQRD> qrd;
+            if (z.podnik) {
+                lhp::test::WriteSqliteFile(odbc.SourceFile(QStringLiteral("QRD")),
+                                           EnterpriseStoreStatements(jednotka(null), 123, 77));
+                qrd.reset(new TFOraQRD);
+                ASSERT_TRUE(ConnectDatabaseNaAno(&qrd->QRD_Database, QString(), QStringLiteral("QRD")));
+            } else {
+                Zapis(jednotka(null));
+                if (HasFatalFailure() || IsSkipped())
+                    return;
+            }
+            lhp::StatementLog().Clear();
+            lhp::StatementLog().SetEnabled(true);
+            Owned<TOddeleni> odd;
+            if (z.podnik)
+                OddeleniDleCislaZQRD(QStringLiteral("123"), QStringLiteral("77"), QStringLiteral("5"), *qrd, odd);
+            else
+                OddeleniDleCislaZDtbLes(QStringLiteral("123"), QStringLiteral("1"), QStringLiteral("5"), nullptr,
+                                        *forma, odd);
+            lhp::StatementLog().SetEnabled(false);
+            ASSERT_TRUE(odd);
+            ASSERT_EQ(odd->GetDilecMN()->GetPocetPrvku(), 2);
+            TDilec* bezPismene = odd->GetIDilec(0);
+            EXPECT_TRUE(bezPismene->FDIL.isEmpty());
+            ASSERT_EQ(bezPismene->GetPorostMN()->GetPocetPrvku(), 1);
+            TPorost* por = bezPismene->GetIPorost(0);
+            EXPECT_EQ(por->GetPorostniSkupinaMN()->GetPocetPrvku(), 2);
+            EXPECT_EQ(por->GetKategorie1Mn()->GetPocetPrvku(), 1);
+            EXPECT_EQ(por->GetBezlesiMN()->GetPocetPrvku(), 1);
+            EXPECT_EQ(por->GetJinyPozemekMN()->GetPocetPrvku(), 1);
+            if (por->GetPorostniSkupinaMN()->GetPocetPrvku() > 0) {
+                TPorostniSkupina* psk = por->GetIPorostniSkupina(0);
+                ASSERT_EQ(psk->GetEtazMN()->GetPocetPrvku(), 1);
+                EXPECT_EQ(psk->GetIEtaz(0)->GetDrevinaMN()->GetPocetPrvku(), 1);
+            }
+            TDilec* a = odd->GetIDilec(1);
+            ASSERT_EQ(a->GetPorostMN()->GetPocetPrvku(), 2);
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(a->GetIPorost(i)->GetPorostniSkupinaMN()->GetPocetPrvku(), 1) << i;
+            EXPECT_TRUE(lhp::StatementLog().Texts().contains(QString::fromLatin1(z.skupiny)))
+                << lhp::StatementLog().Texts().join(QLatin1Char('\n')).toStdString();
+            stromy[null] = lhp::test::Vypis(odd.get());
         }
-        TDilec* a = odd->GetIDilec(1);
-        ASSERT_EQ(a->GetPorostMN()->GetPocetPrvku(), 2);
-        for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(a->GetIPorost(i)->GetPorostniSkupinaMN()->GetPocetPrvku(), 1) << i;
-        EXPECT_TRUE(lhp::StatementLog().Texts().contains(
-            QStringLiteral("select * from POROST_SKUP \nwhere (LHC_KOD=123)and(LHC_KOD_ID=1)and(ODD=5)and(ODD_ID=5)"
-                           "and(DIL is null or DIL='')and(POR='1')")))
-            << lhp::StatementLog().Texts().join(QLatin1Char('\n')).toStdString();
-        stromy[null] = lhp::test::Vypis(odd.get());
+        EXPECT_EQ(stromy[1], stromy[0]) << lhp::test::Rozdil(stromy[0], stromy[1]).toStdString();
     }
-    EXPECT_EQ(stromy[1], stromy[0]) << lhp::test::Rozdil(stromy[0], stromy[1]).toStdString();
 }
 
 namespace {
