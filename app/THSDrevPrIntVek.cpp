@@ -4,9 +4,9 @@
 
 #include "platform/Dataset.h"
 #include "platform/DatasetFactory.h"
+#include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -115,9 +115,9 @@ void THSDrevPrIntVek::UlozDoTabulky(const QStringList& SezDrev, const QString& k
     const QString slozka = lhp::ResolveCase(lhp::ProgramFolder() + lhp::kPathSeparator + QStringLiteral("prumzakm"));
     if (!QFileInfo(slozka).isDir())
         return;
-    const QString stara = lhp::ResolveCase(slozka + lhp::kPathSeparator + QStringLiteral("PRUMZAKM.DB"));
-    if (QFileInfo(stara).isFile())
-        QFile::remove(stara);
+    // The old table goes whole, its .DB with its .PX and any other file of
+    // it (found without regard to letter case).
+    lhp::RemoveParadoxTable(lhp::ResolveCase(slozka + lhp::kPathSeparator + QStringLiteral("PRUMZAKM.DB")));
 
     std::unique_ptr<lhp::Dataset> t = lhp::NewTable(slozka + lhp::kPathSeparator + QStringLiteral("PRUMZAKM.DB"));
     lhp::FieldDefs& pole = t->GetFieldDefs();

@@ -70,8 +70,10 @@ public:
     // Average storey stocking.
     double ZakmeneniEt(const QString& HS, int Drev, int Vekst, TOdvEt OdvEt);
     // Writes "PRUMZAKM.DB" into the folder "prumzakm" of the program folder
-    // when that folder exists. SezDrev holds the species abbreviations by
-    // code; kodLHC is the unit's code written into every row.
+    // when that folder exists, an earlier table there removed whole first
+    // (with its .PX and any other file of it). SezDrev holds the species
+    // abbreviations by code; kodLHC is the unit's code written into every
+    // row.
     void UlozDoTabulky(const QStringList& SezDrev, const QString& kodLHC);
     // Frees every block and empties the list.
     void Clear();

@@ -364,6 +364,69 @@ TEST(ComputeEntry, DeletingTheWorkFilesLeavesNoIndexWithoutItsTable)
     EXPECT_EQ(bezTabulky(), QStringList());
 }
 
+// Each writer of the computation removes its old table whole before it
+// creates the table anew: when the creation then fails (the new .DB is
+// refused), no index of the old table is left without its table. The
+// diagnostic folder "prumzakm" exists, so its two tables are written too.
+TEST(ComputeEntry, AFailedCreationLeavesNoIndexOfTheOldTable)
+{
+    const struct {
+        const char* tabulka;  // the stem of its files
+        bool ladici;          // in the diagnostic folder, not in the work folder
+    } pripady[] = {
+        {"TABULKA2", false},   // the tables 2 to 4
+        {"TABULKA1", false},   // table 1 and the etat table
+        {"TBGenKl", false},    // the report tables, with a secondary index
+        {"TBZalDre", false},   // deleted ahead of the table before it
+        {"TABPLOCH", false},   // the area tables
+        {"TabOkresy", false},  // the district list
+        {"TABPLOCHA", false},  // the area report's work table
+        {"TREKAP", false},     // the recapitulation
+        {"PROBPROC", true},
+        {"PRUMZAKM", true},
+    };
+    // The index files of the folder (.PX, .Xnn, .Ynn, .XGn, .YGn) whose
+    // table (.DB) is not there.
+    const auto bezTabulky = [](const QString& slozka) {
+        static const QRegularExpression index(QStringLiteral("^(.+)\\.(PX|[XY]G?[0-9A-F]{1,2})$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        QStringList indexy;
+        for (const QString& soubor : QDir(slozka).entryList(QDir::Files)) {
+            const QRegularExpressionMatch m = index.match(soubor);
+            if (m.hasMatch() && lhp::FindEntryNoCase(slozka, m.captured(1) + QStringLiteral(".DB")).isEmpty())
+                indexy << soubor;
+        }
+        return indexy;
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.tabulka);
+        ProstrediUloziste env({}, &KopieUkazky);
+        UlozeneNastaveni nastaveni;
+        const QString ladeni = QDir(env.Env().program).filePath(QStringLiteral("prumzakm"));
+        ASSERT_TRUE(QDir().mkpath(ladeni));
+        ASSERT_TRUE(NactiCelek(env.Env().data).ok);
+        const QString slozka = p.ladici ? ladeni : QDir::cleanPath(QuibGlo().AdresarPracovni);
+        ASSERT_TRUE(QDir().mkpath(slozka));
+        const QString jmeno = QString::fromLatin1(p.tabulka);
+        for (const char* pripona : {".DB", ".PX", ".X02", ".Y02"}) {
+            QFile f(QDir(slozka).filePath(jmeno + QLatin1String(pripona)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("stara");
+        }
+        int pokusy = 0;
+        lhp::SetFileWriteHook([&](const QString& cesta) {
+            if (QFileInfo(cesta).fileName().compare(jmeno + QStringLiteral(".DB.new"), Qt::CaseInsensitive) != 0)
+                return true;
+            ++pokusy;
+            return false;
+        });
+        AtScopeExit bezHaku([] { lhp::SetFileWriteHook(nullptr); });
+        EXPECT_FALSE(SpoctiCelek().ok);
+        EXPECT_GT(pokusy, 0) << "the table was not created";
+        EXPECT_EQ(bezTabulky(slozka), QStringList());
+    }
+}
+
 // A management-set table of the unit that exists but cannot be read (cut
 // short) stops the loading with the damaged-table message and keeps its
 // files byte for byte: it is never made anew as an empty table.
