@@ -223,7 +223,7 @@ TEST_F(ServerUnitListWindow, ScanShowsTheDiagnosticGridUntilPressedAgain)
     EXPECT_TRUE(okno->DBGrid1->isVisible());
     EXPECT_FALSE(okno->GU_LHC->isVisible());
     EXPECT_EQ(okno->RichEdit1->toPlainText(),
-              QStringLiteral("or( LHC_KOD=200000 and ODD=5 and DIL='a' and POR='1' and PSK='2' )"));
+              QStringLiteral("or( LHC_KOD=200000 and(ODD=5) and(DIL='a') and(POR='1') and(PSK='2') )"));
     EXPECT_EQ(okno->Edit1->text(), QStringLiteral("LHC 1000000-1000100"));
     okno->Button4->click();
     EXPECT_FALSE(okno->DBGrid1->isVisible());
