@@ -324,7 +324,12 @@ bool IniFile::Save()
     QSaveFile f(fileName_);
     if (!FileWriteAllowed(fileName_) || !f.open(QIODevice::WriteOnly))
         return false;
-    f.write(EncodeTextFile(text, codepage_, bom_));
+    // The bytes must reach the new file before it replaces the old one: a
+    // write the system refuses on the way (a full disk, a size limit) would
+    // otherwise leave the file shorter or empty.
+    const QByteArray bytes = EncodeTextFile(text, codepage_, bom_);
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        return false;
     return f.commit();
 }
 

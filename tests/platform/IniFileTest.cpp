@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -140,4 +145,35 @@ TEST(IniFile, AGroupOfWritesGoesToDiskOnceAndOnlyWhenItChangedTheFile)
     EXPECT_EQ(zapisy, 4);
     povolit = true;
     EXPECT_EQ(IniFile(path).ReadString(vypocet, QStringLiteral("A1_LHC"), QString()), QString::fromUtf8("Křtiny"));
+}
+
+// A write the system refuses after the file is opened (here no byte may be
+// written into any file, as on a full disk): the writer answers false and
+// the file keeps its bytes, alone or in a group.
+TEST(IniFile, AWriteRefusedOnTheWayKeepsTheFile)
+{
+    test::TempDir tmp;
+    const QByteArray original = "[Vypoctene LHC]\r\nA1_LHC_KOD=990001\r\n";
+    const QString path = tmp.Write(QStringLiteral("Quib.ini"), original);
+    IniFile ini(path);
+    const QString sekce = QStringLiteral("Vypoctene LHC");
+    bool jednotlive = true, skupina = true;
+    {
+        rlimit puvodni{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &puvodni), 0);
+        const auto predtim = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit nic = puvodni;
+        nic.rlim_cur = 0;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nic), 0);
+        const test::AtScopeExit zpet([&] {
+            setrlimit(RLIMIT_FSIZE, &puvodni);
+            std::signal(SIGXFSZ, predtim);
+        });
+        jednotlive = ini.WriteString(sekce, QStringLiteral("A1_LHC_NAZ"), QStringLiteral("Test"));
+        skupina = ini.WriteTogether([&] { ini.DeleteKey(sekce, QStringLiteral("A1_LHC_KOD")); });
+    }
+    EXPECT_FALSE(jednotlive);
+    EXPECT_FALSE(skupina);
+    EXPECT_EQ(tmp.Read(QStringLiteral("Quib.ini")), original);
+    EXPECT_EQ(QDir(tmp.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Quib.ini")});
 }
