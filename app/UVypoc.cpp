@@ -62,6 +62,13 @@ lhp::IniFile QuibIni()
     return lhp::IniFile(SouborVeSlozce(QuibGlo().AdresarPracovni, QStringLiteral("Quib.ini")));
 }
 
+// A write of "Quib.ini" that failed ends the run.
+void Zapsano(bool ok, const lhp::IniFile& quib)
+{
+    if (!ok)
+        throw EInOutError(QString::fromUtf8("Nelze zapsat do souboru ") + quib.FileName());
+}
+
 // The date and time as the user's settings write them: the short date, and
 // the time unless it is midnight.
 QString DatumACas(const QDateTime& t)
@@ -110,14 +117,14 @@ void TFVypoc::Timer1Timer()
     PrubehVypoctu().Prekresli();
 }
 
-void TFVypoc::Vypocet()
+bool TFVypoc::Vypocet()
 {
     TFQuibGlo& glo = QuibGlo();
     if (glo.VypocetBezi)
-        return;
+        return false;
     glo.VypocetBezi = true;
     try {
-        Proved();
+        return Proved();
     } catch (const Exception& e) {
         Uklid();
         lhp::UI().ShowMessage(e.Message, lhp::MessageKind::Error);
@@ -125,15 +132,16 @@ void TFVypoc::Vypocet()
         Uklid();
         lhp::UI().ShowMessage(QString::fromLocal8Bit(e.what()), lhp::MessageKind::Error);
     }
+    return false;
 }
 
-void TFVypoc::Proved()
+bool TFVypoc::Proved()
 {
     Priprava();
     Faze1();
     MeziFazemi();
     Faze2();
-    Dokonceni();
+    return Dokonceni();
 }
 
 // ---- preparation ----
@@ -145,10 +153,11 @@ void TFVypoc::Priprava()
     if (!lc_)
         throw Exception(QString::fromUtf8("Není načten žádný lesní celek."));
 
-    // Nothing of an earlier run may vouch for the tables this run rewrites.
+    // Nothing of an earlier run may vouch for the tables this run rewrites:
+    // a run that cannot remove its keys touches no table.
     {
         lhp::IniFile quib = QuibIni();
-        quib.WriteTogether([&] {
+        Zapsano(quib.WriteTogether([&] {
             for (const char* skupina : kSkupinyKlicu)
                 for (const char* pripona : kPriponyKlicu)
                     quib.DeleteKey(kVypocteneLHC, QLatin1String(skupina) + QLatin1String(pripona));
@@ -156,7 +165,7 @@ void TFVypoc::Priprava()
             for (const char* klic : kKlicePlochA1)
                 quib.DeleteKey(kVypocteneLHC, QLatin1String(klic));
             quib.DeleteKey(kVypocteneLHC, QStringLiteral("Vyberny_Les"));
-        });
+        }), quib);
     }
 
     if (ExistujeFormular(QStringLiteral("TFQuib1D")))
@@ -394,7 +403,7 @@ void TFVypoc::Faze2()
 
 // ---- the finish ----
 
-void TFVypoc::Dokonceni()
+bool TFVypoc::Dokonceni()
 {
     TFQuibGlo& glo = QuibGlo();
     TPrubehVypoctu& prubeh = PrubehVypoctu();
@@ -427,7 +436,10 @@ void TFVypoc::Dokonceni()
     const QDateTime ted = Ted();
     glo.DatetimeName = QString::asprintf("%4.4d%2.2d%2.2d%2.2d", ted.date().year(), ted.date().month(),
                                          ted.date().day(), ted.time().hour());
-    QuibIni().WriteString(kVypocteneLHC, QStringLiteral("DatetimeName"), glo.DatetimeName);
+    {
+        lhp::IniFile quib = QuibIni();
+        Zapsano(quib.WriteString(kVypocteneLHC, QStringLiteral("DatetimeName"), glo.DatetimeName), quib);
+    }
 
     UlozTabulku2();
     UlozTabulku3();
@@ -469,7 +481,8 @@ void TFVypoc::Dokonceni()
         rtf.vychova();
         rtf.UlozRTF(slozka);
     }
-    if (!glo.PrerusitVypocet)
+    const bool uplny = !glo.PrerusitVypocet;
+    if (uplny)
         ZapisVypocteneLHC();
 
     // The three named databases hold nothing open between uses.
@@ -481,6 +494,7 @@ void TFVypoc::Dokonceni()
     Dreviny.clear();
     glo.VypocetBezi = false;
     prubeh.Zavri();
+    return uplny;
 }
 
 void TFVypoc::UlozPlochy(TSeznPlo& seznam, const QString& tabulka, std::unique_ptr<lhp::Dataset>& tab,
@@ -552,7 +566,7 @@ void TFVypoc::ZapisVypocteneLHC()
     TFQuibGlo& glo = QuibGlo();
     lhp::IniFile quib = QuibIni();
     // The run's description goes to disk as one file.
-    quib.WriteTogether([&] { ZapisPopisVypoctu(quib, glo); });
+    Zapsano(quib.WriteTogether([&] { ZapisPopisVypoctu(quib, glo); }), quib);
 }
 
 // ---- diagnostic outputs ----
@@ -621,7 +635,7 @@ void TFVypoc::Uklid()
 
 // ---- starting a run ----
 
-void SpustVypocet(const TObdelnikOkna& hlavniOkno, std::unique_ptr<TFVypoc> vypocet)
+bool SpustVypocet(const TObdelnikOkna& hlavniOkno, std::unique_ptr<TFVypoc> vypocet)
 {
     TFQuibGlo& glo = QuibGlo();
     std::unique_ptr<TFVypoc> vlastni;
@@ -639,9 +653,10 @@ void SpustVypocet(const TObdelnikOkna& hlavniOkno, std::unique_ptr<TFVypoc> vypo
             glo.NemeckeTexty = true;
         PrubehVypoctu().Umisti(hlavniOkno.Left + 20, hlavniOkno.Top + hlavniOkno.Height + 10);
     }
-    beh->Vypocet();
+    const bool uplny = beh->Vypocet();
     vlastni.reset();
     lhp::UI().ProcessPendingMessages();
+    return uplny;
 }
 
 void InstalujSpusteniVypoctu(std::function<TObdelnikOkna()> hlavniOkno)

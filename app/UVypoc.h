@@ -30,6 +30,13 @@
 //   [Program]) are kept until a complete run rewrites them. So the views
 //   never take the partly filled tables of an aborted or failed run for a
 //   computed unit.
+// - A write of "Quib.ini" that fails (that removal, "DatetimeName", the
+//   keys at the end) fails the run with "Nelze zapsat do souboru " and the
+//   file; the removal comes before any work table is touched, so a run that
+//   cannot make it leaves the work folder as it was.
+// - Whether a run is complete is the run's own answer (`Vypocet`,
+//   `SpustVypocet`), never a key of "Quib.ini", which an earlier run may
+//   have left.
 // - An exception escaping the run (a store, a table) is caught at its top:
 //   the tables are closed, the progress window is closed, the busy flag is
 //   cleared, the exception's message is shown, and no computed-unit key is
@@ -86,7 +93,10 @@ public:
     TFVypoc& operator=(const TFVypoc&) = delete;
 
     // The run. Reports to the user by messages and the progress window.
-    void Vypocet();
+    // True only when this run went to its end, not aborted, and recorded
+    // the computed unit; false after an error, an abort, or a start while a
+    // run is going.
+    bool Vypocet();
     // Copies the compartment count into the gauge and repaints the window;
     // the run's timer calls it every 2,000 ms while it runs.
     void Timer1Timer();
@@ -190,13 +200,13 @@ public:
     virtual void UlozTabulku1AEtat();
 
 private:
-    void Proved();
+    bool Proved();  // true: complete
     void Priprava();
     void Faze1();
     void Faze1Porost(int d, int p, TPorost* porost);
     void MeziFazemi();
     void Faze2();
-    void Dokonceni();
+    bool Dokonceni();  // true: not aborted, the computed unit recorded
     void ZapisVypocteneLHC();
     void Uklid();
 
@@ -265,8 +275,9 @@ private:
 // Starts a run: the language of the outputs from "qmv.ini", the progress
 // window placed below the main window, the run, then pending messages.
 // With a run object given it is used (once), otherwise a new `TFVypoc`
-// is made; a run already going is used instead of either.
-void SpustVypocet(const TObdelnikOkna& hlavniOkno, std::unique_ptr<TFVypoc> vypocet = nullptr);
+// is made; a run already going is used instead of either. The answer is
+// the run's (`TFVypoc::Vypocet`).
+bool SpustVypocet(const TObdelnikOkna& hlavniOkno, std::unique_ptr<TFVypoc> vypocet = nullptr);
 // Installs the run as the starter of the main menu's computation command,
 // with the main window's rectangle asked at each start.
 void InstalujSpusteniVypoctu(std::function<TObdelnikOkna()> hlavniOkno);

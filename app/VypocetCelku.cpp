@@ -9,7 +9,6 @@
 #include "model/E_LesOdd.h"
 #include "platform/DatabaseSession.h"
 #include "platform/Exception.h"
-#include "platform/IniFile.h"
 #include "platform/ParadoxFile.h"
 #include "platform/Paths.h"
 #include "platform/UserAction.h"
@@ -127,21 +126,19 @@ TVypocetCelku SpoctiCelek(const TVolbyVypoctu& volby)
         return v;
     }
     v.pracovniSlozka = BezOddelovace(glo.AdresarPracovni);
-    const QString kod = glo.KodLHC;
     QStringList soubory;
     try {
         ObnovVolby obnova(volby);
         ZaznamTabulek zaznam(glo.AdresarPracovni);
-        SpustVypocet(TObdelnikOkna{});
+        // The run's own answer: the keys of "Quib.ini" may be an earlier
+        // run's that this one could not remove.
+        if (!SpustVypocet(TObdelnikOkna{}))
+            return v;
         soubory = zaznam.Soubory();
     } catch (...) {
         v.chyba = lhp::ExceptionMessage(std::current_exception());
         return v;
     }
-    // Only a complete run names the unit as computed.
-    const QString quib = QDir(glo.AdresarPracovni).filePath(lhp::FindEntryNoCase(glo.AdresarPracovni, QStringLiteral("Quib.ini")));
-    if (lhp::IniFile(quib).ReadString(QStringLiteral("Vypoctene LHC"), QStringLiteral("A1_LHC_KOD"), QString()) != kod)
-        return v;
     try {
         // The count in each file's header, checked against its blocks: a
         // work table's rows are not read again for it.

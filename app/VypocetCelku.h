@@ -18,8 +18,9 @@
 // - A step that fails says why: `ok` false, and `chyba` holds the reason
 //   unless the service has already shown it (the detection's "Nebyla
 //   vybrána žádná databáze.", the settings' "Chybí adresář číselníků !  ",
-//   the run's own message). A run that does not record the unit as computed
-//   in "Quib.ini" counts as failed.
+//   the run's own message). Only a run that answers it went to its end
+//   and recorded the unit as computed counts (`SpustVypocet`); keys that
+//   "Quib.ini" holds from an earlier run never do.
 #pragma once
 
 #include "app/VolbyVypoctu.h"

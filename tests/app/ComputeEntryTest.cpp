@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 using lhp::test::AtScopeExit;
@@ -221,6 +222,80 @@ TEST(ComputeEntry, ASecondComputationOnlyReadsWhatItDoesNotCompute)
     ASSERT_TRUE(v.ok) << v.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
     EXPECT_TRUE(odmitnute.isEmpty()) << odmitnute.join('|').toStdString();
     EXPECT_EQ(Zmeny(pred, Snimek(env.Dir().Path(), krome)), QStringList());
+}
+
+// A run after a complete one that cannot write "Quib.ini" or a work table
+// fails with the message naming the file and lists no table, whatever keys
+// the complete run left: a run that cannot remove them touches no file of
+// the work folder, one that fails after removing them leaves "Quib.ini"
+// naming no computed unit. The next run computes again.
+TEST(ComputeEntry, ARunThatCannotWriteFailsWhateverAnEarlierRunRecorded)
+{
+    ProstrediUloziste env({}, &KopieUkazky);
+    UlozeneNastaveni nastaveni;
+    const QString prac = QFileInfo(env.Env().data).absoluteFilePath() + QStringLiteral("/Tabulky");
+    const QString quib = prac + QStringLiteral("/Quib.ini");
+    const QString vypoctene = QStringLiteral("Vypoctene LHC");
+    const auto jmenem = [](const char* jmeno) {
+        return [jmeno](const QString& cesta) {
+            return QFileInfo(cesta).fileName().startsWith(QLatin1String(jmeno), Qt::CaseInsensitive);
+        };
+    };
+    const QString nelze = QString::fromUtf8("Nelze zapsat do souboru ") + quib;
+    const struct {
+        const char* nazev;
+        std::function<bool(const QString&)> odmitnuty;  // a file whose writes are refused
+        int propustenychQuib;                            // writes of "Quib.ini" let through first
+        QString zprava;
+        bool slozkaJakByla;  // else "Quib.ini" names no computed unit
+    } pripady[] = {
+        {"Quib.ini", jmenem("Quib.ini"), 0, nelze, true},
+        {"the whole work folder", [&](const QString& c) { return QFileInfo(c).absolutePath() == prac; }, 0, nelze,
+         true},
+        {"Quib.ini after the keys are removed", jmenem("Quib.ini"), 1, nelze, false},
+        {"a work table", jmenem("TABVYCHO.DB"), 0,
+         QStringLiteral("Soubor TABVYCHO.DB.new nelze zapsat: Permission denied"), false},
+        {"table 1, written last", jmenem("TABULKA1.DB"), 0,
+         QStringLiteral("Soubor TABULKA1.DB.new nelze zapsat: Permission denied"), false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ASSERT_TRUE(NactiCelek(env.Env().data).ok);
+        const TVypocetCelku uplny = SpoctiCelek();
+        ASSERT_TRUE(uplny.ok) << uplny.chyba.toStdString() << env.Ui().Messages().join('|').toStdString();
+        ASSERT_EQ(uplny.pracovniSlozka, prac);
+        ASSERT_EQ(lhp::IniFile(quib).ReadString(vypoctene, QStringLiteral("A1_LHC_KOD"), QString()),
+                  QStringLiteral("990001"));
+        const auto pred = Snimek(prac, {});
+
+        int quibPropusteno = 0;
+        lhp::SetFileWriteHook([&](const QString& cesta) {
+            if (!p.odmitnuty(cesta))
+                return true;
+            if (QFileInfo(cesta).fileName().compare(QLatin1String("Quib.ini"), Qt::CaseInsensitive) == 0
+                && quibPropusteno < p.propustenychQuib) {
+                ++quibPropusteno;
+                return true;
+            }
+            return false;
+        });
+        AtScopeExit bezHaku([] { lhp::SetFileWriteHook(nullptr); });
+        env.Ui().Clear();
+
+        const TVypocetCelku v = SpoctiCelek();
+        EXPECT_FALSE(v.ok);
+        EXPECT_TRUE(v.tabulky.empty());
+        EXPECT_TRUE(env.Ui().Messages().contains(p.zprava)) << env.Ui().Messages().join('|').toStdString();
+        EXPECT_FALSE(QuibGlo().VypocetBezi);
+        if (p.slozkaJakByla) {
+            EXPECT_EQ(Zmeny(pred, Snimek(prac, {})), QStringList());
+        } else {
+            EXPECT_FALSE(lhp::IniFile(quib).ValueExists(vypoctene, QStringLiteral("A1_LHC_KOD")));
+        }
+    }
+    lhp::SetFileWriteHook(nullptr);
+    ASSERT_TRUE(NactiCelek(env.Env().data).ok);
+    EXPECT_TRUE(SpoctiCelek().ok);
 }
 
 // Two units in turn under one program folder whose "qmv.ini" cannot be

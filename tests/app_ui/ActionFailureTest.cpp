@@ -2,7 +2,8 @@
 // store the start-up shows the message the headless load gives, asks the
 // program to end with exit code 1 and leaves the unit's data folder as it
 // was, no file or folder added; a menu command that fails shows its message
-// and the window goes on.
+// and the window goes on; a computation that cannot write its work folder
+// shows why and records no computed unit.
 #include "app/ui/Uquibmn.h"
 
 #include "tests/app_ui/Support.h"
@@ -10,8 +11,11 @@
 #include "tests/storage/StoreEnvironment.h"
 #include "tests/support/FolderSnapshot.h"
 
+#include "app/UVypoc.h"
 #include "app/VypocetCelku.h"
 #include "platform/Exception.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
 #include "platform/UserInteraction.h"
 
 #include <gtest/gtest.h>
@@ -152,4 +156,57 @@ TEST(ActionFailure, AFailingMenuCommandShowsItsMessage)
         okno.Polozka({u("Databáze"), u("2. Základní údaje podle kategorií a věkových stupňů")})->trigger();
         EXPECT_EQ(sluzby->volani.last(), QStringLiteral("ZobrazTab2D"));
     }
+}
+
+// The computation command on a unit computed before, with "Quib.ini" or a
+// work table of the work folder refused: the run shows the message naming
+// the file, and nothing names the unit as computed by it. A run that cannot
+// remove the earlier run's keys leaves the work folder as it was; one that
+// fails after removing them leaves no key naming the unit.
+TEST(ActionFailure, AComputationThatCannotWriteShowsWhyAndRecordsNoUnit)
+{
+    ProstrediUloziste env(Popis(), &WriteStore);
+    StavOkna stav;
+    NastavKancelarskeVystupy(std::make_shared<ZaznamVystupu>());
+    env.Ui().QueueSource(env.Env().data);
+    TFQuibMn okno;
+    okno.show();
+    ASSERT_FALSE(env.Ui().EndRequested()) << env.Ui().Messages().join('|').toStdString();
+    InstalujSpusteniVypoctu({});
+    const auto u = [](const char* t) { return QString::fromUtf8(t); };
+    QAction* vypocet = okno.Polozka({u("Výpočet"), u("Výpočet pro všechny sestavy")});
+    ASSERT_NE(vypocet, nullptr);
+    const QString prac = QFileInfo(QuibGlo().AdresarPracovni).absoluteFilePath();
+    const QString quib = QDir(prac).filePath(QStringLiteral("Quib.ini"));
+    const QString vypoctene = QStringLiteral("Vypoctene LHC");
+    const struct {
+        const char* odmitnuty;
+        QString zprava;
+        bool slozkaJakByla;  // else no key names the unit
+    } pripady[] = {
+        {"Quib.ini", u("Nelze zapsat do souboru ") + quib, true},
+        {"TABVYCHO.DB.new", QStringLiteral("Soubor TABVYCHO.DB.new nelze zapsat: Permission denied"), false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.odmitnuty);
+        vypocet->trigger();
+        ASSERT_EQ(lhp::IniFile(quib).ReadString(vypoctene, QStringLiteral("A1_LHC_KOD"), QString()),
+                  QStringLiteral("711"))
+            << env.Ui().Messages().join('|').toStdString();
+        const QStringList pred = SnimekSlozky(prac);
+
+        lhp::SetFileWriteHook([&p](const QString& cesta) { return QFileInfo(cesta).fileName() != p.odmitnuty; });
+        env.Ui().Clear();
+        vypocet->trigger();
+        lhp::SetFileWriteHook(nullptr);
+
+        EXPECT_EQ(env.Ui().Messages(), QStringList{p.zprava});
+        EXPECT_FALSE(env.Ui().EndRequested());
+        if (p.slozkaJakByla) {
+            EXPECT_EQ(SnimekSlozky(prac), pred);
+        } else {
+            EXPECT_FALSE(lhp::IniFile(quib).ValueExists(vypoctene, QStringLiteral("A1_LHC_KOD")));
+        }
+    }
+    okno.close();
 }

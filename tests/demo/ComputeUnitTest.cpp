@@ -20,8 +20,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -39,12 +41,20 @@ struct Beh {
     QString chyby;       // standard error
 };
 
+// `bezZapisu`: the tool can write no byte into any file (a file size limit
+// of nothing, which holds for every user), as in a folder it may not write.
 Beh Spust(const QStringList& argumenty, const QString& odkud,
-          const QProcessEnvironment& prostredi = QProcessEnvironment::systemEnvironment())
+          const QProcessEnvironment& prostredi = QProcessEnvironment::systemEnvironment(), bool bezZapisu = false)
 {
     QProcess p;
     p.setWorkingDirectory(odkud);
     p.setProcessEnvironment(prostredi);
+    if (bezZapisu)
+        p.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);  // a refused write fails instead of ending the tool
+            const rlimit nic{0, 0};
+            setrlimit(RLIMIT_FSIZE, &nic);
+        });
     p.start(QStringLiteral(LHP_COMPUTE_UNIT_PROGRAM), argumenty);
     EXPECT_TRUE(p.waitForFinished(600000));
     Beh b;
@@ -468,7 +478,9 @@ TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
 
 // Failures end the tool with exit code 1 (a wrong command line with 2), the
 // reason on standard error and nothing on standard output; the unit's data
-// folder is left as it was, no file or folder added.
+// folder is left as it was, no file or folder added. A unit computed before
+// that can no longer be written fails too: the keys its earlier run left in
+// "Quib.ini" are not this run's.
 TEST(ComputeUnit, FailuresEndWithExitCodeOne)
 {
     TempDir dir;
@@ -478,12 +490,18 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
     Kopiruj(QStringLiteral(LHP_DEMO_DIR "/db98/data"), dir.File(QStringLiteral("bez/data")));
     Kopiruj(QStringLiteral(LHP_DEMO_DIR "/sqlite/data"), dir.File(QStringLiteral("lite/data")));
     Kopiruj(QStringLiteral(LHP_DEMO_DIR "/sqlite/program/CiselLITE"), dir.File(QStringLiteral("lite/program/CiselLITE")));
+    // A unit computed before: "Quib.ini" names it.
+    Kopiruj(QStringLiteral(LHP_DEMO_DIR "/db98"), dir.File(QStringLiteral("hotovy")));
+    const QStringList hotovy = {"--program-folder", dir.File("hotovy/program"), dir.File("hotovy/data/LHC")};
+    const Beh prvni = Spust(hotovy, dir.Path());
+    ASSERT_EQ(prvni.kod, 0) << prvni.chyby.toStdString();
     const struct {
         const char* nazev;
         QStringList argumenty;
         QString zprava;
         QString slozkaDat;  // the unit's data folder, when there is one
         int kod;
+        bool bezZapisu = false;
     } pripady[] = {
         {"folder without a store", {"--program-folder", dir.File("program"), prazdna},
          QString::fromUtf8("Nebyla vybrána žádná databáze."), prazdna, 1},
@@ -493,11 +511,14 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
          {"--program-folder", dir.File("lite/program"), dir.File("lite/data/LHC")},
          QString::fromUtf8("Chybí adresář číselníků !"), dir.File("lite/data/LHC"), 1},
         {"unknown option", {"--nic"}, QString::fromUtf8("Použití: compute-unit"), {}, 2},
+        {"a unit computed before, nothing writable", hotovy,
+         QString::fromUtf8("Nelze zapsat do souboru ") + dir.File("hotovy/data/LHC/Tabulky/Quib.ini"),
+         dir.File("hotovy/data/LHC"), 1, true},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
         const QStringList pred = SnimekSlozky(c.slozkaDat);
-        const Beh b = Spust(c.argumenty, dir.Path());
+        const Beh b = Spust(c.argumenty, dir.Path(), QProcessEnvironment::systemEnvironment(), c.bezZapisu);
         EXPECT_EQ(b.kod, c.kod);
         EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
         // No message of a table or object file the store lacks comes before it.
