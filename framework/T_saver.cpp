@@ -36,7 +36,9 @@ void OpenForSave(QSaveFile& file, const QString& name)
 
 void CommitSave(QSaveFile& file, const QString& name)
 {
-    if (!file.commit())
+    // What is still buffered must reach the new file before it replaces the
+    // old one: a write refused there would otherwise leave it short.
+    if (!file.flush() || !file.commit())
         throw EFCreateError(QStringLiteral("Cannot create file \"") + name + QStringLiteral("\". ")
                             + file.errorString());
 }

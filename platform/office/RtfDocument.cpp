@@ -186,8 +186,10 @@ QByteArray RtfDocument::ToRtf() const
 
 void RtfDocument::Save(const QString& path) const
 {
+    // Every byte reaches the new file before it replaces the old one.
+    const QByteArray bytes = ToRtf();
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(ToRtf()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit())
         throw EInOutError(QString::fromUtf8("Soubor %1 nelze zapsat.").arg(path));
 }
 

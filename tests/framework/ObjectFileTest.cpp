@@ -820,6 +820,15 @@ TEST_F(ObjectFileTest, FailedSaveKeepsThePreviousFile)
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{"cil.kru"});  // no temporary file left
 
     EXPECT_THROW(Save(good.get(), dir.File("neni/slozka.kru")), EFCreateError);
+
+    // Bytes the system refuses on the way (a full disk).
+    good->SetName("Jiny");
+    {
+        const lhp::test::ScopedNoFileBytes nic;
+        EXPECT_THROW(Save(good.get(), file), EFCreateError);
+    }
+    EXPECT_EQ(dir.Read("cil.kru"), before);
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{"cil.kru"});
 }
 
 // ---- the older form ----

@@ -3,10 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "tests/support/Scoped.h"
@@ -159,16 +155,7 @@ TEST(IniFile, AWriteRefusedOnTheWayKeepsTheFile)
     const QString sekce = QStringLiteral("Vypoctene LHC");
     bool jednotlive = true, skupina = true;
     {
-        rlimit puvodni{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &puvodni), 0);
-        const auto predtim = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit nic = puvodni;
-        nic.rlim_cur = 0;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nic), 0);
-        const test::AtScopeExit zpet([&] {
-            setrlimit(RLIMIT_FSIZE, &puvodni);
-            std::signal(SIGXFSZ, predtim);
-        });
+        const test::ScopedNoFileBytes nic;
         jednotlive = ini.WriteString(sekce, QStringLiteral("A1_LHC_NAZ"), QStringLiteral("Test"));
         skupina = ini.WriteTogether([&] { ini.DeleteKey(sekce, QStringLiteral("A1_LHC_KOD")); });
     }

@@ -7,9 +7,12 @@
 #include "platform/Exception.h"
 #include "tests/support/LibreOffice.h"
 #include "tests/support/RtfReader.h"
+#include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 using lhp::office::RtfAlignment;
 using lhp::office::RtfDocument;
@@ -184,6 +187,19 @@ TEST(RtfDocument, SaveReplacesTheFileWholeOrRaises)
     } catch (const EInOutError& e) {
         EXPECT_TRUE(e.Message.contains(spatne)) << e.Message.toStdString();
     }
+
+    // Bytes the system refuses on the way (a full disk): it raises, and the
+    // file keeps its bytes.
+    const QByteArray pred = d.ToRtf();
+    d.AddLine(QStringLiteral("more"));
+    {
+        const lhp::test::ScopedNoFileBytes nic;
+        EXPECT_THROW(d.Save(soubor), EInOutError);
+    }
+    QFile g(soubor);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), pred);
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.rtf")});
 }
 
 TEST(RtfDocument, LibreOfficeOpensIt)

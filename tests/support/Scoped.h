@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 #include <utility>
 
@@ -59,6 +62,31 @@ public:
 
 private:
     QString saved_;
+};
+
+// While it lives, the system refuses every byte written into a file of the
+// process, as on a full disk, whoever runs it: opening and creating files
+// still work. A refused write fails instead of ending the process.
+class ScopedNoFileBytes {
+public:
+    ScopedNoFileBytes() : signal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~ScopedNoFileBytes()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    ScopedNoFileBytes(const ScopedNoFileBytes&) = delete;
+    ScopedNoFileBytes& operator=(const ScopedNoFileBytes&) = delete;
+
+private:
+    void (*signal_)(int);
+    rlimit saved_{};
 };
 
 }  // namespace lhp::test
