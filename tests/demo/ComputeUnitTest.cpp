@@ -514,6 +514,8 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
         {"a unit computed before, nothing writable", hotovy,
          QString::fromUtf8("Nelze zapsat do souboru ") + dir.File("hotovy/data/LHC/Tabulky/Quib.ini"),
          dir.File("hotovy/data/LHC"), 1, true},
+        {"a new demo, nothing writable", {"--out", dir.File("nova")},
+         QString::fromUtf8("/.lhp-demo nelze zapsat"), {}, 1, true},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -529,6 +531,9 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
             EXPECT_EQ(SnimekSlozky(c.slozkaDat), pred);
         }
     }
+    // A mark that could not be written whole is not left behind: a short
+    // one would name too little of the demo for a later run.
+    EXPECT_FALSE(QFileInfo::exists(dir.File("nova/.lhp-demo")));
 }
 
 // The demo unit is written only into a new or empty folder or into one that

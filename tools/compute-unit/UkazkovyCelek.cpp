@@ -50,7 +50,10 @@ void ZapisZnacku(const QString& koren, const QStringList& polozky)
                           .toUtf8();
     for (const QString& p : polozky)
         text += p.toUtf8() + '\n';
-    if (!znacka.open(QIODevice::WriteOnly) || znacka.write(text) < 0 || !znacka.commit())
+    // Every byte reaches the new mark before it replaces the old one: a
+    // short mark would name too little of the demo.
+    if (!znacka.open(QIODevice::WriteOnly) || znacka.write(text) != text.size() || !znacka.flush()
+        || !znacka.commit())
         throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(znacka.fileName()));
 }
 
@@ -172,7 +175,8 @@ void ZapisObjULT(const QString& zdroj, const QString& program)
         throw Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(cil));
     for (const QString& soubor : z.entryList(QDir::Files, QDir::Name)) {
         QFile f(QDir(cil).filePath(soubor));
-        if (!f.open(QIODevice::WriteOnly) || f.write(Precti(z.filePath(soubor))) < 0)
+        const QByteArray obsah = Precti(z.filePath(soubor));
+        if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size() || !f.flush())
             throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(f.fileName()));
     }
 }
