@@ -39,19 +39,7 @@ namespace {
 // The demo's DB98 store as the build wrote it, copied under `koren`.
 lhp::fixtures::StoreEnvironment KopieUkazky(const QString& koren, const lhp::fixtures::StoreDescription&)
 {
-    const QString z = QStringLiteral(LHP_DEMO_DIR "/db98");
-    QDirIterator it(z, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString soubor = it.next();
-        const QString cil = QDir(koren).filePath(QDir(z).relativeFilePath(soubor));
-        QDir().mkpath(QFileInfo(cil).absolutePath());
-        QFile::copy(soubor, cil);
-    }
-    lhp::fixtures::StoreEnvironment env;
-    env.program = koren + QStringLiteral("/program");
-    env.data = koren + QStringLiteral("/data/LHC");
-    env.phs = koren + QStringLiteral("/data/PHS");
-    return env;
+    return lhp::test::KopieStoreUkazky(QStringLiteral(LHP_DEMO_DIR "/db98"), koren);
 }
 
 // Every file under a folder, by path, with its bytes and time of change;

@@ -1,7 +1,6 @@
-// The program-wide settings that loading and computing a unit change (the
-// globals, the loaded unit, the database folders, the store kind and the
-// bark switch), put back when the guard ends: for tests that run the
-// headless entry in their own process.
+// What the tests that load and compute a unit in their own process share:
+// the program-wide settings that loading and computing change, put back
+// afterwards, and a copy of one of the demo's stores as the build wrote it.
 #pragma once
 
 #include "app/Uquibglo.h"
@@ -11,10 +10,37 @@
 #include "platform/DatabaseSession.h"
 #include "storage/Sp_ovr.h"
 
+#include "tests/fixtures/store/StoreFixture.h"
 #include "tests/support/Scoped.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 namespace lhp::test {
 
+// The store in the folder `z` (a demo store of the build tree: "program",
+// "data/LHC", "data/PHS") copied under `koren`.
+inline fixtures::StoreEnvironment KopieStoreUkazky(const QString& z, const QString& koren)
+{
+    QDirIterator it(z, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString soubor = it.next();
+        const QString cil = QDir(koren).filePath(QDir(z).relativeFilePath(soubor));
+        QDir().mkpath(QFileInfo(cil).absolutePath());
+        QFile::copy(soubor, cil);
+    }
+    fixtures::StoreEnvironment env;
+    env.program = koren + QStringLiteral("/program");
+    env.data = koren + QStringLiteral("/data/LHC");
+    env.phs = koren + QStringLiteral("/data/PHS");
+    return env;
+}
+
+// The loading and computing settings of the program, put back when the
+// guard ends: the globals, the loaded unit, the database folders, the store
+// kind and the bark switch.
 class UlozeneNastaveni {
 public:
     UlozeneNastaveni()

@@ -18,6 +18,7 @@
 #include "reports/Uquib4.h"
 #include "reports/Uquib5.h"
 
+#include "tests/export/TextyVystupu.h"
 #include "tests/reports/ComputedUnit.h"
 
 #include <QDir>
@@ -171,42 +172,9 @@ protected:
         w.PlatnostLHP = QStringLiteral("2021-2030");
     }
 
-    // Every text the print-all step of a table puts on paper, trimmed.
-    QStringList Tisk(const std::function<void(bool&)>& krok)
-    {
-        auto tiskarna = std::make_shared<Tiskarna96>();
-        lhp::SetPrinter(tiskarna);
-        tiskarna->BeginDoc();
-        bool pokracovat = true;
-        krok(pokracovat);
-        tiskarna->EndDoc();
-        EXPECT_TRUE(pokracovat);
-        QStringList texty;
-        for (const lhp::DrawnItem& i : tiskarna->platno_.Items())
-            if (i.kind == lhp::DrawnItem::Kind::Text)
-                texty << i.text.trimmed();
-        lhp::SetPrinter(nullptr);
-        ZavriVsechnyFormulare();
-        return texty;
-    }
-
-    // Every cell text of a Word document of the work folder, trimmed.
-    QStringList Word(const QString& soubor)
-    {
-        auto d = lhp::office::WordDocument::Open(glo.AdresarPracovni + soubor);
-        QStringList texty;
-        for (int t = 1; t <= d->Tables().Count(); ++t) {
-            const lhp::office::WordTable tab = d->Tables().Item(t);
-            for (int r = 1; r <= tab.RowsCount(); ++r)
-                for (int c = 1; c <= tab.CellsCount(r); ++c) {
-                    QString s = tab.Cell(r, c).Text();
-                    if (s.endsWith(QStringLiteral("\r\x07")))
-                        s.chop(2);
-                    texty << s.trimmed();
-                }
-        }
-        return texty;
-    }
+    // The texts of a print-all step and of a Word document of the work folder.
+    QStringList Tisk(const std::function<void(bool&)>& krok) { return lhp::test::TextyTisku(krok); }
+    QStringList Word(const QString& soubor) { return lhp::test::TextyWordu(glo.AdresarPracovni + soubor); }
 };
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "tools/compute-unit/UkazkovyCelek.h"
 
 #include "tests/app/UlozeneNastaveni.h"
-#include "tests/reports/RecordedPage.h"
+#include "tests/export/TextyVystupu.h"
 #include "tests/storage/StoreEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -40,31 +40,16 @@ using lhp::test::ProstrediUloziste;
 
 namespace {
 
-// One of the demo's stores as the build wrote it, copied under `koren`.
-lhp::fixtures::StoreEnvironment Kopie(const QString& z, const QString& koren)
-{
-    QDirIterator it(z, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString soubor = it.next();
-        const QString cil = QDir(koren).filePath(QDir(z).relativeFilePath(soubor));
-        QDir().mkpath(QFileInfo(cil).absolutePath());
-        QFile::copy(soubor, cil);
-    }
-    lhp::fixtures::StoreEnvironment env;
-    env.program = koren + QStringLiteral("/program");
-    env.data = koren + QStringLiteral("/data/LHC");
-    env.phs = koren + QStringLiteral("/data/PHS");
-    return env;
-}
-
+// The demo's DB98 store and its SQLite twin as the build wrote them, and
+// a description written as either store, under `koren`.
 lhp::fixtures::StoreEnvironment KopieDb98(const QString& koren, const lhp::fixtures::StoreDescription&)
 {
-    return Kopie(QStringLiteral(LHP_DEMO_DIR "/db98"), koren);
+    return lhp::test::KopieStoreUkazky(QStringLiteral(LHP_DEMO_DIR "/db98"), koren);
 }
 
 lhp::fixtures::StoreEnvironment KopieSqlite(const QString& koren, const lhp::fixtures::StoreDescription&)
 {
-    return Kopie(QStringLiteral(LHP_DEMO_DIR "/sqlite"), koren);
+    return lhp::test::KopieStoreUkazky(QStringLiteral(LHP_DEMO_DIR "/sqlite"), koren);
 }
 
 lhp::fixtures::StoreEnvironment PopisDb98(const QString& koren, const lhp::fixtures::StoreDescription& d)
@@ -176,46 +161,9 @@ protected:
         lhp::SetPagePictureFactory(nullptr);
     }
 
-    // Every text the print-all step puts on paper, trimmed.
-    QStringList Tisk(const std::function<void(bool&)>& krok)
-    {
-        auto tiskarna = std::make_shared<Tiskarna96>();
-        lhp::SetPrinter(tiskarna);
-        tiskarna->BeginDoc();
-        bool pokracovat = true;
-        krok(pokracovat);
-        tiskarna->EndDoc();
-        EXPECT_TRUE(pokracovat);
-        QStringList texty;
-        for (const lhp::DrawnItem& i : tiskarna->platno_.Items())
-            if (i.kind == lhp::DrawnItem::Kind::Text)
-                texty << i.text.trimmed();
-        lhp::SetPrinter(nullptr);
-        ZavriVsechnyFormulare();
-        return texty;
-    }
-
-    // Every cell text of a Word document of the work folder, trimmed.
-    QStringList Word(const QString& soubor)
-    {
-        auto d = lhp::office::WordDocument::Open(glo.AdresarPracovni + soubor);
-        QStringList texty;
-        if (!d) {
-            ADD_FAILURE() << "no document " << soubor.toStdString();
-            return texty;
-        }
-        for (int t = 1; t <= d->Tables().Count(); ++t) {
-            const lhp::office::WordTable tab = d->Tables().Item(t);
-            for (int r = 1; r <= tab.RowsCount(); ++r)
-                for (int c = 1; c <= tab.CellsCount(r); ++c) {
-                    QString s = tab.Cell(r, c).Text();
-                    if (s.endsWith(QStringLiteral("\r\x07")))
-                        s.chop(2);
-                    texty << s.trimmed();
-                }
-        }
-        return texty;
-    }
+    // The texts of a print-all step and of a Word document of the work folder.
+    QStringList Tisk(const std::function<void(bool&)>& krok) { return lhp::test::TextyTisku(krok); }
+    QStringList Word(const QString& soubor) { return lhp::test::TextyWordu(glo.AdresarPracovni + soubor); }
 };
 
 }  // namespace
