@@ -95,9 +95,9 @@ QString Cislo(double v, int desetin)
 // A column of a total record and the decimals it is shown with; a figure
 // that adds two columns names the second too.
 struct Sloupec {
-    const char* jmeno;
+    QByteArray jmeno;
     int desetin;
-    const char* druhy = nullptr;
+    QByteArray druhy = {};
 };
 
 // The total records of a work table and the columns its outputs show.
@@ -130,7 +130,7 @@ QStringList Ocekavane(const QString& soubor, const Soucty& s, const std::vector<
         if (!s.jeSoucet(*t))
             continue;
         for (const Sloupec& c : sloupce)
-            if (const double v = Hodnota(*t, c.jmeno) + (c.druhy ? Hodnota(*t, c.druhy) : 0.0);
+            if (const double v = Hodnota(*t, c.jmeno.constData()) + (c.druhy.isEmpty() ? 0.0 : Hodnota(*t, c.druhy.constData()));
                 std::round(v * std::pow(10, c.desetin)) > 0)
                 o << Cislo(v, c.desetin);
     }
@@ -140,12 +140,9 @@ QStringList Ocekavane(const QString& soubor, const Soucty& s, const std::vector<
 
 std::vector<Sloupec> Tridy(const char* pripona)
 {
-    static std::vector<QByteArray> jmena;
     std::vector<Sloupec> s;
-    for (int k = 1; k <= 17; ++k) {
-        jmena.push_back(QStringLiteral("VS%1%2").arg(k, 2, 10, QLatin1Char('0')).arg(QLatin1String(pripona)).toLatin1());
-        s.push_back({jmena.back().constData(), 2});
-    }
+    for (int k = 1; k <= 17; ++k)
+        s.push_back({QStringLiteral("VS%1%2").arg(k, 2, 10, QLatin1Char('0')).arg(QLatin1String(pripona)).toLatin1(), 2});
     return s;
 }
 
