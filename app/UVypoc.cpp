@@ -62,9 +62,12 @@ lhp::IniFile QuibIni()
     return lhp::IniFile(SouborVeSlozce(QuibGlo().AdresarPracovni, QStringLiteral("Quib.ini")));
 }
 
-// A write of "Quib.ini" that failed ends the run.
+// A write of "Quib.ini" that failed ends the run; so does a file that is
+// there but cannot be read, which no write replaces.
 void Zapsano(bool ok, const lhp::IniFile& quib)
 {
+    if (quib.Unreadable())
+        throw EInOutError(QString::fromUtf8("Nelze přečíst soubor ") + quib.FileName());
     if (!ok)
         throw EInOutError(QString::fromUtf8("Nelze zapsat do souboru ") + quib.FileName());
 }

@@ -32,8 +32,10 @@
 //   computed unit.
 // - A write of "Quib.ini" that fails (that removal, "DatetimeName", the
 //   keys at the end) fails the run with "Nelze zapsat do souboru " and the
-//   file; the removal comes before any work table is touched, so a run that
-//   cannot make it leaves the work folder as it was.
+//   file; a "Quib.ini" that is there but cannot be read, which no write
+//   replaces, with "Nelze přečíst soubor " and the file. The removal comes
+//   before any work table is touched, so a run that cannot make it leaves
+//   the work folder as it was.
 // - Whether a run is complete is the run's own answer (`Vypocet`,
 //   `SpustVypocet`), never a key of "Quib.ini", which an earlier run may
 //   have left.

@@ -7,6 +7,10 @@
 
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace lhp {
 
 namespace {
@@ -54,10 +58,20 @@ void IniFile::Reload()
     codepage_ = Codepage::Utf8;
     bom_ = false;
     pending_ = false;  // the file as it is now
+    unreadable_ = false;
     QFile f(fileName_);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        // Only a file that is not there reads as empty.
+        struct stat st;
+        unreadable_ = ::stat(QFile::encodeName(fileName_).constData(), &st) == 0 || errno != ENOENT;
         return;
-    const TextFileContent content = DecodeTextFile(f.readAll(), Codepage::Windows1250);
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        unreadable_ = true;
+        return;
+    }
+    const TextFileContent content = DecodeTextFile(bytes, Codepage::Windows1250);
     codepage_ = content.codepage;
     bom_ = content.bom;
     const QString& text = content.text;
@@ -180,7 +194,7 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
         const QString& t = lines_[k].text;
         const QString newText = t.left(t.indexOf(QLatin1Char('='))) + QLatin1Char('=') + value;
         if (newText == t)
-            return true;
+            return Unchanged();
         lines_[k].text = newText;
         return Changed();
     }
@@ -265,7 +279,7 @@ bool IniFile::EraseSection(const QString& section)
 {
     const int s = FindSection(section);
     if (s < 0)
-        return true;
+        return Unchanged();
     lines_.remove(s, SectionEnd(s) - s);
     return Changed();
 }
@@ -274,12 +288,17 @@ bool IniFile::DeleteKey(const QString& section, const QString& key)
 {
     const int s = FindSection(section);
     if (s < 0)
-        return true;
+        return Unchanged();
     const int k = FindKey(s, key);
     if (k < 0)
-        return true;
+        return Unchanged();
     lines_.remove(k);
     return Changed();
+}
+
+bool IniFile::Unchanged() const
+{
+    return together_ || !unreadable_;
 }
 
 bool IniFile::Changed()
@@ -303,7 +322,7 @@ bool IniFile::WriteTogether(const std::function<void()>& writes)
         together_ = false;
         const bool changed = pending_;
         pending_ = false;
-        return !changed || Save();
+        return !unreadable_ && (!changed || Save());
     };
     try {
         writes();
@@ -321,6 +340,8 @@ bool IniFile::Save()
         text += l.text;
         text += l.end;
     }
+    if (unreadable_)
+        return false;
     QSaveFile f(fileName_);
     if (!FileWriteAllowed(fileName_) || !f.open(QIODevice::WriteOnly))
         return false;

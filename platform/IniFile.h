@@ -8,6 +8,11 @@
 // file and a later run see it and a stop loses nothing, through a temporary
 // file renamed over the old one. A group of keys that belong together can go
 // to disk together instead (WriteTogether): one such file for the group.
+//
+// A file that is there but cannot be read (its rights, a read error, a
+// folder of that name) is not an empty file: reads give the defaults, but
+// no write, key removal or group replaces it; each answers false and the
+// file keeps its bytes. Only a file that does not exist is created.
 #pragma once
 
 #include <QString>
@@ -53,6 +58,10 @@ public:
     // Reads the file again (another program may have changed it).
     void Reload();
 
+    // True when the file is there but could not be read at the last
+    // (re)load: every write then answers false.
+    bool Unreadable() const { return unreadable_; }
+
     Codepage Encoding() const { return codepage_; }
 
 private:
@@ -66,12 +75,16 @@ private:
     bool Save();
     // Save, or only noted inside WriteTogether.
     bool Changed();
+    // The answer of a write that changed nothing: true, unless the file
+    // could not be read and so cannot be written either.
+    bool Unchanged() const;
     QString LineEnd() const;
 
     QString fileName_;
     QList<Line> lines_;
     Codepage codepage_ = Codepage::Utf8;
     bool bom_ = false;
+    bool unreadable_ = false;
     bool together_ = false;  // inside WriteTogether
     bool pending_ = false;   // changed inside it, not yet written
 };

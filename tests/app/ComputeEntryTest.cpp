@@ -6,6 +6,7 @@
 
 #include "tests/app/UlozeneNastaveni.h"
 #include "tests/storage/StoreEnvironment.h"
+#include "tests/support/FilesOwner.h"
 #include "tests/support/Scoped.h"
 
 #include "forest_base/ELesObec.h"
@@ -28,7 +29,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
+using lhp::test::AsFilesOwner;
 using lhp::test::AtScopeExit;
 using lhp::test::ProstrediUloziste;
 using lhp::test::ScopedValue;
@@ -230,21 +233,28 @@ TEST(ComputeEntry, ARunThatCannotWriteFailsWhateverAnEarlierRunRecorded)
         };
     };
     const QString nelze = QString::fromUtf8("Nelze zapsat do souboru ") + quib;
+    const QString necitelny = QString::fromUtf8("Nelze přečíst soubor ") + quib;
+    const auto nic = [](const QString&) { return false; };
     const struct {
         const char* nazev;
         std::function<bool(const QString&)> odmitnuty;  // a file whose writes are refused
         int propustenychQuib;                            // writes of "Quib.ini" let through first
         QString zprava;
         bool slozkaJakByla;  // else "Quib.ini" names no computed unit
+        // "Quib.ini" given these rights, the run tried as the files' owner
+        // (not with the rights of root the tests run with).
+        std::optional<QFile::Permissions> pravaQuib = std::nullopt;
     } pripady[] = {
         {"Quib.ini", jmenem("Quib.ini"), 0, nelze, true},
         {"the whole work folder", [&](const QString& c) { return QFileInfo(c).absolutePath() == prac; }, 0, nelze,
          true},
         {"Quib.ini after the keys are removed", jmenem("Quib.ini"), 1, nelze, false},
-        {"a work table", jmenem("TABVYCHO.DB"), 0,
+        {"a work table", jmenem("TABVYCHO.DB.new"), 0,
          QStringLiteral("Soubor TABVYCHO.DB.new nelze zapsat: Permission denied"), false},
-        {"table 1, written last", jmenem("TABULKA1.DB"), 0,
+        {"table 1, written last", jmenem("TABULKA1.DB.new"), 0,
          QStringLiteral("Soubor TABULKA1.DB.new nelze zapsat: Permission denied"), false},
+        {"Quib.ini that cannot be read (mode 000)", nic, 0, necitelny, true, QFile::Permissions()},
+        {"Quib.ini that can only be written (mode 200)", nic, 0, necitelny, true, QFile::WriteOwner},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -269,8 +279,26 @@ TEST(ComputeEntry, ARunThatCannotWriteFailsWhateverAnEarlierRunRecorded)
         });
         AtScopeExit bezHaku([] { lhp::SetFileWriteHook(nullptr); });
         env.Ui().Clear();
+        const QByteArray quibPred = Obsah(quib);
+        const QFile::Permissions pravaPred = QFile::permissions(quib);
+        std::optional<AsFilesOwner> vlastnik;
+        if (p.pravaQuib) {
+            ASSERT_TRUE(QFile::setPermissions(quib, *p.pravaQuib));
+            vlastnik.emplace();
+            if (!vlastnik->Active()) {
+                vlastnik.reset();
+                QFile::setPermissions(quib, pravaPred);
+                ADD_FAILURE() << "the rights of root cannot be given up here";
+                continue;
+            }
+        }
 
         const TVypocetCelku v = SpoctiCelek();
+        vlastnik.reset();
+        if (p.pravaQuib) {
+            ASSERT_TRUE(QFile::setPermissions(quib, pravaPred));
+            EXPECT_TRUE(Obsah(quib) == quibPred) << "Quib.ini was replaced";
+        }
         EXPECT_FALSE(v.ok);
         EXPECT_TRUE(v.tabulky.empty());
         EXPECT_TRUE(env.Ui().Messages().contains(p.zprava)) << env.Ui().Messages().join('|').toStdString();

@@ -5,6 +5,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "tests/support/FilesOwner.h"
 #include "tests/support/Scoped.h"
 #include "tests/support/TempDir.h"
 
@@ -163,4 +164,85 @@ TEST(IniFile, AWriteRefusedOnTheWayKeepsTheFile)
     EXPECT_FALSE(skupina);
     EXPECT_EQ(tmp.Read(QStringLiteral("Quib.ini")), original);
     EXPECT_EQ(QDir(tmp.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Quib.ini")});
+}
+
+// A file that is there but cannot be read (tried as its owner, not with the
+// rights of root the tests run with) is not an empty file: reads give the
+// defaults, and no write, removal or group replaces it with a file of only
+// the keys just written. Once it can be read again, writing works as ever.
+TEST(IniFile, AFileThatCannotBeReadIsNotReplaced)
+{
+    const QString sekce = QStringLiteral("Vypoctene LHC");
+    const QByteArray original = "[Vypoctene LHC]\r\nA1_LHC_KOD=990001\r\nDatetimeName=2026121418\r\n";
+    const struct {
+        const char* nazev;
+        std::function<bool(IniFile&)> zapis;
+    } zapisy[] = {
+        {"a new key", [&](IniFile& i) { return i.WriteString(sekce, QStringLiteral("A1_LHC_NAZ"), QStringLiteral("X")); }},
+        {"a key of a new section",
+         [](IniFile& i) { return i.WriteInteger(QStringLiteral("Program"), QStringLiteral("Verze"), 2); }},
+        {"a key it holds", [&](IniFile& i) { return i.WriteBool(sekce, QStringLiteral("A1_LHC_KOD"), true); }},
+        {"the removal of a key", [&](IniFile& i) { return i.DeleteKey(sekce, QStringLiteral("A1_LHC_KOD")); }},
+        {"the removal of a section", [&](IniFile& i) { return i.EraseSection(sekce); }},
+        {"a group of removals",
+         [&](IniFile& i) {
+             return i.WriteTogether([&] {
+                 i.DeleteKey(sekce, QStringLiteral("A1_LHC_KOD"));
+                 i.DeleteKey(sekce, QStringLiteral("A1_LHC_NAZ"));
+             });
+         }},
+        {"a group that writes a key", [&](IniFile& i) {
+             return i.WriteTogether([&] { i.WriteString(sekce, QStringLiteral("DatetimeName"), QStringLiteral("1")); });
+         }},
+    };
+    const struct {
+        const char* nazev;
+        QFile::Permissions prava;
+    } soubory[] = {
+        {"mode 000", {}},
+        {"write-only (mode 200)", QFile::WriteOwner},
+    };
+    for (const auto& s : soubory) {
+        for (const auto& z : zapisy) {
+            SCOPED_TRACE(std::string(s.nazev) + ", " + z.nazev);
+            test::TempDir tmp;
+            const QString path = tmp.Write(QStringLiteral("Quib.ini"), original);
+            ASSERT_TRUE(QFile::setPermissions(path, s.prava));
+            bool odpoved = true;
+            {
+                const test::AsFilesOwner vlastnik;
+                if (!vlastnik.Active())
+                    GTEST_SKIP() << "the rights of root cannot be given up here";
+                IniFile ini(path);
+                EXPECT_TRUE(ini.Unreadable());
+                EXPECT_EQ(ini.ReadString(sekce, QStringLiteral("A1_LHC_KOD"), QStringLiteral("-")), QStringLiteral("-"));
+                odpoved = z.zapis(ini);
+            }
+            EXPECT_FALSE(odpoved);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            EXPECT_EQ(tmp.Read(QStringLiteral("Quib.ini")), original);
+            EXPECT_EQ(QDir(tmp.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Quib.ini")});
+        }
+    }
+
+    // A folder of that name is no file to replace either; a file readable
+    // again after a reload is written as ever.
+    test::TempDir tmp;
+    const QString slozka = tmp.MakeDir(QStringLiteral("Quib.ini"));
+    IniFile ini(slozka);
+    EXPECT_TRUE(ini.Unreadable());
+    EXPECT_FALSE(ini.WriteString(sekce, QStringLiteral("A1_LHC_KOD"), QStringLiteral("1")));
+    EXPECT_TRUE(QFileInfo(slozka).isDir());
+    const QString path = tmp.Write(QStringLiteral("Jiny.ini"), original);
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+    {
+        const test::AsFilesOwner vlastnik;
+        IniFile znovu(path);
+        EXPECT_TRUE(znovu.Unreadable());
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        znovu.Reload();
+        EXPECT_FALSE(znovu.Unreadable());
+        EXPECT_TRUE(znovu.DeleteKey(sekce, QStringLiteral("A1_LHC_KOD")));
+    }
+    EXPECT_EQ(tmp.Read(QStringLiteral("Jiny.ini")), QByteArray("[Vypoctene LHC]\r\nDatetimeName=2026121418\r\n"));
 }
