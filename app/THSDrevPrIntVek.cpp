@@ -117,7 +117,7 @@ void THSDrevPrIntVek::UlozDoTabulky(const QStringList& SezDrev, const QString& k
         return;
     // The old table goes whole, its .DB with its .PX and any other file of
     // it (found without regard to letter case).
-    lhp::RemoveParadoxTable(lhp::ResolveCase(slozka + lhp::kPathSeparator + QStringLiteral("PRUMZAKM.DB")));
+    lhp::RemoveParadoxTableOrFail(lhp::ResolveCase(slozka + lhp::kPathSeparator + QStringLiteral("PRUMZAKM.DB")));
 
     std::unique_ptr<lhp::Dataset> t = lhp::NewTable(slozka + lhp::kPathSeparator + QStringLiteral("PRUMZAKM.DB"));
     lhp::FieldDefs& pole = t->GetFieldDefs();

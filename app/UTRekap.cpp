@@ -87,17 +87,11 @@ constexpr int kCleneniProrezavky = 0;  // cleaning: values 0 to 7
 constexpr int kCleneniProbirky = 8;    // thinning: values 8 to 15
 constexpr int kVekDo40 = 40;
 
-// Deletes a work table whole, its .DB with any other file of it (found
-// without regard to letter case).
-void SmazSoubor(const QString& cesta)
-{
-    lhp::RemoveParadoxTable(cesta);
-}
-
 template <size_t N>
 void ZalozTabulku(const QString& jmeno, const Sloupec (&sloupce)[N])
 {
-    SmazSoubor(lhp::SessionTablePath(jmeno, kQuibPracovni, QStringLiteral(".DB")));
+    // The old table goes whole, its .DB with any other file of it.
+    lhp::RemoveParadoxTableOrFail(lhp::SessionTablePath(jmeno, kQuibPracovni, QStringLiteral(".DB")));
     std::unique_ptr<lhp::Dataset> tab = lhp::NewTable(jmeno, kQuibPracovni);
     lhp::FieldDefs& pole = tab->GetFieldDefs();
     pole.Clear();

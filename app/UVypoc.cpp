@@ -503,7 +503,7 @@ bool TFVypoc::Dokonceni()
 void TFVypoc::UlozPlochy(TSeznPlo& seznam, const QString& tabulka, std::unique_ptr<lhp::Dataset>& tab,
                          const std::vector<QString*>& texty)
 {
-    lhp::RemoveParadoxTable(lhp::SessionTablePath(tabulka, kQuibPracovni, QStringLiteral(".DB")));
+    lhp::RemoveParadoxTableOrFail(lhp::SessionTablePath(tabulka, kQuibPracovni, QStringLiteral(".DB")));
     tab = lhp::NewTable(tabulka, kQuibPracovni);
     lhp::FieldDefs& pole = tab->GetFieldDefs();
     pole.Clear();
@@ -585,7 +585,7 @@ void TFVypoc::PridejCasVyp(const QString& radek, bool novy)
 void TFVypoc::ZalozProbProc()
 {
     const QString cesta = slozkaLadeni_ + lhp::kPathSeparator + QStringLiteral("PROBPROC.DB");
-    lhp::RemoveParadoxTable(cesta);
+    lhp::RemoveParadoxTableOrFail(cesta);
     TabPrumZakm = lhp::NewTable(cesta);
     lhp::FieldDefs& pole = TabPrumZakm->GetFieldDefs();
     pole.Clear();

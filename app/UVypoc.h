@@ -36,6 +36,10 @@
 //   replaces, with "Nelze přečíst soubor " and the file. The removal comes
 //   before any work table is touched, so a run that cannot make it leaves
 //   the work folder as it was.
+// - A work table whose old files cannot all be removed (an index that
+//   cannot be deleted) fails the run with "Soubor ... nelze odstranit"
+//   before its new table is written, so that no old index is left beside a
+//   new table.
 // - Whether a run is complete is the run's own answer (`Vypocet`,
 //   `SpustVypocet`), never a key of "Quib.ini", which an earlier run may
 //   have left.

@@ -59,7 +59,7 @@ void ZalozTabulku(std::unique_ptr<lhp::Dataset>& tab, const QString& jmeno,
 {
     if (tab && tab->Active())
         tab->Close();
-    lhp::RemoveParadoxTable(CestaPracovni(jmeno + QStringLiteral(".DB")));
+    lhp::RemoveParadoxTableOrFail(CestaPracovni(jmeno + QStringLiteral(".DB")));
     tab = lhp::NewTable(jmeno + QStringLiteral(".DB"), kQuibPracovni);
     definuj(tab->GetFieldDefs());
     tab->CreateTable();

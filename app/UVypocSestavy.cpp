@@ -119,7 +119,7 @@ const QString kIndexGenKl = QStringLiteral("Okres;Majetek;LesObl;Drev;Odd;Dil;Po
 // file of it (names matched without regard to letter case).
 void SmazTabulku(const QString& jmeno)
 {
-    lhp::RemoveParadoxTable(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
+    lhp::RemoveParadoxTableOrFail(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
 }
 
 // A new empty table of the columns in the work folder, closed.

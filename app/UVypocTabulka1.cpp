@@ -179,7 +179,7 @@ int32_t Zaokrouhli(double x)
 void ZalozTabulku(std::unique_ptr<lhp::Dataset>& tab, const QString& jmeno,
                   const std::vector<std::pair<QString, int>>& textove, const std::vector<QString>& realne)
 {
-    lhp::RemoveParadoxTable(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
+    lhp::RemoveParadoxTableOrFail(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
     tab = lhp::NewTable(jmeno + QStringLiteral(".DB"), kQuibPracovni);
     lhp::FieldDefs& pole = tab->GetFieldDefs();
     pole.Clear();

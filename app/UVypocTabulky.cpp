@@ -45,7 +45,7 @@ struct Sloupec {
 // file of it) and creates it with the columns, opened for exclusive use.
 void ZalozTabulku(std::unique_ptr<lhp::Dataset>& tab, const QString& jmeno, const std::vector<Sloupec>& sloupce)
 {
-    lhp::RemoveParadoxTable(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
+    lhp::RemoveParadoxTableOrFail(lhp::SessionTablePath(jmeno + QStringLiteral(".DB"), kQuibPracovni, QStringLiteral(".DB")));
     tab = lhp::NewTable(jmeno + QStringLiteral(".DB"), kQuibPracovni);
     lhp::FieldDefs& pole = tab->GetFieldDefs();
     pole.Clear();

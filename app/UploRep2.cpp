@@ -148,7 +148,7 @@ void TFPloRep2::CreatePloTab(const QString& cesta)
     if (TabPrac && TabPrac->Active())
         TabPrac->Close();
     const QFileInfo soubor(cesta);
-    lhp::RemoveParadoxTable(cesta);
+    lhp::RemoveParadoxTableOrFail(cesta);
     TabPrac = lhp::NewTable(soubor.fileName(), kQuibPracovni);
     DefinujPlochovouTabulku(TabPrac->GetFieldDefs(), true);
     TabPrac->CreateTable();

@@ -464,8 +464,10 @@ void RemoveParadoxSecondaryIndexes(const QString& dbPath)
             dir.remove(name);
 }
 
-bool RemoveParadoxTable(const QString& dbPath)
+bool RemoveParadoxTable(const QString& dbPath, QString* kept)
 {
+    if (kept)
+        kept->clear();
     const QFileInfo fi(dbPath);
     const QDir dir(fi.absolutePath());
     const QRegularExpression re(QStringLiteral("^%1\\.(DB|PX|MB|VAL|[XY]G?[0-9A-F]{1,2})$")
@@ -490,6 +492,8 @@ bool RemoveParadoxTable(const QString& dbPath)
         if (!FileWriteAllowed(from) || !move(from, to)) {
             for (auto it = moved.rbegin(); it != moved.rend(); ++it)
                 move(it->second, it->first);
+            if (kept)
+                *kept = from;
             return false;
         }
         moved.emplace_back(from, to);
@@ -497,6 +501,13 @@ bool RemoveParadoxTable(const QString& dbPath)
     for (const auto& [from, to] : moved)
         QFile::remove(to);
     return true;
+}
+
+void RemoveParadoxTableOrFail(const QString& dbPath)
+{
+    QString kept;
+    if (!RemoveParadoxTable(dbPath, &kept))
+        throw EDatabaseError(QStringLiteral("Soubor %1 nelze odstranit").arg(kept));
 }
 
 ParadoxContent ReadParadoxFile(const QString& path)

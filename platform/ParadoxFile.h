@@ -112,8 +112,15 @@ void RemoveParadoxSecondaryIndexes(const QString& dbPath);
 // the folder; when one cannot be moved, those moved go back and the table
 // stays as it was. False then; true when no file of the table is left (a
 // table without files included). A file the file layer's write hook refuses
-// counts as one that cannot be moved.
-bool RemoveParadoxTable(const QString& dbPath);
+// counts as one that cannot be moved. `kept` (when given) receives the path
+// of the file that could not be moved, empty when none.
+bool RemoveParadoxTable(const QString& dbPath, QString* kept = nullptr);
+
+// RemoveParadoxTable for a table about to be written anew: when the table
+// cannot be removed whole, raises EDatabaseError "Soubor <path> nelze
+// odstranit" naming the file that stays, so that no new table is written
+// beside an old file of it (an index that would not match it).
+void RemoveParadoxTableOrFail(const QString& dbPath);
 
 // The file beside `dbPath` with the same stem and the given extension
 // (".PX", ".MB"), found without regard to case; with the extension in the

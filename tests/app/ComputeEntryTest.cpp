@@ -457,8 +457,11 @@ TEST(ComputeEntry, DeletingTheWorkFilesLeavesNoIndexWithoutItsTable)
 
 // Each writer of the computation removes its old table whole before it
 // creates the table anew: when the creation then fails (the new .DB is
-// refused), no index of the old table is left without its table. The
-// diagnostic folder "prumzakm" exists, so its two tables are written too.
+// refused), no index of the old table is left without its table; when a
+// file of the old table cannot be removed (an old secondary index), the run
+// fails naming it before the new table is written, so that no old index is
+// kept beside a new table. The diagnostic folder "prumzakm" exists, so its
+// two tables are written too.
 TEST(ComputeEntry, AFailedCreationLeavesNoIndexOfTheOldTable)
 {
     const struct {
@@ -489,8 +492,16 @@ TEST(ComputeEntry, AFailedCreationLeavesNoIndexOfTheOldTable)
         }
         return indexy;
     };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.tabulka);
+    const struct {
+        const char* nazev;
+        const char* odmitnuty;  // the refused file of the table
+    } kroky[] = {
+        {"the new table refused", ".DB.new"},
+        {"an old index that cannot be removed", ".Y02"},
+    };
+    for (const auto& p : pripady)
+      for (const auto& k : kroky) {
+        SCOPED_TRACE(std::string(p.tabulka) + ", " + k.nazev);
         ProstrediUloziste env({}, &KopieUkazky);
         UlozeneNastaveni nastaveni;
         const QString ladeni = QDir(env.Env().program).filePath(QStringLiteral("prumzakm"));
@@ -504,17 +515,31 @@ TEST(ComputeEntry, AFailedCreationLeavesNoIndexOfTheOldTable)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("stara");
         }
+        const QString odmitnuty = jmeno + QLatin1String(k.odmitnuty);
         int pokusy = 0;
+        bool novaTabulka = false;
         lhp::SetFileWriteHook([&](const QString& cesta) {
-            if (QFileInfo(cesta).fileName().compare(jmeno + QStringLiteral(".DB.new"), Qt::CaseInsensitive) != 0)
+            const QString soubor = QFileInfo(cesta).fileName();
+            novaTabulka = novaTabulka || soubor.compare(jmeno + QStringLiteral(".DB.new"), Qt::CaseInsensitive) == 0;
+            if (soubor.compare(odmitnuty, Qt::CaseInsensitive) != 0)
                 return true;
             ++pokusy;
             return false;
         });
         AtScopeExit bezHaku([] { lhp::SetFileWriteHook(nullptr); });
+        env.Ui().Clear();
         EXPECT_FALSE(SpoctiCelek().ok);
         EXPECT_GT(pokusy, 0) << "the table was not created";
         EXPECT_EQ(bezTabulky(slozka), QStringList());
+        if (odmitnuty.endsWith(QLatin1String(".Y02"))) {
+            const QString zprava = QStringLiteral("Soubor %1 nelze odstranit").arg(QDir(slozka).filePath(odmitnuty));
+            EXPECT_TRUE(env.Ui().Messages().contains(zprava)) << env.Ui().Messages().join('|').toStdString();
+            EXPECT_FALSE(novaTabulka) << "the new table was written beside the old index";
+            for (const char* pripona : {".DB", ".PX", ".X02", ".Y02"}) {
+                QFile f(QDir(slozka).filePath(jmeno + QLatin1String(pripona)));
+                EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == "stara") << pripona;
+            }
+        }
     }
 }
 
