@@ -258,8 +258,9 @@ TEST_F(LocalSqlTest, SelectsReadParadoxAndDbaseTables)
 // the files of the tables it reads as they are, even when an index does not
 // match its table (one an opening for writing would rebuild), and answers
 // from the table's rows; an UPDATE of such a table still writes it with an
-// index that matches.
-TEST_F(LocalSqlTest, ASelectLeavesTheFilesOfTheTablesItReads)
+// index that matches. An UPDATE or DELETE that reads a table besides its
+// target is refused, and leaves the files of both as they are.
+TEST_F(LocalSqlTest, AStatementLeavesTheFilesOfTheTablesItOnlyReads)
 {
     const QString ps = QStringLiteral("TX98/PS.DB"), psPx = QStringLiteral("TX98/PS.PX");
     // The tables with their primary indexes, as a write leaves them.
@@ -299,13 +300,21 @@ TEST_F(LocalSqlTest, ASelectLeavesTheFilesOfTheTablesItReads)
         {"select p.PSK, b.KOD from PS p, BEZLESI b where p.ID=b.ID", {"1a|x"}},
         {"select PSK from PS where ID in (select ID from BEZLESI)", {"1a"}},
     };
+    // Statements that change BEZLESI and read PS.
+    const char* const changes[] = {
+        "update BEZLESI set KOD='w' where ID in (select ID from PS)",
+        "update BEZLESI set KOD=(select max(PSK) from PS)",
+        "delete from BEZLESI where ID in (select ID from PS where PSK='1a')",
+        "delete BEZLESI where exists (select * from PS)",
+    };
+    const QString bezlesi = QStringLiteral("TX98/BEZLESI.DB"), bezlesiPx = QStringLiteral("TX98/BEZLESI.PX");
     for (const auto& index : indexes) {
         SCOPED_TRACE(index.what);
         for (const auto& select : selects) {
             SCOPED_TRACE(select.sql);
             Reset();
             indexed(ps);
-            indexed(QStringLiteral("TX98/BEZLESI.DB"));
+            indexed(bezlesi);
             index.spoil();
             const QByteArray db = dir.Read(ps), px = dir.Read(psPx);
             EXPECT_EQ(Select(QStringLiteral("DB_TX98"), QString::fromLatin1(select.sql)), select.rows);
@@ -326,6 +335,20 @@ TEST_F(LocalSqlTest, ASelectLeavesTheFilesOfTheTablesItReads)
         index.spoil();
         EXPECT_EQ(Exec(QStringLiteral("DB_TX98"), QStringLiteral("update PS set PSK='x' where ID=2")), 1);
         EXPECT_EQ(Rows(ps), (QStringList{"1|1a", "2|x", "3|3c"}));
+        for (const char* change : changes) {
+            SCOPED_TRACE(change);
+            Reset();
+            indexed(ps);
+            indexed(bezlesi);
+            index.spoil();
+            const QByteArray db = dir.Read(ps), px = dir.Read(psPx);
+            const QByteArray targetDb = dir.Read(bezlesi), targetPx = dir.Read(bezlesiPx);
+            EXPECT_THROW(Exec(QStringLiteral("DB_TX98"), QString::fromLatin1(change)), EDatabaseError);
+            EXPECT_TRUE(dir.Read(ps) == db);
+            EXPECT_TRUE(dir.Read(psPx) == px);
+            EXPECT_TRUE(dir.Read(bezlesi) == targetDb);
+            EXPECT_TRUE(dir.Read(bezlesiPx) == targetPx);
+        }
     }
 }
 
