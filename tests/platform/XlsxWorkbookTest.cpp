@@ -276,8 +276,9 @@ TEST(XlsxWorkbookTest, WorkbookConvertedByLibreOfficeOpensAndIsRewritten)
         FillRoundTrip(book);
         book.SaveAs(file);
     }
-    const QString converted = test::ConvertByLibreOffice(file, dir.Path(), QStringLiteral("xlsx"));
-    ASSERT_FALSE(converted.isEmpty());
+    QString output;
+    const QString converted = test::ConvertByLibreOffice(file, dir.Path(), QStringLiteral("xlsx"), &output);
+    ASSERT_FALSE(converted.isEmpty()) << output.toStdString();
     {
         XlsxWorkbook book(converted);
         auto x = book.SheetByName(QStringLiteral("X"));

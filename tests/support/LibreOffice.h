@@ -7,6 +7,13 @@
 // (two conversions at once on one profile refuse each other). Where soffice
 // is not installed the check is skipped, except under CI=true, where a
 // missing soffice fails the test.
+//
+// A run that crashed (ended by a signal, exited with a signal's code 129 to
+// 192, or printed "Fatal exception: Signal") and left a file unconverted is
+// run again, all its files, on a new profile (a crash may break the profile),
+// up to 3 runs in all; a failure then gives every run's output. Any other run
+// counts as it ended: one that exits on its own without the file, or that
+// does not finish in time, fails at once.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,7 +54,9 @@ QString PdfText(const QString& file, const QString& scratch);
 
 // Converts `file` by LibreOffice into `format` ("xlsx") in a new folder below
 // `scratch`; the converted file's path, or empty when none came out.
-QString ConvertByLibreOffice(const QString& file, const QString& scratch, const QString& format);
+// `output` (when given) receives how soffice ended and what it printed.
+QString ConvertByLibreOffice(const QString& file, const QString& scratch, const QString& format,
+                             QString* output = nullptr);
 
 }  // namespace lhp::test
 
