@@ -452,54 +452,92 @@ QString ParadoxCompanionFile(const QString& dbPath, const QString& extension)
     return folder + QLatin1Char('/') + stem + (lower ? extension.toLower() : extension.toUpper());
 }
 
-void RemoveParadoxSecondaryIndexes(const QString& dbPath)
+namespace {
+
+// The files of the table at `dbPath` (found without regard to case) whose
+// extension matches `extensions`, a pattern such as "PX|MB"; those of the
+// .DB itself last.
+QStringList TableFiles(const QString& dbPath, const QString& extensions)
 {
     const QFileInfo fi(dbPath);
-    QDir dir(fi.absolutePath());
-    const QRegularExpression re(QStringLiteral("^%1\\.(X|Y)(G)?[0-9A-F]{1,2}$")
-                                    .arg(QRegularExpression::escape(fi.completeBaseName())),
+    const QDir dir(fi.absolutePath());
+    const QRegularExpression re(QStringLiteral("^%1\\.(%2)$")
+                                    .arg(QRegularExpression::escape(fi.completeBaseName()), extensions),
                                 QRegularExpression::CaseInsensitiveOption);
-    for (const QString& name : dir.entryList(QDir::Files))
-        if (re.match(name).hasMatch())
-            dir.remove(name);
+    QStringList files, dbFiles;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = re.match(name);
+        if (m.hasMatch())
+            (m.captured(1).compare(QLatin1String("DB"), Qt::CaseInsensitive) == 0 ? dbFiles : files)
+                << dir.filePath(name);
+    }
+    return files << dbFiles;
 }
+
+const QString kSecondaryIndexes = QStringLiteral("[XY]G?[0-9A-F]{1,2}");
+
+// Files moved aside under hidden names of their folder that no table's file
+// has, all of them or none: they are deleted once what they made way for is
+// done (Discard), and go back to their names otherwise, also when the
+// holder goes first.
+class FilesAside {
+public:
+    FilesAside() = default;
+    FilesAside(const FilesAside&) = delete;
+    FilesAside& operator=(const FilesAside&) = delete;
+    ~FilesAside() { PutBack(); }
+
+    // False when a file cannot be moved (or the file layer's write hook
+    // refuses it): those moved go back, and `kept` names that file.
+    bool MoveAside(const QStringList& paths, QString* kept)
+    {
+        for (const QString& from : paths) {
+            const QFileInfo fi(from);
+            const QString to = fi.dir().filePath(QStringLiteral(".%1.%2.smaz").arg(fi.fileName()).arg(qint64(::getpid())));
+            if (!FileWriteAllowed(from) || !Move(from, to)) {
+                PutBack();
+                if (kept)
+                    *kept = from;
+                return false;
+            }
+            moved_.emplace_back(from, to);
+        }
+        return true;
+    }
+
+    void Discard()
+    {
+        for (const auto& [from, to] : moved_)
+            QFile::remove(to);
+        moved_.clear();
+    }
+
+private:
+    static bool Move(const QString& from, const QString& to)
+    {
+        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    }
+    void PutBack()
+    {
+        for (auto it = moved_.rbegin(); it != moved_.rend(); ++it)
+            Move(it->second, it->first);
+        moved_.clear();
+    }
+
+    std::vector<std::pair<QString, QString>> moved_;  // the file and where it went
+};
+
+}  // namespace
 
 bool RemoveParadoxTable(const QString& dbPath, QString* kept)
 {
     if (kept)
         kept->clear();
-    const QFileInfo fi(dbPath);
-    const QDir dir(fi.absolutePath());
-    const QRegularExpression re(QStringLiteral("^%1\\.(DB|PX|MB|VAL|[XY]G?[0-9A-F]{1,2})$")
-                                    .arg(QRegularExpression::escape(fi.completeBaseName())),
-                                QRegularExpression::CaseInsensitiveOption);
     // The .DB goes last: until then the table is there, whole.
-    QStringList files, dbFiles;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = re.match(name);
-        if (m.hasMatch())
-            (m.captured(1).compare(QLatin1String("DB"), Qt::CaseInsensitive) == 0 ? dbFiles : files) << name;
-    }
-    files << dbFiles;
-    const auto move = [](const QString& from, const QString& to) {
-        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-    };
-    std::vector<std::pair<QString, QString>> moved;  // the file and where it went
-    for (const QString& name : files) {
-        const QString from = dir.filePath(name);
-        // A hidden name of this process that no table's file has.
-        const QString to = dir.filePath(QStringLiteral(".%1.%2.smaz").arg(name).arg(qint64(::getpid())));
-        if (!FileWriteAllowed(from) || !move(from, to)) {
-            for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-                move(it->second, it->first);
-            if (kept)
-                *kept = from;
-            return false;
-        }
-        moved.emplace_back(from, to);
-    }
-    for (const auto& [from, to] : moved)
-        QFile::remove(to);
+    FilesAside aside;
+    if (!aside.MoveAside(TableFiles(dbPath, QStringLiteral("DB|PX|MB|VAL|") + kSecondaryIndexes), kept))
+        return false;
+    aside.Discard();
     return true;
 }
 
@@ -1102,9 +1140,19 @@ void WriteRecords(const QString& path, const ParadoxHeader& header, const QStrin
         if (keys > 0)
             WritePrimaryIndex(file.data(), file.size(), header.fields, keys, cp, newPx, path);
         SyncFolder(path);
+        // The old files the new table has no counterpart of (its secondary
+        // indexes, and its primary index when it has no key) go aside while
+        // the old table is still whole: one that cannot be removed stops the
+        // write here, and none stays beside the new table.
+        FilesAside stale;
+        QString kept;
+        if (!stale.MoveAside(TableFiles(path, keys > 0 ? kSecondaryIndexes : QStringLiteral("PX|") + kSecondaryIndexes),
+                             &kept))
+            throw EDatabaseError(QStringLiteral("Soubor %1 nelze odstranit").arg(kept));
         if (BeforeReplaceHook())
             BeforeReplaceHook()(path);
         ReplaceFile(newDb, path);
+        stale.Discard();
         if (keys > 0) {
             if (BeforeReplaceHook())
                 BeforeReplaceHook()(pxPath);
@@ -1115,10 +1163,7 @@ void WriteRecords(const QString& path, const ParadoxHeader& header, const QStrin
         RemoveQuietly(newPx);
         throw;
     }
-    if (keys == 0)
-        RemoveQuietly(QFileInfo::exists(pxPath) ? pxPath : QString());
     SyncFolder(path);
-    RemoveParadoxSecondaryIndexes(path);
 }
 
 }  // namespace

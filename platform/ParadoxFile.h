@@ -13,8 +13,13 @@
 // the two renames leaves the new table with the old index, which
 // RepairParadoxPrimaryIndex rebuilds when the table is next opened for
 // writing. A table that would need more blocks than the 16-bit block links
-// reach is refused before anything is written. The header's auto-increment
-// counter is kept: never lowered, raised to the highest value written.
+// reach is refused before anything is written. The old files the new
+// table has no counterpart of (secondary indexes, the .PX of a table written
+// without a key) are moved aside before the .DB is replaced and deleted
+// after: one that cannot be removed fails the write while the old table is
+// whole, so no stale index is ever kept beside a new table. The header's
+// auto-increment counter is kept: never lowered, raised to the highest
+// value written.
 // A table is deleted whole, all its files, or not at all: no index or memo
 // file is left without its .DB.
 // Texts are converted between the header's code page and QString here, not
@@ -76,7 +81,8 @@ void ReadParadoxFile(const QString& path, ParadoxHeader& header, const ParadoxRo
 void ParadoxTypeOf(const FieldDef& def, int& pxType, int& pxLength);
 
 // Writes the table and replaces `path` (and its primary index, and removes
-// stale secondary indexes). `password` re-encrypts the table when non-empty.
+// stale indexes, or raises EDatabaseError "Soubor <path> nelze odstranit"
+// before replacing anything when one cannot be removed). `password` re-encrypts the table when non-empty.
 // `rows` are written in the order given, which must be the key order.
 void WriteParadoxFile(const QString& path, const ParadoxHeader& header, const QString& password,
                       const std::vector<const std::vector<QVariant>*>& rows);
@@ -102,9 +108,6 @@ bool RepairParadoxPrimaryIndex(const QString& path, const ParadoxHeader& header)
 
 // The checksum pxlib stores for a password (the header's encryption value).
 quint32 ParadoxPasswordChecksum(const QString& password);
-
-// Removes the secondary index files (.Xnn, .Ynn, .XGn, .YGn) of a table.
-void RemoveParadoxSecondaryIndexes(const QString& dbPath);
 
 // Removes the table at `dbPath` whole: its .DB with its .PX, .MB, .VAL and
 // secondary index files, each found without regard to case, or nothing of

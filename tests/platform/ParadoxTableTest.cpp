@@ -371,19 +371,67 @@ TEST_F(ParadoxTableTest, ACrashBeforeTheRenameLeavesTheOldTable)
     EXPECT_EQ(ReadParadoxRaw(path).rows.size(), 4u);
 }
 
-TEST_F(ParadoxTableTest, ARewriteRemovesStaleSecondaryIndexes)
+// A rewrite removes the old files the new table has no counterpart of (its
+// secondary indexes; its .PX when it has no key), and only its own. When one
+// of them cannot be removed, the write fails naming it before anything is
+// replaced: every file stays as it was, no stale index beside a new table,
+// and the rows are held until a later write succeeds.
+TEST_F(ParadoxTableTest, ARewriteRemovesStaleIndexesOrFailsBeforeReplacingAnything)
 {
-    const QString path = WriteParadoxFixture(dir.File(QStringLiteral("Navrh.db")), Oddeleni());
-    dir.Write(QStringLiteral("Navrh.X02"), "stale");
-    dir.Write(QStringLiteral("NAVRH.YG1"), "stale");
-    dir.Write(QStringLiteral("Other.X02"), "keep");
-    ParadoxTable t(dir.File(QStringLiteral("NAVRH.DB")));
-    t.Open();
-    t.First();
-    t.Delete();
-    t.Close();
-    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("Navrh.db"), QStringLiteral("Navrh.px"), QStringLiteral("Other.X02")}));
+    const struct {
+        const char* nazev;
+        int klice;              // key fields of the table
+        const char* odmitnuty;  // the stale file that cannot be removed, or none
+    } pripady[] = {
+        {"a keyed table", 1, nullptr},
+        {"a table without a key", 0, nullptr},
+        {"a secondary index that cannot be removed", 1, "NAVRH.YG1"},
+        {"another one, its letter case as the .DB's", 1, "Navrh.X02"},
+        {"the primary index of a table without a key", 0, "navrh.px"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TempDir d;
+        ParadoxFixture popis = Oddeleni();
+        popis.keyFields = p.klice;
+        const QString path = WriteParadoxFixture(d.File(QStringLiteral("Navrh.db")), popis);
+        const QStringList zastarale = {QStringLiteral("Navrh.X02"), QStringLiteral("NAVRH.YG1")};
+        for (const QString& jmeno : zastarale)
+            d.Write(jmeno, "stale");
+        if (p.klice == 0)
+            d.Write(QStringLiteral("navrh.px"), "stale");
+        d.Write(QStringLiteral("Other.X02"), "keep");
+        const QStringList pred = QDir(d.Path()).entryList(QDir::Files | QDir::Hidden);
+        std::map<QString, QByteArray> obsah;
+        for (const QString& jmeno : pred)
+            obsah[jmeno] = d.Read(jmeno);
+
+        ParadoxTable t(d.File(QStringLiteral("NAVRH.DB")));
+        t.Open();
+        t.First();
+        t.Delete();
+        if (p.odmitnuty) {
+            SetFileWriteHook([&](const QString& cesta) { return QFileInfo(cesta).fileName() != QLatin1String(p.odmitnuty); });
+            try {
+                t.FlushBuffers();
+                ADD_FAILURE() << "the write went on";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.Message, QStringLiteral("Soubor %1 nelze odstranit").arg(d.File(QLatin1String(p.odmitnuty))));
+            }
+            SetFileWriteHook(nullptr);
+            EXPECT_EQ(QDir(d.Path()).entryList(QDir::Files | QDir::Hidden), pred);
+            for (const QString& jmeno : pred)
+                EXPECT_TRUE(d.Read(jmeno) == obsah[jmeno]) << jmeno.toStdString() << " changed";
+        }
+        // (Again) with nothing refused: the held rows reach the file and
+        // the stale files go.
+        t.Close();
+        EXPECT_EQ(ReadParadoxRaw(path).rows.size(), 2u);
+        const QStringList zustane = p.klice > 0
+            ? QStringList{QStringLiteral("Navrh.db"), QStringLiteral("Navrh.px"), QStringLiteral("Other.X02")}
+            : QStringList{QStringLiteral("Navrh.db"), QStringLiteral("Other.X02")};
+        EXPECT_EQ(QDir(d.Path()).entryList(QDir::Files | QDir::Hidden), zustane);
+    }
 }
 
 // A table is deleted whole, every file of it found in any letter case, or
