@@ -9,6 +9,7 @@
 #include "tests/app_ui/Support.h"
 #include "tests/fixtures/store/StoreFixture.h"
 #include "tests/storage/StoreEnvironment.h"
+#include "tests/support/FilesOwner.h"
 #include "tests/support/FolderSnapshot.h"
 
 #include "app/UVypoc.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 using namespace lhp::fixtures;
@@ -183,12 +185,16 @@ TEST(ActionFailure, AComputationThatCannotWriteShowsWhyAndRecordsNoUnit)
         const char* odmitnuty;
         QString zprava;
         bool slozkaJakByla;  // else no key names the unit
+        // "Quib.ini" can no longer be read (mode 000), the run made as the
+        // files' owner rather than with the rights of root the tests have.
+        bool necitelnyQuib = false;
     } pripady[] = {
         {"Quib.ini", u("Nelze zapsat do souboru ") + quib, true},
         {"TABVYCHO.DB.new", QStringLiteral("Soubor TABVYCHO.DB.new nelze zapsat: Permission denied"), false},
+        {"", u("Nelze přečíst soubor ") + quib, true, true},
     };
     for (const auto& p : pripady) {
-        SCOPED_TRACE(p.odmitnuty);
+        SCOPED_TRACE(p.necitelnyQuib ? "Quib.ini that cannot be read" : p.odmitnuty);
         vypocet->trigger();
         ASSERT_EQ(lhp::IniFile(quib).ReadString(vypoctene, QStringLiteral("A1_LHC_KOD"), QString()),
                   QStringLiteral("711"))
@@ -196,8 +202,17 @@ TEST(ActionFailure, AComputationThatCannotWriteShowsWhyAndRecordsNoUnit)
         const QStringList pred = SnimekSlozky(prac);
 
         lhp::SetFileWriteHook([&p](const QString& cesta) { return QFileInfo(cesta).fileName() != p.odmitnuty; });
+        const QFile::Permissions prava = QFile::permissions(quib);
+        std::optional<lhp::test::AsFilesOwner> vlastnik;
+        if (p.necitelnyQuib) {
+            ASSERT_TRUE(QFile::setPermissions(quib, {}));
+            vlastnik.emplace();
+            ASSERT_TRUE(vlastnik->Active()) << "the rights of root cannot be given up here";
+        }
         env.Ui().Clear();
         vypocet->trigger();
+        vlastnik.reset();
+        QFile::setPermissions(quib, prava);
         lhp::SetFileWriteHook(nullptr);
 
         EXPECT_EQ(env.Ui().Messages(), QStringList{p.zprava});
