@@ -23,6 +23,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -536,99 +537,159 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
     EXPECT_FALSE(QFileInfo::exists(dir.File("nova/.lhp-demo")));
 }
 
+namespace {
+
+// What stands in the way of a new demo in a row's folder.
+enum class Prekazka {
+    Zadna,
+    Neodstranitelny,  // the file cannot be removed (see Neodstranitelny)
+};
+
+// A row: a folder laid out in a folder of its own, where the tool runs and
+// writes the demo into --out.
+struct ZapisDoSlozky {
+    const char* nazev;
+    const char* out;            // relative to the row's folder
+    const char* zprava;         // empty: written and computed; "%1" is the obstacle resolved
+    const char* kam = nullptr;  // the folder written when --out names it another way
+    bool odtud = false;         // --out as given, else made absolute
+    const char* ukazka = nullptr;  // a folder holding a copy of an earlier demo
+    bool vyvoz = false;            // the earlier demo is a run that wrote its exports too
+    const char* prazdna = nullptr;  // an empty folder
+    QStringList moje = {};          // files of the user's, kept
+    std::pair<const char*, const char*> odkaz = {};  // a symbolic link and its target ("" the row's folder)
+    Prekazka prekazka = Prekazka::Zadna;
+    const char* prekazkaV = nullptr;  // the obstacle's file or folder
+};
+
+void PrintTo(const ZapisDoSlozky& z, std::ostream* os)
+{
+    *os << z.nazev;
+}
+
+std::string JmenoZapisu(const ::testing::TestParamInfo<ZapisDoSlozky>& info)
+{
+    std::string jmeno = info.param.nazev;
+    for (char& c : jmeno)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return jmeno;
+}
+
+const char* const kOdmitnuta = "nelze zapsat ukázkový celek";
+
+const ZapisDoSlozky kZapisy[] = {
+    {.nazev = "new folder", .out = "nova/vnorena", .zprava = ""},
+    {.nazev = "empty folder", .out = "prazdna", .zprava = "", .prazdna = "prazdna"},
+    {.nazev = "an earlier demo", .out = "drivejsi", .zprava = "", .ukazka = "drivejsi"},
+    {.nazev = "an earlier demo named from the folder the tool runs in", .out = "drivejsi", .zprava = "",
+     .odtud = true, .ukazka = "drivejsi"},
+    {.nazev = "an earlier demo named through its data folder", .out = "drivejsi/data/..", .zprava = "",
+     .kam = "drivejsi", .ukazka = "drivejsi"},
+    {.nazev = "an earlier demo named with a dot", .out = "drivejsi/./", .zprava = "", .kam = "drivejsi",
+     .ukazka = "drivejsi"},
+    {.nazev = "an earlier demo named by a symbolic link", .out = "odkaz", .zprava = "", .kam = "drivejsi",
+     .ukazka = "drivejsi", .odkaz = {"odkaz", "drivejsi"}},
+    {.nazev = "an earlier demo behind a symbolic link on the way", .out = "cesta/drivejsi", .zprava = "",
+     .kam = "drivejsi", .ukazka = "drivejsi", .odkaz = {"cesta", ""}},
+    {.nazev = "an earlier demo with a file that cannot be removed", .out = "neodstranitelny",
+     .zprava = "Soubor %1 nelze odstranit", .ukazka = "neodstranitelny", .prekazka = Prekazka::Neodstranitelny,
+     .prekazkaV = "neodstranitelny/data/LHC/ZvlSt.DB"},
+    {.nazev = "data and program folders of the user's", .out = "cizi", .zprava = kOdmitnuta,
+     .moje = {"cizi/data/moje.txt", "cizi/program/moje.txt"}},
+    {.nazev = "a folder with the user's files", .out = "soubor", .zprava = kOdmitnuta, .moje = {"soubor/moje.txt"}},
+    {.nazev = "an earlier demo with a file added", .out = "s_cizim", .zprava = kOdmitnuta, .ukazka = "s_cizim",
+     .moje = {"s_cizim/moje.txt"}},
+    {.nazev = "a file added in data", .out = "v_datech", .zprava = kOdmitnuta, .ukazka = "v_datech",
+     .moje = {"v_datech/data/moje.txt"}},
+    {.nazev = "a file added in the unit", .out = "v_celku", .zprava = kOdmitnuta, .ukazka = "v_celku",
+     .moje = {"v_celku/data/LHC/moje.txt"}},
+    {.nazev = "a file added in program", .out = "v_programu", .zprava = kOdmitnuta, .ukazka = "v_programu",
+     .moje = {"v_programu/program/moje.txt"}},
+    {.nazev = "a file added in a code list folder", .out = "v_ciselniku", .zprava = kOdmitnuta,
+     .ukazka = "v_ciselniku", .moje = {"v_ciselniku/program/CISELNIK/moje.txt"}},
+    {.nazev = "an earlier demo with its exports", .out = "s_vyvozem", .zprava = "", .ukazka = "s_vyvozem",
+     .vyvoz = true},
+    {.nazev = "a file", .out = "jen_soubor", .zprava = kOdmitnuta, .moje = {"jen_soubor"}},
+};
+
+using DemoIsWrittenOnlyWhereNothingElseIsLost = ::testing::TestWithParam<ZapisDoSlozky>;
+
+}  // namespace
+
 // The demo unit is written only into a new or empty folder or into one that
 // holds nothing but an earlier demo unit, however the folder is named ("..",
 // "." and symbolic links on the way); its mark then lists all it holds. Any
 // other folder, and an earlier demo with a file that cannot be removed, is
-// refused and left exactly as it was. Without --out the demo goes into the
-// user's cache folder; with a data folder --out is not used, and the tool
-// says so.
-TEST(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost)
+// refused and left exactly as it was. Each row lays out a folder of its
+// own, its earlier demo copied from the shared one.
+TEST_P(DemoIsWrittenOnlyWhereNothingElseIsLost, Folder)
+{
+    const ZapisDoSlozky& c = GetParam();
+    TempDir dir;
+    if (c.ukazka && c.vyvoz) {
+        const Beh vyvoz = Spust({"--out", dir.File(c.ukazka), "--excel", "--rtf", "--word"}, dir.Path());
+        ASSERT_EQ(vyvoz.kod, 0) << vyvoz.chyby.toStdString();
+    } else if (c.ukazka) {
+        const Beh& drivejsi = Ukazka();
+        ASSERT_EQ(drivejsi.kod, 0) << drivejsi.chyby.toStdString();
+        Kopiruj(QDir::cleanPath(drivejsi.vystup.last() + QStringLiteral("/../../..")), dir.File(c.ukazka));
+    }
+    if (c.prazdna)
+        dir.MakeDir(QLatin1String(c.prazdna));
+    for (const QString& soubor : c.moje)
+        dir.Write(soubor, "moje");
+    if (c.odkaz.first) {
+        ASSERT_TRUE(QFile::link(c.odkaz.second[0] ? dir.File(QLatin1String(c.odkaz.second)) : dir.Path(),
+                                dir.File(QLatin1String(c.odkaz.first))));
+    }
+
+    const QString prekazka = c.prekazkaV ? QFileInfo(dir.File(QLatin1String(c.prekazkaV))).canonicalFilePath() : QString();
+    ASSERT_EQ(prekazka.isEmpty(), !c.prekazkaV);
+    QString zprava = QString::fromUtf8(c.zprava);
+    if (zprava.contains(QLatin1String("%1")))
+        zprava = zprava.arg(prekazka);
+    std::optional<Neodstranitelny> neodstranitelny;
+    if (c.prekazka == Prekazka::Neodstranitelny) {
+        neodstranitelny.emplace(prekazka);
+        if (!neodstranitelny->ok)
+            GTEST_SKIP() << "chattr +i cannot be used here, and a read-only folder does not stop root";
+        if (!neodstranitelny->nemenny)  // its folder read-only: the first of its files refuses
+            zprava = QStringLiteral("nelze odstranit");
+    }
+
+    const QString out = c.odtud ? QString::fromLatin1(c.out) : dir.File(QLatin1String(c.out));
+    const QString slozka = QDir(dir.Path()).absoluteFilePath(QLatin1String(c.out));
+    const QStringList pred = SnimekSlozky(slozka);
+    const Beh b = Spust({"--out", out}, dir.Path());
+    if (zprava.isEmpty()) {
+        EXPECT_EQ(b.kod, 0) << b.chyby.toStdString();
+        ASSERT_FALSE(b.vystup.isEmpty());
+        const QString kam = QFileInfo(dir.File(QLatin1String(c.kam ? c.kam : c.out))).canonicalFilePath();
+        EXPECT_EQ(b.vystup.last(), kam + QStringLiteral("/data/LHC/Tabulky"));
+        const auto [znacka, obsah] = ZnackaAObsah(kam);
+        EXPECT_EQ(znacka, obsah);
+    } else {
+        EXPECT_EQ(b.kod, 1);
+        EXPECT_TRUE(b.chyby.contains(zprava)) << b.chyby.toStdString();
+        EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
+        EXPECT_EQ(SnimekSlozky(slozka), pred);
+    }
+    for (const QString& soubor : c.moje)
+        EXPECT_EQ(dir.Read(soubor), "moje") << soubor.toStdString();
+    if (c.odkaz.first) {
+        EXPECT_TRUE(QFileInfo(dir.File(QLatin1String(c.odkaz.first))).isSymLink());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputeUnit, DemoIsWrittenOnlyWhereNothingElseIsLost, ::testing::ValuesIn(kZapisy),
+                         JmenoZapisu);
+
+// Without --out the demo goes into the user's cache folder; with a data
+// folder --out is not used, and the tool says so.
+TEST(ComputeUnit, DemoGoesIntoTheCacheWithoutOutAndNowhereBesideADataFolder)
 {
     TempDir dir;
-    ASSERT_EQ(Spust({"--out", dir.File("drivejsi")}, dir.Path()).kod, 0);
-    dir.MakeDir("prazdna");
-    dir.Write("cizi/data/moje.txt", "moje");
-    dir.Write("cizi/program/moje.txt", "moje");
-    dir.Write("soubor/moje.txt", "moje");
-    Kopiruj(dir.File("drivejsi"), dir.File("s_cizim"));
-    dir.Write("s_cizim/moje.txt", "moje");
-    // Earlier demos with a file of the user's inside their folders.
-    for (const char* soubor : {"v_datech/data/moje.txt", "v_celku/data/LHC/moje.txt", "v_programu/program/moje.txt",
-                               "v_ciselniku/program/CISELNIK/moje.txt"}) {
-        Kopiruj(dir.File("drivejsi"), dir.File(QString::fromLatin1(soubor).section(QLatin1Char('/'), 0, 0)));
-        dir.Write(QLatin1String(soubor), "moje");
-    }
-    // An earlier demo whose run wrote its exports as well.
-    const Beh vyvoz = Spust({"--out", dir.File("s_vyvozem"), "--excel", "--rtf", "--word"}, dir.Path());
-    ASSERT_EQ(vyvoz.kod, 0) << vyvoz.chyby.toStdString();
-    dir.Write("jen_soubor", "moje");
-    ASSERT_TRUE(QFile::link(dir.File("drivejsi"), dir.File("odkaz")));
-    ASSERT_TRUE(QFile::link(dir.Path(), dir.File("cesta")));
-    // An earlier demo with a file of its unit that cannot be removed.
-    Kopiruj(dir.File("drivejsi"), dir.File("neodstranitelny"));
-    const QString zvlSt = QFileInfo(dir.File("neodstranitelny/data/LHC/ZvlSt.DB")).canonicalFilePath();
-    ASSERT_FALSE(zvlSt.isEmpty());
-    const Neodstranitelny prekazka(zvlSt);
-    const QString odmitnuta = QString::fromUtf8("nelze zapsat ukázkový celek");
-    const struct {
-        const char* nazev;
-        QString out;
-        QString zprava;  // empty: written and computed
-        const char* zachovany;  // a file of the user's kept
-        const char* kam = nullptr;  // the folder written when --out names it another way
-    } pripady[] = {
-        {"new folder", dir.File("nova/vnorena"), {}, nullptr},
-        {"empty folder", dir.File("prazdna"), {}, nullptr},
-        {"an earlier demo", dir.File("drivejsi"), {}, nullptr},
-        {"an earlier demo named from the folder the tool runs in", QStringLiteral("drivejsi"), {}, nullptr},
-        {"an earlier demo named through its data folder", dir.File("drivejsi/data/.."), {}, nullptr, "drivejsi"},
-        {"an earlier demo named with a dot", dir.File("drivejsi/./"), {}, nullptr, "drivejsi"},
-        {"an earlier demo named by a symbolic link", dir.File("odkaz"), {}, nullptr, "drivejsi"},
-        {"an earlier demo behind a symbolic link on the way", dir.File("cesta/drivejsi"), {}, nullptr, "drivejsi"},
-        {"an earlier demo with a file that cannot be removed", dir.File("neodstranitelny"),
-         prekazka.nemenny ? QString::fromUtf8("Soubor %1 nelze odstranit").arg(zvlSt) : QStringLiteral("nelze odstranit"),
-         nullptr},
-        {"data and program folders of the user's", dir.File("cizi"), odmitnuta, "cizi/data/moje.txt"},
-        {"a folder with the user's files", dir.File("soubor"), odmitnuta, "soubor/moje.txt"},
-        {"an earlier demo with a file added", dir.File("s_cizim"), odmitnuta, "s_cizim/moje.txt"},
-        {"a file added in data", dir.File("v_datech"), odmitnuta, "v_datech/data/moje.txt"},
-        {"a file added in the unit", dir.File("v_celku"), odmitnuta, "v_celku/data/LHC/moje.txt"},
-        {"a file added in program", dir.File("v_programu"), odmitnuta, "v_programu/program/moje.txt"},
-        {"a file added in a code list folder", dir.File("v_ciselniku"), odmitnuta,
-         "v_ciselniku/program/CISELNIK/moje.txt"},
-        {"an earlier demo with its exports", dir.File("s_vyvozem"), {}, nullptr},
-        {"a file", dir.File("jen_soubor"), odmitnuta, "jen_soubor"},
-    };
-    for (const auto& c : pripady) {
-        SCOPED_TRACE(c.nazev);
-        if (c.out == dir.File("neodstranitelny") && !prekazka.ok) {
-            std::fprintf(stderr, "No file here can be made impossible to remove: \"%s\" not run.\n", c.nazev);
-            continue;
-        }
-        const QStringList pred = SnimekSlozky(c.out);
-        const Beh b = Spust({"--out", c.out}, dir.Path());
-        if (c.zprava.isEmpty()) {
-            EXPECT_EQ(b.kod, 0) << b.chyby.toStdString();
-            ASSERT_FALSE(b.vystup.isEmpty());
-            const QString kam =
-                QFileInfo(QDir(dir.Path()).absoluteFilePath(c.kam ? QString::fromLatin1(c.kam) : c.out)).canonicalFilePath();
-            EXPECT_EQ(b.vystup.last(), kam + QStringLiteral("/data/LHC/Tabulky"));
-            const auto [znacka, obsah] = ZnackaAObsah(kam);
-            EXPECT_EQ(znacka, obsah);
-        } else {
-            EXPECT_EQ(b.kod, 1);
-            EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
-            EXPECT_TRUE(b.vystup.isEmpty()) << b.vystup.join('|').toStdString();
-            EXPECT_EQ(SnimekSlozky(c.out), pred);
-        }
-        if (c.zachovany) {
-            EXPECT_EQ(dir.Read(QLatin1String(c.zachovany)), "moje");
-        }
-    }
-    EXPECT_TRUE(QFileInfo::exists(dir.File("cizi/program/moje.txt")));
-    EXPECT_TRUE(QFileInfo(dir.File("odkaz")).isSymLink());
-
     // No --out: a folder of the user's own cache.
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QStringLiteral("XDG_CACHE_HOME"), dir.File("cache"));
