@@ -7,6 +7,7 @@
 #include "tools/compute-unit/UkazkovyCelek.h"
 #include "tools/table-dump/TableDump.h"
 
+#include "platform/Exception.h"
 #include "platform/IniFile.h"
 #include "platform/office/XlsxWorkbook.h"
 #include "tests/support/LibreOffice.h"
@@ -535,6 +536,28 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
     // A mark that could not be written whole is not left behind: a short
     // one would name too little of the demo for a later run.
     EXPECT_FALSE(QFileInfo::exists(dir.File("nova/.lhp-demo")));
+}
+
+// A stem volume table's copy fails unless every byte reaches it: when the
+// system refuses the bytes (a file size limit of nothing, which holds for
+// every user), the copy raises naming the table instead of passing a short
+// one for written.
+TEST(ComputeUnit, StemVolumeTablesAreCopiedWholeOrFail)
+{
+    TempDir dir;
+    const QString program = dir.MakeDir(QStringLiteral("program"));
+    QString chyba;
+    {
+        const lhp::test::ScopedNoFileBytes bezZapisu;
+        try {
+            lhp::demo::ZapisObjULT(QStringLiteral(LHP_DEMO_SOURCES), program);
+        } catch (const Exception& e) {
+            chyba = e.Message;
+        }
+    }
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Soubor ") + dir.File(QStringLiteral("program/ObjULT/"))))
+        << chyba.toStdString();
+    EXPECT_TRUE(chyba.endsWith(QStringLiteral(" nelze zapsat"))) << chyba.toStdString();
 }
 
 namespace {
