@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -45,8 +46,10 @@ struct Beh {
 
 // `bezZapisu`: the tool can write no byte into any file (a file size limit
 // of nothing, which holds for every user), as in a folder it may not write.
+// `pred`: the program, with its arguments, that the tool is run through.
 Beh Spust(const QStringList& argumenty, const QString& odkud,
-          const QProcessEnvironment& prostredi = QProcessEnvironment::systemEnvironment(), bool bezZapisu = false)
+          const QProcessEnvironment& prostredi = QProcessEnvironment::systemEnvironment(), bool bezZapisu = false,
+          const QStringList& pred = {})
 {
     QProcess p;
     p.setWorkingDirectory(odkud);
@@ -57,7 +60,11 @@ Beh Spust(const QStringList& argumenty, const QString& odkud,
             const rlimit nic{0, 0};
             setrlimit(RLIMIT_FSIZE, &nic);
         });
-    p.start(QStringLiteral(LHP_COMPUTE_UNIT_PROGRAM), argumenty);
+    const QString nastroj = QStringLiteral(LHP_COMPUTE_UNIT_PROGRAM);
+    if (pred.isEmpty())
+        p.start(nastroj, argumenty);
+    else
+        p.start(pred.first(), pred.mid(1) + QStringList{nastroj} + argumenty);
     EXPECT_TRUE(p.waitForFinished(600000));
     Beh b;
     b.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -67,6 +74,30 @@ Beh Spust(const QStringList& argumenty, const QString& odkud,
         b.vystup.removeLast();
     b.chyby = QString::fromUtf8(p.readAllStandardError());
     return b;
+}
+
+// How the tool runs with no more rights over files than their owner has:
+// as root, whose rights ignore the permissions, through capsh without the
+// capabilities that override them; as any other user as it is (`pred`
+// empty). `neLze` says why it cannot be done here.
+struct JakoVlastnik {
+    QStringList pred;
+    QString neLze;
+};
+
+JakoVlastnik BezPravNadVlastnikem()
+{
+    if (geteuid() != 0)
+        return {};
+    const QString capsh =
+        QStandardPaths::findExecutable(QStringLiteral("capsh"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (capsh.isEmpty())
+        return {{}, QStringLiteral("capsh is not installed")};
+    const QStringList bez = {capsh, QStringLiteral("--drop=cap_dac_override,cap_dac_read_search,cap_fowner"),
+                             QStringLiteral("--"), QStringLiteral("-c")};
+    if (QProcess::execute(capsh, bez.mid(1) + QStringList{QStringLiteral("exit 0")}) != 0)
+        return {{}, QStringLiteral("capsh cannot drop the capabilities here")};
+    return {bez + QStringList{QStringLiteral("exec \"$0\" \"$@\"")}, {}};
 }
 
 void Kopiruj(const QString& z, const QString& kam)
@@ -566,6 +597,7 @@ namespace {
 enum class Prekazka {
     Zadna,
     Neodstranitelny,  // the file cannot be removed (see Neodstranitelny)
+    SlozkaBezZapisu,  // the folder is read-only for its owner, who runs the tool
 };
 
 // A row: a folder laid out in a folder of its own, where the tool runs and
@@ -618,6 +650,9 @@ const ZapisDoSlozky kZapisy[] = {
     {.nazev = "an earlier demo with a file that cannot be removed", .out = "neodstranitelny",
      .zprava = "Soubor %1 nelze odstranit", .ukazka = "neodstranitelny", .prekazka = Prekazka::Neodstranitelny,
      .prekazkaV = "neodstranitelny/data/LHC/ZvlSt.DB"},
+    {.nazev = "an earlier demo in a folder its owner may not write", .out = "bez_zapisu",
+     .zprava = "Ve složce %1 nelze vytvořit", .ukazka = "bez_zapisu", .prekazka = Prekazka::SlozkaBezZapisu,
+     .prekazkaV = "bez_zapisu"},
     {.nazev = "data and program folders of the user's", .out = "cizi", .zprava = kOdmitnuta,
      .moje = {"cizi/data/moje.txt", "cizi/program/moje.txt"}},
     {.nazev = "a folder with the user's files", .out = "soubor", .zprava = kOdmitnuta, .moje = {"soubor/moje.txt"}},
@@ -643,9 +678,10 @@ using DemoIsWrittenOnlyWhereNothingElseIsLost = ::testing::TestWithParam<ZapisDo
 // The demo unit is written only into a new or empty folder or into one that
 // holds nothing but an earlier demo unit, however the folder is named ("..",
 // "." and symbolic links on the way); its mark then lists all it holds. Any
-// other folder, and an earlier demo with a file that cannot be removed, is
-// refused and left exactly as it was. Each row lays out a folder of its
-// own, its earlier demo copied from the shared one.
+// other folder, and an earlier demo with a file that cannot be removed or
+// in a folder that cannot be written, is refused and left exactly as it
+// was. Each row lays out a folder of its own, its earlier demo copied from
+// the shared one.
 TEST_P(DemoIsWrittenOnlyWhereNothingElseIsLost, Folder)
 {
     const ZapisDoSlozky& c = GetParam();
@@ -673,18 +709,34 @@ TEST_P(DemoIsWrittenOnlyWhereNothingElseIsLost, Folder)
     if (zprava.contains(QLatin1String("%1")))
         zprava = zprava.arg(prekazka);
     std::optional<Neodstranitelny> neodstranitelny;
-    if (c.prekazka == Prekazka::Neodstranitelny) {
+    JakoVlastnik vlastnik;
+    std::optional<lhp::test::AtScopeExit> vratPrava;
+    switch (c.prekazka) {
+    case Prekazka::Zadna:
+        break;
+    case Prekazka::Neodstranitelny:
         neodstranitelny.emplace(prekazka);
         if (!neodstranitelny->ok)
             GTEST_SKIP() << "chattr +i cannot be used here, and a read-only folder does not stop root";
         if (!neodstranitelny->nemenny)  // its folder read-only: the first of its files refuses
             zprava = QStringLiteral("nelze odstranit");
+        break;
+    case Prekazka::SlozkaBezZapisu: {
+        vlastnik = BezPravNadVlastnikem();
+        if (!vlastnik.neLze.isEmpty())
+            GTEST_SKIP() << vlastnik.neLze.toStdString();
+        const QFile::Permissions prava = QFile::permissions(prekazka);
+        ASSERT_TRUE(QFile::setPermissions(prekazka, prava & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                               QFile::WriteGroup | QFile::WriteOther)));
+        vratPrava.emplace([prekazka, prava] { QFile::setPermissions(prekazka, prava); });
+        break;
+    }
     }
 
     const QString out = c.odtud ? QString::fromLatin1(c.out) : dir.File(QLatin1String(c.out));
     const QString slozka = QDir(dir.Path()).absoluteFilePath(QLatin1String(c.out));
     const QStringList pred = SnimekSlozky(slozka);
-    const Beh b = Spust({"--out", out}, dir.Path());
+    const Beh b = Spust({"--out", out}, dir.Path(), QProcessEnvironment::systemEnvironment(), false, vlastnik.pred);
     if (zprava.isEmpty()) {
         EXPECT_EQ(b.kod, 0) << b.chyby.toStdString();
         ASSERT_FALSE(b.vystup.isEmpty());

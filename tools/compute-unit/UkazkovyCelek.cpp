@@ -93,7 +93,7 @@ void OdstranUkazku(const QDir& k, QStringList ukazky)
 {
     QTemporaryDir stranou(k.filePath(kZnacka + QStringLiteral("-XXXXXX")));
     if (!stranou.isValid())
-        throw Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(stranou.path()));
+        throw Exception(QString::fromUtf8("Ve složce %1 nelze vytvořit pomocnou složku").arg(k.path()));
     stranou.setAutoRemove(false);
     const auto presun = [](const QString& z, const QString& kam) {
         return std::rename(QFile::encodeName(z).constData(), QFile::encodeName(kam).constData()) == 0;
