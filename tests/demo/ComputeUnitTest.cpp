@@ -221,6 +221,14 @@ const Beh& Ukazka()
     return b;
 }
 
+// Copies the shared demo's folder (see Ukazka) to `kam`: an earlier demo.
+void KopirujUkazku(const QString& kam)
+{
+    const Beh& b = Ukazka();
+    ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
+    Kopiruj(QDir::cleanPath(b.vystup.last() + QStringLiteral("/../../..")), kam);
+}
+
 }  // namespace
 
 // Four ways to the same unit: the same lines (but the folders), the same
@@ -511,9 +519,9 @@ TEST(ComputeUnit, WordOptionKeepsTheRunAndWritesDocumentsThatOpen)
 
 // Failures end the tool with exit code 1 (a wrong command line with 2), the
 // reason on standard error and nothing on standard output; the unit's data
-// folder is left as it was, no file or folder added. A unit computed before
-// that can no longer be written fails too: the keys its earlier run left in
-// "Quib.ini" are not this run's.
+// folder, or the folder of an earlier demo, is left as it was, no file or
+// folder added. A unit computed before that can no longer be written fails
+// too: the keys its earlier run left in "Quib.ini" are not this run's.
 TEST(ComputeUnit, FailuresEndWithExitCodeOne)
 {
     TempDir dir;
@@ -528,11 +536,12 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
     const QStringList hotovy = {"--program-folder", dir.File("hotovy/program"), dir.File("hotovy/data/LHC")};
     const Beh prvni = Spust(hotovy, dir.Path());
     ASSERT_EQ(prvni.kod, 0) << prvni.chyby.toStdString();
+    ASSERT_NO_FATAL_FAILURE(KopirujUkazku(dir.File(QStringLiteral("drivejsi"))));
     const struct {
         const char* nazev;
         QStringList argumenty;
         QString zprava;
-        QString slozkaDat;  // the unit's data folder, when there is one
+        QString slozkaDat;  // the unit's data folder or the earlier demo's, when there is one
         int kod;
         bool bezZapisu = false;
     } pripady[] = {
@@ -549,6 +558,8 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
          dir.File("hotovy/data/LHC"), 1, true},
         {"a new demo, nothing writable", {"--out", dir.File("nova")},
          QString::fromUtf8("/.lhp-demo nelze zapsat"), {}, 1, true},
+        {"an earlier demo, nothing writable", {"--out", dir.File("drivejsi")},
+         QString::fromUtf8("drivejsi/.lhp-demo nelze zapsat"), dir.File("drivejsi"), 1, true},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -597,6 +608,8 @@ namespace {
 enum class Prekazka {
     Zadna,
     Neodstranitelny,  // the file cannot be removed (see Neodstranitelny)
+    Nemenny,          // the file is immutable (chattr +i)
+    JenKeCteni,       // the file is read-only for its owner, who runs the tool
     SlozkaBezZapisu,  // the folder is read-only for its owner, who runs the tool
 };
 
@@ -650,6 +663,12 @@ const ZapisDoSlozky kZapisy[] = {
     {.nazev = "an earlier demo with a file that cannot be removed", .out = "neodstranitelny",
      .zprava = "Soubor %1 nelze odstranit", .ukazka = "neodstranitelny", .prekazka = Prekazka::Neodstranitelny,
      .prekazkaV = "neodstranitelny/data/LHC/ZvlSt.DB"},
+    // A read-only file in a folder its owner may write is replaced by a
+    // rename, as the mark is.
+    {.nazev = "an earlier demo whose mark is read-only, written by its owner", .out = "jen_ke_cteni", .zprava = "",
+     .ukazka = "jen_ke_cteni", .prekazka = Prekazka::JenKeCteni, .prekazkaV = "jen_ke_cteni/.lhp-demo"},
+    {.nazev = "an earlier demo whose mark cannot be replaced", .out = "nemenna", .zprava = "Soubor %1 nelze nahradit",
+     .ukazka = "nemenna", .prekazka = Prekazka::Nemenny, .prekazkaV = "nemenna/.lhp-demo"},
     {.nazev = "an earlier demo in a folder its owner may not write", .out = "bez_zapisu",
      .zprava = "Ve složce %1 nelze vytvořit", .ukazka = "bez_zapisu", .prekazka = Prekazka::SlozkaBezZapisu,
      .prekazkaV = "bez_zapisu"},
@@ -678,10 +697,10 @@ using DemoIsWrittenOnlyWhereNothingElseIsLost = ::testing::TestWithParam<ZapisDo
 // The demo unit is written only into a new or empty folder or into one that
 // holds nothing but an earlier demo unit, however the folder is named ("..",
 // "." and symbolic links on the way); its mark then lists all it holds. Any
-// other folder, and an earlier demo with a file that cannot be removed or
-// in a folder that cannot be written, is refused and left exactly as it
-// was. Each row lays out a folder of its own, its earlier demo copied from
-// the shared one.
+// other folder, and an earlier demo with a file or a mark that cannot be
+// removed or in a folder that cannot be written, is refused and left
+// exactly as it was. Each row lays out a folder of its own, its earlier demo
+// copied from the shared one.
 TEST_P(DemoIsWrittenOnlyWhereNothingElseIsLost, Folder)
 {
     const ZapisDoSlozky& c = GetParam();
@@ -690,9 +709,7 @@ TEST_P(DemoIsWrittenOnlyWhereNothingElseIsLost, Folder)
         const Beh vyvoz = Spust({"--out", dir.File(c.ukazka), "--excel", "--rtf", "--word"}, dir.Path());
         ASSERT_EQ(vyvoz.kod, 0) << vyvoz.chyby.toStdString();
     } else if (c.ukazka) {
-        const Beh& drivejsi = Ukazka();
-        ASSERT_EQ(drivejsi.kod, 0) << drivejsi.chyby.toStdString();
-        Kopiruj(QDir::cleanPath(drivejsi.vystup.last() + QStringLiteral("/../../..")), dir.File(c.ukazka));
+        ASSERT_NO_FATAL_FAILURE(KopirujUkazku(dir.File(QLatin1String(c.ukazka))));
     }
     if (c.prazdna)
         dir.MakeDir(QLatin1String(c.prazdna));
@@ -715,12 +732,16 @@ TEST_P(DemoIsWrittenOnlyWhereNothingElseIsLost, Folder)
     case Prekazka::Zadna:
         break;
     case Prekazka::Neodstranitelny:
+    case Prekazka::Nemenny:
         neodstranitelny.emplace(prekazka);
+        if (c.prekazka == Prekazka::Nemenny && !neodstranitelny->nemenny)
+            GTEST_SKIP() << "no file here can be made immutable (chattr +i)";
         if (!neodstranitelny->ok)
             GTEST_SKIP() << "chattr +i cannot be used here, and a read-only folder does not stop root";
         if (!neodstranitelny->nemenny)  // its folder read-only: the first of its files refuses
             zprava = QStringLiteral("nelze odstranit");
         break;
+    case Prekazka::JenKeCteni:
     case Prekazka::SlozkaBezZapisu: {
         vlastnik = BezPravNadVlastnikem();
         if (!vlastnik.neLze.isEmpty())

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -43,18 +44,28 @@ void Odstran(const QString& slozka)
 // there.
 const QString kZnacka = QStringLiteral(".lhp-demo");
 
-void ZapisZnacku(const QString& koren, const QStringList& polozky)
+QByteArray TextZnacky(const QStringList& polozky)
 {
-    QSaveFile znacka(QDir(koren).filePath(kZnacka));
     QByteArray text = QString::fromUtf8("Ukázkový celek; jeho další zápis nahradí soubory a složky uvedené níže.\n")
                           .toUtf8();
     for (const QString& p : polozky)
         text += p.toUtf8() + '\n';
-    // Every byte reaches the new mark before it replaces the old one: a
-    // short mark would name too little of the demo.
-    if (!znacka.open(QIODevice::WriteOnly) || znacka.write(text) != text.size() || !znacka.flush()
-        || !znacka.commit())
-        throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(znacka.fileName()));
+    return text;
+}
+
+// Writes `text` into the file `cesta`, replacing it only when every byte has
+// reached the new file: a short mark would name too little of the demo.
+bool ZapisCely(const QString& cesta, const QByteArray& text)
+{
+    QSaveFile f(cesta);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() && f.flush() && f.commit();
+}
+
+void ZapisZnacku(const QString& koren, const QStringList& polozky)
+{
+    const QString znacka = QDir(koren).filePath(kZnacka);
+    if (!ZapisCely(znacka, TextZnacky(polozky)))
+        throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(znacka));
 }
 
 // Every file and folder under the root's "program" and "data", the two
@@ -84,45 +95,69 @@ QStringList Obsah(const QString& koren)
     return v;
 }
 
-// Removes the earlier demo's entries (relative to the folder `k`), all of
-// them or none: each is first moved by a rename into a new folder in `k`, a
-// folder after its contents, and when one cannot be moved, those moved go
-// back and the folder is refused. Only then is the new folder, which holds
+// Replaces the earlier demo in the folder `k` (its entries `ukazky`, relative
+// to `k`, and its mark) with a new mark naming nothing, all or none. A new
+// folder is made in `k` and the new mark written whole into it before
+// anything is moved, so that a folder where either cannot be written keeps
+// the earlier demo. Then the old mark and each entry, a folder after its
+// contents, are moved by a rename into the new folder and the new mark is
+// renamed into place; when one of these renames fails, those moved go back
+// and the folder is refused. Only then is the new folder, which holds
 // nothing else, removed.
-void OdstranUkazku(const QDir& k, QStringList ukazky)
+void NahradUkazku(const QDir& k, QStringList ukazky)
 {
     QTemporaryDir stranou(k.filePath(kZnacka + QStringLiteral("-XXXXXX")));
     if (!stranou.isValid())
         throw Exception(QString::fromUtf8("Ve složce %1 nelze vytvořit pomocnou složku").arg(k.path()));
     stranou.setAutoRemove(false);
+    QDir s(stranou.path());
+    const QString znacka = k.filePath(kZnacka);
+    const QString novaZnacka = s.filePath(kZnacka);
+    if (!ZapisCely(novaZnacka, TextZnacky({}))) {
+        s.removeRecursively();
+        throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(znacka));
+    }
     const auto presun = [](const QString& z, const QString& kam) {
         return std::rename(QFile::encodeName(z).constData(), QFile::encodeName(kam).constData()) == 0;
     };
-    std::sort(ukazky.begin(), ukazky.end());
     std::vector<std::pair<QString, QString>> presunute;
-    for (auto p = ukazky.crbegin(); p != ukazky.crend(); ++p) {
-        const QString cesta = k.filePath(*p);
-        const QString kam = QDir(stranou.path()).filePath(QString::number(presunute.size()));
+    const auto vratZpet = [&] {
+        for (auto z = presunute.crbegin(); z != presunute.crend(); ++z)
+            presun(z->second, z->first);
+        QFile::remove(novaZnacka);
+        // Empty unless something could not go back: then it is kept.
+        QDir().rmdir(s.path());
+    };
+    // The old mark first: one that cannot be replaced refuses the folder
+    // before any entry of the demo is moved.
+    std::sort(ukazky.begin(), ukazky.end(), std::greater<>());
+    ukazky.prepend(kZnacka);
+    for (const QString& p : std::as_const(ukazky)) {
+        const QString cesta = k.filePath(p);
+        const QString kam = s.filePath(QString::number(presunute.size()));
         if (!presun(cesta, kam)) {
-            for (auto z = presunute.crbegin(); z != presunute.crend(); ++z)
-                presun(z->second, z->first);
-            // Empty unless something could not go back: then it is kept.
-            QDir().rmdir(stranou.path());
-            const bool slozka = p->endsWith(QLatin1Char('/'));
-            throw Exception(
-                QString::fromUtf8(slozka ? "Složku %1 nelze odstranit" : "Soubor %1 nelze odstranit").arg(cesta));
+            vratZpet();
+            const bool slozka = p.endsWith(QLatin1Char('/'));
+            throw Exception(QString::fromUtf8(p == kZnacka ? "Soubor %1 nelze nahradit"
+                                              : slozka     ? "Složku %1 nelze odstranit"
+                                                           : "Soubor %1 nelze odstranit")
+                                .arg(cesta));
         }
         presunute.emplace_back(cesta, kam);
     }
-    if (!QDir(stranou.path()).removeRecursively())
-        throw Exception(QStringLiteral("Složku %1 nelze odstranit").arg(stranou.path()));
+    if (!presun(novaZnacka, znacka)) {
+        vratZpet();
+        throw Exception(QStringLiteral("Soubor %1 nelze zapsat").arg(znacka));
+    }
+    if (!s.removeRecursively())
+        throw Exception(QStringLiteral("Složku %1 nelze odstranit").arg(s.path()));
 }
 
 // Makes `zadany` ready for a new demo and returns it resolved (its ".." and
 // "." and the symbolic links on the way): creates it when it does not exist,
-// takes it as it is when empty, removes the earlier demo when it holds only
+// takes it as it is when empty, replaces the earlier demo when it holds only
 // that (its mark, and under "program" and "data" nothing the mark does not
-// name), and refuses anything else, and an earlier demo it cannot remove
+// name), and refuses anything else, and an earlier demo it cannot replace
 // whole, with nothing removed. Marks the folder.
 QString PripravKoren(const QString& zadany)
 {
@@ -154,7 +189,8 @@ QString PripravKoren(const QString& zadany)
         for (const QString& p : ukazky)
             if (!zapsane.contains(p))
                 odmitni(neprazdna);
-        OdstranUkazku(d, ukazky);
+        NahradUkazku(d, ukazky);
+        return koren;
     }
     ZapisZnacku(koren, {});
     return koren;

@@ -14,9 +14,10 @@
 // only when it is new or empty or holds nothing but an earlier demo: its
 // file ".lhp-demo" names every file and folder under "program" and "data"
 // that the demo wrote, and that a run in it wrote when the run recorded them
-// (TBehVUkazce). Those are removed first, all or none; a root with anything
-// else in it, at any depth, or with an entry of the demo that cannot be
-// removed, is refused with an Exception and left as it was.
+// (TBehVUkazce). Those are removed first, and the mark replaced, all or
+// none; a root with anything else in it, at any depth, or with an entry of
+// the demo that cannot be removed, or a mark that cannot be replaced, is
+// refused with an Exception and left as it was.
 #pragma once
 
 #include "tests/fixtures/store/StoreFixture.h"
