@@ -558,6 +558,8 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
          dir.File("hotovy/data/LHC"), 1, true},
         {"a new demo, nothing writable", {"--out", dir.File("nova")},
          QString::fromUtf8("/.lhp-demo nelze zapsat"), {}, 1, true},
+        {"a new demo named through its data folder, nothing writable", {"--out", dir.File("nova_pres_data/data/..")},
+         QString::fromUtf8("nova_pres_data/.lhp-demo nelze zapsat"), {}, 1, true},
         {"an earlier demo, nothing writable", {"--out", dir.File("drivejsi")},
          QString::fromUtf8("drivejsi/.lhp-demo nelze zapsat"), dir.File("drivejsi"), 1, true},
     };
@@ -576,8 +578,11 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
         }
     }
     // A mark that could not be written whole is not left behind: a short
-    // one would name too little of the demo for a later run.
+    // one would name too little of the demo for a later run. Nor are the
+    // folders made for the demo.
     EXPECT_FALSE(QFileInfo::exists(dir.File("nova/.lhp-demo")));
+    for (const char* slozka : {"nova", "nova_pres_data"})
+        EXPECT_FALSE(QFileInfo::exists(dir.File(QLatin1String(slozka)))) << slozka;
 }
 
 // A stem volume table's copy fails unless every byte reaches it: when the
@@ -648,6 +653,7 @@ const char* const kOdmitnuta = "nelze zapsat ukázkový celek";
 
 const ZapisDoSlozky kZapisy[] = {
     {.nazev = "new folder", .out = "nova/vnorena", .zprava = ""},
+    {.nazev = "new folder named through its data folder", .out = "nova/data/..", .zprava = "", .kam = "nova"},
     {.nazev = "empty folder", .out = "prazdna", .zprava = "", .prazdna = "prazdna"},
     {.nazev = "an earlier demo", .out = "drivejsi", .zprava = "", .ukazka = "drivejsi"},
     {.nazev = "an earlier demo named from the folder the tool runs in", .out = "drivejsi", .zprava = "",
@@ -696,11 +702,11 @@ using DemoIsWrittenOnlyWhereNothingElseIsLost = ::testing::TestWithParam<ZapisDo
 
 // The demo unit is written only into a new or empty folder or into one that
 // holds nothing but an earlier demo unit, however the folder is named ("..",
-// "." and symbolic links on the way); its mark then lists all it holds. Any
-// other folder, and an earlier demo with a file or a mark that cannot be
-// removed or in a folder that cannot be written, is refused and left
-// exactly as it was. Each row lays out a folder of its own, its earlier demo
-// copied from the shared one.
+// "." and symbolic links on the way, also to a folder not yet made); its
+// mark then lists all it holds. Any other folder, and an earlier demo with a
+// file or a mark that cannot be removed or in a folder that cannot be
+// written, is refused and left exactly as it was. Each row lays out a folder
+// of its own, its earlier demo copied from the shared one.
 TEST_P(DemoIsWrittenOnlyWhereNothingElseIsLost, Folder)
 {
     const ZapisDoSlozky& c = GetParam();

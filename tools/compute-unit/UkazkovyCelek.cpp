@@ -153,12 +153,54 @@ void NahradUkazku(const QDir& k, QStringList ukazky)
         throw Exception(QStringLiteral("Složku %1 nelze odstranit").arg(s.path()));
 }
 
-// Makes `zadany` ready for a new demo and returns it resolved (its ".." and
-// "." and the symbolic links on the way): creates it when it does not exist,
-// takes it as it is when empty, replaces the earlier demo when it holds only
-// that (its mark, and under "program" and "data" nothing the mark does not
-// name), and refuses anything else, and an earlier demo it cannot replace
-// whole, with nothing removed. Marks the folder.
+// The folder `zadany` names, resolved (its "..", "." and the symbolic links
+// on the way), made when it does not exist: its longest part that exists is
+// resolved by the file system and the rest by its names, for the folders
+// made there are plain folders. So "NEW/data/.." makes NEW alone. The folders
+// made go to `vytvorene`, the outer first. Empty when the name leads to no
+// folder.
+QString Vyres(const QString& zadany, QStringList& vytvorene)
+{
+    if (zadany.isEmpty())
+        return {};
+    const QString absolutni = QDir::isAbsolutePath(zadany) ? zadany : QDir::currentPath() + QLatin1Char('/') + zadany;
+    const QStringList casti = absolutni.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const auto cesta = [](const QStringList& c, qsizetype n) {
+        return QLatin1Char('/') + c.mid(0, n).join(QLatin1Char('/'));
+    };
+    qsizetype n = casti.size();
+    while (n > 0 && !QFileInfo::exists(cesta(casti, n)) && !QFileInfo(cesta(casti, n)).isSymLink())
+        --n;
+    if (n == casti.size())
+        return QFileInfo(absolutni).canonicalFilePath();
+    const auto nelze = [&zadany] { return Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(zadany)); };
+    const QString zaklad = QFileInfo(cesta(casti, n)).canonicalFilePath();
+    if (zaklad.isEmpty() || !QFileInfo(zaklad).isDir())
+        throw nelze();
+    const QString cil = QDir::cleanPath(zaklad + QLatin1Char('/') + casti.mid(n).join(QLatin1Char('/')));
+    const QStringList slozky = cil.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i <= slozky.size(); ++i) {
+        const QString s = cesta(slozky, i);
+        if (QFileInfo(s).isDir())
+            continue;
+        if (!QDir().mkdir(s)) {
+            for (auto v = vytvorene.crbegin(); v != vytvorene.crend(); ++v)
+                QDir().rmdir(*v);
+            vytvorene.clear();
+            throw nelze();
+        }
+        vytvorene << s;
+    }
+    return QFileInfo(cil).canonicalFilePath();
+}
+
+// Makes `zadany` ready for a new demo and returns it resolved (see Vyres):
+// creates it when it does not exist, takes it as it is when empty, replaces
+// the earlier demo when it holds only that (its mark, and under "program"
+// and "data" nothing the mark does not name), and refuses anything else,
+// and an earlier demo it cannot replace whole, with nothing removed. Marks
+// the folder; the folders made for it are removed again when it cannot be
+// marked.
 QString PripravKoren(const QString& zadany)
 {
     const auto odmitni = [&zadany](const char* proc) {
@@ -167,10 +209,8 @@ QString PripravKoren(const QString& zadany)
     };
     const char* const neprazdna = "složka není prázdná a nedrží jen dřívější ukázkový celek. "
                                   "Zvolte novou nebo prázdnou složku.";
-    const QFileInfo zadana(zadany);
-    if (!zadana.exists() && !zadana.isSymLink() && !QDir().mkpath(zadany))
-        throw Exception(QStringLiteral("Složku %1 nelze vytvořit").arg(zadany));
-    const QString koren = QFileInfo(zadany).canonicalFilePath();
+    QStringList vytvorene;
+    const QString koren = Vyres(zadany, vytvorene);
     if (koren.isEmpty() || !QFileInfo(koren).isDir())
         odmitni("není to složka.");
     const QDir d(koren);
@@ -192,7 +232,13 @@ QString PripravKoren(const QString& zadany)
         NahradUkazku(d, ukazky);
         return koren;
     }
-    ZapisZnacku(koren, {});
+    try {
+        ZapisZnacku(koren, {});
+    } catch (const Exception&) {
+        for (auto v = vytvorene.crbegin(); v != vytvorene.crend(); ++v)
+            QDir().rmdir(*v);
+        throw;
+    }
     return koren;
 }
 

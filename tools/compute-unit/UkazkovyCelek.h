@@ -10,14 +10,16 @@
 // The DB98 store has the Paradox plan tables in "data/LHC"; its SQLite twin
 // holds only "plan.s3db" there (so the folder is classified as SQLite), with
 // the Paradox management-set tables and "phs.s3db" in "PHS". The root is
-// resolved first (its "..", "." and symbolic links on the way), and written
-// only when it is new or empty or holds nothing but an earlier demo: its
-// file ".lhp-demo" names every file and folder under "program" and "data"
-// that the demo wrote, and that a run in it wrote when the run recorded them
-// (TBehVUkazce). Those are removed first, and the mark replaced, all or
-// none; a root with anything else in it, at any depth, or with an entry of
-// the demo that cannot be removed, or a mark that cannot be replaced, is
-// refused with an Exception and left as it was.
+// resolved first (its "..", "." and symbolic links on the way, also when it
+// is yet to be made: "NEW/data/.." is NEW), and written only when it is new
+// or empty or holds nothing but an earlier demo: its file ".lhp-demo" names
+// every file and folder under "program" and "data" that the demo wrote, and
+// that a run in it wrote when the run recorded them (TBehVUkazce). Those
+// are removed first, and the mark replaced, all or none; a root with
+// anything else in it, at any depth, or with an entry of the demo that
+// cannot be removed, or a mark that cannot be replaced, is refused with an
+// Exception and left as it was, and a root made for the demo that cannot be
+// marked is removed again.
 #pragma once
 
 #include "tests/fixtures/store/StoreFixture.h"
