@@ -562,11 +562,15 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
          QString::fromUtf8("nova_pres_data/.lhp-demo nelze zapsat"), {}, 1, true},
         {"an earlier demo, nothing writable", {"--out", dir.File("drivejsi")},
          QString::fromUtf8("drivejsi/.lhp-demo nelze zapsat"), dir.File("drivejsi"), 1, true},
+        {"an empty --out", {"--out", ""}, QString::fromUtf8("Volba --out nemá hodnotu"), {}, 2},
     };
+    // The user's cache, where the demo goes without --out.
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("XDG_CACHE_HOME"), dir.File(QStringLiteral("cache")));
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
         const QStringList pred = SnimekSlozky(c.slozkaDat);
-        const Beh b = Spust(c.argumenty, dir.Path(), QProcessEnvironment::systemEnvironment(), c.bezZapisu);
+        const Beh b = Spust(c.argumenty, dir.Path(), prostredi, c.bezZapisu);
         EXPECT_EQ(b.kod, c.kod);
         EXPECT_TRUE(b.chyby.contains(c.zprava)) << b.chyby.toStdString();
         // No message of a table or object file the store lacks comes before it.
@@ -579,9 +583,9 @@ TEST(ComputeUnit, FailuresEndWithExitCodeOne)
     }
     // A mark that could not be written whole is not left behind: a short
     // one would name too little of the demo for a later run. Nor are the
-    // folders made for the demo.
+    // folders made for the demo, and none is made where --out is empty.
     EXPECT_FALSE(QFileInfo::exists(dir.File("nova/.lhp-demo")));
-    for (const char* slozka : {"nova", "nova_pres_data"})
+    for (const char* slozka : {"nova", "nova_pres_data", "cache"})
         EXPECT_FALSE(QFileInfo::exists(dir.File(QLatin1String(slozka)))) << slozka;
 }
 

@@ -84,6 +84,7 @@ TEST(RenderTool, RefusesWhatItCannotDraw)
         {QStringLiteral("--test-page"), QStringLiteral("--png"), png, QStringLiteral("--page"), QStringLiteral("2")},
         {QStringLiteral("--test-page"), QStringLiteral("--png"), png, QStringLiteral("--ppi"), QStringLiteral("0")},
         {QStringLiteral("--test-page"), QStringLiteral("--pdf"), dir.File(QStringLiteral("chybi/x.pdf"))},
+        {QStringLiteral("tab1"), QStringLiteral("--png"), png, QStringLiteral("--out"), QString()},  // an unset variable
     };
     for (const QStringList& arguments : cases) {
         const ToolRun run = RenderPage(arguments);

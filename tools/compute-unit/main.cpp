@@ -6,7 +6,9 @@
 // The folder must be new or empty or hold nothing but an earlier demo and
 // what its runs wrote (see UkazkovyCelek.h); the default is "lhp-demo" in
 // the user's cache folder ($XDG_CACHE_HOME, else ~/.cache). With a data
-// folder --out is not used, and the tool says so on standard error.
+// folder --out is not used, and the tool says so on standard error. An
+// empty --out names no folder: it ends the tool as a wrong command line
+// does (exit code 2).
 //
 // Standard output on success (exit code 0): the unit's line, one
 // "<table file><TAB><row count>" line per work table in the order the run
@@ -69,6 +71,7 @@ void Vypis(const QString& radek)
 struct Argumenty {
     QString slozkaProgramu;
     QString vystup;
+    bool vystupZadan = false;
     bool sqlite = false;
     bool statistika = false;
     bool excel = false;
@@ -81,8 +84,11 @@ bool Rozeber(const QStringList& a, Argumenty& out)
 {
     for (qsizetype i = 1; i < a.size(); ++i) {
         const QString& x = a[i];
-        if ((x == QLatin1String("--program-folder") || x == QLatin1String("--out")) && i + 1 < a.size())
-            (x == QLatin1String("--out") ? out.vystup : out.slozkaProgramu) = a[++i];
+        if (x == QLatin1String("--out") && i + 1 < a.size()) {
+            out.vystup = a[++i];
+            out.vystupZadan = true;
+        } else if (x == QLatin1String("--program-folder") && i + 1 < a.size())
+            out.slozkaProgramu = a[++i];
         else if (x == QLatin1String("--sqlite"))
             out.sqlite = true;
         else if (x == QLatin1String("--stats"))
@@ -155,6 +161,12 @@ int main(int argc, char** argv)
         Chyba(QString::fromUtf8(
             "Použití: compute-unit [--program-folder SLOŽKA] [--out SLOŽKA] [--sqlite] [--stats] [--excel] [--rtf] "
             "[--word] [SLOŽKA-DAT]"));
+        return 2;
+    }
+    // An empty --out (a shell variable left unset) names no folder: the demo
+    // does not go into the default folder instead.
+    if (a.vystupZadan && a.vystup.isEmpty()) {
+        Chyba(QString::fromUtf8("Volba --out nemá hodnotu: zadejte složku, do které se zapíše ukázkový celek."));
         return 2;
     }
     lhp::InstallUserInteraction(lhp::NewConsoleUserInteraction());

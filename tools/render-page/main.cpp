@@ -125,6 +125,10 @@ int main(int argc, char** argv)
         const QStringList args = parser.positionalArguments();
         if (args.size() != 1)
             return Fail(QStringLiteral("nothing to draw: give --test-page, a table or report:KEY"));
+        // An empty --out (a shell variable left unset) names no folder: the
+        // demo does not go into the default folder instead.
+        if (parser.isSet(out) && parser.value(out).isEmpty())
+            return Fail(QString::fromUtf8("volba --out nemá hodnotu: zadejte složku, do které se zapíše ukázkový celek"));
 #ifdef LHP_RENDER_TABLES
         const QString prefix = QStringLiteral("report:");
         const QStringList missingFonts = lhp::MissingMappedFonts();
