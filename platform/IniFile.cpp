@@ -335,13 +335,13 @@ bool IniFile::WriteTogether(const std::function<void()>& writes)
 
 bool IniFile::Save()
 {
+    if (unreadable_)
+        return false;
     QString text;
     for (const Line& l : lines_) {
         text += l.text;
         text += l.end;
     }
-    if (unreadable_)
-        return false;
     QSaveFile f(fileName_);
     if (!FileWriteAllowed(fileName_) || !f.open(QIODevice::WriteOnly))
         return false;
