@@ -153,6 +153,14 @@ void NahradUkazku(const QDir& k, QStringList ukazky)
         throw Exception(QStringLiteral("Složku %1 nelze odstranit").arg(s.path()));
 }
 
+// Removes the folders made for a demo that is not written, the inner first.
+void OdstranVytvorene(QStringList& vytvorene)
+{
+    for (auto v = vytvorene.crbegin(); v != vytvorene.crend(); ++v)
+        QDir().rmdir(*v);
+    vytvorene.clear();
+}
+
 // The folder `zadany` names, resolved (its "..", "." and the symbolic links
 // on the way), made when it does not exist: its longest part that exists is
 // resolved by the file system and the rest by its names, for the folders
@@ -184,9 +192,7 @@ QString Vyres(const QString& zadany, QStringList& vytvorene)
         if (QFileInfo(s).isDir())
             continue;
         if (!QDir().mkdir(s)) {
-            for (auto v = vytvorene.crbegin(); v != vytvorene.crend(); ++v)
-                QDir().rmdir(*v);
-            vytvorene.clear();
+            OdstranVytvorene(vytvorene);
             throw nelze();
         }
         vytvorene << s;
@@ -235,8 +241,7 @@ QString PripravKoren(const QString& zadany)
     try {
         ZapisZnacku(koren, {});
     } catch (const Exception&) {
-        for (auto v = vytvorene.crbegin(); v != vytvorene.crend(); ++v)
-            QDir().rmdir(*v);
+        OdstranVytvorene(vytvorene);
         throw;
     }
     return koren;
